@@ -1,0 +1,7 @@
+#include "zcchart/zcchart.h"
+
+extern "C" int32_t WINAPI ZcChGetDLLVersion(int32_t* major, int32_t* minor) {
+    if (major) *major = 1;
+    if (minor) *minor = 10;
+    return ZC_OK;
+}

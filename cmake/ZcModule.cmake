@@ -1,0 +1,51 @@
+# One static library per folder, linked in layer order; tests beside the code, one binary per folder.
+
+set(ZC_MODULES "" CACHE INTERNAL "")
+set(ZC_EXTERNAL_LIBS "" CACHE INTERNAL "")
+
+set(ZC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(ZC_WERROR)
+  list(APPEND ZC_WARNINGS -Werror)
+endif()
+
+if(ZC_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZC_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer -DZC_FUZZING=1)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# zc_module(NAME [EXTERNAL_LIBS...]): every .cpp under this folder except *_test.cpp builds the library;
+# every *_test.cpp builds NAME_tests, run through CTest. Modules do not link each other: every binary
+# links all modules up to its layer as whole archives (static registrations must run), in layer order.
+function(zc_module name)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "/(testdata|testing)/")
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  list(FILTER tests EXCLUDE REGEX "/testdata/")
+  add_library(${name} STATIC ${srcs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_compile_options(${name} PRIVATE ${ZC_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PUBLIC ${ARGN} ${ZC_EXTERNAL_LIBS})
+  set(ZC_MODULES ${ZC_MODULES} ${name} CACHE INTERNAL "")
+  if(ZC_BUILD_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_compile_options(${name}_tests PRIVATE ${ZC_WARNINGS})
+    # Whole archives: every unit's static registrations must run, as in the shared library.
+    target_link_libraries(${name}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ZC_MODULES}>"
+      zc_testsupport GTest::gtest GTest::gmock)
+    target_compile_definitions(${name}_tests PRIVATE ZC_TESTDATA_DIR="${dir}")
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${dir}
+      PROPERTIES ENVIRONMENT "ZC_TESTDATA_DIR=${dir}")
+  endif()
+endfunction()
+
+# zc_whole_engine(TARGET): links every module built so far as whole archives.
+function(zc_whole_engine target)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ZC_MODULES}>")
+endfunction()

@@ -1,0 +1,8 @@
+/* The public part of the platform layer: what a host needs beside the engine's own header. */
+#ifndef ZCWIN_ZCWIN_H
+#define ZCWIN_ZCWIN_H
+
+#include "zcwin/windef.h"
+#include "zcwin/kernel.h"
+
+#endif

@@ -1,0 +1,74 @@
+// Kernel text services over 8-bit text whose code page is UTF-8.
+#include <cstdint>
+#include <cstring>
+
+#include "zcwin/kernel.h"
+
+namespace {
+inline unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+inline unsigned char Lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+// A pointer whose high bits are 0 carries a single character in its low word.
+inline bool IsCharInPointer(const void* p) { return reinterpret_cast<uintptr_t>(p) <= 0xFFFF; }
+}  // namespace
+
+extern "C" {
+
+int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) {
+    if (!a) a = "";
+    if (!b) b = "";
+    const int r = std::strcmp(a, b);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b) {
+    if (!a) a = "";
+    if (!b) b = "";
+    const auto* p = reinterpret_cast<const unsigned char*>(a);
+    const auto* q = reinterpret_cast<const unsigned char*>(b);
+    for (;; ++p, ++q) {
+        const unsigned char x = Lower(*p), y = Lower(*q);
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) return 0;
+    }
+}
+
+int WINAPI lstrlenA(LPCSTR s) { return s ? static_cast<int>(std::strlen(s)) : 0; }
+
+LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int max) {
+    if (!dst || max <= 0) return dst;
+    if (!src) src = "";
+    int i = 0;
+    for (; i < max - 1 && src[i]; ++i) dst[i] = src[i];
+    dst[i] = 0;
+    return dst;
+}
+
+LPSTR WINAPI CharUpperA(LPSTR s) {
+    if (IsCharInPointer(s)) {
+        auto c = static_cast<unsigned char>(reinterpret_cast<uintptr_t>(s));
+        return reinterpret_cast<LPSTR>(static_cast<uintptr_t>(Upper(c)));
+    }
+    for (char* p = s; *p; ++p) *p = static_cast<char>(Upper(static_cast<unsigned char>(*p)));
+    return s;
+}
+
+LPSTR WINAPI CharLowerA(LPSTR s) {
+    if (IsCharInPointer(s)) {
+        auto c = static_cast<unsigned char>(reinterpret_cast<uintptr_t>(s));
+        return reinterpret_cast<LPSTR>(static_cast<uintptr_t>(Lower(c)));
+    }
+    for (char* p = s; *p; ++p) *p = static_cast<char>(Lower(static_cast<unsigned char>(*p)));
+    return s;
+}
+
+LPSTR WINAPI CharNextA(LPCSTR s) {
+    if (!s || !*s) return const_cast<LPSTR>(s);
+    // Step over one UTF-8 sequence, never past the terminating zero.
+    const char* p = s + 1;
+    while (*p && (static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++p;
+    return const_cast<LPSTR>(p);
+}
+
+BOOL WINAPI IsDBCSLeadByte(BYTE) { return FALSE; }
+
+}  // extern "C"

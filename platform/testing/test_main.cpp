@@ -1,0 +1,44 @@
+// Test main: every test must leave no platform object alive that it made.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/testhooks.h"
+
+namespace {
+
+constexpr std::array kKinds = {pl::HandleKind::GdiObject, pl::HandleKind::Dc,     pl::HandleKind::Global,
+                               pl::HandleKind::Window,    pl::HandleKind::Metafile, pl::HandleKind::Menu,
+                               pl::HandleKind::Timer,     pl::HandleKind::Region};
+
+bool leaked = false;
+
+// Assertions may not run inside a listener, so a leak fails the run through the exit code.
+class LeakCheck : public ::testing::EmptyTestEventListener {
+    std::array<std::size_t, kKinds.size()> before_{};
+
+    void OnTestStart(const ::testing::TestInfo&) override {
+        for (std::size_t i = 0; i < kKinds.size(); ++i) before_[i] = pl::LiveCount(kKinds[i]);
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        for (std::size_t i = 0; i < kKinds.size(); ++i) {
+            const std::size_t now = pl::LiveCount(kKinds[i]);
+            if (now != before_[i]) {
+                std::fprintf(stderr, "LEAK: %zu platform objects of kind %d left alive by %s.%s\n",
+                             now - before_[i], static_cast<int>(kKinds[i]), info.test_suite_name(), info.name());
+                leaked = true;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LeakCheck);
+    const int result = RUN_ALL_TESTS();
+    return result != 0 ? result : (leaked ? 1 : 0);
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Main job: builds the engine (release) and runs the demo host.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZC_BUILD_TESTS=OFF -DZC_BUILD_BENCH=OFF >/dev/null
+cmake --build build/release --target zc_demo -j "$jobs"
+out=${ZC_DEMO_OUT:-build/demo-output}
+mkdir -p "$out"
+./build/release/examples/demo/zc_demo "$out"
