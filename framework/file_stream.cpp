@@ -1,0 +1,152 @@
+#include "framework/file_stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+ZcFileStream::ZcFileStream(std::FILE* file) : file_(file) {
+    if (!file_) status_ = ZC_E_CANNOTOPEN;
+}
+
+ZcFileStream::ZcFileStream(const char* path, ZcFileMode mode) : owning_(true) {
+    if (!path || !*path) {
+        status_ = ZC_E_CANNOTOPEN;
+        return;
+    }
+    if (mode == ZcFileMode::Load) {
+        file_ = std::fopen(path, "rb");
+        if (!file_) status_ = ZC_E_CANNOTOPEN;
+        return;
+    }
+    saving_ = true;
+    status_ = OpenForSave(path);
+}
+
+ZcFileStream::~ZcFileStream() {
+    if (saving_) {
+        Discard();
+    } else if (owning_) {
+        CloseFile();
+    }
+}
+
+// The new file lives in the target's folder so that the final rename stays on one file system.
+int32_t ZcFileStream::OpenForSave(const char* path) {
+    target_ = path;
+    // Saving through a link replaces the file it names, not the link.
+    if (char* resolved = realpath(path, nullptr)) {
+        target_ = resolved;
+        std::free(resolved);
+    }
+    struct stat old {};
+    const bool existed = ::stat(target_.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) return ZC_E_CANNOTOPEN;
+
+    std::vector<char> name(target_.begin(), target_.end());
+    static const char kSuffix[] = ".zcsave-XXXXXX";
+    name.insert(name.end(), kSuffix, kSuffix + sizeof kSuffix);
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return ZC_E_CANNOTOPEN;
+    temporary_ = name.data();
+
+    // The replacement keeps the old file's permissions; a new file gets the usual ones.
+    mode_t perms;
+    if (existed) {
+        perms = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        perms = 0666 & ~mask;
+    }
+    ::fchmod(fd, perms);
+
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return ZC_E_CANNOTOPEN;
+    }
+    return ZC_OK;
+}
+
+void ZcFileStream::CloseFile() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+int32_t ZcFileStream::GetStatus() {
+    if (status_ == ZC_OK && file_ && (std::feof(file_) || std::ferror(file_))) status_ = ZC_E_FILE;
+    return status_;
+}
+
+int32_t ZcFileStream::Flush() {
+    if (GetStatus() == ZC_OK && std::fflush(file_) != 0) SetStatus(ZC_E_FILE);
+    return GetStatus();
+}
+
+int32_t ZcFileStream::Read(void* buffer, uint32_t count) {
+    if (GetStatus() == ZC_OK && count != 0 && std::fread(buffer, 1, count, file_) != count) {
+        SetStatus(ZC_E_FILE);
+    }
+    return FinishRead(buffer, count);
+}
+
+int32_t ZcFileStream::Seek(int32_t offset, int32_t origin) {
+    if (GetStatus() != ZC_OK) return status_;
+    int whence;
+    switch (origin) {
+        case ZC_SEEK_BEGIN: whence = SEEK_SET; break;
+        case ZC_SEEK_CURRENT: whence = SEEK_CUR; break;
+        case ZC_SEEK_END: whence = SEEK_END; break;
+        default: return SetStatus(ZC_E_RANGE);
+    }
+    if (std::fseek(file_, offset, whence) != 0) SetStatus(ZC_E_FILE);
+    return GetStatus();
+}
+
+int32_t ZcFileStream::Write(const void* buffer, uint32_t count) {
+    if (GetStatus() == ZC_OK && count != 0 && std::fwrite(buffer, 1, count, file_) != count) {
+        SetStatus(ZC_E_FILE);
+    }
+    return GetStatus();
+}
+
+int64_t ZcFileStream::Remaining() {
+    if (GetStatus() != ZC_OK) return 0;
+    const long here = std::ftell(file_);
+    struct stat st {};
+    if (here < 0 || ::fstat(::fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return st.st_size > here ? static_cast<int64_t>(st.st_size - here) : 0;
+}
+
+int32_t ZcFileStream::Commit() {
+    if (!saving_) return GetStatus();
+    if (GetStatus() != ZC_OK) {
+        Discard();
+        return status_;
+    }
+    bool ok = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    ok = (std::fclose(file_) == 0) && ok;
+    file_ = nullptr;
+    if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary_.c_str());
+        SetStatus(ZC_E_FILE);
+    }
+    temporary_.clear();
+    saving_ = false;
+    return status_;
+}
+
+void ZcFileStream::Discard() {
+    CloseFile();
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    saving_ = false;
+}
