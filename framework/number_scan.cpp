@@ -1,0 +1,118 @@
+#include "framework/number_scan.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "framework/intl.h"
+#include "zcwin/kernel.h"
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// The C library's white-space class, taken per byte.
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The platform's answer to "double-byte character sets enabled": its ANSI code page is UTF-8.
+constexpr int32_t kDbcsEnabled = 0;
+}  // namespace
+
+void ZcSkipBlanks(const char** pos) {
+    if (!pos || !*pos) return;
+    while (IsBlank(**pos)) ++*pos;
+}
+
+int32_t ZcScanNumber(const char** pos, double* value) {
+    if (!pos || !*pos || !value) return 0;
+    const char* p = *pos;
+    if (!*p) return -1;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    double v = 0.0;
+    int32_t fraction = 0;  // digits after the separator so far; 0 before it is seen
+    bool inFraction = false;
+    for (;; ++p) {
+        const char c = *p;
+        if (!c) break;
+        if (IsDigit(c)) {
+            if (inFraction)
+                v += (c - '0') * std::pow(10.0, -(++fraction));
+            else
+                v = v * 10.0 + (c - '0');
+        } else if (c == ZcIntl::DecimalSep && !inFraction) {
+            inFraction = true;
+        } else {
+            *pos = p;
+            *value = v;
+            return 0;
+        }
+    }
+    *pos = p;
+    *value = negative ? -v : v;
+    return -1;
+}
+
+int32_t ZcScanUnsigned(const char** pos, int32_t* value) {
+    if (!pos || !*pos || !value || !IsDigit(**pos)) return 0;
+    const char* p = *pos;
+    int64_t v = 0;
+    for (; IsDigit(*p); ++p) {
+        v = v * 10 + (*p - '0');
+        if (v > INT32_MAX) return 0;
+    }
+    *value = static_cast<int32_t>(v);
+    *pos = p;
+    return -1;
+}
+
+int32_t ZcMatchText(const char** pos, const char* text) {
+    if (!pos || !*pos || !text) return 0;
+    const char* p = *pos;
+    for (const char* t = text; *t; ++t, ++p)
+        if (!*p || Lower(*p) != Lower(*t)) return 0;
+    *pos = p;
+    return -1;
+}
+
+void ZcLocalizeDecimalPoint(char* text) {
+    if (!text || ZcIntl::DecimalSep == '.') return;
+    for (char* p = text; *p; ++p)
+        if (*p == '.') {
+            *p = ZcIntl::DecimalSep;
+            return;
+        }
+}
+
+namespace {
+// Both helpers scale in single precision, as the stored values are floats.
+template <class Cut>
+float ScaleCut(float v, int32_t k, Cut cut) {
+    const float p = static_cast<float>(std::pow(10.0, k));
+    const float x = v * p;
+    return static_cast<float>(cut(x) / p);
+}
+}  // namespace
+
+float ZcRoundDecimal(float v, int32_t k) {
+    return ScaleCut(v, k, [](float x) { return x > 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5); });
+}
+
+float ZcTruncDecimal(float v, int32_t k) {
+    return ScaleCut(v, k, [](float x) { return x > 0 ? std::floor(static_cast<double>(x)) : std::ceil(static_cast<double>(x)); });
+}
+
+ZcCharScanner::ZcCharScanner(const char* text)
+    : start_(text ? text : ""), pos_(start_), doubleByte_(kDbcsEnabled ? -1 : 0) {}
+
+int32_t ZcCharScanner::GetChar() const {
+    const auto c = static_cast<unsigned char>(*pos_);
+    if (doubleByte_ && c && IsDBCSLeadByte(c) && pos_[1])
+        return c * 256 + static_cast<unsigned char>(pos_[1]);
+    return c;
+}
+
+void ZcCharScanner::Next() {
+    if (!*pos_) return;
+    const auto c = static_cast<unsigned char>(*pos_);
+    pos_ += (doubleByte_ && IsDBCSLeadByte(c) && pos_[1]) ? 2 : 1;
+}
