@@ -4,5 +4,6 @@
 
 #include "zcwin/windef.h"
 #include "zcwin/kernel.h"
+#include "zcwin/gdi.h"
 
 #endif

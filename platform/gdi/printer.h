@@ -1,0 +1,27 @@
+// Printer DCs: the headless PDF printer, its print job and pages.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/gdi/dc.h"
+
+namespace pl::gdi {
+
+struct PrintJob {
+    int32_t page_width = 0;   // pixels at the printer's resolution
+    int32_t page_height = 0;
+    int32_t copies = 1;
+    bool in_doc = false;
+    bool page_open = false;
+    std::string path;                // the spooled PDF
+    std::FILE* file = nullptr;
+    cairo_surface_t* pdf = nullptr;  // Cairo PDF surface writing to file
+};
+
+// Ends the job: with keep, the document is finished; otherwise it is abandoned and its file removed.
+void EndPrintJob(Dc& dc, bool keep);
+
+}  // namespace pl::gdi
