@@ -27,10 +27,34 @@ void ZcArchive::ClearMaps() {
     savedObjects_.clear();
     savedClasses_.clear();
     loadedClasses_.clear();
-    // Releasing can destroy objects; take the map apart first so nothing walks it meanwhile.
-    std::unordered_map<int32_t, LoadedObject> held;
-    held.swap(loadedObjects_);
-    for (auto& [id, entry] : held) entry.object->Release();
+    // Releasing can destroy objects; take the maps apart first so nothing walks them meanwhile.
+    std::vector<LoadedObject> inOrder;
+    inOrder.swap(loadedInOrder_);
+    std::unordered_map<int32_t, LoadedObject> outOfOrder;
+    outOfOrder.swap(loadedOutOfOrder_);
+    for (auto& entry : inOrder) entry.object->Release();
+    for (auto& [id, entry] : outOfOrder) entry.object->Release();
+}
+
+ZcArchive::LoadedObject* ZcArchive::FindLoaded(int32_t id) {
+    if (id >= 0 && static_cast<size_t>(id) < loadedInOrder_.size()) return &loadedInOrder_[static_cast<size_t>(id)];
+    auto found = loadedOutOfOrder_.find(id);
+    return found == loadedOutOfOrder_.end() ? nullptr : &found->second;
+}
+
+// Takes the map's reference to object; false without memory.
+bool ZcArchive::EnterLoaded(int32_t id, ZcObject* object) {
+    try {
+        if (id >= 0 && static_cast<size_t>(id) == loadedInOrder_.size() && !loadedOutOfOrder_.count(id)) {
+            loadedInOrder_.push_back(LoadedObject{object, true});
+        } else {
+            loadedOutOfOrder_.emplace(id, LoadedObject{object, true});
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    object->AddRef();
+    return true;
 }
 
 ZcObject* ZcArchive::FailRead(ZcObject* made) {
@@ -62,14 +86,14 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
         return FailRead(nullptr);
     }
 
-    if (auto found = loadedObjects_.find(id); found != loadedObjects_.end()) {
+    if (LoadedObject* found = FindLoaded(id)) {
         // An earlier object cannot be read into a given one, and one still being read would
         // close a cycle of counted references that nothing could free.
-        if (object || found->second.reading) {
+        if (object || found->reading) {
             SetError(ZC_E_BADREFERENCE);
             return FailRead(nullptr);
         }
-        ZcObject* earlier = found->second.object;
+        ZcObject* earlier = found->object;
         if (!earlier->GetClass()->IsKindOf(expected)) {
             SetError(ZC_E_WRONGCLASS);
             return FailRead(nullptr);
@@ -96,13 +120,10 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
         return FailRead(made);
     }
 
-    try {
-        loadedObjects_.emplace(id, LoadedObject{object, true});
-    } catch (const std::bad_alloc&) {
+    if (!EnterLoaded(id, object)) {
         SetError(ZC_E_NOMEMORY);
         return FailRead(made);
     }
-    object->AddRef();
 
     ++depth_;
     const int32_t status = object->ReadBody(*this, schema);
@@ -110,7 +131,7 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
     if (status != ZC_OK) SetError(status);
     if (CheckStream() != ZC_OK) return FailRead(made);
 
-    loadedObjects_.find(id)->second.reading = false;
+    FindLoaded(id)->reading = false;
     return object;
 }
 
@@ -125,7 +146,7 @@ int32_t ZcArchive::ReadClass(const ZcClassInfo*& cls, int32_t& schema, bool exac
     const ZcClassInfo* read = nullptr;
     int32_t stored = 0;
     if (auto found = loadedClasses_.find(tag); found != loadedClasses_.end()) {
-        read = ZcClassRegistry::GetAt(found->second.index);
+        read = found->second.cls;
         stored = found->second.schema;
     } else {
         std::unique_ptr<char[]> name;
@@ -136,12 +157,12 @@ int32_t ZcArchive::ReadClass(const ZcClassInfo*& cls, int32_t& schema, bool exac
         if (index < 0) return SetError(ZC_E_UNKNOWNCLASS);
         data_->ReadInt16(stored);
         if (CheckStream() != ZC_OK) return error_;
+        read = ZcClassRegistry::GetAt(index);
         try {
-            loadedClasses_.emplace(tag, LoadedClass{index, stored});
+            loadedClasses_.emplace(tag, LoadedClass{read, stored});
         } catch (const std::bad_alloc&) {
             return SetError(ZC_E_NOMEMORY);
         }
-        read = ZcClassRegistry::GetAt(index);
     }
 
     if (!read) return SetError(ZC_E_UNKNOWNCLASS);
@@ -193,15 +214,16 @@ void ZcArchive::WriteObject(const ZcObject* object) {
 int32_t ZcArchive::WriteClass(const ZcClassInfo* cls) {
     if (!IsHealthy()) return error_ != ZC_OK ? error_ : CheckStream();
     if (!storing_) return SetError(ZC_E_STATE);
-    const int32_t index = cls ? ZcClassRegistry::IndexOf(cls) : -1;
-    if (index < 0) return SetError(ZC_E_RANGE);
-    if (auto found = savedClasses_.find(index); found != savedClasses_.end()) {
+    if (!cls) return SetError(ZC_E_RANGE);
+    if (auto found = savedClasses_.find(cls); found != savedClasses_.end()) {
         data_->Write4(found->second);
         return CheckStream();
     }
+    // The registry is asked once per class and archive.
+    if (ZcClassRegistry::IndexOf(cls) < 0) return SetError(ZC_E_RANGE);
     const int32_t tag = static_cast<int32_t>(savedClasses_.size());
     try {
-        savedClasses_.emplace(index, tag);
+        savedClasses_.emplace(cls, tag);
     } catch (const std::bad_alloc&) {
         return SetError(ZC_E_NOMEMORY);
     }

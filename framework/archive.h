@@ -93,7 +93,7 @@ public:
 
 private:
     struct LoadedClass {
-        int32_t index;
+        const ZcClassInfo* cls;
         int32_t schema;
     };
     struct LoadedObject {
@@ -102,15 +102,19 @@ private:
     };
 
     ZcObject* FailRead(ZcObject* made);
+    LoadedObject* FindLoaded(int32_t id);
+    bool EnterLoaded(int32_t id, ZcObject* object);
 
     ZcDataArchive* data_;
     bool storing_;
     int32_t error_ = 0;
     int32_t depth_ = 0;
-    // Saving: keyed by the object's full address.
+    // Saving: objects keyed by their full address; classes by descriptor (one per registry index).
     std::unordered_map<const ZcObject*, int32_t> savedObjects_;
-    std::unordered_map<int32_t, int32_t> savedClasses_;  // registry index -> tag
-    // Loading.
-    std::unordered_map<int32_t, LoadedObject> loadedObjects_;
-    std::unordered_map<int32_t, LoadedClass> loadedClasses_;  // tag -> index, schema
+    std::unordered_map<const ZcClassInfo*, int32_t> savedClasses_;
+    // Loading: a valid stream numbers its objects 0, 1, 2 ... in order, which the vector holds;
+    // any other id goes to the map.
+    std::vector<LoadedObject> loadedInOrder_;
+    std::unordered_map<int32_t, LoadedObject> loadedOutOfOrder_;
+    std::unordered_map<int32_t, LoadedClass> loadedClasses_;  // tag -> class, stored schema
 };

@@ -80,8 +80,9 @@ void ZcFileStream::CloseFile() {
     file_ = nullptr;
 }
 
+// One thread uses a stream, so the unlocked stdio calls serve.
 int32_t ZcFileStream::GetStatus() {
-    if (status_ == ZC_OK && file_ && (std::feof(file_) || std::ferror(file_))) status_ = ZC_E_FILE;
+    if (status_ == ZC_OK && file_ && (feof_unlocked(file_) || ferror_unlocked(file_))) status_ = ZC_E_FILE;
     return status_;
 }
 
@@ -91,7 +92,7 @@ int32_t ZcFileStream::Flush() {
 }
 
 int32_t ZcFileStream::Read(void* buffer, uint32_t count) {
-    if (GetStatus() == ZC_OK && count != 0 && std::fread(buffer, 1, count, file_) != count) {
+    if (GetStatus() == ZC_OK && count != 0 && fread_unlocked(buffer, 1, count, file_) != count) {
         SetStatus(ZC_E_FILE);
     }
     return FinishRead(buffer, count);
@@ -111,7 +112,7 @@ int32_t ZcFileStream::Seek(int32_t offset, int32_t origin) {
 }
 
 int32_t ZcFileStream::Write(const void* buffer, uint32_t count) {
-    if (GetStatus() == ZC_OK && count != 0 && std::fwrite(buffer, 1, count, file_) != count) {
+    if (GetStatus() == ZC_OK && count != 0 && fwrite_unlocked(buffer, 1, count, file_) != count) {
         SetStatus(ZC_E_FILE);
     }
     return GetStatus();
