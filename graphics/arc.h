@@ -1,0 +1,41 @@
+// Float ellipses and arcs, turned into point lists for the drivers.
+#pragma once
+
+#include "graphics/point_list.h"
+
+struct ZcEllipseF {
+    ZcPointF centre;
+    ZcPointF radii;
+
+    constexpr ZcEllipseF() = default;
+    constexpr ZcEllipseF(const ZcPointF& c, const ZcPointF& r) : centre(c), radii(r) {}
+
+    ZcPointF* PointAt(float degrees, ZcPointF* out) const;
+    // The whole ellipse; the last point does not repeat the first.
+    int32_t AppendPoints(ZcPointFList& list, int32_t step) const;
+
+    int32_t IsStorable() const { return -1; }
+    int32_t ReadBody(ZcArchive& ar, int32_t schema);
+    int32_t WriteBody(ZcArchive& ar) const;
+    int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
+    int32_t Write(ZcArchive& ar) const { return WriteBody(ar); }
+};
+
+// Arc kinds of the drivers' arc operation.
+enum ZcArcKind : int32_t { ZcArcChord = 0, ZcArcOpen = 1, ZcArcPie = 2 };
+
+struct ZcArcF : ZcEllipseF {
+    float start = 0.0f;
+    float sweep = 360.0f;
+
+    constexpr ZcArcF() = default;
+    constexpr ZcArcF(const ZcEllipseF& e, float s, float w) : ZcEllipseF(e), start(s), sweep(w) {}
+
+    // A pie also gets the centre after the arc points.
+    int32_t AppendPoints(int32_t kind, ZcPointFList& list, int32_t step) const;
+
+    int32_t ReadBody(ZcArchive& ar, int32_t schema);
+    int32_t WriteBody(ZcArchive& ar) const;
+    int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
+    int32_t Write(ZcArchive& ar) const { return WriteBody(ar); }
+};
