@@ -6,10 +6,9 @@
 #include <new>
 #include <vector>
 
-#include "framework/archive.h"
+#include "framework/archive_test_support.h"
 #include "framework/callback_stream.h"
 #include "framework/file_archive.h"
-#include "framework/memory_stream.h"
 #include "framework/object.h"
 
 // Small stored classes of this test only: a leaf with one field (schema 2, so older and newer
@@ -97,6 +96,8 @@ public:
 };
 ZC_IMPLEMENT_CLASS(ArcNode, 1, ZcMakeDefault<ArcNode>, &ZcObject::ClassInfo)
 
+using namespace zc::testing;
+
 namespace {
 
 // Descriptor that is never registered.
@@ -107,50 +108,6 @@ public:
 };
 const ZcClassInfo* const kUnregisteredParents[] = {&ZcObject::ClassInfo, nullptr};
 const ZcClassInfo ArcUnregistered::ClassInfo{"ArcUnregistered", 1, kUnregisteredParents, nullptr};
-
-using ByteList = std::vector<uint8_t>;
-
-// Writes root times times into one archive.
-ByteList Save(const ZcObject* root, int32_t* status = nullptr, int times = 1) {
-    ZcMemoryStream out;
-    ZcDataArchive data(&out);
-    ZcArchive ar(&data, true);
-    for (int i = 0; i < times; ++i) ar.WriteObject(root);
-    if (status) *status = ar.GetResult();
-    return out.GetBytes();
-}
-
-// Loads a new object of (a kind of) cls; answers it with the caller's reference, or null.
-ZcObject* Load(const ByteList& bytes, const ZcClassInfo* cls, int32_t* status) {
-    ZcMemoryStream in(bytes.data(), bytes.size());
-    ZcDataArchive data(&in);
-    ZcArchive ar(&data, false);
-    ZcObject* obj = ar.ReadRoot(nullptr, cls);
-    *status = ar.GetResult();
-    return obj;
-}
-
-// Builds stored bytes by hand.
-struct Builder {
-    ByteList bytes;
-    Builder& I32(int32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    Builder& I16(int32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v));
-        bytes.push_back(static_cast<uint8_t>(v >> 8));
-        return *this;
-    }
-    Builder& Text(const char* s) {
-        const size_t n = std::strlen(s) + 1;
-        I16(static_cast<int32_t>(n));
-        bytes.insert(bytes.end(), s, s + n);
-        return *this;
-    }
-    // A new class header.
-    Builder& Class(int32_t tag, const char* name, int32_t schema) { return I32(tag).Text(name).I16(schema); }
-};
 
 }  // namespace
 

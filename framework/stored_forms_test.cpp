@@ -1,0 +1,124 @@
+// The stored forms of the framework's value and container classes, end to end through the archive.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "framework/archive_test_support.h"
+#include "framework/double.h"
+#include "framework/integer.h"
+#include "framework/list.h"
+#include "framework/object.h"
+#include "framework/string.h"
+
+using namespace zc::testing;
+
+namespace {
+
+// Saves, loads and saves again: the copy equals the original and stores the same bytes.
+void ExpectRoundTrip(const ZcObject* original, const char* what) {
+    int32_t status = -1;
+    const ByteList first = Save(original, &status);
+    ASSERT_EQ(status, ZC_OK) << what;
+    ZcObject* copy = Load(first, &ZcObject::ClassInfo, &status);
+    ASSERT_EQ(status, ZC_OK) << what;
+    ASSERT_NE(copy, nullptr) << what;
+    EXPECT_EQ(copy->GetClass(), original->GetClass()) << what;
+    EXPECT_EQ(copy->IsEqual(original), 1) << what;
+    EXPECT_EQ(Save(copy), first) << what;
+    EXPECT_EQ(copy->GetRefCount(), 0) << what;
+    copy->Release();
+}
+
+}  // namespace
+
+TEST(StoredForms, StringBytes) {
+    ZcString empty;
+    ZcString ab;
+    ab.Assign("ab");
+    // Text level, then the headers of the ZcValue and ZcObject levels.
+    EXPECT_EQ(Save(&empty), Builder{}.I32(0).Class(0, "ZcString", 1).I16(0)
+                                .Class(1, "ZcValue", 1).Class(2, "ZcObject", 1).bytes);
+    EXPECT_EQ(Save(&ab), Builder{}.I32(0).Class(0, "ZcString", 1).Raw({2, 0, 'a', 'b', 0})
+                             .Class(1, "ZcValue", 1).Class(2, "ZcObject", 1).bytes);
+}
+
+TEST(StoredForms, ValuesAndListsRoundTrip) {
+    ZcString text;
+    text.Assign("label text");
+    ZcString literal("borrowed");
+    ZcInteger negative(-5);
+    ZcDouble fixed(2.5, 2);
+    ZcList list;
+    ZcList inner;
+    inner.Add(&text, nullptr);
+    list.Add(&negative, nullptr);
+    list.Add(&fixed, nullptr);
+    list.Add(&inner, nullptr);
+    list.Add(&text, nullptr);  // shared: stored once
+    const struct {
+        const ZcObject* object;
+        const char* what;
+    } cases[] = {{&text, "string"}, {&literal, "borrowed literal"}, {&negative, "integer"},
+                 {&fixed, "double"}, {&inner, "list"}, {&list, "nested list"}};
+    for (const auto& c : cases) ExpectRoundTrip(c.object, c.what);
+    list.RemoveAll();
+    inner.RemoveAll();
+}
+
+TEST(StoredForms, EveryStorableClassRoundTripsItsDefaultInstance) {
+    for (int32_t i = 0; i < ZcClassRegistry::GetCount(); ++i) {
+        const ZcClassInfo* cls = ZcClassRegistry::GetAt(i);
+        ZcObject* object = cls->factory ? cls->factory() : nullptr;
+        if (!object) continue;
+        if (object->IsStorable()) ExpectRoundTrip(object, cls->name);
+        object->Release();
+    }
+}
+
+TEST(StoredForms, MalformedStringsFailWithoutReadingPastTheData) {
+    const auto headers = [](Builder b) { return b.Class(1, "ZcValue", 1).Class(2, "ZcObject", 1).bytes; };
+    struct Case {
+        const char* what;
+        ByteList bytes;
+        int32_t status;
+    } cases[] = {
+        {"negative length", headers(Builder{}.I32(0).Class(0, "ZcString", 1).I16(-2).Raw({'a', 0})), ZC_E_RANGE},
+        {"no terminating zero", headers(Builder{}.I32(0).Class(0, "ZcString", 1).Raw({2, 0, 'a', 'b', 'c'})),
+         ZC_E_RANGE},
+        {"length beyond the data", Builder{}.I32(0).Class(0, "ZcString", 1).Raw({0xFF, 0x7F, 'a', 0}).bytes,
+         ZC_E_FILE},
+    };
+    for (const auto& c : cases) {
+        int32_t status = -1;
+        ZcObject* obj = Load(c.bytes, &ZcString::ClassInfo, &status);
+        EXPECT_EQ(obj, nullptr) << c.what;
+        EXPECT_EQ(status, c.status) << c.what;
+        // In place: the target keeps a valid, terminated text.
+        ZcString target;
+        target.Assign("keep");
+        Load(c.bytes, &ZcString::ClassInfo, &status, &target);
+        EXPECT_EQ(status, c.status) << c.what;
+        EXPECT_EQ(std::strlen(target.CStr()), static_cast<size_t>(target.GetLength())) << c.what;
+    }
+}
+
+TEST(StoredForms, ListCountLargerThanTheDataAllocatesNothing) {
+    // A list that claims 32767 items but holds one.
+    ZcInteger one(1);
+    ZcList list;
+    list.Add(&one, nullptr);
+    ByteList bytes = Save(&list);
+    list.RemoveAll();
+    // id, ZcList header (4 + 2 + 7 + 2), then the ZcCollection tag and name: the count follows.
+    const size_t countAt = 4 + 4 + 2 + 7 + 2 + 4 + 2 + 13 + 2;
+    ASSERT_GT(bytes.size(), countAt + 2);
+    bytes[countAt] = 0xFF;
+    bytes[countAt + 1] = 0x7F;
+    int32_t status = -1;
+    EXPECT_EQ(Load(bytes, &ZcList::ClassInfo, &status), nullptr);
+    EXPECT_EQ(status, ZC_E_FILE);
+    bytes[countAt] = 0x00;
+    bytes[countAt + 1] = 0x80;  // negative
+    EXPECT_EQ(Load(bytes, &ZcList::ClassInfo, &status), nullptr);
+    EXPECT_EQ(status, ZC_E_RANGE);
+}
