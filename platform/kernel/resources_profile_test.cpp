@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "platform/kernel/profile.h"
+#include "platform/kernel/profile_testing.h"
 #include "platform/kernel/resources.h"
 
 TEST(StringResources, LoadByIdWithCutAndMissing) {
@@ -27,29 +26,9 @@ TEST(StringResources, LoadByIdWithCutAndMissing) {
     EXPECT_TRUE(pl::testing::DuplicateStringIds().empty());
 }
 
-namespace {
-// Points ZC_PROFILE_FILE at a temporary file with the given text for the life of the object.
-class ProfileFile {
-public:
-    explicit ProfileFile(const char* text) {
-        path_ = ::testing::TempDir() + "zc_profile_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".ini";
-        FILE* f = std::fopen(path_.c_str(), "w");
-        std::fputs(text, f);
-        std::fclose(f);
-        setenv("ZC_PROFILE_FILE", path_.c_str(), 1);
-    }
-    ~ProfileFile() {
-        unsetenv("ZC_PROFILE_FILE");
-        std::remove(path_.c_str());
-    }
-
-private:
-    std::string path_;
-};
-}  // namespace
 
 TEST(Profile, FileOverridesKeysElseDefault) {
-    ProfileFile file(
+    pl::testing::ScopedProfileFile file(
         "; regional overrides\n[Other]\nsDecimal=x\n[INTL]\n  sDecimal = ,, \ns2359=\niTime=1\n"
         "iNeg=-3\nsQuoted=\" a \"\n");
     char buf[8];
