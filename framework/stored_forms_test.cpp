@@ -122,3 +122,35 @@ TEST(StoredForms, ListCountLargerThanTheDataAllocatesNothing) {
     EXPECT_EQ(Load(bytes, &ZcList::ClassInfo, &status), nullptr);
     EXPECT_EQ(status, ZC_E_RANGE);
 }
+
+TEST(StoredForms, EveryPrefixOfAValidStreamFailsCleanly) {
+    ZcString text;
+    text.Assign("shared");
+    ZcDouble number(0.125);
+    ZcList inner;
+    inner.Add(&text, nullptr);
+    inner.Add(&number, nullptr);
+    ZcList outer;
+    outer.Add(&inner, nullptr);
+    outer.Add(&text, nullptr);
+    const ByteList full = Save(&outer);
+    outer.RemoveAll();
+    inner.RemoveAll();
+    for (size_t n = 0; n < full.size(); ++n) {
+        int32_t status = -1;
+        ZcObject* obj = Load(ByteList(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)),
+                             &ZcObject::ClassInfo, &status);
+        EXPECT_EQ(obj, nullptr) << n;
+        EXPECT_EQ(status, ZC_E_FILE) << n;
+        // In place too: the list read into is left valid and holds only whole items.
+        ZcList target;
+        Load(ByteList(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)), &ZcList::ClassInfo, &status,
+             &target);
+        EXPECT_NE(status, ZC_OK) << n;
+        target.RemoveAll();
+    }
+    int32_t status = -1;
+    ZcObject* whole = Load(full, &ZcObject::ClassInfo, &status);
+    EXPECT_EQ(status, ZC_OK);
+    if (whole) whole->Release();
+}
