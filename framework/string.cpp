@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/application.h"
 #include "framework/number_scan.h"
 #include "framework/stored_level.h"
 #include "zcchart/zc_status.h"
@@ -275,6 +276,8 @@ int32_t ZcString::GetNumber(double& number) const {
     if (ZcScanNumber(&pos, &value)) number = value;  // the whole text must scan
     return ZC_OK;
 }
+
+int32_t ZcString::LoadString(int32_t id, int32_t maxLength) { return ZcTheApplication().LoadString(*this, id, maxLength); }
 
 int32_t ZcString::ToString(ZcString& text) const { return text.Assign(*this); }
 
