@@ -5,5 +5,7 @@
 #include "zcwin/windef.h"
 #include "zcwin/kernel.h"
 #include "zcwin/gdi.h"
+#include "zcwin/user.h"
+#include "zcwin/font.h"
 
 #endif

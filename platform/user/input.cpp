@@ -1,0 +1,223 @@
+// Keyboard focus, mouse capture, the key state that follows the messages taken from the queue, and
+// input delivered as the system would (with double clicks made from presses close in time and place).
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/user/input.h"
+#include "platform/user/queue.h"
+#include "platform/user/timer.h"
+#include "platform/user/user_testhooks.h"
+#include "platform/user/window.h"
+
+namespace pl::user {
+namespace {
+
+struct Click {
+    bool valid = false;
+    UINT down = 0;  // the button's press message
+    HWND hwnd = nullptr;
+    uint64_t time = 0;
+    POINT pt{0, 0};
+};
+
+struct InputState {
+    HWND focus = nullptr;
+    HWND capture = nullptr;
+    BYTE keys[256] = {};   // as the taken messages tell it: 0x80 down, 0x01 toggled
+    bool held[256] = {};   // as delivered: gives the MK_ flags of new mouse messages
+    POINT cursor{0, 0};
+    Click last;
+};
+
+void ForgetWindow(HWND hwnd);
+
+InputState& State() {
+    static InputState state;
+    static const bool listening = (AddDestroyListener(ForgetWindow), true);
+    (void)listening;
+    return state;
+}
+
+void ForgetWindow(HWND hwnd) {
+    InputState& s = State();
+    if (s.focus == hwnd) s.focus = nullptr;
+    if (s.capture == hwnd) s.capture = nullptr;
+    if (s.last.hwnd == hwnd) s.last.valid = false;
+}
+
+WPARAM HeldFlags() {
+    const InputState& s = State();
+    WPARAM f = 0;
+    if (s.held[VK_LBUTTON]) f |= MK_LBUTTON;
+    if (s.held[VK_RBUTTON]) f |= MK_RBUTTON;
+    if (s.held[VK_MBUTTON]) f |= MK_MBUTTON;
+    if (s.held[VK_SHIFT]) f |= MK_SHIFT;
+    if (s.held[VK_CONTROL]) f |= MK_CONTROL;
+    return f;
+}
+
+HWND MouseTarget() {
+    const InputState& s = State();
+    return s.capture ? s.capture : WindowFromPoint(s.cursor);
+}
+
+// Client coordinates travel as two 16-bit halves; readers sign-extend them.
+void PostMouse(HWND target, UINT message) {
+    POINT p = State().cursor;
+    ScreenToClient(target, &p);
+    Enqueue(MakeMessage(target, message, HeldFlags(), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y))));
+}
+
+struct ButtonInfo {
+    int vk;
+    UINT down;
+    UINT up;
+    UINT dblclk;
+};
+ButtonInfo Info(pl::testing::MouseButton b) {
+    switch (b) {
+        case pl::testing::MouseButton::Right: return {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK};
+        case pl::testing::MouseButton::Middle: return {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK};
+        default: return {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
+    }
+}
+
+// A press that follows the last one of the same button on the same window, sooner than the double-click
+// time and inside the double-click rectangle centred on the first press, is a double click.
+bool IsDoubleClick(const Click& last, HWND target, UINT down, POINT pt) {
+    return last.valid && last.down == down && last.hwnd == target &&
+           Now() - last.time < GetDoubleClickTime() &&
+           std::abs(pt.x - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+           std::abs(pt.y - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
+}  // namespace
+
+void OnRetrieved(const MSG& msg) {
+    InputState& s = State();
+    const UINT m = msg.message;
+    auto press = [&](int vk) {
+        if (!(s.keys[vk] & 0x80)) s.keys[vk] ^= 0x01;
+        s.keys[vk] |= 0x80;
+    };
+    auto release = [&](int vk) { s.keys[vk] &= static_cast<BYTE>(~0x80); };
+    switch (m) {
+        case WM_KEYDOWN: press(static_cast<int>(msg.wParam & 0xFF)); break;
+        case WM_KEYUP: release(static_cast<int>(msg.wParam & 0xFF)); break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: press(VK_LBUTTON); break;
+        case WM_LBUTTONUP: release(VK_LBUTTON); break;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK: press(VK_RBUTTON); break;
+        case WM_RBUTTONUP: release(VK_RBUTTON); break;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK: press(VK_MBUTTON); break;
+        case WM_MBUTTONUP: release(VK_MBUTTON); break;
+        default: break;
+    }
+    if (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST && msg.hwnd && !s.capture)
+        SendMessageA(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd), MAKELPARAM(HTCLIENT, m));
+}
+
+POINT CursorPos() { return State().cursor; }
+void SetCursorPos(POINT p) { State().cursor = p; }
+
+void ResetInput() {
+    InputState& s = State();
+    s = InputState{};
+}
+
+}  // namespace pl::user
+
+extern "C" {
+
+HWND WINAPI SetFocus(HWND hwnd) {
+    if (hwnd && !pl::user::Find(hwnd)) return nullptr;
+    auto& s = pl::user::State();
+    const HWND old = s.focus;
+    if (hwnd == old) return old;
+    if (old) SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    s.focus = IsWindow(hwnd) ? hwnd : nullptr;
+    if (s.focus) SendMessageA(s.focus, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    return old;
+}
+
+HWND WINAPI GetFocus(void) { return pl::user::State().focus; }
+
+HWND WINAPI SetCapture(HWND hwnd) {
+    auto& s = pl::user::State();
+    const HWND old = s.capture;
+    if (pl::user::Find(hwnd)) s.capture = hwnd;
+    return old;
+}
+
+BOOL WINAPI ReleaseCapture(void) {
+    pl::user::State().capture = nullptr;
+    return TRUE;
+}
+
+HWND WINAPI GetCapture(void) { return pl::user::State().capture; }
+
+SHORT WINAPI GetKeyState(int virtual_key) {
+    const BYTE k = pl::user::State().keys[virtual_key & 0xFF];
+    return static_cast<SHORT>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
+}
+
+}  // extern "C"
+
+namespace pl::testing {
+
+void MoveMouse(POINT screen) {
+    pl::user::SetCursorPos(screen);
+    if (HWND target = pl::user::MouseTarget()) pl::user::PostMouse(target, WM_MOUSEMOVE);
+}
+
+void PressMouse(MouseButton button) {
+    auto& s = pl::user::State();
+    const auto info = pl::user::Info(button);
+    s.held[info.vk] = true;
+    const HWND target = pl::user::MouseTarget();
+    if (!target) return;
+    const pl::user::Window* w = pl::user::Find(target);
+    UINT message = info.down;
+    if (pl::user::IsDoubleClick(s.last, target, info.down, s.cursor)) {
+        if (w->cls->style & CS_DBLCLKS) message = info.dblclk;
+        s.last.valid = false;  // a third press starts a new pair
+    } else {
+        s.last = pl::user::Click{true, info.down, target, pl::user::Now(), s.cursor};
+    }
+    pl::user::PostMouse(target, message);
+}
+
+void ReleaseMouse(MouseButton button) {
+    const auto info = pl::user::Info(button);
+    pl::user::State().held[info.vk] = false;
+    if (HWND target = pl::user::MouseTarget()) pl::user::PostMouse(target, info.up);
+}
+
+void ClickClient(HWND hwnd, int x, int y, MouseButton button) {
+    POINT p{x, y};
+    ClientToScreen(hwnd, &p);
+    MoveMouse(p);
+    PressMouse(button);
+    ReleaseMouse(button);
+}
+
+void PressKey(int virtual_key, int repeat) {
+    auto& s = pl::user::State();
+    const int vk = virtual_key & 0xFF;
+    const bool wasDown = s.held[vk];
+    s.held[vk] = true;
+    const LPARAM lp = static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) | (wasDown ? 1u << 30 : 0));
+    pl::user::Enqueue(pl::user::MakeMessage(s.focus, WM_KEYDOWN, static_cast<WPARAM>(vk), lp));
+}
+
+void ReleaseKey(int virtual_key) {
+    auto& s = pl::user::State();
+    const int vk = virtual_key & 0xFF;
+    s.held[vk] = false;
+    const LPARAM lp = static_cast<LPARAM>(1u | (1u << 30) | (1u << 31));
+    pl::user::Enqueue(pl::user::MakeMessage(s.focus, WM_KEYUP, static_cast<WPARAM>(vk), lp));
+}
+
+}  // namespace pl::testing

@@ -1,0 +1,203 @@
+// The message queue: posting, sending, retrieval in the system's order (posted and input messages,
+// WM_QUIT, WM_PAINT, WM_TIMER), dispatch and the default window procedure.
+#include <deque>
+
+#include "platform/core/handle_table.h"
+#include "platform/user/input.h"
+#include "platform/user/queue.h"
+#include "platform/user/timer.h"
+#include "platform/user/window.h"
+
+namespace pl::user {
+namespace {
+
+struct QueueState {
+    std::deque<MSG> messages;
+    bool quit = false;
+    int quitCode = 0;
+    DWORD lastTime = 0;
+    POINT lastPos{0, 0};
+};
+
+void PurgeWindow(HWND hwnd);
+
+QueueState& State() {
+    static QueueState state;
+    static const bool listening = (AddDestroyListener(PurgeWindow), true);
+    (void)listening;
+    return state;
+}
+
+void PurgeWindow(HWND hwnd) {
+    auto& q = State().messages;
+    std::erase_if(q, [&](const MSG& m) { return m.hwnd == hwnd; });
+}
+
+// A queue that is never read stops taking messages here, as the system's does.
+constexpr size_t kMaxQueued = 10000;
+const HWND kThreadOnly = reinterpret_cast<HWND>(static_cast<intptr_t>(-1));
+
+bool Passes(const MSG& m, HWND filter, UINT min, UINT max) {
+    if (filter == kThreadOnly ? m.hwnd != nullptr : (filter && m.hwnd != filter)) return false;
+    return (min == 0 && max == 0) || (m.message >= min && m.message <= max);
+}
+
+bool InRange(UINT message, UINT min, UINT max) { return (min == 0 && max == 0) || (message >= min && message <= max); }
+
+bool FindPaint(HWND filter, MSG* out) {
+    if (filter == kThreadOnly) return false;
+    for (HWND h : AllWindows()) {
+        const Window* w = Find(h);
+        if ((filter && h != filter) || cairo_region_is_empty(w->update.get()) || !IsVisibleChain(*w)) continue;
+        *out = MakeMessage(h, WM_PAINT, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
+    QueueState& s = State();
+    bool found = false;
+    for (auto it = s.messages.begin(); it != s.messages.end(); ++it) {
+        if (Passes(*it, filter, min, max)) {
+            *out = *it;
+            if (remove) s.messages.erase(it);
+            found = true;
+            break;
+        }
+    }
+    if (!found && s.quit) {
+        *out = MakeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(s.quitCode), 0);
+        if (remove) s.quit = false;
+        found = true;
+    }
+    if (!found && InRange(WM_PAINT, min, max)) found = FindPaint(filter, out);
+    if (!found && InRange(WM_TIMER, min, max)) found = TakeDueTimer(filter, remove, out);
+    if (!found) return false;
+    s.lastTime = out->time;
+    s.lastPos = out->pt;
+    if (remove) OnRetrieved(*out);
+    return true;
+}
+
+bool ValidFilter(HWND filter) { return !filter || filter == kThreadOnly || Find(filter); }
+
+}  // namespace
+
+bool Enqueue(const MSG& msg) {
+    auto& q = State().messages;
+    if (q.size() >= kMaxQueued) return false;
+    q.push_back(msg);
+    return true;
+}
+
+MSG MakeMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    return MSG{hwnd, message, wparam, lparam, static_cast<DWORD>(Now()), CursorPos()};
+}
+
+void ClearQueue() {
+    State().messages.clear();
+    State().quit = false;
+}
+
+}  // namespace pl::user
+
+using pl::user::Find;
+
+extern "C" {
+
+BOOL WINAPI PostMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (hwnd && !Find(hwnd)) return FALSE;
+    return pl::user::Enqueue(pl::user::MakeMessage(hwnd, message, wparam, lparam)) ? TRUE : FALSE;
+}
+
+LRESULT WINAPI SendMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    const pl::user::Window* w = Find(hwnd);
+    if (!w) return 0;
+    WNDPROC proc = w->proc;
+    return proc(hwnd, message, wparam, lparam);
+}
+
+BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) {
+    if (!msg) return -1;
+    if (!pl::user::ValidFilter(hwnd)) return -1;
+    for (;;) {
+        if (pl::user::Retrieve(msg, hwnd, filter_min, filter_max, true)) return msg->message != WM_QUIT;
+        // Nothing to wait for but timers: their time comes at once.
+        uint64_t due;
+        if (!pl::user::InRange(WM_TIMER, filter_min, filter_max) || !pl::user::NextTimerDue(hwnd, &due)) break;
+        pl::user::AdvanceClockTo(due);
+    }
+    // No display: nothing can ever arrive, so the loop ends as if asked to quit.
+    *msg = pl::user::MakeMessage(nullptr, WM_QUIT, 0, 0);
+    return FALSE;
+}
+
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT remove) {
+    if (!msg || !pl::user::ValidFilter(hwnd)) return FALSE;
+    return pl::user::Retrieve(msg, hwnd, filter_min, filter_max, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
+}
+
+BOOL WINAPI TranslateMessage(const MSG* msg) {
+    if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+    const WPARAM vk = msg->wParam;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    WPARAM ch = 0;
+    if (vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE || vk == VK_SPACE) ch = vk;
+    else if (vk == VK_RETURN) ch = control ? 10 : 13;  // Ctrl+Return gives a line feed
+    else if (vk >= '0' && vk <= '9') ch = vk;
+    else if (vk >= 'A' && vk <= 'Z') ch = control ? vk - 'A' + 1 : (shift ? vk : vk - 'A' + 'a');
+    if (!ch) return FALSE;
+    MSG c = *msg;
+    c.message = WM_CHAR;
+    c.wParam = ch;
+    return pl::user::Enqueue(c) ? TRUE : FALSE;
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* msg) {
+    if (!msg) return 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        TIMERPROC proc = pl::user::CheckedTimerProc(msg->hwnd, msg->wParam, msg->lParam);
+        if (proc) proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+        return 0;
+    }
+    if (!msg->hwnd) return 0;
+    return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+void WINAPI PostQuitMessage(int exit_code) {
+    auto& s = pl::user::State();
+    s.quit = true;
+    s.quitCode = exit_code;
+}
+
+LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    pl::user::Window* w = Find(hwnd);
+    if (!w) return 0;
+    switch (message) {
+        case WM_NCCREATE: return TRUE;
+        case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_SETCURSOR:
+            if (LOWORD(lparam) == HTCLIENT && w->cls->cursor) {
+                SetCursor(w->cls->cursor);
+                return TRUE;
+            }
+            return FALSE;
+        default: return 0;
+    }
+}
+
+LONG WINAPI GetMessageTime(void) { return static_cast<LONG>(pl::user::State().lastTime); }
+
+DWORD WINAPI GetMessagePos(void) {
+    const POINT p = pl::user::State().lastPos;
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+}
+
+}  // extern "C"

@@ -1,0 +1,147 @@
+// The layer's clock, the timers behind WM_TIMER, and the timing and size metrics of the system.
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/handle_table.h"
+#include "platform/user/input.h"
+#include "platform/user/timer.h"
+#include "platform/user/window.h"
+
+namespace pl::user {
+namespace {
+
+struct Timer {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT elapse;
+    TIMERPROC proc;
+    uint64_t due;
+};
+
+uint64_t& Clock() {
+    static uint64_t now = 0;
+    return now;
+}
+
+void KillWindowTimers(HWND hwnd);
+
+std::vector<Timer>& Timers() {
+    static std::vector<Timer> timers;
+    static const bool listening = (AddDestroyListener(KillWindowTimers), true);
+    (void)listening;
+    return timers;
+}
+
+const bool registered = [] {
+    RegisterLiveCounter(HandleKind::Timer, [] { return Timers().size(); });
+    return true;
+}();
+
+void KillWindowTimers(HWND hwnd) {
+    std::erase_if(Timers(), [&](const Timer& t) { return t.hwnd == hwnd; });
+}
+
+const HWND kThreadOnly = reinterpret_cast<HWND>(static_cast<intptr_t>(-1));
+constexpr size_t kMaxTimers = 10000;
+constexpr UINT kDoubleClickTime = 500;
+constexpr int kDoubleClickSide = 4;
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+bool Passes(const Timer& t, HWND filter) {
+    return filter == kThreadOnly ? t.hwnd == nullptr : (!filter || t.hwnd == filter);
+}
+
+Timer* FindTimer(HWND hwnd, UINT_PTR id) {
+    for (Timer& t : Timers())
+        if (t.hwnd == hwnd && t.id == id) return &t;
+    return nullptr;
+}
+
+// Ids of timers without a window are chosen by the system and never 0.
+UINT_PTR FreeThreadId() {
+    static UINT_PTR next = 0;
+    do {
+        next = (next % 0x7FFF) + 1;
+    } while (FindTimer(nullptr, next));
+    return next;
+}
+
+}  // namespace
+
+uint64_t Now() { return Clock(); }
+void AdvanceClockTo(uint64_t when) { Clock() = std::max(Clock(), when); }
+
+bool NextTimerDue(HWND filter, uint64_t* due) {
+    bool any = false;
+    for (const Timer& t : Timers()) {
+        if (!Passes(t, filter)) continue;
+        if (!any || t.due < *due) *due = t.due;
+        any = true;
+    }
+    return any;
+}
+
+bool TakeDueTimer(HWND filter, bool remove, MSG* msg) {
+    Timer* best = nullptr;
+    for (Timer& t : Timers())
+        if (Passes(t, filter) && t.due <= Now() && (!best || t.due < best->due)) best = &t;
+    if (!best) return false;
+    *msg = MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->proc),
+               static_cast<DWORD>(Now()), CursorPos()};
+    // Periods missed while nobody asked collapse into this one message.
+    if (remove) best->due = Now() + best->elapse;
+    return true;
+}
+
+TIMERPROC CheckedTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc) {
+    const Timer* t = FindTimer(hwnd, id);
+    return (t && reinterpret_cast<LPARAM>(t->proc) == proc) ? t->proc : nullptr;
+}
+
+void KillAllTimers() { Timers().clear(); }
+
+}  // namespace pl::user
+
+extern "C" {
+
+UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+    if (hwnd && !pl::user::Find(hwnd)) return 0;
+    elapse = std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+    const uint64_t due = pl::user::Now() + elapse;
+    if (pl::user::Timer* t = pl::user::FindTimer(hwnd, id); t && (hwnd || id)) {
+        *t = pl::user::Timer{hwnd, id, elapse, proc, due};
+        return hwnd ? (id ? id : 1) : id;
+    }
+    auto& timers = pl::user::Timers();
+    if (timers.size() >= pl::user::kMaxTimers) return 0;
+    if (!hwnd) id = pl::user::FreeThreadId();
+    timers.push_back(pl::user::Timer{hwnd, id, elapse, proc, due});
+    return (hwnd && !id) ? 1 : id;
+}
+
+BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id) {
+    auto& timers = pl::user::Timers();
+    const size_t before = timers.size();
+    std::erase_if(timers, [&](const pl::user::Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    return timers.size() != before ? TRUE : FALSE;
+}
+
+DWORD WINAPI GetTickCount(void) { return static_cast<DWORD>(pl::user::Now()); }
+
+UINT WINAPI GetDoubleClickTime(void) { return pl::user::kDoubleClickTime; }
+
+int WINAPI GetSystemMetrics(int index) {
+    switch (index) {
+        case SM_CXSCREEN: return pl::user::kScreenWidth;
+        case SM_CYSCREEN: return pl::user::kScreenHeight;
+        case SM_CXBORDER:
+        case SM_CYBORDER: return 1;
+        case SM_CXDOUBLECLK:
+        case SM_CYDOUBLECLK: return pl::user::kDoubleClickSide;
+        case SM_DBCSENABLED: return 0;
+        default: return 0;
+    }
+}
+
+}  // extern "C"

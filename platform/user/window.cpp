@@ -1,0 +1,369 @@
+// Windows: creation and destruction with their messages, the parent and child tree, geometry,
+// visibility, enabled state, extra bytes and the client-sized backing surface.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "platform/core/handle_table.h"
+#include "platform/user/window.h"
+
+namespace pl::user {
+namespace {
+
+HandleTable<Window>& Windows() {
+    static HandleTable<Window> table(HandleKind::Window);
+    return table;
+}
+
+const bool registered = [] {
+    RegisterLiveCounter(HandleKind::Window, [] { return Windows().Live(); });
+    return true;
+}();
+
+std::vector<HWND>& TopLevels() {
+    static std::vector<HWND> order;  // front first
+    return order;
+}
+
+std::vector<void (*)(HWND)>& DestroyListeners() {
+    static std::vector<void (*)(HWND)> listeners;
+    return listeners;
+}
+
+// The largest window side: a size from a caller cannot make a surface of unbounded memory.
+constexpr int kMaxSide = 8192;
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 480;
+
+int ClampSide(int v) { return std::clamp(v, 0, kMaxSide); }
+
+cairo_surface_t* NewSurface(SIZE size, cairo_surface_t* old) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    // What the window showed stays where it was; new room starts white.
+    if (old) {
+        cairo_set_source_surface(cr, old, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    return s;
+}
+
+void Unlink(Window& w) {
+    std::vector<HWND>* list = &TopLevels();
+    if (w.parent) {
+        Window* p = Find(w.parent);
+        if (!p) return;
+        list = &p->children;
+    }
+    list->erase(std::remove(list->begin(), list->end(), w.self), list->end());
+}
+
+LPARAM PackPoint(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+
+// The client area's top-left corner in the parent's client coordinates (screen for top-level windows).
+POINT ClientPosition(const Window& w) {
+    const int b = BorderWidth(w);
+    return POINT{w.rect.left + b, w.rect.top + b};
+}
+
+}  // namespace
+
+Window* Find(HWND hwnd) { return hwnd ? Windows().Get(hwnd) : nullptr; }
+
+int BorderWidth(const Window& w) { return (w.style & WS_BORDER) ? 1 : 0; }
+
+SIZE ClientSize(const Window& w) {
+    const int b = 2 * BorderWidth(w);
+    return SIZE{std::max(0, w.rect.right - w.rect.left - b), std::max(0, w.rect.bottom - w.rect.top - b)};
+}
+
+POINT ClientOrigin(const Window& w) {
+    POINT p = ClientPosition(w);
+    if (const Window* parent = Find(w.parent)) {
+        const POINT o = ClientOrigin(*parent);
+        p.x += o.x;
+        p.y += o.y;
+    }
+    return p;
+}
+
+bool IsVisibleChain(const Window& w) {
+    for (const Window* p = &w; p; p = Find(p->parent))
+        if (!(p->style & WS_VISIBLE)) return false;
+    return true;
+}
+
+bool IsWithin(HWND hwnd, HWND ancestor) {
+    if (!ancestor) return false;
+    for (const Window* p = Find(hwnd); p; p = Find(p->parent))
+        if (p->self == ancestor) return true;
+    return false;
+}
+
+std::vector<HWND> AllWindows() {
+    std::vector<HWND> all;
+    Windows().ForEach([&](uint32_t h, const Window&) { all.push_back(ToHandle<HWND>(h)); });
+    return all;
+}
+
+void AddDestroyListener(void (*listener)(HWND)) {
+    auto& l = DestroyListeners();
+    if (std::find(l.begin(), l.end(), listener) == l.end()) l.push_back(listener);
+}
+
+}  // namespace pl::user
+
+using pl::user::Find;
+using pl::user::Window;
+
+extern "C" {
+
+HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y,
+                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    pl::user::WindowClass* cls = pl::user::FindClass(class_name);
+    if (!cls) return nullptr;
+    const bool child = (style & WS_CHILD) != 0;
+    Window* p = Find(parent);
+    if ((parent && !p) || (child && !p)) return nullptr;
+    if (x == CW_USEDEFAULT) x = y = 0;
+    if (width == CW_USEDEFAULT) {
+        width = child ? 0 : pl::user::kDefaultWidth;
+        height = child ? 0 : pl::user::kDefaultHeight;
+    }
+    width = pl::user::ClampSide(width);
+    height = pl::user::ClampSide(height);
+
+    auto made = std::make_unique<Window>();
+    Window& w = *made;
+    w.cls = cls;
+    w.proc = cls->proc;
+    w.style = style & ~WS_VISIBLE;
+    w.exStyle = ex_style;
+    w.parent = child ? parent : nullptr;
+    w.owner = child ? nullptr : parent;
+    w.id = child ? static_cast<LONG>(pl::HandleValue(menu)) : 0;
+    w.rect = RECT{x, y, x + width, y + height};
+    w.extra.assign(static_cast<size_t>(cls->windowExtra), 0);
+    w.surface.reset(pl::user::NewSurface(pl::user::ClientSize(w), nullptr));
+    w.update.reset(cairo_region_create());
+    const uint32_t value = pl::user::Windows().Add(std::move(made));
+    if (!value) return nullptr;
+    HWND hwnd = pl::ToHandle<HWND>(value);
+    w.self = hwnd;
+    ++cls->windows;
+    std::vector<HWND>& siblings = child ? p->children : pl::user::TopLevels();
+    siblings.insert(siblings.begin(), hwnd);
+
+    CREATESTRUCTA cs{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+                     window_name, class_name, ex_style};
+    const LPARAM csParam = reinterpret_cast<LPARAM>(&cs);
+    if (!SendMessageA(hwnd, WM_NCCREATE, 0, csParam) || !IsWindow(hwnd) ||
+        SendMessageA(hwnd, WM_CREATE, 0, csParam) == -1 || !IsWindow(hwnd)) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    const SIZE client = pl::user::ClientSize(w);
+    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(client.cx, client.cy));
+    if (Window* again = Find(hwnd)) {
+        const POINT pos = pl::user::ClientPosition(*again);
+        SendMessageA(hwnd, WM_MOVE, 0, pl::user::PackPoint(pos.x, pos.y));
+    }
+    if ((style & WS_VISIBLE) && IsWindow(hwnd)) ShowWindow(hwnd, SW_SHOW);
+    return IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+BOOL WINAPI DestroyWindow(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w || w->destroying) return FALSE;
+    w->destroying = true;
+    SendMessageA(hwnd, WM_DESTROY, 0, 0);
+    // Children and owned windows go with their window; the lists are copied as handlers may change them.
+    for (HWND other : pl::user::AllWindows()) {
+        const Window* o = Find(other);
+        if (o && (o->parent == hwnd || o->owner == hwnd)) DestroyWindow(other);
+    }
+    SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
+    for (auto listener : pl::user::DestroyListeners()) listener(hwnd);
+    if (!(w = Find(hwnd))) return TRUE;
+    pl::user::Unlink(*w);
+    --w->cls->windows;
+    pl::user::Windows().Remove(hwnd);
+    return TRUE;
+}
+
+BOOL WINAPI IsWindow(HWND hwnd) { return Find(hwnd) ? TRUE : FALSE; }
+
+BOOL WINAPI IsWindowVisible(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    return (w && pl::user::IsVisibleChain(*w)) ? TRUE : FALSE;
+}
+
+BOOL WINAPI IsWindowEnabled(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    return (w && !(w->style & WS_DISABLED)) ? TRUE : FALSE;
+}
+
+HWND WINAPI GetParent(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    if (!w) return nullptr;
+    return w->parent ? w->parent : w->owner;
+}
+
+BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+    Window* w = Find(hwnd);
+    if (!w) return FALSE;
+    const POINT oldPos = pl::user::ClientPosition(*w);
+    const SIZE oldSize = pl::user::ClientSize(*w);
+    width = pl::user::ClampSide(width);
+    height = pl::user::ClampSide(height);
+    w->rect = RECT{x, y, x + width, y + height};
+    const POINT pos = pl::user::ClientPosition(*w);
+    const SIZE size = pl::user::ClientSize(*w);
+    const bool moved = pos.x != oldPos.x || pos.y != oldPos.y;
+    const bool sized = size.cx != oldSize.cx || size.cy != oldSize.cy;
+    if (sized) {
+        w->surface.reset(pl::user::NewSurface(size, w->surface.get()));
+        const cairo_rectangle_int_t client{0, 0, size.cx, size.cy};
+        cairo_region_intersect_rectangle(w->update.get(), &client);
+        if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    if (moved) SendMessageA(hwnd, WM_MOVE, 0, pl::user::PackPoint(pos.x, pos.y));
+    if (sized && IsWindow(hwnd)) SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(size.cx, size.cy));
+    return TRUE;
+}
+
+BOOL WINAPI ShowWindow(HWND hwnd, int command) {
+    Window* w = Find(hwnd);
+    if (!w) return FALSE;
+    const bool was = (w->style & WS_VISIBLE) != 0;
+    const bool show = command != SW_HIDE;
+    if (show == was) return was ? TRUE : FALSE;
+    SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    if (!(w = Find(hwnd))) return was ? TRUE : FALSE;
+    if (show) {
+        w->style |= WS_VISIBLE;
+        InvalidateRect(hwnd, nullptr, TRUE);
+    } else {
+        w->style &= ~WS_VISIBLE;
+    }
+    return was ? TRUE : FALSE;
+}
+
+BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
+    Window* w = Find(hwnd);
+    if (!w) return FALSE;
+    const bool wasDisabled = (w->style & WS_DISABLED) != 0;
+    if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
+    if (enable) {
+        w->style &= ~WS_DISABLED;
+    } else {
+        w->style |= WS_DISABLED;
+        // A disabled window cannot keep the keyboard focus.
+        if (pl::user::IsWithin(GetFocus(), hwnd)) SetFocus(nullptr);
+    }
+    SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
+    const Window* w = Find(hwnd);
+    if (!w || !rect) return FALSE;
+    const SIZE s = pl::user::ClientSize(*w);
+    *rect = RECT{0, 0, s.cx, s.cy};
+    return TRUE;
+}
+
+BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
+    const Window* w = Find(hwnd);
+    if (!w || !rect) return FALSE;
+    POINT o{0, 0};
+    if (const Window* p = Find(w->parent)) o = pl::user::ClientOrigin(*p);
+    *rect = RECT{w->rect.left + o.x, w->rect.top + o.y, w->rect.right + o.x, w->rect.bottom + o.y};
+    return TRUE;
+}
+
+BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) {
+    const Window* w = Find(hwnd);
+    if (!w || !point) return FALSE;
+    const POINT o = pl::user::ClientOrigin(*w);
+    point->x += o.x;
+    point->y += o.y;
+    return TRUE;
+}
+
+BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
+    const Window* w = Find(hwnd);
+    if (!w || !point) return FALSE;
+    const POINT o = pl::user::ClientOrigin(*w);
+    point->x -= o.x;
+    point->y -= o.y;
+    return TRUE;
+}
+
+// The deepest visible, enabled window under the point; disabled children leave the point to their parent.
+HWND WINAPI WindowFromPoint(POINT pt) {
+    auto contains = [&](HWND h) {
+        const Window* w = Find(h);
+        RECT r;
+        return w && (w->style & WS_VISIBLE) && GetWindowRect(h, &r) && pt.x >= r.left && pt.x < r.right &&
+               pt.y >= r.top && pt.y < r.bottom;
+    };
+    HWND found = nullptr;
+    for (HWND h : pl::user::TopLevels()) {
+        if (contains(h) && IsWindowEnabled(h)) {
+            found = h;
+            break;
+        }
+    }
+    for (bool deeper = found != nullptr; deeper;) {
+        deeper = false;
+        for (HWND c : Find(found)->children) {
+            if (contains(c)) {
+                if (IsWindowEnabled(c)) {
+                    found = c;
+                    deeper = true;
+                }
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
+    const Window* w = Find(hwnd);
+    if (!w) return 0;
+    if (index >= 0) {
+        if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) return 0;
+        LONG v;
+        std::memcpy(&v, w->extra.data() + index, sizeof v);
+        return v;
+    }
+    switch (index) {
+        case GWL_STYLE: return static_cast<LONG>(w->style);
+        case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
+        case GWL_ID: return w->id;
+        default: return 0;
+    }
+}
+
+LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
+    Window* w = Find(hwnd);
+    if (!w) return 0;
+    const LONG old = GetWindowLongA(hwnd, index);
+    if (index >= 0) {
+        if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) return 0;
+        std::memcpy(w->extra.data() + index, &value, sizeof value);
+        return old;
+    }
+    if (index == GWL_ID) {
+        w->id = value;
+        return old;
+    }
+    return 0;  // styles are fixed once made: a changed border would no longer match the surface
+}
+
+}  // extern "C"

@@ -1,0 +1,83 @@
+// The window store of the platform layer: classes, windows and their geometry and backing surfaces.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "zcwin/user.h"
+
+namespace pl::user {
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int windowExtra = 0;
+    HINSTANCE instance = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    int windows = 0;  // live windows of the class: it cannot be unregistered while any remain
+};
+
+// An owned cairo object, released with its destroy function.
+template <class T, void (*Destroy)(T*)>
+class CairoRef {
+public:
+    CairoRef() = default;
+    explicit CairoRef(T* p) : p_(p) {}
+    CairoRef(const CairoRef&) = delete;
+    CairoRef& operator=(const CairoRef&) = delete;
+    ~CairoRef() { reset(); }
+    void reset(T* p = nullptr) {
+        if (p_) Destroy(p_);
+        p_ = p;
+    }
+    T* get() const { return p_; }
+
+private:
+    T* p_ = nullptr;
+};
+using Surface = CairoRef<cairo_surface_t, cairo_surface_destroy>;
+using Region = CairoRef<cairo_region_t, cairo_region_destroy>;
+
+struct Window {
+    HWND self = nullptr;
+    WindowClass* cls = nullptr;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = nullptr;  // set for child windows only
+    HWND owner = nullptr;   // the parent given to a pop-up or overlapped window
+    LONG id = 0;
+    RECT rect{};                 // window rectangle in the parent's client coordinates (screen for top-level)
+    std::vector<HWND> children;  // front first
+    std::vector<uint8_t> extra;
+    bool destroying = false;
+    Surface surface;  // client-sized backing surface
+    Region update;    // update region in client coordinates; never null
+    bool erase = false;
+};
+
+// Null for a null, stale or foreign handle.
+Window* Find(HWND hwnd);
+WindowClass* FindClass(LPCSTR name_or_atom);
+
+int BorderWidth(const Window& w);
+SIZE ClientSize(const Window& w);
+// The client area's top-left corner in screen coordinates.
+POINT ClientOrigin(const Window& w);
+bool IsVisibleChain(const Window& w);
+// Whether `w` is `ancestor` or lies below it.
+bool IsWithin(HWND w, HWND ancestor);
+
+// Every live window, in creation order.
+std::vector<HWND> AllWindows();
+
+// Called for every window as it is destroyed (after WM_NCDESTROY, before its handle goes stale).
+void AddDestroyListener(void (*listener)(HWND));
+
+}  // namespace pl::user
