@@ -52,6 +52,9 @@ public:
         return ZC_OK;
     }
 
+    // Count 0, keeping a heap array for reuse.
+    void Empty() { count_ = 0; }
+
     // Back to the inline room.
     void Clear() {
         ZcFreeGuarded(heap_);

@@ -40,14 +40,7 @@ int32_t ZcPointFList::ReadBody(ZcArchive& ar, int32_t) {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcPointFList::WriteBody(ZcArchive& ar) const {
-    ar.WriteUInt16(static_cast<uint32_t>(CountBlocks()));
-    for (const ZcPointFList* b = this; b; b = b->Next()) {
-        ar.WriteUInt16(b->Count());
-        for (uint32_t i = 0; i < b->Count(); ++i) (*b)[i].Write(ar);
-    }
-    return ZcEndLevel(ar);
-}
+int32_t ZcPointFList::WriteBody(ZcArchive& ar) const { return ZcWriteBlocks(ar, *this); }
 
 int32_t ZcPointFList::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kListVersion, *this); }
 
@@ -79,14 +72,7 @@ int32_t ZcPath::ReadBody(ZcArchive& ar, int32_t) {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcPath::WriteBody(ZcArchive& ar) const {
-    ar.WriteUInt16(static_cast<uint32_t>(CountBlocks()));
-    for (const ZcPath* s = this; s; s = s->Next()) {
-        ar.WriteUInt16(s->Count());
-        for (uint32_t i = 0; i < s->Count(); ++i) (*s)[i].Write(ar);
-    }
-    return ZcEndLevel(ar);
-}
+int32_t ZcPath::WriteBody(ZcArchive& ar) const { return ZcWriteBlocks(ar, *this); }
 
 int32_t ZcPath::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kListVersion, *this); }
 

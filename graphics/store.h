@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 #include "framework/archive.h"
 #include "zcchart/zc_status.h"
@@ -72,5 +73,35 @@ template <class A, class B>
 int32_t ZcWriteParts(ZcArchive& ar, const A& a, const B& b) {
     a.Write(ar);
     b.Write(ar);
+    return ZcEndLevel(ar);
+}
+
+// Pointer forms of heap value objects: a 16-bit presence word (-1 or 0), then the object.
+template <class T>
+void ZcWritePresent(ZcArchive& ar, const T* v) {
+    ar.WriteInt16(v ? -1 : 0);
+    if (v) v->Write(ar);
+}
+// Deletes what the pointer held; a new default object is read when the word says one follows (none
+// when it cannot be made).
+template <class T>
+void ZcReadPresent(ZcArchive& ar, T*& v) {
+    delete v;
+    v = nullptr;
+    int32_t present = 0;
+    if (ar.IsHealthy()) ar.ReadInt16(present);
+    if (!ar.IsHealthy() || present == 0) return;
+    v = new (std::nothrow) T();
+    if (v) v->Read(ar);
+}
+
+// Stored blocks of a chained list: the block count, then per block in chain order its count and entries.
+template <class List>
+int32_t ZcWriteBlocks(ZcArchive& ar, const List& head) {
+    ar.WriteUInt16(static_cast<uint32_t>(head.CountBlocks()));
+    for (const List* b = &head; b; b = b->Next()) {
+        ar.WriteUInt16(b->Count());
+        for (uint32_t i = 0; i < b->Count(); ++i) (*b)[i].Write(ar);
+    }
     return ZcEndLevel(ar);
 }
