@@ -1,21 +1,22 @@
-// TEMPORARY until the regional text settings and string loading link.
 #include "framework/format_locale.h"
 
-#include <vector>
-
+#include "framework/intl.h"
 #include "framework/string.h"
-#include "platform/kernel/resources.h"
 
 std::string_view ZcFormatView(const ZcString& text) {
     return std::string_view(text.CStr(), static_cast<std::size_t>(text.GetLength()));
 }
 
-std::string_view ZcFormatCurrencyText() { return "$"; }
+std::string_view ZcFormatCurrencyText() { return ZcFormatView(ZcIntl::CurrencyText()); }
 
-ZcFormatCurrencyParts ZcFormatCurrencyPieces() { return {"$", "", "(", "", "", ")"}; }
+ZcFormatCurrencyParts ZcFormatCurrencyPieces() {
+    return {ZcFormatView(ZcIntl::CurrencyPrefix()),      ZcFormatView(ZcIntl::CurrencySuffix()),
+            ZcFormatView(ZcIntl::NegativeLead()),        ZcFormatView(ZcIntl::NegativeAfterPrefix()),
+            ZcFormatView(ZcIntl::NegativeBeforeSuffix()), ZcFormatView(ZcIntl::NegativeTrail())};
+}
 
 std::string ZcFormatLoadString(int32_t id, int32_t maxLength) {
-    std::vector<char> buffer(static_cast<std::size_t>(maxLength));
-    LoadStringA(pl::EngineModule(), static_cast<UINT>(id), buffer.data(), maxLength);
-    return buffer.data();
+    ZcString text;
+    text.LoadString(id, maxLength);
+    return std::string(ZcFormatView(text));
 }

@@ -1,6 +1,5 @@
 #include "framework/text_format.h"
 
-#include "framework/format_locale.h"
 #include "framework/stored_level.h"
 #include "framework/string.h"
 
@@ -24,8 +23,7 @@ ZcFormatGroup& ZcTextFormat::DefaultGroup() {
 }
 
 void ZcTextFormat::LoadDefault() {
-    const std::string code = ZcFormatLoadString(kGeneralId, kMaxCode);
-    DefaultCode().Assign(code.data(), static_cast<int32_t>(code.size()));
+    DefaultCode().LoadString(kGeneralId, kMaxCode);
     int32_t position = 0;
     DefaultGroup().SetCode(&DefaultCode(), &position);
 }
