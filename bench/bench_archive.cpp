@@ -1,5 +1,7 @@
 // Saving and loading an archive of 16383 doubles and 16383 short strings against moving the same
-// number of bytes through the same kind of stream (a C runtime file) with fwrite and fread.
+// bytes through the same kind of stream (a C runtime file) with fwrite and fread, in the same pieces
+// the archive hands its stream (one per stored value), so the ratio is the cost of the object graph
+// and the archive's bookkeeping over the bare stream traffic.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -41,6 +43,19 @@ long SaveTo(std::FILE* file, const ZcObject* root) {
     return ar.GetResult() == ZC_OK ? std::ftell(file) : -1;
 }
 
+// Records the size of every write the archive makes.
+class PieceRecorder : public ZcStream {
+public:
+    int32_t Read(void*, uint32_t) override { return SetStatus(ZC_E_STATE); }
+    int32_t Write(const void*, uint32_t count) override {
+        pieces.push_back(count);
+        total += count;
+        return status_;
+    }
+    std::vector<uint32_t> pieces;
+    size_t total = 0;
+};
+
 ZcObject* LoadFrom(std::FILE* file) {
     std::rewind(file);
     ZcFileStream stream(file);
@@ -73,19 +88,32 @@ BENCHMARK(BM_ArchiveRoundTrip_Ours)->Unit(benchmark::kMicrosecond);
 
 static void BM_ArchiveRoundTrip_Baseline(benchmark::State& state) {
     ZcList* graph = MakeGraph();
-    std::FILE* file = std::tmpfile();
-    const long size = SaveTo(file, graph);
+    PieceRecorder recorder;
+    {
+        ZcDataArchive data(&recorder);
+        ZcArchive ar(&data, true);
+        ar.WriteObject(graph);
+    }
     graph->Release();
-    std::vector<char> out(static_cast<size_t>(size), 'x'), in(out.size());
+    std::FILE* file = std::tmpfile();
+    std::vector<char> out(recorder.total, 'x'), in(recorder.total);
     for (auto _ : state) {
         std::rewind(file);
-        std::fwrite(out.data(), 1, out.size(), file);
+        const char* p = out.data();
+        for (uint32_t n : recorder.pieces) {
+            fwrite_unlocked(p, 1, n, file);
+            p += n;
+        }
         std::fflush(file);
         std::rewind(file);
-        benchmark::DoNotOptimize(std::fread(in.data(), 1, in.size(), file));
+        char* q = in.data();
+        for (uint32_t n : recorder.pieces) {
+            benchmark::DoNotOptimize(fread_unlocked(q, 1, n, file));
+            q += n;
+        }
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * size * 2);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(recorder.total) * 2);
     std::fclose(file);
 }
 BENCHMARK(BM_ArchiveRoundTrip_Baseline)->Unit(benchmark::kMicrosecond);

@@ -92,8 +92,9 @@ int32_t ZcFileStream::Flush() {
 }
 
 int32_t ZcFileStream::Read(void* buffer, uint32_t count) {
-    if (GetStatus() == ZC_OK && count != 0 && fread_unlocked(buffer, 1, count, file_) != count) {
-        SetStatus(ZC_E_FILE);
+    if (GetStatus() == ZC_OK && count != 0) {
+        if (fread_unlocked(buffer, 1, count, file_) != count) SetStatus(ZC_E_FILE);
+        if (position_ >= 0) position_ += count;
     }
     return FinishRead(buffer, count);
 }
@@ -107,23 +108,29 @@ int32_t ZcFileStream::Seek(int32_t offset, int32_t origin) {
         case ZC_SEEK_END: whence = SEEK_END; break;
         default: return SetStatus(ZC_E_RANGE);
     }
+    position_ = size_ = -1;
     if (std::fseek(file_, offset, whence) != 0) SetStatus(ZC_E_FILE);
     return GetStatus();
 }
 
 int32_t ZcFileStream::Write(const void* buffer, uint32_t count) {
-    if (GetStatus() == ZC_OK && count != 0 && fwrite_unlocked(buffer, 1, count, file_) != count) {
-        SetStatus(ZC_E_FILE);
+    if (GetStatus() == ZC_OK && count != 0) {
+        position_ = size_ = -1;
+        if (fwrite_unlocked(buffer, 1, count, file_) != count) SetStatus(ZC_E_FILE);
     }
     return GetStatus();
 }
 
 int64_t ZcFileStream::Remaining() {
     if (GetStatus() != ZC_OK) return 0;
-    const long here = std::ftell(file_);
-    struct stat st {};
-    if (here < 0 || ::fstat(::fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return st.st_size > here ? static_cast<int64_t>(st.st_size - here) : 0;
+    if (position_ < 0 || size_ < 0) {
+        const long here = std::ftell(file_);
+        struct stat st {};
+        if (here < 0 || ::fstat(::fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+        position_ = here;
+        size_ = st.st_size;
+    }
+    return size_ > position_ ? size_ - position_ : 0;
 }
 
 int32_t ZcFileStream::Commit() {

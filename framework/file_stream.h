@@ -3,6 +3,7 @@
 // Commit succeeds, so a failed save leaves the previous file as it was.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -41,6 +42,10 @@ private:
     void CloseFile();
 
     std::FILE* file_ = nullptr;
+    // Known read position and file size, so Remaining costs no system call per stored count;
+    // -1 until asked, and again after a write or a seek.
+    int64_t position_ = -1;
+    int64_t size_ = -1;
     bool owning_ = false;
     bool saving_ = false;
     std::string target_;
