@@ -5,7 +5,11 @@
 #include "zcwin/windef.h"
 #include "zcwin/kernel.h"
 #include "zcwin/gdi.h"
+#include "zcwin/print.h"
 #include "zcwin/user.h"
 #include "zcwin/font.h"
+#ifdef __cplusplus
+#include "zcwin/mfc.h"
+#endif
 
 #endif

@@ -21,6 +21,12 @@ struct PrintJob {
     cairo_surface_t* pdf = nullptr;  // Cairo PDF surface writing to file
 };
 
+constexpr int32_t kPrinterDpi = 300;
+
+// A printer DC for the default printer's device name (null for any other name). The mode block, when
+// given, chooses orientation, paper (A4 or Letter) and copies.
+HDC CreatePrinterDc(const char* device, const void* devmode);
+
 // Ends the job: with keep, the document is finished; otherwise it is abandoned and its file removed.
 void EndPrintJob(Dc& dc, bool keep);
 

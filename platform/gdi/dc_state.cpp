@@ -1,0 +1,412 @@
+// DC state: selected objects, SaveDC/RestoreDC, colours and modes, mapping modes, clipping.
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/recording.h"
+
+namespace pl::gdi {
+namespace {
+
+// Points a memory DC's surface at the bitmap its state holds.
+void SyncBitmapSurface(Dc& dc) {
+    if (dc.kind != DcKind::Memory) return;
+    GdiObject* b = GetObject(dc.state.bitmap, ObjectKind::Bitmap);
+    if (!b) return;
+    b->bitmap.owner_dc = dc.handle;
+    if (dc.surface != b->bitmap.surface.get()) SetSurface(dc, b->bitmap.surface.get());
+    dc.monochrome = b->bitmap.bits_pixel == 1;
+}
+
+HGDIOBJ Swap(HGDIOBJ& slot, HGDIOBJ next) {
+    HGDIOBJ previous = slot;
+    HoldObject(next);
+    slot = next;
+    DropObject(previous);
+    return previous;
+}
+
+HGDIOBJ SelectBitmap(Dc& dc, HGDIOBJ handle, GdiObject& bitmap) {
+    if (dc.kind != DcKind::Memory) return nullptr;
+    // A bitmap is drawn on through one DC at a time.
+    if (bitmap.selections > 0 && bitmap.bitmap.owner_dc != dc.handle) return nullptr;
+    HGDIOBJ previous = Swap(dc.state.bitmap, handle);
+    SyncBitmapSurface(dc);
+    return previous;
+}
+
+int RegionType(const RECT& r) { return (r.right > r.left && r.bottom > r.top) ? SIMPLEREGION : NULLREGION; }
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
+// The units per inch of the fixed mapping modes (0 for the others).
+int32_t UnitsPerInch(int mode) {
+    switch (mode) {
+        case MM_LOMETRIC: return 254;
+        case MM_HIMETRIC: return 2540;
+        case MM_LOENGLISH: return 100;
+        case MM_HIENGLISH: return 1000;
+        case MM_TWIPS: return 1440;
+        default: return 0;
+    }
+}
+
+// Isotropic mode keeps one scale on both axes: the larger viewport extent shrinks to the smaller scale.
+void AdjustIsotropic(DcState& s) {
+    if (s.map_mode != MM_ISOTROPIC || s.window_ext.cx == 0 || s.window_ext.cy == 0) return;
+    const int64_t wx = std::llabs(s.window_ext.cx), wy = std::llabs(s.window_ext.cy);
+    const int64_t vx = std::llabs(s.viewport_ext.cx), vy = std::llabs(s.viewport_ext.cy);
+    if (vx * wy > vy * wx) {
+        const int64_t nx = vy * wx / wy;
+        s.viewport_ext.cx = static_cast<LONG>(s.viewport_ext.cx < 0 ? -nx : nx);
+    } else if (vx * wy < vy * wx) {
+        const int64_t ny = vx * wy / wx;
+        s.viewport_ext.cy = static_cast<LONG>(s.viewport_ext.cy < 0 ? -ny : ny);
+    }
+}
+
+template <class T, class V>
+T Exchange(T& field, V value) {
+    T previous = field;
+    field = static_cast<T>(value);
+    return previous;
+}
+
+}  // namespace
+}  // namespace pl::gdi
+
+using pl::gdi::Dc;
+using pl::gdi::GdiObject;
+using pl::gdi::ObjectKind;
+using pl::gdi::Op;
+
+extern "C" {
+
+int WINAPI SaveDC(HDC dc) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return 0;
+    if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SaveDC));
+    pl::gdi::PushState(*d);
+    return static_cast<int>(d->saved.size());
+}
+
+BOOL WINAPI RestoreDC(HDC dc, int saved) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return FALSE;
+    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::RestoreDC, saved));
+    if (!pl::gdi::PopStates(*d, saved)) return FALSE;
+    pl::gdi::SyncBitmapSurface(*d);
+    return TRUE;
+}
+
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
+    Dc* d = pl::gdi::GetDc(dc);
+    GdiObject* o = pl::gdi::GetObject(object);
+    if (!d || !o) return nullptr;
+    if (d->recorder) {
+        pl::gdi::RecordedCall call{Op::SelectObject, {}};
+        call.object = object;
+        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(pl::gdi::RecordCall(*d, call)));
+    }
+    switch (o->kind) {
+        case ObjectKind::Pen: return pl::gdi::Swap(d->state.pen, object);
+        case ObjectKind::Brush: return pl::gdi::Swap(d->state.brush, object);
+        case ObjectKind::Font: return pl::gdi::Swap(d->state.font, object);
+        case ObjectKind::Bitmap: return pl::gdi::SelectBitmap(*d, object, *o);
+        case ObjectKind::Region:
+            // Selecting a region sets the clip and answers the region type.
+            return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(SelectClipRgn(dc, static_cast<HRGN>(object))));
+        case ObjectKind::Palette: return nullptr;  // palettes go through SelectPalette
+    }
+    return nullptr;
+}
+
+HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return nullptr;
+    switch (type) {
+        case OBJ_PEN: return d->state.pen;
+        case OBJ_BRUSH: return d->state.brush;
+        case OBJ_FONT: return d->state.font;
+        case OBJ_PAL: return d->state.palette;
+        case OBJ_BITMAP: return d->state.bitmap;
+        default: return nullptr;
+    }
+}
+
+HPALETTE WINAPI SelectPalette(HDC dc, HPALETTE palette, BOOL force_background) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d || !pl::gdi::GetObject(palette, ObjectKind::Palette)) return nullptr;
+    if (d->recorder) {
+        pl::gdi::RecordedCall call{Op::SelectPalette, {}};
+        call.object = palette;
+        return reinterpret_cast<HPALETTE>(static_cast<intptr_t>(pl::gdi::RecordCall(*d, call)));
+    }
+    return static_cast<HPALETTE>(pl::gdi::Swap(d->state.palette, palette));
+}
+
+UINT WINAPI RealizePalette(HDC dc) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return GDI_ERROR;
+    if (d->recorder) return static_cast<UINT>(pl::gdi::Record(*d, Op::RealizePalette));
+    return 0;  // true-colour surfaces: no system palette entries change
+}
+
+int WINAPI SelectClipRgn(HDC dc, HRGN region) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return ERROR;
+    const GdiObject* r = pl::gdi::GetObject(region, ObjectKind::Region);
+    if (region && !r) return ERROR;
+    if (d->recorder) {
+        pl::gdi::RecordedCall call{Op::SelectClipRgn, {}};
+        call.object = region;
+        return static_cast<int>(pl::gdi::RecordCall(*d, call));
+    }
+    if (!r) {
+        pl::gdi::SetClip(*d, false, RECT{});
+        return SIMPLEREGION;
+    }
+    pl::gdi::SetClip(*d, true, r->region.rect);
+    return pl::gdi::RegionType(r->region.rect);
+}
+
+COLORREF WINAPI SetBkColor(HDC dc, COLORREF color) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return CLR_INVALID;
+    if (d->recorder) return static_cast<COLORREF>(pl::gdi::Record(*d, Op::SetBkColor, color));
+    return pl::gdi::Exchange(d->state.bk_color, color & 0xFFFFFF);
+}
+
+COLORREF WINAPI GetBkColor(HDC dc) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    return d ? d->state.bk_color : CLR_INVALID;
+}
+
+COLORREF WINAPI SetTextColor(HDC dc, COLORREF color) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return CLR_INVALID;
+    if (d->recorder) return static_cast<COLORREF>(pl::gdi::Record(*d, Op::SetTextColor, color));
+    return pl::gdi::Exchange(d->state.text_color, color & 0xFFFFFF);
+}
+
+COLORREF WINAPI GetTextColor(HDC dc) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    return d ? d->state.text_color : CLR_INVALID;
+}
+
+int WINAPI SetBkMode(HDC dc, int mode) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SetBkMode, mode));
+    return pl::gdi::Exchange(d->state.bk_mode, mode);
+}
+
+int WINAPI GetBkMode(HDC dc) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    return d ? d->state.bk_mode : 0;
+}
+
+int WINAPI SetROP2(HDC dc, int rop2) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d || rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
+    if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SetROP2, rop2));
+    return pl::gdi::Exchange(d->state.rop2, rop2);
+}
+
+int WINAPI GetROP2(HDC dc) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    return d ? d->state.rop2 : 0;
+}
+
+int WINAPI SetPolyFillMode(HDC dc, int mode) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d || (mode != ALTERNATE && mode != WINDING)) return 0;
+    if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SetPolyFillMode, mode));
+    return pl::gdi::Exchange(d->state.fill_mode, mode);
+}
+
+int WINAPI GetPolyFillMode(HDC dc) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    return d ? d->state.fill_mode : 0;
+}
+
+UINT WINAPI SetTextAlign(HDC dc, UINT align) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return GDI_ERROR;
+    if (d->recorder) return static_cast<UINT>(pl::gdi::Record(*d, Op::SetTextAlign, align));
+    return pl::gdi::Exchange(d->state.text_align, align);
+}
+
+UINT WINAPI GetTextAlign(HDC dc) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    return d ? d->state.text_align : GDI_ERROR;
+}
+
+BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.brush_org;
+    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetBrushOrgEx, x, y));
+    d->state.brush_org = POINT{x, y};
+    return TRUE;
+}
+
+BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT pos) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d || !pos) return FALSE;
+    *pos = d->state.position;
+    return TRUE;
+}
+
+int WINAPI SetMapMode(HDC dc, int mode) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
+    if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SetMapMode, mode));
+    pl::gdi::DcState& s = d->state;
+    const int previous = s.map_mode;
+    s.map_mode = mode;
+    const int32_t units = pl::gdi::UnitsPerInch(mode == MM_ISOTROPIC ? MM_LOMETRIC : mode);
+    if (mode == MM_TEXT) {
+        s.window_ext = SIZE{1, 1};
+        s.viewport_ext = SIZE{1, 1};
+    } else if (units > 0 && (mode != MM_ISOTROPIC || previous != MM_ISOTROPIC)) {
+        // Fixed modes count y upward; isotropic mode starts from the metric scale.
+        s.window_ext = SIZE{units, units};
+        s.viewport_ext = SIZE{d->dpi_x, -d->dpi_y};
+    }
+    return previous;
+}
+
+int WINAPI GetMapMode(HDC dc) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    return d ? d->state.map_mode : 0;
+}
+
+BOOL WINAPI SetWindowOrgEx(HDC dc, int x, int y, LPPOINT old) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.window_org;
+    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetWindowOrgEx, x, y));
+    d->state.window_org = POINT{x, y};
+    return TRUE;
+}
+
+BOOL WINAPI SetViewportOrgEx(HDC dc, int x, int y, LPPOINT old) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.viewport_org;
+    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetViewportOrgEx, x, y));
+    d->state.viewport_org = POINT{x, y};
+    return TRUE;
+}
+
+BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.viewport_org;
+    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::OffsetViewportOrgEx, dx, dy));
+    d->state.viewport_org.x += dx;
+    d->state.viewport_org.y += dy;
+    return TRUE;
+}
+
+BOOL WINAPI SetWindowExtEx(HDC dc, int x, int y, LPSIZE old) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.window_ext;
+    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetWindowExtEx, x, y));
+    pl::gdi::DcState& s = d->state;
+    // Only the scalable modes have extents to set.
+    if (s.map_mode != MM_ISOTROPIC && s.map_mode != MM_ANISOTROPIC) return TRUE;
+    if (x == 0 || y == 0) return FALSE;
+    s.window_ext = SIZE{x, y};
+    pl::gdi::AdjustIsotropic(s);
+    return TRUE;
+}
+
+BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE old) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.viewport_ext;
+    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetViewportExtEx, x, y));
+    pl::gdi::DcState& s = d->state;
+    if (s.map_mode != MM_ISOTROPIC && s.map_mode != MM_ANISOTROPIC) return TRUE;
+    if (x == 0 || y == 0) return FALSE;
+    s.viewport_ext = SIZE{x, y};
+    pl::gdi::AdjustIsotropic(s);
+    return TRUE;
+}
+
+BOOL WINAPI GetWindowOrgEx(HDC dc, LPPOINT org) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d || !org) return FALSE;
+    *org = d->state.window_org;
+    return TRUE;
+}
+
+BOOL WINAPI GetWindowExtEx(HDC dc, LPSIZE ext) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d || !ext) return FALSE;
+    *ext = d->state.window_ext;
+    return TRUE;
+}
+
+BOOL WINAPI GetViewportOrgEx(HDC dc, LPPOINT org) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d || !org) return FALSE;
+    *org = d->state.viewport_org;
+    return TRUE;
+}
+
+BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE ext) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d || !ext) return FALSE;
+    *ext = d->state.viewport_ext;
+    return TRUE;
+}
+
+BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d || count < 0 || (count > 0 && !points)) return FALSE;
+    for (int i = 0; i < count; ++i) points[i] = pl::gdi::ToDevice(*d, points[i].x, points[i].y);
+    return TRUE;
+}
+
+BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d || count < 0 || (count > 0 && !points)) return FALSE;
+    for (int i = 0; i < count; ++i) points[i] = pl::gdi::ToLogical(*d, points[i].x, points[i].y);
+    return TRUE;
+}
+
+int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+    Dc* d = pl::gdi::GetDc(dc);
+    if (!d) return ERROR;
+    if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::IntersectClipRect, left, top, right, bottom));
+    const POINT a = pl::gdi::ToDevice(*d, left, top);
+    const POINT b = pl::gdi::ToDevice(*d, right, bottom);
+    RECT r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (d->state.clipped) r = pl::gdi::Intersect(r, d->state.clip);
+    pl::gdi::SetClip(*d, true, r);
+    return pl::gdi::RegionType(r);
+}
+
+int WINAPI GetClipBox(HDC dc, LPRECT rect) {
+    const Dc* d = pl::gdi::GetDc(dc);
+    if (!d || !rect) return ERROR;
+    const SIZE size = pl::gdi::SurfaceSize(*d);
+    RECT r{0, 0, size.cx, size.cy};
+    if (d->state.clipped) r = d->surface ? pl::gdi::Intersect(r, d->state.clip) : d->state.clip;
+    const POINT a = pl::gdi::ToLogical(*d, r.left, r.top);
+    const POINT b = pl::gdi::ToLogical(*d, r.right, r.bottom);
+    *rect = RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return pl::gdi::RegionType(r);
+}
+
+}  // extern "C"

@@ -1,0 +1,240 @@
+// Pixel rules of the primitives against small golden grids, and inverting modes applied twice.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "platform/gdi/test_canvas.h"
+
+namespace {
+
+using pl::gdi::testing::ReadGrid;
+using pl::gdi::testing::TestCanvas;
+
+// Selects a new object for the scope of a test and deletes it afterwards.
+class Use {
+public:
+    Use(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), old_(SelectObject(dc, object)) {}
+    ~Use() {
+        SelectObject(dc_, old_);
+        DeleteObject(object_);
+    }
+
+private:
+    HDC dc_;
+    HGDIOBJ object_;
+    HGDIOBJ old_;
+};
+
+HBITMAP PatternBitmap() {
+    // A checker of 2x2 blocks in the top half, a vertical bar pattern below; rows padded to 16 bits.
+    static const uint8_t rows[16] = {0xCC, 0, 0xCC, 0, 0x33, 0, 0x33, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0};
+    return CreateBitmap(8, 8, 1, 1, rows);
+}
+
+struct GoldenCase {
+    const char* name;
+    std::function<void(HDC)> draw;
+};
+
+class PixelRules : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(PixelRules, MatchGolden) {
+    TestCanvas canvas;
+    GetParam().draw(canvas.dc());
+    const std::string golden = ReadGrid(std::string(ZC_TESTDATA_DIR "/gdi/testdata/") + GetParam().name + ".txt");
+    EXPECT_EQ(canvas.Grid(), golden) << "drawn:\n" << canvas.Grid();
+}
+
+const GoldenCase kGoldenCases[] = {
+    {"rect_pen",
+     [](HDC dc) {
+         Use pen(dc, CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+         Use brush(dc, CreateSolidBrush(RGB(255, 0, 0)));
+         Rectangle(dc, 2, 2, 8, 6);
+         Rectangle(dc, 10, 10, 11, 14);  // one pixel wide: only the outline shows
+     }},
+    {"rect_null_pen",
+     [](HDC dc) {
+         SelectObject(dc, GetStockObject(NULL_PEN));
+         Use brush(dc, CreateSolidBrush(RGB(0, 0, 255)));
+         Rectangle(dc, 2, 2, 8, 6);
+         Rectangle(dc, 10, 10, 11, 14);  // one pixel wide without a pen: nothing
+         SelectObject(dc, GetStockObject(BLACK_PEN));
+     }},
+    {"lineto_end_pixel",
+     [](HDC dc) {
+         MoveToEx(dc, 1, 1, nullptr);
+         LineTo(dc, 8, 1);  // the end pixel (8, 1) stays white
+         LineTo(dc, 8, 6);
+         MoveToEx(dc, 1, 8, nullptr);
+         LineTo(dc, 7, 14);  // diagonal, (7, 14) left out
+         MoveToEx(dc, 14, 14, nullptr);
+         LineTo(dc, 10, 8);  // right to left, steep
+         SetPixel(dc, 15, 0, RGB(255, 0, 0));
+     }},
+    {"pattern_brush",
+     [](HDC dc) {
+         HBITMAP bits = PatternBitmap();
+         Use brush(dc, CreatePatternBrush(bits));
+         DeleteObject(bits);  // the brush keeps its own copy
+         SetTextColor(dc, RGB(0, 0, 255));  // 0 bits
+         SetBkColor(dc, RGB(255, 255, 0));  // 1 bits
+         SelectObject(dc, GetStockObject(NULL_PEN));
+         Rectangle(dc, 0, 0, 17, 9);
+         SetBrushOrgEx(dc, 2, 0, nullptr);  // aligned to the brush origin, not to the figure
+         Rectangle(dc, 0, 8, 17, 17);
+         SelectObject(dc, GetStockObject(BLACK_PEN));
+     }},
+    {"hatch_brush",
+     [](HDC dc) {
+         SelectObject(dc, GetStockObject(NULL_PEN));
+         {
+             Use brush(dc, CreateHatchBrush(HS_CROSS, RGB(255, 0, 0)));
+             SetBkColor(dc, RGB(0, 255, 0));
+             Rectangle(dc, 0, 0, 17, 9);  // opaque: the background colour between the hatch lines
+         }
+         {
+             Use brush(dc, CreateHatchBrush(HS_FDIAGONAL, RGB(0, 0, 255)));
+             SetBkMode(dc, TRANSPARENT);
+             Rectangle(dc, 0, 8, 17, 17);  // transparent: the surface shows through
+         }
+         SelectObject(dc, GetStockObject(BLACK_PEN));
+     }},
+    {"dash_pen",
+     [](HDC dc) {
+         Use pen(dc, CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
+         MoveToEx(dc, 0, 1, nullptr);
+         LineTo(dc, 16, 1);
+         SetBkColor(dc, RGB(255, 0, 0));
+         MoveToEx(dc, 0, 3, nullptr);
+         LineTo(dc, 16, 3);  // opaque background: the gaps in the background colour
+         SetBkMode(dc, TRANSPARENT);
+         POINT corner[] = {{2, 6}, {12, 6}, {12, 14}};
+         Polyline(dc, corner, 3);  // the pattern runs on around the corner
+     }},
+    {"ellipse_pie",
+     [](HDC dc) {
+         Use brush(dc, CreateSolidBrush(RGB(0, 255, 0)));
+         Ellipse(dc, 0, 0, 8, 8);
+         Pie(dc, 7, 7, 16, 16, 16, 11, 11, 7);  // a quarter, counter-clockwise from east to north
+         Arc(dc, 9, 0, 16, 7, 9, 3, 16, 3);     // lower half
+     }},
+    {"polygon_fill_modes",
+     [](HDC dc) {
+         // Two nested squares: the alternate rule leaves the inner one empty, the winding rule fills it.
+         const POINT squares[] = {{0, 0}, {7, 0}, {7, 7}, {0, 7}, {2, 2}, {5, 2}, {5, 5}, {2, 5}};
+         const INT counts[] = {4, 4};
+         Use brush(dc, CreateSolidBrush(RGB(0, 0, 255)));
+         PolyPolygon(dc, squares, counts, 2);
+         SetPolyFillMode(dc, WINDING);
+         SetViewportOrgEx(dc, 8, 8, nullptr);
+         PolyPolygon(dc, squares, counts, 2);
+         SetViewportOrgEx(dc, 0, 0, nullptr);
+     }},
+    {"clip_restore",
+     [](HDC dc) {
+         SelectObject(dc, GetStockObject(NULL_PEN));
+         Use brush(dc, CreateSolidBrush(RGB(255, 0, 0)));
+         const int saved = SaveDC(dc);
+         IntersectClipRect(dc, 2, 2, 10, 6);
+         IntersectClipRect(dc, 4, 0, 16, 16);
+         Rectangle(dc, 0, 0, 17, 17);
+         RestoreDC(dc, saved);
+         PatBlt(dc, 12, 10, 4, 6, BLACKNESS);  // outside the old clip: drawn
+         SelectObject(dc, GetStockObject(BLACK_PEN));
+     }},
+    {"focus_rect",
+     [](HDC dc) {
+         const RECT r{1, 1, 9, 6};
+         DrawFocusRect(dc, &r);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gdi, PixelRules, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A busy background, so that an inversion shows everywhere.
+void Stripes(HDC dc) {
+    for (int x = 0; x < 16; ++x) {
+        HBRUSH b = CreateSolidBrush(RGB(x * 16, 255 - x * 9, (x * 37) & 0xFF));
+        const RECT r{x, 0, x + 1, 16};
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+    }
+}
+
+TEST(GdiRop, InvertingModesTwiceRestoreTheSurface) {
+    const std::function<void(HDC)> figures[] = {
+        [](HDC dc) { Rectangle(dc, 1, 1, 14, 12); },
+        [](HDC dc) { Ellipse(dc, 0, 2, 15, 15); },
+        [](HDC dc) { Pie(dc, 0, 0, 16, 16, 16, 8, 8, 0); },
+        [](HDC dc) {
+            const POINT p[] = {{0, 0}, {15, 3}, {3, 15}, {15, 15}, {0, 0}};
+            Polyline(dc, p, 5);  // crosses itself and returns to its start
+        },
+        [](HDC dc) {
+            const POINT p[] = {{1, 1}, {14, 2}, {8, 14}};
+            Polygon(dc, p, 3);
+        },
+        [](HDC dc) {
+            const RECT r{2, 2, 13, 11};
+            DrawFocusRect(dc, &r);
+        },
+    };
+    HBITMAP bits = PatternBitmap();
+    struct Tools {
+        int pen_style, pen_width;
+        HBRUSH (*brush)(HBITMAP);
+    };
+    const Tools tools[] = {
+        {PS_SOLID, 1, [](HBITMAP) { return CreateSolidBrush(RGB(10, 200, 30)); }},
+        {PS_DASHDOT, 1, [](HBITMAP b) { return CreatePatternBrush(b); }},
+        {PS_INSIDEFRAME, 3, [](HBITMAP) { return CreateHatchBrush(HS_DIAGCROSS, RGB(200, 0, 90)); }},
+        {PS_NULL, 1, [](HBITMAP) { return CreateHatchBrush(HS_HORIZONTAL, RGB(1, 2, 3)); }},
+    };
+    for (int rop : {R2_NOT, R2_NOTXORPEN}) {
+        for (const Tools& t : tools) {
+            for (std::size_t f = 0; f < std::size(figures); ++f) {
+                TestCanvas canvas;
+                Stripes(canvas.dc());
+                const std::string before = canvas.Bytes();
+                Use pen(canvas.dc(), CreatePen(t.pen_style, t.pen_width, RGB(90, 0, 200)));
+                Use brush(canvas.dc(), t.brush(bits));
+                SetROP2(canvas.dc(), rop);
+                figures[f](canvas.dc());
+                const bool invisible = f == 3 && t.pen_style == PS_NULL;  // a polyline without a pen
+                if (!invisible) {
+                    EXPECT_NE(canvas.Bytes(), before) << "rop " << rop << " figure " << f;
+                }
+                figures[f](canvas.dc());
+                EXPECT_EQ(canvas.Bytes(), before) << "rop " << rop << " pen " << t.pen_style << " figure " << f;
+            }
+        }
+    }
+    DeleteObject(bits);
+}
+
+TEST(GdiRop, NotXorPenKeepsPixelsOfThePenColourAndInvertsWhite) {
+    TestCanvas canvas;
+    SetROP2(canvas.dc(), R2_NOTXORPEN);
+    Use pen(canvas.dc(), CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
+    MoveToEx(canvas.dc(), 0, 0, nullptr);
+    LineTo(canvas.dc(), 4, 0);
+    // ~(pen ^ white) is the pen colour itself.
+    EXPECT_EQ(GetPixel(canvas.dc(), 2, 0), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(canvas.dc(), 4, 0), RGB(255, 255, 255));
+}
+
+TEST(GdiLines, FarCoordinatesDrawOnlyTheVisiblePartAndEnd) {
+    TestCanvas canvas;
+    MoveToEx(canvas.dc(), INT_MIN, 5, nullptr);
+    EXPECT_TRUE(LineTo(canvas.dc(), INT_MAX, 5));
+    EXPECT_EQ(GetPixel(canvas.dc(), 0, 5), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(canvas.dc(), 15, 5), RGB(0, 0, 0));
+    EXPECT_TRUE(Ellipse(canvas.dc(), -2000000000, -2000000000, 2000000000, 2000000000));
+    const POINT far[] = {{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
+    EXPECT_TRUE(Polygon(canvas.dc(), far, 3));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Handing a call to a recording DC.
+#pragma once
+
+#include "platform/gdi/dc.h"
+
+namespace pl::gdi {
+
+template <class... A>
+int64_t Record(Dc& dc, Op op, A... args) {
+    const int32_t values[] = {0, static_cast<int32_t>(args)...};
+    return dc.recorder->Record(RecordedCall{op, std::span<const int32_t>(values + 1, sizeof...(A))});
+}
+
+inline int64_t RecordCall(Dc& dc, const RecordedCall& call) { return dc.recorder->Record(call); }
+
+}  // namespace pl::gdi

@@ -1,0 +1,168 @@
+// Painting a figure directly, or through a scratch image and a raster operation.
+#include "platform/gdi/shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/gdi/raster.h"
+
+namespace pl::gdi {
+namespace {
+
+void AddPolygons(cairo_t* cr, const std::vector<std::vector<PointD>>& polygons, const std::vector<bool>* closed,
+                 double offset) {
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        const auto& poly = polygons[i];
+        if (poly.empty()) continue;
+        cairo_move_to(cr, poly[0].x + offset, poly[0].y + offset);
+        for (std::size_t k = 1; k < poly.size(); ++k) cairo_line_to(cr, poly[k].x + offset, poly[k].y + offset);
+        if (!closed || (*closed)[i]) cairo_close_path(cr);
+    }
+}
+
+RECT Bounds(const Shape& s) {
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    auto take = [&](double x, double y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    };
+    for (const auto& p : s.fill)
+        for (const PointD& q : p) take(q.x, q.y);
+    for (const auto& p : s.thin)
+        for (const POINT& q : p) take(q.x, q.y);
+    for (const auto& p : s.pen_band)
+        for (const PointD& q : p) take(q.x, q.y);
+    const double grow = s.wide_width / 2 + 2;
+    for (const auto& p : s.wide)
+        for (const PointD& q : p) {
+            take(q.x - grow, q.y - grow);
+            take(q.x + grow, q.y + grow);
+        }
+    if (x0 > x1) return RECT{};
+    return RECT{static_cast<LONG>(std::floor(x0)) - 1, static_cast<LONG>(std::floor(y0)) - 1,
+                static_cast<LONG>(std::ceil(x1)) + 2, static_cast<LONG>(std::ceil(y1)) + 2};
+}
+
+void SetPenSource(cairo_t* cr, uint32_t px) {
+    cairo_set_source_rgb(cr, ((px >> 16) & 0xFF) / 255.0, ((px >> 8) & 0xFF) / 255.0, (px & 0xFF) / 255.0);
+}
+
+// The Cairo part of the figure: the fill, then the wide outline over it.
+void DrawAreas(Dc& dc, cairo_t* cr, const Shape& s) {
+    if (s.brush && !s.fill.empty()) {
+        if (cairo_pattern_t* source = BrushSource(dc, *s.brush)) {
+            cairo_set_source(cr, source);
+            cairo_pattern_destroy(source);
+            AddPolygons(cr, s.fill, nullptr, 0);
+            cairo_set_fill_rule(cr, s.winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_fill(cr);
+        }
+    }
+    if (s.pen && !s.pen_band.empty()) {
+        cairo_save(cr);
+        if (!s.pen_wedge.empty()) {
+            AddPolygons(cr, {s.pen_wedge}, nullptr, 0);
+            cairo_clip(cr);
+        }
+        SetPenSource(cr, PixelOf(dc, s.pen->color));
+        AddPolygons(cr, s.pen_band, nullptr, 0);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    if (s.pen && !s.wide.empty()) {
+        SetPenSource(cr, PixelOf(dc, s.pen->color));
+        cairo_set_line_width(cr, s.wide_width);
+        cairo_set_line_join(cr, s.square_joins ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, s.square_joins ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_ROUND);
+        AddPolygons(cr, s.wide, &s.wide_closed, 0.5);
+        cairo_stroke(cr);
+    }
+}
+
+void DrawThin(Dc& dc, const Canvas& canvas, const Shape& s, int32_t rop) {
+    if (!s.pen || s.thin.empty()) return;
+    LineStyle style;
+    style.pixel = PixelOf(dc, s.pen->color);
+    style.style = s.pen->style;
+    style.gaps_opaque = dc.state.bk_mode == OPAQUE;
+    style.gap_pixel = PixelOf(dc, dc.state.bk_color);
+    style.rop = rop;
+    for (std::size_t i = 0; i < s.thin.size(); ++i)
+        ThinPolyline(canvas, s.thin[i].data(), s.thin[i].size(), s.thin_closed[i], style);
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+PenUse CurrentPen(const Dc& dc) {
+    PenUse use;
+    const GdiObject* o = GetObject(dc.state.pen, ObjectKind::Pen);
+    if (!o || o->pen.style == PS_NULL) return use;
+    use.pen = &o->pen;
+    use.width = std::max(1, ToDeviceLength(dc, o->pen.width));
+    use.thin = use.width <= 1;
+    if (o->pen.style == PS_INSIDEFRAME) use.inset = (use.width - 1) / 2.0;
+    return use;
+}
+
+const BrushData* CurrentBrush(const Dc& dc) {
+    const GdiObject* o = GetObject(dc.state.brush, ObjectKind::Brush);
+    if (!o || o->brush.style == BS_NULL) return nullptr;
+    return &o->brush;
+}
+
+void Paint(Dc& dc, const Shape& s) {
+    cairo_t* cr = PrepareCairo(dc);
+    if (!cr) return;
+    const int32_t rop = s.rop ? s.rop : dc.state.rop2;
+    const RECT area = Intersect(Bounds(s), PixelClip(dc));
+    if (area.right <= area.left || area.bottom <= area.top) return;
+    if (rop == R2_COPYPEN) {
+        DrawAreas(dc, cr, s);
+        if (s.pen && !s.thin.empty()) {
+            DrawThin(dc, SurfaceCanvas(dc), s, R2_COPYPEN);
+            Done(dc, area);
+        }
+        return;
+    }
+    const int32_t w = area.right - area.left, h = area.bottom - area.top;
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(scratch);
+        return;
+    }
+    cairo_t* sc = cairo_create(scratch);
+    cairo_translate(sc, -area.left, -area.top);
+    cairo_set_antialias(sc, CAIRO_ANTIALIAS_NONE);
+    DrawAreas(dc, sc, s);
+    cairo_destroy(sc);
+    cairo_surface_flush(scratch);
+    Canvas layer;
+    layer.data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(scratch));
+    layer.stride = cairo_image_surface_get_stride(scratch) / 4;
+    layer.origin_x = area.left;
+    layer.origin_y = area.top;
+    layer.clip = area;
+    DrawThin(dc, layer, s, R2_COPYPEN);
+    const Canvas target = SurfaceCanvas(dc);
+    for (int32_t y = area.top; y < area.bottom; ++y)
+        for (int32_t x = area.left; x < area.right; ++x) {
+            const uint32_t src = layer.At(x, y);
+            if (src >> 24) {
+                uint32_t& p = target.At(x, y);
+                p = Rop2(rop, src, p);
+            }
+        }
+    Done(dc, area);
+    cairo_surface_destroy(scratch);
+}
+
+}  // namespace pl::gdi
