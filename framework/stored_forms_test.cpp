@@ -4,10 +4,15 @@
 #include <cstring>
 
 #include "framework/archive_test_support.h"
+#include "framework/array.h"
+#include "framework/association.h"
+#include "framework/btree.h"
 #include "framework/double.h"
 #include "framework/integer.h"
 #include "framework/list.h"
+#include "framework/map.h"
 #include "framework/object.h"
+#include "framework/stack.h"
 #include "framework/string.h"
 
 using namespace zc::testing;
@@ -153,4 +158,136 @@ TEST(StoredForms, EveryPrefixOfAValidStreamFailsCleanly) {
     ZcObject* whole = Load(full, &ZcObject::ClassInfo, &status);
     EXPECT_EQ(status, ZC_OK);
     if (whole) whole->Release();
+}
+
+TEST(StoredForms, ArrayOfTwoNewObjectsByteForByte) {
+    ZcInteger first(7);
+    ZcInteger second(-1);
+    ZcArray array;
+    array.SetAtIndex(0, &first);
+    array.SetAtIndex(1, &second);
+    int32_t status = -1;
+    const ByteList bytes = Save(&array, &status);
+    ASSERT_EQ(status, ZC_OK);
+    EXPECT_EQ(bytes, Builder{}
+                         .I32(0).Class(0, "ZcArray", 1).I16(2)        // id, header, size
+                         .Class(1, "ZcCollection", 1).I16(2)          // parent level: header, count
+                         .Class(2, "ZcObject", 1)                     // its parent level
+                         .I32(1).Class(3, "ZcInteger", 1).I32(7)      // slot 0: new object
+                         .Class(4, "ZcValue", 1).I32(2)               // known ZcObject tag alone
+                         .I32(2).I32(3).I32(-1).I32(4).I32(2)         // slot 1: tags alone
+                         .bytes);
+    array.SetSize(0);
+}
+
+TEST(StoredForms, ContainersRoundTrip) {
+    ZcString key1, key2, text;
+    key1.Assign("k1");
+    key2.Assign("k2");
+    text.Assign("t");
+    ZcInteger one(1);
+    ZcDouble half(0.5);
+
+    ZcArray holes;  // empty slots and a shared item
+    holes.SetAtIndex(1, &one);
+    holes.SetAtIndex(3, &text);
+    holes.SetAtIndex(4, &one);
+    ZcStack stack(5);
+    stack.Push(&one, nullptr);
+    stack.Push(&text, nullptr);
+    ZcMap map;
+    map.SetAt(&key2, &half, nullptr);
+    map.SetAt(&key1, &holes, nullptr);
+    map.SetAt(nullptr, &text, nullptr);  // a null key orders first
+    ZcAssociation pair(nullptr, &one);
+    ZcBtree tree;
+    std::vector<ZcInteger*> numbers;
+    for (int v = 0; v < 40; ++v) {
+        numbers.push_back(new ZcInteger((v * 17) % 40));
+        tree.Add(numbers.back(), nullptr);
+    }
+    const struct {
+        const ZcObject* object;
+        const char* what;
+    } cases[] = {{&holes, "array with holes"}, {&stack, "stack"},   {&map, "map"},
+                 {&pair, "association"},        {&tree, "b-tree"}};
+    for (const auto& c : cases) ExpectRoundTrip(c.object, c.what);
+
+    // A stack keeps its depth; a map its keys and values in order.
+    int32_t status = -1;
+    ZcObject* copy = Load(Save(&stack), &ZcList::ClassInfo, &status);
+    ASSERT_EQ(status, ZC_OK);
+    EXPECT_EQ(static_cast<ZcStack*>(copy)->GetMaxDepth(), 5);
+    copy->Release();
+    copy = Load(Save(&map), &ZcBtree::ClassInfo, &status);
+    ASSERT_EQ(status, ZC_OK);
+    ZcPosition pos = nullptr;
+    const char* keys[] = {nullptr, "k1", "k2"};
+    int i = 0;
+    for (ZcObject* item = static_cast<ZcMap*>(copy)->GetHead(&pos); item; item = static_cast<ZcMap*>(copy)->GetNext(&pos), ++i) {
+        auto* a = static_cast<ZcAssociation*>(item);
+        ASSERT_LT(i, 3);
+        if (!keys[i]) {
+            EXPECT_EQ(a->GetKey(), nullptr);
+        } else {
+            EXPECT_STREQ(static_cast<ZcString*>(a->GetKey())->CStr(), keys[i]);
+        }
+    }
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(static_cast<ZcMap*>(copy)->Lookup(&key2)->IsEqual(&half), 1);
+    copy->Release();
+
+    for (ZcInteger* n : numbers) n->Release();
+    tree.RemoveAll();
+    map.RemoveAll();
+    stack.RemoveAll();
+    holes.SetSize(0);
+}
+
+TEST(StoredForms, ContainerContentsThatContradictTheirForm) {
+    ZcInteger one(1);
+    ZcString text;
+    // Build the stored forms, then change them: stored counts that disagree, duplicates, wrong items.
+    ZcArray array;
+    array.SetAtIndex(0, &one);
+    array.SetAtIndex(1, &text);
+    ByteList arrayBytes = Save(&array);
+    // The collection count follows the array's header, size and the ZcCollection header.
+    const size_t countAt = 4 + (4 + 2 + 8 + 2) + 2 + (4 + 2 + 13 + 2);
+    ASSERT_EQ(arrayBytes[countAt], 2);
+    arrayBytes[countAt] = 1;
+
+    ZcBtree tree;
+    tree.Add(&one, nullptr);
+    ZcInteger two(2);
+    tree.Add(&two, nullptr);
+    ByteList treeBytes = Save(&tree);
+    // Second item stored as 1 again: a duplicate on reading.
+    const size_t valueAt = treeBytes.size() - 4 - 4 - 4;
+    ASSERT_EQ(treeBytes[valueAt], 2);
+    treeBytes[valueAt] = 1;
+
+    const ByteList mapOfInteger = Builder{}
+                                      .I32(0).Class(0, "ZcMap", 1).Class(1, "ZcBtree", 1)
+                                      .Class(2, "ZcCollection", 1).I16(1).Class(3, "ZcObject", 1)
+                                      .I32(1).Class(4, "ZcInteger", 1).I32(1).Class(5, "ZcValue", 1).I32(3)
+                                      .bytes;
+    const struct {
+        const char* what;
+        ByteList bytes;
+        const ZcClassInfo* cls;
+        int32_t status;
+    } cases[] = {
+        {"array count disagrees", arrayBytes, &ZcArray::ClassInfo, ZC_E_RANGE},
+        {"b-tree duplicate", treeBytes, &ZcBtree::ClassInfo, ZC_E_NOTFOUND},
+        {"map item that is not a pair", mapOfInteger, &ZcMap::ClassInfo, ZC_E_WRONGCLASS},
+    };
+    for (const auto& c : cases) {
+        int32_t status = -1;
+        ZcObject* obj = Load(c.bytes, c.cls, &status);
+        EXPECT_EQ(obj, nullptr) << c.what;
+        EXPECT_EQ(status, c.status) << c.what;
+    }
+    tree.RemoveAll();
+    array.SetSize(0);
 }
