@@ -24,10 +24,8 @@ ZcInteger* Int(int32_t v) { return new ZcInteger(v); }
 // Adds a new integer; the tree holds the only reference afterwards.
 int32_t AddInt(ZcBtree& tree, int32_t v) {
     ZcInteger* i = Int(v);
-    i->AddRef();
     const int32_t status = tree.Add(i, nullptr);
-    i->Release();
-    if (status != ZC_OK) i->Release();
+    i->Release();  // the creator's reference
     return status;
 }
 
