@@ -119,6 +119,13 @@ int32_t ZcDataGrid::SetRowLabel(int32_t row, int32_t level, ZcValue* value) {
 
 // ---- shape -----------------------------------------------------------------------------------------
 
+int32_t ZcDataGrid::Reshaped(int32_t status, int32_t& count, int32_t delta) {
+    if (status != ZC_OK) return status;
+    count += delta;
+    NotifyReset();
+    return ZC_OK;
+}
+
 void ZcDataGrid::RemoveAll() {
     ZcMatrix::SetSize(0, 0);
     columnLabelLevels_ = rowLabelLevels_ = dataRows_ = dataColumns_ = 0;
@@ -127,18 +134,12 @@ void ZcDataGrid::RemoveAll() {
 
 int32_t ZcDataGrid::RemoveColumns(int32_t first, int32_t count) {
     if (!InRange(first, count, dataColumns_)) return ZC_E_RANGE;
-    if (const int32_t s = ZcMatrix::RemoveColumns(rowLabelLevels_ + first, count); s != ZC_OK) return s;
-    dataColumns_ -= count;
-    NotifyReset();
-    return ZC_OK;
+    return Reshaped(ZcMatrix::RemoveColumns(rowLabelLevels_ + first, count), dataColumns_, -count);
 }
 
 int32_t ZcDataGrid::RemoveRows(int32_t first, int32_t count) {
     if (!InRange(first, count, dataRows_)) return ZC_E_RANGE;
-    if (const int32_t s = ZcMatrix::RemoveRows(columnLabelLevels_ + first, count); s != ZC_OK) return s;
-    dataRows_ -= count;
-    NotifyReset();
-    return ZC_OK;
+    return Reshaped(ZcMatrix::RemoveRows(columnLabelLevels_ + first, count), dataRows_, -count);
 }
 
 int32_t ZcDataGrid::InsertColumns(int32_t at, int32_t count) {
@@ -172,34 +173,22 @@ int32_t ZcDataGrid::MoveBlock(int32_t r1, int32_t c1, int32_t r2, int32_t c2, in
 
 int32_t ZcDataGrid::RemoveColumnLabelLevels(int32_t first, int32_t count) {
     if (!InRange(first, count, columnLabelLevels_)) return ZC_E_RANGE;
-    if (const int32_t s = ZcMatrix::RemoveRows(columnLabelLevels_ - first - count, count); s != ZC_OK) return s;
-    columnLabelLevels_ -= count;
-    NotifyReset();
-    return ZC_OK;
+    return Reshaped(ZcMatrix::RemoveRows(columnLabelLevels_ - first - count, count), columnLabelLevels_, -count);
 }
 
 int32_t ZcDataGrid::RemoveRowLabelLevels(int32_t first, int32_t count) {
     if (!InRange(first, count, rowLabelLevels_)) return ZC_E_RANGE;
-    if (const int32_t s = ZcMatrix::RemoveColumns(rowLabelLevels_ - first - count, count); s != ZC_OK) return s;
-    rowLabelLevels_ -= count;
-    NotifyReset();
-    return ZC_OK;
+    return Reshaped(ZcMatrix::RemoveColumns(rowLabelLevels_ - first - count, count), rowLabelLevels_, -count);
 }
 
 int32_t ZcDataGrid::InsertColumnLabelLevels(int32_t at, int32_t count) {
     if (at < 0 || at > columnLabelLevels_ || count < 1) return ZC_E_RANGE;
-    if (const int32_t s = ZcMatrix::InsertRows(columnLabelLevels_ - at, count); s != ZC_OK) return s;
-    columnLabelLevels_ += count;
-    NotifyReset();
-    return ZC_OK;
+    return Reshaped(ZcMatrix::InsertRows(columnLabelLevels_ - at, count), columnLabelLevels_, count);
 }
 
 int32_t ZcDataGrid::InsertRowLabelLevels(int32_t at, int32_t count) {
     if (at < 0 || at > rowLabelLevels_ || count < 1) return ZC_E_RANGE;
-    if (const int32_t s = ZcMatrix::InsertColumns(rowLabelLevels_ - at, count); s != ZC_OK) return s;
-    rowLabelLevels_ += count;
-    NotifyReset();
-    return ZC_OK;
+    return Reshaped(ZcMatrix::InsertColumns(rowLabelLevels_ - at, count), rowLabelLevels_, count);
 }
 
 namespace {

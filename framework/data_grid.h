@@ -124,6 +124,8 @@ private:
     int32_t DefaultLabels(Axis axis, int32_t first, int32_t count);
     int32_t FillCells(int32_t firstRow, int32_t rows, int32_t firstColumn, int32_t columns, int32_t low,
                       int32_t high);
+    // After a matrix step: on success the count follows and the dependents hear of the whole grid.
+    int32_t Reshaped(int32_t status, int32_t& count, int32_t delta);
     int32_t Levels(Axis axis) const { return axis == Axis::Columns ? columnLabelLevels_ : rowLabelLevels_; }
     int32_t Extent(Axis axis) const { return axis == Axis::Columns ? dataColumns_ : dataRows_; }
 
