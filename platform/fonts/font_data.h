@@ -1,0 +1,38 @@
+// A realised logical font: the LOGFONTA it was made from, the face it matched, its em height in
+// logical units and the synthesis it needs. The GDI object table holds one per font object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/fonts/face.h"
+#include "zcwin/font.h"
+
+namespace pl {
+
+struct FontData {
+    LOGFONTA logfont{};                 // as the caller gave it
+    std::shared_ptr<fonts::Face> face;  // never null
+    double em = 0;                      // logical units per em square
+    double scale = 0;                   // logical units per design unit (em / units per em)
+    unsigned synth = 0;                 // bit 0: synthesised bold, bit 1: synthesised italic
+    int32_t weight = FW_NORMAL;         // the realised weight
+    bool italic = false;                // the realised italic flag
+    bool antialias = false;             // the logical font's quality asks for antialiasing
+
+    // Design units to logical units, rounded to the nearest unit.
+    int32_t Scale(double design) const;
+};
+
+namespace fonts {
+
+// Realises a logical font; null when its height is out of range or no scalable face can be found.
+// Heights: negative is minus the em height, positive the cell height (ascent + descent), 0 a default.
+std::shared_ptr<FontData> Realise(const LOGFONTA& logfont);
+
+// The font of the stock font objects (which carry no font data of their own).
+const std::shared_ptr<FontData>& StockFont();
+
+}  // namespace fonts
+}  // namespace pl

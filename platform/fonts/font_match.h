@@ -1,0 +1,45 @@
+// Face matching through fontconfig. Every answer is cached: a name or a logical font asks fontconfig
+// once per process (the test hook that adds font files clears the caches).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "zcwin/font.h"
+
+namespace pl::fonts {
+
+// One member (style) of a family as fontconfig lists it.
+struct FaceMember {
+    std::string file;
+    int index = 0;
+    std::string family;
+    std::string style;
+    int32_t weight = FW_NORMAL;  // Windows weight scale
+    bool italic = false;
+    bool scalable = true;
+};
+
+// The family a face name stands for: the name itself when fontconfig knows it, or what fontconfig's
+// configuration binds it to strongly (the metric-compatible substitutes of the standard faces). Empty
+// when the name would only get a default fallback.
+const std::string& ResolveFamily(const std::string& name);
+
+// The members of a resolved family: scalable ones first, each style once (sfnt files preferred), in
+// the order regular, italic, bold, bold italic (by weight, then italic).
+const std::vector<FaceMember>& FamilyMembers(const std::string& family);
+
+// Every family that has a scalable member, by name.
+std::vector<std::string> ScalableFamilies();
+
+// The scalable face that best matches a face name, weight and italic flag (fontconfig's fallback when the
+// name is unknown). False when fontconfig has no scalable face at all.
+bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pitch_and_family, FaceMember& out);
+
+namespace testing {
+// Forgets every cached name, family and match.
+void ClearMatchCaches();
+}  // namespace testing
+
+}  // namespace pl::fonts

@@ -1,0 +1,61 @@
+// Metrics of a realised font in its logical units: text metrics, outline text metrics, ABC widths,
+// advances of UTF-8 text and kerning pairs. Everything comes from the face's caches: no disk access.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/fonts/font_data.h"
+#include "zcwin/font.h"
+
+namespace pl::fonts {
+
+void FillTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, TEXTMETRICA& out);
+
+// GetOutlineTextMetricsA: the size needed when `out` is null; 0 when `bytes` cannot hold the structure;
+// otherwise the structure and, where they fit, its names, answering the bytes written.
+UINT FillOutlineTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, UINT bytes, OUTLINETEXTMETRICA* out);
+
+ABC CharABC(FontData& font, uint32_t code_point);
+
+// The advance of a code point, and of UTF-8 text (no kerning, as text output does not kern).
+int32_t CharAdvance(FontData& font, uint32_t code_point);
+int64_t TextAdvance(FontData& font, const char* text, std::size_t bytes);
+
+// GetKerningPairsA: the number of pairs when `pairs` is null, else the number copied (at most count).
+DWORD CopyKerningPairs(FontData& font, DWORD count, KERNINGPAIR* pairs);
+
+// The enumeration records of a face at its em size (design units).
+void FillEnumRecords(Face& face, const std::string& family, ENUMLOGFONTA& elf, NEWTEXTMETRICA& ntm);
+
+// Decodes UTF-8, calling f(code point) for each character; a byte that starts no valid sequence stands
+// for itself as a Latin-1 code point.
+template <class F>
+void ForEachCodePoint(const char* text, std::size_t bytes, F&& f) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    std::size_t i = 0;
+    while (i < bytes) {
+        const unsigned char c = s[i];
+        const std::size_t n = c < 0xC2 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : c < 0xF5 ? 3 : 0;  // bytes to follow
+        uint32_t cp = c;
+        bool ok = n > 0 && n < bytes - i;
+        if (ok) {
+            cp = c & (0x3Fu >> n);
+            for (std::size_t k = 1; k <= n && ok; ++k) {
+                ok = (s[i + k] & 0xC0) == 0x80;
+                cp = (cp << 6) | (s[i + k] & 0x3Fu);
+            }
+            const uint32_t least = n == 1 ? 0x80u : n == 2 ? 0x800u : 0x10000u;
+            ok = ok && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        }
+        if (ok) {
+            f(cp);
+            i += n + 1;
+        } else {
+            f(static_cast<uint32_t>(c));
+            ++i;
+        }
+    }
+}
+
+}  // namespace pl::fonts

@@ -1,0 +1,15 @@
+// Hooks for tests and benchmarks of the font area. Not part of what a host needs.
+#pragma once
+
+#include <string>
+
+namespace pl::fonts::testing {
+
+// Adds a font file to fontconfig's application fonts, accepting the family even where the system's
+// configuration rejects its kind (bitmap faces), and forgets every cached match.
+bool AddFontFile(const std::string& path, const std::string& family);
+
+// Forgets every cached match and loaded face, so the next realisation asks fontconfig and the disk again.
+void ClearCaches();
+
+}  // namespace pl::fonts::testing

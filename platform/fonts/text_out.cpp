@@ -1,0 +1,91 @@
+#include "platform/fonts/text_out.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/fonts/font_metrics.h"
+#include "zcwin/gdi.h"
+
+namespace pl::fonts {
+namespace {
+
+void SetPixelSource(cairo_t* cr, uint32_t pixel) {
+    cairo_set_source_rgb(cr, ((pixel >> 16) & 0xFF) / 255.0, ((pixel >> 8) & 0xFF) / 255.0, (pixel & 0xFF) / 255.0);
+}
+
+// A band (underline, strikeout) whose top lies `position` design units above the baseline.
+void Band(cairo_t* cr, FontData& font, double left, double width, double baseline, int32_t position, int32_t size) {
+    const double thickness = std::max(1, font.Scale(size));
+    cairo_rectangle(cr, left, baseline - font.Scale(position), width, thickness);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+double AlignOffset(UINT align, int64_t advance) {
+    if ((align & TA_CENTER) == TA_CENTER) return -static_cast<double>(advance / 2);
+    if (align & TA_RIGHT) return -static_cast<double>(advance);
+    return 0;
+}
+
+int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t bytes, const TextPlacement& at) {
+    Face& face = *font.face;
+    const FaceTables& t = face.Tables();
+    std::vector<cairo_glyph_t> glyphs;
+    int64_t advance = 0;
+    ForEachCodePoint(text, bytes, [&](uint32_t cp) {
+        glyphs.push_back(cairo_glyph_t{face.GlyphIndex(cp), static_cast<double>(advance), 0});
+        advance += CharAdvance(font, cp);
+    });
+
+    const int32_t ascent = font.Scale(t.win_ascent), descent = font.Scale(t.win_descent);
+    const double left = AlignOffset(at.align, advance);
+    double baseline = 0;
+    if ((at.align & TA_BASELINE) == TA_BASELINE)
+        baseline = 0;
+    else if (at.align & TA_BOTTOM)
+        baseline = -descent;
+    else
+        baseline = ascent;
+
+    cairo_save(cr);
+    // Logical units along the baseline, y down; the escapement turns the run counter-clockwise.
+    cairo_translate(cr, at.x, at.y);
+    if (font.logfont.lfEscapement % 3600 != 0)
+        cairo_rotate(cr, -font.logfont.lfEscapement / 10.0 * std::numbers::pi / 180.0);
+    cairo_scale(cr, at.scale_x, at.scale_y);
+
+    if (at.opaque && advance > 0) {
+        SetPixelSource(cr, at.back_pixel);
+        cairo_rectangle(cr, left, baseline - ascent, static_cast<double>(advance), ascent + descent);
+        cairo_fill(cr);
+    }
+    SetPixelSource(cr, at.text_pixel);
+    if (cairo_font_face_t* cf = face.CairoFace(font.synth & 1); cf && !glyphs.empty()) {
+        for (cairo_glyph_t& g : glyphs) {
+            g.x += left;
+            g.y = baseline;
+        }
+        cairo_set_font_face(cr, cf);
+        // Synthesised italics slant the glyphs by the shear the outlines use (y grows downwards here).
+        const double shear = (font.synth & 2) ? -Face::kItalicShear * font.em : 0.0;
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, font.em, 0, shear, font.em, 0, 0);
+        cairo_set_font_matrix(cr, &m);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, font.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_set_font_options(cr, options);
+        cairo_font_options_destroy(options);
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    }
+    if (font.logfont.lfUnderline)
+        Band(cr, font, left, static_cast<double>(advance), baseline, t.underline_position, t.underline_thickness);
+    if (font.logfont.lfStrikeOut)
+        Band(cr, font, left, static_cast<double>(advance), baseline, t.strikeout_position, t.strikeout_size);
+    cairo_restore(cr);
+    return advance;
+}
+
+}  // namespace pl::fonts
