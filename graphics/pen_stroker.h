@@ -1,0 +1,74 @@
+// ZcPenStroker: wide, dashed and zero-width polylines become filled polygons: a four-sided polygon per
+// segment, miter, round or bevel joins, flat, round or square caps, dash pieces cut by a fixed pattern
+// table, and overlapping pieces merged into clean outlines. The pieces are collected in an output path,
+// or filled at once through the driver.
+#pragma once
+
+#include "graphics/arc.h"
+#include "graphics/brush.h"
+#include "graphics/path.h"
+#include "graphics/pen.h"
+
+// What the stroker needs of its driver: the error word, and in drawing mode the filling of a polygon and
+// of a dot (both without an outline). Fill operations answer non-zero when they drew.
+class ZcStrokeTarget {
+public:
+    virtual ~ZcStrokeTarget() = default;
+    virtual void SetError(int32_t code) = 0;
+    virtual int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) = 0;
+    virtual int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) = 0;
+};
+
+// Dash tables: per style 2-8, entries in half pen widths; 0 is a round dot, 1 a dash of one twip.
+// Even positions are dashes or dots, odd ones gaps.
+extern const uint16_t ZcDashPatternsFlat[7][6];
+extern const uint16_t ZcDashPatternsCapped[7][6];
+extern const uint16_t ZcDashPatternLengths[8];  // styles 2-9
+
+// 1 when both coordinates differ by less than the tolerance.
+int32_t ZcPointsNearlyEqual(const ZcPointF& a, const ZcPointF& b, const ZcPointF& tolerance);
+
+class ZcPenStroker {
+public:
+    // Dash and gap lengths below this (twips) are lengthened to it, so a walk always moves on.
+    static constexpr float kMinDashLength = 0.25f;
+    // A dash walk making more pieces than this fails (ZC_E_NOMEMORY).
+    static constexpr int32_t kMaxDashPieces = 16383;
+
+    explicit ZcPenStroker(ZcStrokeTarget* driver) : driver_(driver) {}
+
+    // -1 when everything was stroked (or nothing was to be), 0 at the first polyline that failed.
+    int32_t StrokePolylines(const ZcPath* path, const ZcPen& pen, int32_t closed, ZcPath& out, int32_t drawing);
+    // Non-zero on success; a failure records ZC_E_NOMEMORY in the driver.
+    int32_t StrokePolyline(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out, int32_t drawing);
+    int32_t StrokeSolid(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing, ZcPath& out);
+
+private:
+    struct Sides {
+        ZcRectF a;  // (start, end) of each side line
+        ZcRectF b;
+    };
+
+    int32_t DashWalk(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out, int32_t drawing);
+    int32_t DrawDot(const ZcPointF& at, const ZcPen& pen, ZcPath& out, int32_t drawing);
+    static Sides OffsetSegment(float width, const ZcPointF& a, const ZcPointF& b);
+    void ComputeJoin(const ZcPen& pen, const ZcPathPoint& v, Sides& prev, Sides& next);
+    void AddSegmentPolygon(const Sides& s, const ZcPathPoint& startV, const ZcPathPoint& endV, ZcPath& out);
+    void AddJoinWedge(float width, const ZcPathPoint& v, ZcPath& out);
+    void ApplySquareCap(const ZcPen& pen, int32_t atStart, Sides& s);
+    void AddRoundCap(const ZcPen& pen, const ZcPointF& end, const ZcPointF& from, const ZcPointF& to, ZcPath& out);
+    void AddRoundWedge(float width, const ZcPointF& c, const ZcPointF& a, const ZcPointF& b, ZcPath& out);
+    void AddArcPoints(float width, const ZcPointF& c, float start, float end, ZcPath& out);
+    int32_t EmitPieces(const ZcPen& pen, int32_t drawing, int32_t mark, ZcPath& out);
+    void Add(ZcPath& out, const ZcPathPoint& e, bool chained = false);
+
+    ZcStrokeTarget* driver_;
+    int32_t startWedge_ = 0;
+    int32_t endWedge_ = 0;
+    int32_t startMark_ = 0;
+    int32_t endMark_ = 0;
+    int32_t joinKind_ = ZcJoinMiter;
+    ZcPointF wedge1_;
+    ZcPointF wedge2_;
+    int32_t status_ = ZC_OK;  // first failure of the current stroke
+};
