@@ -168,7 +168,7 @@ std::optional<LocaleDateKeys> DateKeysFromFormat(const char* f) {
             case '%': piece = "%"; break;
             default: return std::nullopt;  // a form the engine's date codes cannot say
         }
-        if (keys.dateSep.empty() && (*p == 'D' || *p == 'F')) keys.dateSep = *p == 'D' ? "/" : "-";
+        if (keys.dateSep.empty() && (*p == 'D' || *p == 'F')) keys.dateSep.assign(1, *p == 'D' ? '/' : '-');
         if (field && !first) first = field;
         keys.shortDate += piece;
     }
@@ -198,7 +198,7 @@ std::optional<LocaleTimeKeys> TimeKeysFromFormat(const char* f) {
             default: continue;
         }
         hour = true;
-        if (*p == 'T' || *p == 'R' || *p == 'r') keys.timeSep = ":";
+        if (*p == 'T' || *p == 'R' || *p == 'r') keys.timeSep.assign(1, ':');
     }
     if (!hour) return std::nullopt;
     return keys;
