@@ -1,5 +1,7 @@
 #include "framework/format_group.h"
 
+#include <type_traits>
+
 #include "framework/string.h"
 #include "framework/value.h"
 #include "zcchart/zc_status.h"
@@ -116,46 +118,47 @@ void ZcFormatGroup::AddGeneralFallback() {
     sections_[at].SetCondition(kZcCondAutomatic, 0.0);
 }
 
-int32_t ZcFormatGroup::Format(const ZcValue* value, std::string& out, ZcFormatColor* colour, char* fillChar,
-                              int32_t* fillPos) const {
+const ZcFormatter* ZcFormatGroup::Choose(const ZcValue* value) const {
+    if (value->GetKindClass() == &ZcString::ClassInfo) {
+        for (const ZcFormatter& s : sections_) {
+            if (s.GetKind() == kZcFormatText) return &s;
+        }
+        return nullptr;
+    }
+    for (const ZcFormatter& s : sections_) {
+        if (s.GetKind() == kZcFormatText || s.GetKind() == kZcFormatEmpty) break;
+        if (s.MatchesCondition(value)) return &s;
+    }
+    return nullptr;
+}
+
+// Without a section for it a value shows its own text, whole; on failure the out text is not set.
+template <class Out>
+int32_t ZcFormatGroup::FormatInto(const ZcValue* value, Out& out, ZcFormatColor* colour, char* fillChar,
+                                  int32_t* fillPos) const {
     if (fillChar) *fillChar = 0;
     if (fillPos) *fillPos = -1;
     if (!value) return ZC_E_RANGE;
-    const ZcFormatter* chosen = nullptr;
-    if (value->GetKindClass() == &ZcString::ClassInfo) {
-        for (const ZcFormatter& s : sections_) {
-            if (s.GetKind() == kZcFormatText) {
-                chosen = &s;
-                break;
-            }
-        }
-    } else {
-        for (const ZcFormatter& s : sections_) {
-            if (s.GetKind() == kZcFormatText || s.GetKind() == kZcFormatEmpty) break;
-            if (s.MatchesCondition(value)) {
-                chosen = &s;
-                break;
-            }
-        }
-    }
-    if (chosen) return chosen->FormatValue(value, out, colour, fillChar, fillPos);
-    // No section: the value's own text, whole.
+    if (const ZcFormatter* chosen = Choose(value)) return chosen->FormatValue(value, out, colour, fillChar, fillPos);
     ZcString own;
     const int32_t status = value->ToString(own);
     if (status != ZC_OK) return status;
-    out.assign(own.CStr(), static_cast<std::size_t>(own.GetLength()));
-    return ZC_OK;
+    if constexpr (std::is_same_v<Out, std::string>) {
+        out.assign(own.CStr(), static_cast<std::size_t>(own.GetLength()));
+        return ZC_OK;
+    } else {
+        return out->Assign(own);
+    }
+}
+
+int32_t ZcFormatGroup::Format(const ZcValue* value, std::string& out, ZcFormatColor* colour, char* fillChar,
+                              int32_t* fillPos) const {
+    return FormatInto(value, out, colour, fillChar, fillPos);
 }
 
 int32_t ZcFormatGroup::Format(const ZcValue* value, ZcString* out, ZcFormatColor* colour, char* fillChar,
                               int32_t* fillPos) const {
-    std::string text;
-    const int32_t status = Format(value, text, colour, fillChar, fillPos);
-    if (status != ZC_OK) {
-        if (value) out->Empty();
-        return status;
-    }
-    return out->Assign(text.data(), static_cast<int32_t>(text.size()));
+    return FormatInto(value, out, colour, fillChar, fillPos);
 }
 
 int32_t ZcFormatGroup::GetCode(ZcString* out) const {

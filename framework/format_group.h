@@ -37,6 +37,10 @@ public:
     virtual int32_t CompareContents(const ZcFormatGroup& other) const;
 
 private:
+    const ZcFormatter* Choose(const ZcValue* value) const;
+    template <class Out>
+    int32_t FormatInto(const ZcValue* value, Out& out, ZcFormatColor* colour, char* fillChar,
+                       int32_t* fillPos) const;
     void SetDefaultConditions();
     void AddGeneralFallback();
 

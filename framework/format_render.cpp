@@ -238,7 +238,7 @@ private:
         if (!std::isfinite(x)) {
             // No fraction to show: the value's name stands where the first digits go.
             hidden_ = true;
-            parts_[whole ? 0 : 1].digits = std::isnan(x) ? "nan" : "inf";
+            parts_[whole ? 0 : 1].digits.assign(std::isnan(x) ? "nan" : "inf", 3);
             return;
         }
         const int32_t places = std::min(f_.digits_[2].count, kMaxDenominatorDigits);
@@ -275,7 +275,7 @@ private:
             best = 1.0;
         }
         parts_[1].digits = ZcWholeDigits(numerator);
-        if (parts_[1].digits.empty()) parts_[1].digits = "0";
+        if (parts_[1].digits.empty()) parts_[1].digits.assign(1, '0');
         parts_[2].digits = ZcWholeDigits(best);
     }
 

@@ -1,12 +1,14 @@
 // Tests of the formatting classes need the word tables and name lists that the library's start-up
-// loads; this loads them once.
+// loads after the regional settings; this loads them once, in the same order.
 #pragma once
 
 #include "framework/date_time.h"
 #include "framework/formatter.h"
+#include "framework/intl.h"
 #include "framework/text_format.h"
 
 inline void ZcLoadFormatTablesForTest() {
+    ZcIntl::Load();
     ZcFormatter::InitTables();
     ZcDateTime::LoadNames();
     ZcTextFormat::LoadDefault();
