@@ -1,5 +1,6 @@
 // Keyboard focus, mouse capture, the key state that follows the messages taken from the queue, and
 // input delivered as the system would (with double clicks made from presses close in time and place).
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -87,8 +88,8 @@ ButtonInfo Info(pl::testing::MouseButton b) {
 bool IsDoubleClick(const Click& last, HWND target, UINT down, POINT pt) {
     return last.valid && last.down == down && last.hwnd == target &&
            Now() - last.time < GetDoubleClickTime() &&
-           std::abs(pt.x - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-           std::abs(pt.y - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+           std::llabs(int64_t{pt.x} - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+           std::llabs(int64_t{pt.y} - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ cairo_rectangle_int_t Clipped(const Window& w, const RECT* rect) {
     if (!rect) return area;
     const int l = std::max(rect->left, 0), t = std::max(rect->top, 0);
     const int r = std::min(rect->right, area.width), b = std::min(rect->bottom, area.height);
-    return cairo_rectangle_int_t{l, t, std::max(0, r - l), std::max(0, b - t)};
+    return cairo_rectangle_int_t{l, t, r > l ? r - l : 0, b > t ? b - t : 0};
 }
 
 RECT UpdateBounds(const Window& w) {

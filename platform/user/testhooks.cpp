@@ -42,6 +42,7 @@ void ResetUser() {
     pl::user::ResetInput();
     pl::user::ResetMessageBoxes();
     pl::user::ResetClipboard();
+    pl::user::KillAllTimers();
 }
 
 cairo_surface_t* WindowSurface(HWND hwnd) {

@@ -1,6 +1,7 @@
 // Windows: creation and destruction with their messages, the parent and child tree, geometry,
 // visibility, enabled state, extra bytes and the client-sized backing surface.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -35,7 +36,14 @@ constexpr int kMaxSide = 8192;
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 
+// Positions are kept where sums along a long parent chain and a caller's point still fit 32 bits.
+constexpr int kMaxPosition = 1 << 20;
+
 int ClampSide(int v) { return std::clamp(v, 0, kMaxSide); }
+int ClampPosition(int v) { return std::clamp(v, -kMaxPosition, kMaxPosition); }
+LONG Clamp32(int64_t v) {
+    return static_cast<LONG>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 cairo_surface_t* NewSurface(SIZE size, cairo_surface_t* old) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
@@ -81,13 +89,13 @@ SIZE ClientSize(const Window& w) {
 }
 
 POINT ClientOrigin(const Window& w) {
-    POINT p = ClientPosition(w);
-    if (const Window* parent = Find(w.parent)) {
-        const POINT o = ClientOrigin(*parent);
-        p.x += o.x;
-        p.y += o.y;
+    int64_t x = 0, y = 0;
+    for (const Window* p = &w; p; p = Find(p->parent)) {
+        const POINT c = ClientPosition(*p);
+        x += c.x;
+        y += c.y;
     }
-    return p;
+    return POINT{Clamp32(x), Clamp32(y)};
 }
 
 bool IsVisibleChain(const Window& w) {
@@ -129,6 +137,8 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
     Window* p = Find(parent);
     if ((parent && !p) || (child && !p)) return nullptr;
     if (x == CW_USEDEFAULT) x = y = 0;
+    x = pl::user::ClampPosition(x);
+    y = pl::user::ClampPosition(y);
     if (width == CW_USEDEFAULT) {
         width = child ? 0 : pl::user::kDefaultWidth;
         height = child ? 0 : pl::user::kDefaultHeight;
@@ -219,6 +229,8 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
     const SIZE oldSize = pl::user::ClientSize(*w);
     width = pl::user::ClampSide(width);
     height = pl::user::ClampSide(height);
+    x = pl::user::ClampPosition(x);
+    y = pl::user::ClampPosition(y);
     w->rect = RECT{x, y, x + width, y + height};
     const POINT pos = pl::user::ClientPosition(*w);
     const SIZE size = pl::user::ClientSize(*w);
@@ -281,7 +293,9 @@ BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
     if (!w || !rect) return FALSE;
     POINT o{0, 0};
     if (const Window* p = Find(w->parent)) o = pl::user::ClientOrigin(*p);
-    *rect = RECT{w->rect.left + o.x, w->rect.top + o.y, w->rect.right + o.x, w->rect.bottom + o.y};
+    using pl::user::Clamp32;
+    *rect = RECT{Clamp32(int64_t{w->rect.left} + o.x), Clamp32(int64_t{w->rect.top} + o.y),
+                 Clamp32(int64_t{w->rect.right} + o.x), Clamp32(int64_t{w->rect.bottom} + o.y)};
     return TRUE;
 }
 
@@ -289,8 +303,8 @@ BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) {
     const Window* w = Find(hwnd);
     if (!w || !point) return FALSE;
     const POINT o = pl::user::ClientOrigin(*w);
-    point->x += o.x;
-    point->y += o.y;
+    point->x = pl::user::Clamp32(int64_t{point->x} + o.x);
+    point->y = pl::user::Clamp32(int64_t{point->y} + o.y);
     return TRUE;
 }
 
@@ -298,8 +312,8 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
     const Window* w = Find(hwnd);
     if (!w || !point) return FALSE;
     const POINT o = pl::user::ClientOrigin(*w);
-    point->x -= o.x;
-    point->y -= o.y;
+    point->x = pl::user::Clamp32(int64_t{point->x} - o.x);
+    point->y = pl::user::Clamp32(int64_t{point->y} - o.y);
     return TRUE;
 }
 
