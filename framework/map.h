@@ -16,6 +16,7 @@ public:
     // Only associations: a map answers values out of its items.
     int32_t Add(ZcObject* object, ZcPosition* pos) override;
 
+    using ZcBtree::CompareContents;
     virtual int32_t CompareContents(const ZcMap* other) const;  // 39
 
     // 1102 when the key is present (nothing changes); 1100 without memory.

@@ -18,6 +18,7 @@ public:
     ZcObject* Clone() const override;
     const ZcClassInfo* GetKindClass() const override { return &ZcList::ClassInfo; }
 
+    using ZcList::CompareContents;
     virtual int32_t CompareContents(const ZcStack* other) const;  // 40
 
     int32_t Push(ZcObject* object, ZcPosition* pos);
