@@ -30,7 +30,7 @@ HGDIOBJ Swap(HGDIOBJ& slot, HGDIOBJ next) {
 HGDIOBJ SelectBitmap(Dc& dc, HGDIOBJ handle, GdiObject& bitmap) {
     if (dc.kind != DcKind::Memory) return nullptr;
     // A bitmap is drawn on through one DC at a time.
-    if (bitmap.selections > 0 && bitmap.bitmap.owner_dc != dc.handle) return nullptr;
+    if (!bitmap.stock && bitmap.selections > 0 && bitmap.bitmap.owner_dc != dc.handle) return nullptr;
     HGDIOBJ previous = Swap(dc.state.bitmap, handle);
     SyncBitmapSurface(dc);
     return previous;

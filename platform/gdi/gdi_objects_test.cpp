@@ -1,0 +1,311 @@
+// Drawing objects, DC state, mapping modes, device capabilities and blits.
+#include <gtest/gtest.h>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/test_canvas.h"
+#include "platform/testhooks.h"
+
+namespace {
+
+using pl::gdi::ObjectKind;
+using pl::gdi::testing::TestCanvas;
+
+TEST(GdiObjects, SelectAnswersThePreviousObjectAndSelectedObjectsStay) {
+    TestCanvas canvas;
+    HDC dc = canvas.dc();
+    HPEN pen = CreatePen(PS_DASH, 1, RGB(1, 2, 3));
+    HBRUSH brush = CreateHatchBrush(HS_CROSS, RGB(4, 5, 6));
+    EXPECT_EQ(pl::gdi::LiveObjects(ObjectKind::Pen), 1u);
+    EXPECT_EQ(SelectObject(dc, pen), GetStockObject(BLACK_PEN));
+    EXPECT_EQ(SelectObject(dc, brush), GetStockObject(WHITE_BRUSH));
+    // Held by the DC: deleting fails and nothing is lost.
+    EXPECT_FALSE(DeleteObject(pen));
+    const int saved = SaveDC(dc);
+    EXPECT_EQ(SelectObject(dc, GetStockObject(NULL_PEN)), pen);
+    EXPECT_FALSE(DeleteObject(pen));  // the saved state still holds it
+    EXPECT_TRUE(RestoreDC(dc, saved));
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    EXPECT_TRUE(DeleteObject(pen));
+    EXPECT_TRUE(DeleteObject(brush));
+    EXPECT_EQ(pl::gdi::LiveObjects(ObjectKind::Pen), 0u);
+    // Stale, foreign and null handles are refused.
+    EXPECT_FALSE(DeleteObject(pen));
+    EXPECT_EQ(SelectObject(dc, pen), nullptr);
+    EXPECT_EQ(SelectObject(dc, dc), nullptr);
+    EXPECT_EQ(GetObjectType(pen), 0u);
+    EXPECT_FALSE(DeleteObject(nullptr));
+    // Stock objects are never deleted.
+    EXPECT_TRUE(DeleteObject(GetStockObject(NULL_BRUSH)));
+    EXPECT_EQ(GetObjectType(GetStockObject(NULL_BRUSH)), static_cast<DWORD>(OBJ_BRUSH));
+}
+
+TEST(GdiObjects, CreationRefusesWhatItCannotMake) {
+    EXPECT_EQ(CreatePen(9, 1, 0), nullptr);
+    EXPECT_EQ(CreateHatchBrush(6, 0), nullptr);
+    EXPECT_EQ(CreatePatternBrush(nullptr), nullptr);
+    EXPECT_EQ(CreateBitmap(8, 8, 1, 8, nullptr), nullptr);
+    EXPECT_EQ(CreateBitmap(40000, 2, 1, 1, nullptr), nullptr);
+    EXPECT_EQ(CreateBitmap(-1, 2, 1, 1, nullptr), nullptr);
+    EXPECT_EQ(CreateCompatibleBitmap(nullptr, 4, 4), nullptr);
+    EXPECT_EQ(CreatePalette(nullptr), nullptr);
+    EXPECT_EQ(GetStockObject(99), nullptr);
+    EXPECT_EQ(GetStockObject(-1), nullptr);
+}
+
+TEST(GdiObjects, GetObjectDescribesPensBrushesAndBitmaps) {
+    HPEN pen = CreatePen(PS_INSIDEFRAME, 7, RGB(9, 8, 7));
+    LOGPEN lp{};
+    EXPECT_EQ(GetObjectA(pen, sizeof lp, &lp), static_cast<int>(sizeof lp));
+    EXPECT_EQ(lp.lopnStyle, static_cast<UINT>(PS_INSIDEFRAME));
+    EXPECT_EQ(lp.lopnWidth.x, 7);
+    EXPECT_EQ(lp.lopnColor, RGB(9, 8, 7));
+    EXPECT_EQ(GetObjectA(pen, 2, &lp), 0);  // too small a buffer
+    EXPECT_EQ(GetObjectA(pen, 0, nullptr), static_cast<int>(sizeof lp));
+    DeleteObject(pen);
+
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    // A memory DC starts with a 1x1 monochrome bitmap, so its compatible bitmaps are monochrome.
+    HBITMAP mono = CreateCompatibleBitmap(memory, 20, 3);
+    HBITMAP colour = CreateCompatibleBitmap(screen, 20, 3);
+    BITMAP bm{};
+    ASSERT_EQ(GetObjectA(mono, sizeof bm, &bm), static_cast<int>(sizeof bm));
+    EXPECT_EQ(bm.bmBitsPixel, 1);
+    EXPECT_EQ(bm.bmWidthBytes, 4);
+    ASSERT_EQ(GetObjectA(colour, sizeof bm, &bm), static_cast<int>(sizeof bm));
+    EXPECT_EQ(bm.bmBitsPixel, 32);
+    EXPECT_EQ(bm.bmPlanes, 1);
+    EXPECT_EQ(bm.bmWidth, 20);
+    EXPECT_EQ(bm.bmHeight, 3);
+    // A bitmap is selected into one memory DC at a time.
+    HDC other = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, colour);
+    EXPECT_NE(old, nullptr);
+    EXPECT_EQ(SelectObject(other, colour), nullptr);
+    EXPECT_EQ(SelectObject(screen, colour), nullptr);  // nor into a DC that is not a memory DC
+    EXPECT_EQ(GetDeviceCaps(memory, BITSPIXEL), 32);
+    SelectObject(memory, old);
+    EXPECT_NE(SelectObject(other, colour), nullptr);
+    // Deleting a DC lets go of what it held.
+    EXPECT_TRUE(DeleteDC(other));
+    EXPECT_TRUE(DeleteObject(colour));
+    EXPECT_TRUE(DeleteObject(mono));
+    EXPECT_TRUE(DeleteDC(memory));
+    EXPECT_TRUE(DeleteDC(screen));
+    EXPECT_FALSE(DeleteDC(screen));
+}
+
+TEST(GdiState, SaveAndRestoreKeepEveryField) {
+    TestCanvas canvas;
+    HDC dc = canvas.dc();
+    const int first = SaveDC(dc);
+    SetROP2(dc, R2_NOT);
+    SetBkColor(dc, RGB(1, 1, 1));
+    SetTextColor(dc, RGB(2, 2, 2));
+    SetBkMode(dc, TRANSPARENT);
+    SetPolyFillMode(dc, WINDING);
+    SetTextAlign(dc, TA_BASELINE | TA_CENTER);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 10, 10, nullptr);
+    SaveDC(dc);
+    SetROP2(dc, R2_NOTXORPEN);
+    EXPECT_TRUE(RestoreDC(dc, -1));
+    EXPECT_EQ(GetROP2(dc), R2_NOT);
+    EXPECT_TRUE(RestoreDC(dc, first));
+    EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
+    EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
+    EXPECT_EQ(GetBkMode(dc), OPAQUE);
+    EXPECT_EQ(GetPolyFillMode(dc), ALTERNATE);
+    EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_TOP | TA_LEFT));
+    EXPECT_EQ(GetMapMode(dc), MM_TEXT);
+    EXPECT_FALSE(RestoreDC(dc, first));  // already gone
+    EXPECT_FALSE(RestoreDC(dc, 0));
+    EXPECT_EQ(SetROP2(dc, 17), 0);
+    EXPECT_EQ(SetBkMode(dc, 3), 0);
+}
+
+TEST(GdiMapping, LogicalToDeviceInEachMode) {
+    struct Case {
+        const char* what;
+        void (*setup)(HDC);
+        POINT logical, device;
+    };
+    const Case cases[] = {
+        {"text with origins",
+         [](HDC dc) {
+             SetWindowOrgEx(dc, 10, 20, nullptr);
+             SetViewportOrgEx(dc, 3, 4, nullptr);
+         },
+         {15, 25}, {8, 9}},
+        {"lometric counts tenths of a millimetre upward", [](HDC dc) { SetMapMode(dc, MM_LOMETRIC); },
+         {254, 254}, {96, -96}},
+        {"twips", [](HDC dc) { SetMapMode(dc, MM_TWIPS); }, {1440, -720}, {96, 48}},
+        {"anisotropic",
+         [](HDC dc) {
+             SetMapMode(dc, MM_ANISOTROPIC);
+             SetWindowExtEx(dc, 1000, 100, nullptr);
+             SetViewportExtEx(dc, 100, 50, nullptr);
+         },
+         {500, 50}, {50, 25}},
+        {"isotropic keeps the smaller scale",
+         [](HDC dc) {
+             SetMapMode(dc, MM_ISOTROPIC);
+             SetWindowExtEx(dc, 100, 100, nullptr);
+             SetViewportExtEx(dc, 200, -50, nullptr);
+         },
+         {100, 100}, {50, -50}},
+    };
+    for (const Case& c : cases) {
+        TestCanvas canvas;
+        c.setup(canvas.dc());
+        POINT p = c.logical;
+        ASSERT_TRUE(LPtoDP(canvas.dc(), &p, 1));
+        EXPECT_EQ(p.x, c.device.x) << c.what;
+        EXPECT_EQ(p.y, c.device.y) << c.what;
+        ASSERT_TRUE(DPtoLP(canvas.dc(), &p, 1));
+        EXPECT_EQ(p.x, c.logical.x) << c.what;
+        EXPECT_EQ(p.y, c.logical.y) << c.what;
+    }
+}
+
+TEST(GdiMapping, DrawingAndClipFollowTheMapping) {
+    TestCanvas canvas;
+    HDC dc = canvas.dc();
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 100, 100, nullptr);
+    SetViewportExtEx(dc, 16, 16, nullptr);
+    EXPECT_EQ(IntersectClipRect(dc, 0, 0, 50, 100), SIMPLEREGION);
+    RECT box{};
+    EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);
+    EXPECT_EQ(box.right, 50);
+    EXPECT_EQ(box.bottom, 100);
+    PatBlt(dc, 0, 0, 100, 100, BLACKNESS);
+    SetMapMode(dc, MM_TEXT);
+    EXPECT_EQ(GetPixel(dc, 7, 15), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 8, 0), CLR_INVALID);  // outside the clip
+    EXPECT_EQ(IntersectClipRect(dc, 20, 20, 30, 30), NULLREGION);
+}
+
+TEST(GdiDevice, CapabilitiesOfScreenAndMemoryDcs) {
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), 96);
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
+    EXPECT_EQ(GetDeviceCaps(screen, TECHNOLOGY), DT_RASDISPLAY);
+    EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL), 32);
+    EXPECT_EQ(GetDeviceCaps(screen, PLANES), 1);
+    EXPECT_EQ(GetDeviceCaps(screen, PHYSICALWIDTH), 0);
+    EXPECT_EQ(GetDeviceCaps(screen, RASTERCAPS) & (RC_BITBLT | RC_PALETTE), RC_BITBLT);
+    EXPECT_GT(GetDeviceCaps(screen, HORZRES), 0);
+    // Palettes are bookkeeping on a true-colour device.
+    HPALETTE old = SelectPalette(screen, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    EXPECT_NE(old, nullptr);
+    EXPECT_EQ(RealizePalette(screen), 0u);
+    EXPECT_EQ(GetDeviceCaps(nullptr, LOGPIXELSX), 0);
+    EXPECT_EQ(CreateDCA("NOSUCH", "NOSUCH", nullptr, nullptr), nullptr);
+    DeleteDC(screen);
+}
+
+TEST(GdiBlit, CopiesPixelsAndTurnsMonochromeIntoTextAndBackgroundColours) {
+    TestCanvas target;
+    TestCanvas source(4, 4);
+    PatBlt(source.dc(), 1, 1, 2, 2, BLACKNESS);
+    EXPECT_TRUE(BitBlt(target.dc(), 10, 10, 4, 4, source.dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(GetPixel(target.dc(), 11, 11), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(target.dc(), 10, 10), RGB(255, 255, 255));
+    // A block reaching past the source copies only what the source has.
+    EXPECT_TRUE(BitBlt(target.dc(), 0, 0, 16, 16, source.dc(), 2, 2, SRCCOPY));
+    EXPECT_EQ(GetPixel(target.dc(), 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(target.dc(), 5, 5), RGB(255, 255, 255));
+    EXPECT_FALSE(BitBlt(target.dc(), 0, 0, 4, 4, source.dc(), 0, 0, 0x00EE0086));  // unsupported
+
+    static const uint8_t bits[] = {0x80, 0};  // one white pixel, then black
+    HBITMAP mono = CreateBitmap(2, 1, 1, 1, bits);
+    HDC memory = CreateCompatibleDC(target.dc());
+    HGDIOBJ old = SelectObject(memory, mono);
+    SetTextColor(target.dc(), RGB(255, 0, 0));
+    SetBkColor(target.dc(), RGB(0, 0, 255));
+    EXPECT_TRUE(BitBlt(target.dc(), 0, 15, 2, 1, memory, 0, 0, SRCCOPY));
+    EXPECT_EQ(GetPixel(target.dc(), 0, 15), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(target.dc(), 1, 15), RGB(255, 0, 0));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(mono);
+}
+
+TEST(GdiBlit, InvertingBlocksTwiceRestore) {
+    TestCanvas canvas;
+    HBRUSH b = CreateSolidBrush(RGB(12, 34, 56));
+    const RECT r{0, 0, 16, 16};
+    FillRect(canvas.dc(), &r, b);
+    const std::string before = canvas.Bytes();
+    HGDIOBJ old = SelectObject(canvas.dc(), b);
+    for (DWORD rop : {DSTINVERT, PATINVERT}) {
+        PatBlt(canvas.dc(), 3, 3, 7, 9, rop);
+        EXPECT_NE(canvas.Bytes(), before);
+        PatBlt(canvas.dc(), 3, 3, 7, 9, rop);
+        EXPECT_EQ(canvas.Bytes(), before);
+    }
+    SelectObject(canvas.dc(), old);
+    DeleteObject(b);
+}
+
+// Records the calls a metafile DC would receive.
+class ListRecorder : public pl::gdi::DcRecorder {
+public:
+    explicit ListRecorder(std::vector<std::string>* log) : log_(log) {}
+    int64_t Record(const pl::gdi::RecordedCall& call) override {
+        std::string line = std::to_string(static_cast<int>(call.op));
+        for (int32_t a : call.args) line += " " + std::to_string(a);
+        line += " points " + std::to_string(call.points.size());
+        log_->push_back(line);
+        return 1;
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST(GdiRecorder, RecordingDcsReceiveCallsInsteadOfDrawing) {
+    std::vector<std::string> log;
+    HDC dc = pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Metafile, std::make_unique<ListRecorder>(&log));
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetObjectType(dc), static_cast<DWORD>(OBJ_METADC));
+    EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_METAFILE);
+    MoveToEx(dc, 1, 2, nullptr);
+    LineTo(dc, 3, 4);
+    const POINT tri[] = {{0, 0}, {5, 0}, {0, 5}};
+    Polygon(dc, tri, 3);
+    SetROP2(dc, R2_NOT);
+    const std::vector<std::string> expected = {
+        std::to_string(static_cast<int>(pl::gdi::Op::MoveToEx)) + " 1 2 points 0",
+        std::to_string(static_cast<int>(pl::gdi::Op::LineTo)) + " 3 4 points 0",
+        std::to_string(static_cast<int>(pl::gdi::Op::Polygon)) + " 1 points 3",
+        std::to_string(static_cast<int>(pl::gdi::Op::SetROP2)) + " 6 points 0",
+    };
+    EXPECT_EQ(log, expected);
+    DeleteDC(dc);
+}
+
+TEST(GdiSurface, DcsOverForeignSurfacesAreReleasedByTheirOwner) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
+    HDC dc = pl::gdi::CreateDcForSurface(s, 120, 120);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 120);
+    EXPECT_FALSE(DeleteDC(dc));  // not the owner's way
+    SetPixel(dc, 2, 3, RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 2, 3), RGB(255, 0, 0));
+    EXPECT_TRUE(pl::gdi::ReleaseSurfaceDc(dc));
+    EXPECT_FALSE(pl::gdi::ReleaseSurfaceDc(dc));
+    cairo_surface_flush(s);
+    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + 3 * cairo_image_surface_get_stride(s));
+    EXPECT_EQ(row[2] & 0xFFFFFF, 0xFF0000u);
+    cairo_surface_destroy(s);
+    EXPECT_EQ(pl::gdi::CreateDcForSurface(nullptr, 96, 96), nullptr);
+}
+
+}  // namespace
