@@ -4,6 +4,10 @@ set(ZC_MODULES "" CACHE INTERNAL "")
 set(ZC_EXTERNAL_LIBS "" CACHE INTERNAL "")
 
 set(ZC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# GCC 12 reports false -Wrestrict overlaps inside std::string at -O2 and above.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND ZC_WARNINGS -Wno-restrict)
+endif()
 if(ZC_WERROR)
   list(APPEND ZC_WARNINGS -Werror)
 endif()
