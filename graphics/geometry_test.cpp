@@ -83,6 +83,20 @@ TEST(Geometry, FailedReadKeepsTheFieldsNotRead) {
     EXPECT_EQ(rd.ar.GetError(), rd.stream.GetStatus());
 }
 
+TEST(Geometry, TwipsToAndFromUnits) {
+    const ZcRectF r({1440, 2880}, {720, 20});
+    float inches[4];
+    r.FromTwips(inches, 1);
+    EXPECT_FLOAT_EQ(inches[0], 1);
+    EXPECT_FLOAT_EQ(inches[1], 2);
+    EXPECT_FLOAT_EQ(inches[2], 0.5f);
+    ZcRectF back;
+    const float points[4] = {1, 2, 3, 72};
+    back.ToTwips(points, 2);
+    EXPECT_FLOAT_EQ(back.p1.y, 40);
+    EXPECT_FLOAT_EQ(back.p2.y, 1440);
+}
+
 TEST(Geometry, GridOfFivePies) {
     const ZcRectF area({0, 0}, {1000, 600});
     int32_t rows = 0, cols = 0;
