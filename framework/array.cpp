@@ -124,9 +124,9 @@ void ZcArray::Compact() {
     SetSize(kept);
 }
 
+// The difference of the slot indices.
 int32_t ZcArray::ComparePositions(ZcPosition a, ZcPosition b) const {
-    const intptr_t d = reinterpret_cast<intptr_t>(a) - reinterpret_cast<intptr_t>(b);
-    return d < 0 ? -1 : (d > 0 ? 1 : 0);
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(a) - reinterpret_cast<intptr_t>(b));
 }
 
 ZcObject* ZcArray::GetAt(ZcPosition pos) const { return GetAtIndex(IndexOf(pos)); }

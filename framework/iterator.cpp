@@ -1,5 +1,6 @@
 #include "framework/iterator.h"
 
+#include "framework/stored_level.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcIterator, 1, &ZcMakeDefault<ZcIterator>, &ZcObject::ClassInfo)
@@ -60,3 +61,6 @@ void ZcIterator::SetCollection(ZcCollection* collection) {
     position_ = nullptr;
     current_ = nullptr;
 }
+
+int32_t ZcIterator::WriteBody(ZcArchive& ar) { return ZcObject::Write(ar); }
+int32_t ZcIterator::ReadBody(ZcArchive& ar, int32_t) { return ZcObject::Read(ar); }

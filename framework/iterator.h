@@ -16,6 +16,9 @@ public:
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
+    // Not stored: the body is the ZcObject level only.
+    int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
+    int32_t WriteBody(ZcArchive& ar) override;
 
     virtual int32_t ComparePosition(const ZcIterator* other) const;  // 17
 
