@@ -30,7 +30,7 @@ struct CompareObjects {
 };
 
 class Counter : public ZcObject {
-public:
+  public:
     void Update(ZcObject*, int32_t code, int32_t) override { sum += code; }
     int64_t sum = 0;
 };
@@ -44,7 +44,8 @@ static void BM_BtreeInsertWalkRemove100k_Ours(benchmark::State& state) {
         for (ZcInteger* item : items) tree.Add(item, nullptr);
         int64_t sum = 0;
         ZcPosition pos = nullptr;
-        for (ZcObject* o = tree.GetHead(&pos); o; o = tree.GetNext(&pos)) sum += static_cast<ZcInteger*>(o)->GetValue();
+        for (ZcObject* o = tree.GetHead(&pos); o; o = tree.GetNext(&pos))
+            sum += static_cast<ZcInteger*>(o)->GetValue();
         benchmark::DoNotOptimize(sum);
         for (ZcInteger* item : items) {
             ZcObject* out = nullptr;

@@ -9,7 +9,9 @@
 
 ZC_IMPLEMENT_CLASS(ZcArray, 1, &ZcMakeDefault<ZcArray>, &ZcCollection::ClassInfo)
 
-ZcArray::~ZcArray() { SetSize(0); }
+ZcArray::~ZcArray() {
+    SetSize(0);
+}
 
 int32_t ZcArray::SetSize(int32_t size) {
     if (size < 0) return ZC_E_RANGE;
@@ -46,7 +48,9 @@ ZcObject* ZcArray::GetAtIndexPos(int32_t index, ZcPosition* pos) const {
     return index >= 0 && index < size_ ? slots_[index] : nullptr;
 }
 
-ZcObject* ZcArray::GetAtIndex(int32_t index) const { return GetAtIndexPos(index, nullptr); }
+ZcObject* ZcArray::GetAtIndex(int32_t index) const {
+    return GetAtIndexPos(index, nullptr);
+}
 
 int32_t ZcArray::InsertAtIndex(int32_t index, ZcObject* object, ZcPosition* pos) {
     if (index < 0) return ZC_E_RANGE;
@@ -68,7 +72,8 @@ int32_t ZcArray::InsertAllAtIndex(int32_t index, ZcCollection* collection) {
     if (index < 0 || !collection) return ZC_E_RANGE;
     std::vector<ZcObject*> items;  // taken first: the collection may be this array
     ZcPosition pos = nullptr;
-    for (ZcObject* item = collection->GetHead(&pos); item; item = collection->GetNext(&pos)) items.push_back(item);
+    for (ZcObject* item = collection->GetHead(&pos); item; item = collection->GetNext(&pos))
+        items.push_back(item);
     for (ZcObject* item : items) {
         const int32_t status = InsertAtIndex(index++, item, nullptr);
         if (status != ZC_OK) return status;
@@ -129,9 +134,15 @@ int32_t ZcArray::ComparePositions(ZcPosition a, ZcPosition b) const {
     return static_cast<int32_t>(reinterpret_cast<intptr_t>(a) - reinterpret_cast<intptr_t>(b));
 }
 
-ZcObject* ZcArray::GetAt(ZcPosition pos) const { return GetAtIndex(IndexOf(pos)); }
-ZcObject* ZcArray::GetHead(ZcPosition* pos) const { return GetAtIndexPos(0, pos); }
-ZcObject* ZcArray::GetTail(ZcPosition* pos) const { return GetAtIndexPos(size_ - 1, pos); }
+ZcObject* ZcArray::GetAt(ZcPosition pos) const {
+    return GetAtIndex(IndexOf(pos));
+}
+ZcObject* ZcArray::GetHead(ZcPosition* pos) const {
+    return GetAtIndexPos(0, pos);
+}
+ZcObject* ZcArray::GetTail(ZcPosition* pos) const {
+    return GetAtIndexPos(size_ - 1, pos);
+}
 
 ZcObject* ZcArray::GetNext(ZcPosition* pos) const {
     if (!pos) return nullptr;
@@ -159,7 +170,9 @@ int32_t ZcArray::Remove(ZcObject* object, ZcObject** out) {
     return ZC_E_NOTFOUND;
 }
 
-void ZcArray::RemoveAll() { SetSize(0); }
+void ZcArray::RemoveAll() {
+    SetSize(0);
+}
 
 int32_t ZcArray::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
@@ -265,5 +278,6 @@ int32_t ZcArray::Write(ZcArchive& ar) {
 }
 
 int32_t ZcArray::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcArray::ClassInfo, [&](int32_t schema) { return ZcArray::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcArray::ClassInfo,
+                       [&](int32_t schema) { return ZcArray::ReadBody(ar, schema); });
 }

@@ -30,7 +30,9 @@ int32_t ZcAssociation::IsEqual(const ZcObject* other) const {
     return key_->IsEqual(key) > 0 ? 1 : 0;
 }
 
-ZcObject* ZcAssociation::Clone() const { return new (std::nothrow) ZcAssociation(key_, value_); }
+ZcObject* ZcAssociation::Clone() const {
+    return new (std::nothrow) ZcAssociation(key_, value_);
+}
 
 // Stored form: the key and the value as object references, then the ZcObject level.
 int32_t ZcAssociation::WriteBody(ZcArchive& ar) {

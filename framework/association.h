@@ -6,7 +6,7 @@
 class ZcAssociation : public ZcObject {
     ZC_DECLARE_CLASS(ZcAssociation)
 
-public:
+  public:
     ZcAssociation() = default;
     ZcAssociation(ZcObject* key, ZcObject* value) : key_(ZcAddRef(key)), value_(ZcAddRef(value)) {}
     ZcAssociation(const ZcAssociation&) = delete;
@@ -24,12 +24,12 @@ public:
     int32_t Write(ZcArchive& ar) override;
     int32_t IsEqual(const ZcObject* other) const override;  // by key; the values do not count
     int32_t Compare(const ZcObject* other) const override;
-    ZcObject* Clone() const override;                       // shares key and value
+    ZcObject* Clone() const override;  // shares key and value
     int32_t IsStorable() const override { return -1; }
 
     virtual int32_t CompareKeys(const ZcAssociation* other) const;  // 17: a null key first
 
-private:
+  private:
     ZcObject* key_ = nullptr;
     ZcObject* value_ = nullptr;
 };

@@ -10,8 +10,12 @@ namespace {
 // Far deeper than any tree of at most 2^31 items with 4 children per index node.
 constexpr int32_t kMaxDepth = 40;
 
-ZcBtreeEntry* ToEntry(ZcPosition pos) { return reinterpret_cast<ZcBtreeEntry*>(pos); }
-ZcPosition ToPos(const ZcBtreeEntry* entry) { return reinterpret_cast<ZcPosition>(const_cast<ZcBtreeEntry*>(entry)); }
+ZcBtreeEntry* ToEntry(ZcPosition pos) {
+    return reinterpret_cast<ZcBtreeEntry*>(pos);
+}
+ZcPosition ToPos(const ZcBtreeEntry* entry) {
+    return reinterpret_cast<ZcPosition>(const_cast<ZcBtreeEntry*>(entry));
+}
 
 // One step of a descent: the node, its parent and the parent's children beside it.
 struct Step {
@@ -36,11 +40,17 @@ ZcBtreeLeaf* EdgeLeaf(const ZcBtreeNode* node, bool first) {
 }
 }  // namespace
 
-ZcBtree::~ZcBtree() { RemoveAll(); }
+ZcBtree::~ZcBtree() {
+    RemoveAll();
+}
 
-int32_t ZcBtree::CompareItems(const ZcObject* a, const ZcObject* b) const { return a->Compare(b); }
+int32_t ZcBtree::CompareItems(const ZcObject* a, const ZcObject* b) const {
+    return a->Compare(b);
+}
 
-int32_t ZcBtree::GetRootLevel() const { return root_ ? root_->GetLevel() : 0; }
+int32_t ZcBtree::GetRootLevel() const {
+    return root_ ? root_->GetLevel() : 0;
+}
 
 // Top-down insertion: a full node on the way passes entries to a neighbour or splits, and the descent
 // restarts at its parent, so that the leaf reached always has room.
@@ -107,7 +117,8 @@ ZcBtreeLeaf* ZcBtree::FindLeaf(const ZcObject* object) {
                 changed = s.left->Merge(root_, s.parent, node) == ZC_OK;
                 node = s.left;
             } else {
-                ZcBtreeNode* giver = s.right && (!s.left || s.right->count >= s.left->count) ? s.right : s.left;
+                ZcBtreeNode* giver =
+                    s.right && (!s.left || s.right->count >= s.left->count) ? s.right : s.left;
                 if (giver && giver->count > node->count + 1) {
                     const int32_t n = (giver->count - node->count) / 2;
                     if (giver == s.right)
@@ -119,7 +130,8 @@ ZcBtreeLeaf* ZcBtree::FindLeaf(const ZcObject* object) {
             }
             if (changed) {
                 // A merge that emptied the root made the merged node the root.
-                s = root_ == node ? Step{root_, nullptr, nullptr, nullptr} : ChildStep(*this, s.parent, object);
+                s = root_ == node ? Step{root_, nullptr, nullptr, nullptr}
+                                  : ChildStep(*this, s.parent, object);
                 continue;
             }
         }
@@ -163,7 +175,9 @@ int32_t ZcBtree::RemoveFromLeaf(ZcBtreeLeaf* leaf, const ZcObject* object, bool 
     return ZC_OK;
 }
 
-int32_t ZcBtree::Remove(ZcObject* object, ZcObject** out) { return RemoveFromLeaf(FindLeaf(object), object, true, out); }
+int32_t ZcBtree::Remove(ZcObject* object, ZcObject** out) {
+    return RemoveFromLeaf(FindLeaf(object), object, true, out);
+}
 
 int32_t ZcBtree::RemoveEqual(const ZcObject* object, ZcObject** out) {
     return RemoveFromLeaf(FindLeaf(object), object, false, out);
@@ -183,7 +197,9 @@ void ZcBtree::RemoveAll() {
     delete root;  // releases items and keys once the tree is consistent again
 }
 
-ZcObject* ZcBtree::GetAt(ZcPosition pos) const { return pos && root_ ? ToEntry(pos)->item : nullptr; }
+ZcObject* ZcBtree::GetAt(ZcPosition pos) const {
+    return pos && root_ ? ToEntry(pos)->item : nullptr;
+}
 
 ZcObject* ZcBtree::GetHead(ZcPosition* pos) const {
     const ZcBtreeLeaf* leaf = EdgeLeaf(root_, true);
@@ -240,7 +256,8 @@ int32_t ZcBtree::CompareContents(const ZcBtree* other) const {
     if (!other) return 1;
     ZcPosition a = nullptr;
     ZcPosition b = nullptr;
-    for (ZcObject *x = GetHead(&a), *y = other->GetHead(&b); x && y; x = GetNext(&a), y = other->GetNext(&b)) {
+    for (ZcObject *x = GetHead(&a), *y = other->GetHead(&b); x && y;
+         x = GetNext(&a), y = other->GetNext(&b)) {
         const int32_t r = CompareItems(x, y);
         if (r != 0) return r;
     }
@@ -308,5 +325,6 @@ int32_t ZcBtree::Write(ZcArchive& ar) {
 }
 
 int32_t ZcBtree::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcBtree::ClassInfo, [&](int32_t schema) { return ZcBtree::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcBtree::ClassInfo,
+                       [&](int32_t schema) { return ZcBtree::ReadBody(ar, schema); });
 }

@@ -10,7 +10,7 @@ class ZcBtreeLeaf;
 class ZcBtree : public ZcCollection {
     ZC_DECLARE_CLASS(ZcBtree)
 
-public:
+  public:
     static constexpr int32_t kMaxEntries = 10;
 
     ZcBtree() = default;
@@ -41,14 +41,14 @@ public:
     int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
     int32_t RemoveEqual(const ZcObject* object, ZcObject** out) override;
 
-    virtual int32_t CompareContents(const ZcBtree* other) const;           // 35
-    virtual ZcBtreeLeaf* FindLeaf(const ZcObject* object);                 // 36: descends, rebalancing
-    virtual int32_t GetRootLevel() const;                                  // 37
+    virtual int32_t CompareContents(const ZcBtree* other) const;               // 35
+    virtual ZcBtreeLeaf* FindLeaf(const ZcObject* object);                     // 36: descends, rebalancing
+    virtual int32_t GetRootLevel() const;                                      // 37
     virtual int32_t CompareItems(const ZcObject* a, const ZcObject* b) const;  // 38
 
     const ZcBtreeNode* GetRoot() const { return root_; }
 
-private:
+  private:
     friend class ZcBtreeNode;
     int32_t RemoveFromLeaf(ZcBtreeLeaf* leaf, const ZcObject* object, bool byIdentity, ZcObject** out);
 

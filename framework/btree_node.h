@@ -9,33 +9,35 @@
 class ZcBtreeIndexNode;
 
 class ZcBtreeNode {
-public:
+  public:
     static constexpr int32_t kMax = ZcBtree::kMaxEntries;
 
     // Nodes come from the guarded allocator, so that a failed node shows as 1100.
-    static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return ZcNewGuarded(bytes); }
+    static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+        return ZcNewGuarded(bytes);
+    }
     static void operator delete(void* block) noexcept { ZcFreeGuarded(block); }
 
     ZcBtreeNode() = default;
     ZcBtreeNode(const ZcBtreeNode&) = delete;
     ZcBtreeNode& operator=(const ZcBtreeNode&) = delete;
 
-    virtual ~ZcBtreeNode() = default;                                                          // 0
+    virtual ~ZcBtreeNode() = default;  // 0
     virtual int32_t Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
-                             const ZcBtreeNode* root) const = 0;                               // 1
-    virtual int32_t GetLevel() const = 0;                                                      // 2
-    virtual int32_t IsLeaf() const = 0;                                                        // 3
+                             const ZcBtreeNode* root) const = 0;  // 1
+    virtual int32_t GetLevel() const = 0;                         // 2
+    virtual int32_t IsLeaf() const = 0;                           // 3
     // Merges the right neighbour into this node (1000 when there is none or it does not fit).
     virtual int32_t Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* right) = 0;  // 4
     // On the left of two adjacent children: n > 0 moves n entries to the right node, n < 0 takes -n.
-    virtual void Shift(int32_t n, ZcBtreeIndexNode* parent, ZcBtreeNode* right) = 0;            // 5
-    virtual int32_t Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) = 0;                    // 6
+    virtual void Shift(int32_t n, ZcBtreeIndexNode* parent, ZcBtreeNode* right) = 0;  // 5
+    virtual int32_t Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) = 0;          // 6
 
     int32_t count = 0;
 };
 
 class ZcBtreeIndexNode : public ZcBtreeNode {
-public:
+  public:
     explicit ZcBtreeIndexNode(int32_t level) : level(level) {}
     ~ZcBtreeIndexNode() override;
 
@@ -66,7 +68,7 @@ struct ZcBtreeEntry {
 };
 
 class ZcBtreeLeaf : public ZcBtreeNode {
-public:
+  public:
     ~ZcBtreeLeaf() override;
 
     int32_t Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,

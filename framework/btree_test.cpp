@@ -1,3 +1,5 @@
+#include "framework/btree.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "framework/archive.h"
-#include "framework/btree.h"
 #include "framework/btree_node.h"
 #include "framework/data_archive.h"
 #include "framework/integer.h"
@@ -19,7 +20,9 @@
 
 namespace {
 
-ZcInteger* Int(int32_t v) { return new ZcInteger(v); }
+ZcInteger* Int(int32_t v) {
+    return new ZcInteger(v);
+}
 
 // Adds a new integer; the tree holds the only reference afterwards.
 int32_t AddInt(ZcBtree& tree, int32_t v) {
@@ -32,7 +35,8 @@ int32_t AddInt(ZcBtree& tree, int32_t v) {
 std::vector<int32_t> Walk(ZcCollection& c, bool forward) {
     std::vector<int32_t> seen;
     ZcIterator it(&c);
-    while (ZcObject* o = forward ? it.Next() : it.Prev()) seen.push_back(static_cast<ZcInteger*>(o)->GetValue());
+    while (ZcObject* o = forward ? it.Next() : it.Prev())
+        seen.push_back(static_cast<ZcInteger*>(o)->GetValue());
     return seen;
 }
 
@@ -94,7 +98,8 @@ TEST(Btree, RandomisedInsertAndRemoveAgainstAReferenceSet) {
             ZcInteger probe(order[i]);
             ZcObject* out = nullptr;
             // Every other removal goes by identity, through the position.
-            const int32_t status = i % 2 ? tree.RemoveEqual(&probe, &out) : tree.RemoveAt(tree.Find(&probe), &out);
+            const int32_t status =
+                i % 2 ? tree.RemoveEqual(&probe, &out) : tree.RemoveAt(tree.Find(&probe), &out);
             ASSERT_EQ(status, ZC_OK) << "removing " << order[i];
             out->Release();
             reference.erase(order[i]);

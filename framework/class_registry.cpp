@@ -21,7 +21,9 @@ int32_t ZcClassInfo::IsKindOf(const ZcClassInfo* base) const {
     return 0;
 }
 
-ZcClassTable::~ZcClassTable() { ZcFreeGuarded(table_); }
+ZcClassTable::~ZcClassTable() {
+    ZcFreeGuarded(table_);
+}
 
 int32_t ZcClassTable::Register(const ZcClassInfo* info) {
     if (count_ == capacity_) {
@@ -54,17 +56,31 @@ int32_t ZcClassTable::IndexOf(const ZcClassInfo* info) const {
     return -1;
 }
 
-const ZcClassInfo* ZcClassTable::FindByName(const char* name) const { return GetAt(IndexOfName(name)); }
+const ZcClassInfo* ZcClassTable::FindByName(const char* name) const {
+    return GetAt(IndexOfName(name));
+}
 
 namespace ZcClassRegistry {
 ZcClassTable& Global() {
     static ZcClassTable table;
     return table;
 }
-int32_t Register(const ZcClassInfo* info) { return Global().Register(info); }
-const ZcClassInfo* GetAt(int32_t index) { return Global().GetAt(index); }
-int32_t IndexOfName(const char* name) { return Global().IndexOfName(name); }
-int32_t IndexOf(const ZcClassInfo* info) { return Global().IndexOf(info); }
-const ZcClassInfo* FindByName(const char* name) { return Global().FindByName(name); }
-int32_t GetCount() { return Global().GetCount(); }
+int32_t Register(const ZcClassInfo* info) {
+    return Global().Register(info);
+}
+const ZcClassInfo* GetAt(int32_t index) {
+    return Global().GetAt(index);
+}
+int32_t IndexOfName(const char* name) {
+    return Global().IndexOfName(name);
+}
+int32_t IndexOf(const ZcClassInfo* info) {
+    return Global().IndexOf(info);
+}
+const ZcClassInfo* FindByName(const char* name) {
+    return Global().FindByName(name);
+}
+int32_t GetCount() {
+    return Global().GetCount();
+}
 }  // namespace ZcClassRegistry

@@ -9,9 +9,9 @@ class ZcObject;
 // static initialiser regardless of link order.
 struct ZcClassInfo {
     const char* name;
-    int32_t schema;                    // version of the class's stored form
-    const ZcClassInfo* const* parents; // null-terminated; null for ZcObject
-    ZcObject* (*factory)();            // null for abstract classes
+    int32_t schema;                     // version of the class's stored form
+    const ZcClassInfo* const* parents;  // null-terminated; null for ZcObject
+    ZcObject* (*factory)();             // null for abstract classes
 
     // 0 for the same descriptor, else unsigned byte order of the names.
     int32_t Compare(const ZcClassInfo* other) const;
@@ -21,7 +21,7 @@ struct ZcClassInfo {
 
 // A table of descriptors: room for 150 at first, then 10 more each time it is full.
 class ZcClassTable {
-public:
+  public:
     static constexpr int32_t kInitialCapacity = 150;
     static constexpr int32_t kGrowth = 10;
 
@@ -38,7 +38,7 @@ public:
     int32_t GetCount() const { return count_; }
     int32_t GetCapacity() const { return capacity_; }
 
-private:
+  private:
     const ZcClassInfo** table_ = nullptr;
     int32_t count_ = 0;
     int32_t capacity_ = 0;

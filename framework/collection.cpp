@@ -1,10 +1,10 @@
 #include "framework/collection.h"
 
+#include <vector>
+
 #include "framework/iterator.h"
 #include "framework/stored_level.h"
 #include "zcchart/zc_status.h"
-
-#include <vector>
 
 ZC_IMPLEMENT_CLASS(ZcCollection, 1, nullptr, &ZcObject::ClassInfo)
 
@@ -56,7 +56,9 @@ ZcPosition ZcCollection::Find(const ZcObject* object) const {
     return nullptr;
 }
 
-int32_t ZcCollection::Contains(const ZcObject* object) const { return FindItem(object) ? 1 : 0; }
+int32_t ZcCollection::Contains(const ZcObject* object) const {
+    return FindItem(object) ? 1 : 0;
+}
 
 int32_t ZcCollection::CountOf(const ZcObject* object) const {
     int32_t n = 0;

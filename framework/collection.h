@@ -12,7 +12,7 @@ using ZcPosition = struct ZcPositionOpaque*;
 class ZcCollection : public ZcObject {
     ZC_DECLARE_CLASS(ZcCollection)
 
-public:
+  public:
     int32_t GetCount() const { return count_; }
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
@@ -41,7 +41,7 @@ public:
     virtual int32_t RemoveAllOf(ZcCollection* other);
     virtual int32_t RemoveEqual(const ZcObject* object, ZcObject** out);
 
-protected:
+  protected:
     // Gives a removed item to the caller, or drops it when the caller did not ask for it.
     static void HandOut(ZcObject* item, ZcObject** out) {
         if (out)

@@ -14,7 +14,7 @@ namespace {
 
 // Items owned by the fixture; containers add their own references.
 class Items : public ::testing::Test {
-protected:
+  protected:
     ~Items() override {
         for (ZcInteger* i : items_) {
             EXPECT_EQ(i->GetRefCount(), 0) << "a container kept a reference to " << i->GetValue();

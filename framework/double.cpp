@@ -26,13 +26,17 @@ int32_t ZcDouble::CompareValue(const ZcDouble* other) const {
     return d < 0 ? -1 : (d > 0 ? 1 : 0);
 }
 
-int32_t ZcDouble::Compare(const ZcObject* other) const { return CompareSameClass(other, &ZcDouble::CompareValue); }
+int32_t ZcDouble::Compare(const ZcObject* other) const {
+    return CompareSameClass(other, &ZcDouble::CompareValue);
+}
 
 int32_t ZcDouble::IsEqual(const ZcObject* other) const {
     return IsSameClass(other) && CompareValue(static_cast<const ZcDouble*>(other)) == 0 ? 1 : 0;
 }
 
-ZcObject* ZcDouble::Clone() const { return new (std::nothrow) ZcDouble(value_); }
+ZcObject* ZcDouble::Clone() const {
+    return new (std::nothrow) ZcDouble(value_);
+}
 
 int32_t ZcDouble::GetNumber(double& number) const {
     number = value_;
@@ -73,5 +77,6 @@ int32_t ZcDouble::Write(ZcArchive& ar) {
 }
 
 int32_t ZcDouble::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcDouble::ClassInfo, [&](int32_t schema) { return ZcDouble::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcDouble::ClassInfo,
+                       [&](int32_t schema) { return ZcDouble::ReadBody(ar, schema); });
 }

@@ -6,7 +6,7 @@
 class ZcDouble : public ZcValue {
     ZC_DECLARE_CLASS(ZcDouble)
 
-public:
+  public:
     ZcDouble() = default;
     explicit ZcDouble(double value, int32_t decimals = -1) : value_(value), decimals_(decimals) {}
     ZcDouble& operator=(const ZcDouble&) = delete;
@@ -36,7 +36,7 @@ public:
     int32_t IsNumber() const override { return -1; }
     virtual int32_t CompareValue(const ZcDouble* other) const;  // 27
 
-private:
+  private:
     double value_ = 0.0;
     int32_t decimals_ = -1;
 };

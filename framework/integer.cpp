@@ -15,9 +15,13 @@ int32_t ZcInteger::CompareValue(const ZcInteger* other) const {
     return value_ < other->value_ ? -1 : (value_ > other->value_ ? 1 : 0);
 }
 
-int32_t ZcInteger::Compare(const ZcObject* other) const { return CompareSameClass(other, &ZcInteger::CompareValue); }
+int32_t ZcInteger::Compare(const ZcObject* other) const {
+    return CompareSameClass(other, &ZcInteger::CompareValue);
+}
 
-ZcObject* ZcInteger::Clone() const { return new (std::nothrow) ZcInteger(value_); }
+ZcObject* ZcInteger::Clone() const {
+    return new (std::nothrow) ZcInteger(value_);
+}
 
 int32_t ZcInteger::GetNumber(double& number) const {
     number = value_;
@@ -30,7 +34,9 @@ int32_t ZcInteger::ToString(ZcString& text) const {
     return text.Assign(digits, n);
 }
 
-int32_t ZcInteger::GetText(char* buffer, int32_t& size) const { return ZcPrintNumberText(buffer, size, "%d", value_); }
+int32_t ZcInteger::GetText(char* buffer, int32_t& size) const {
+    return ZcPrintNumberText(buffer, size, "%d", value_);
+}
 
 // Stored form: 4 bytes value, then the ZcValue level.
 int32_t ZcInteger::WriteBody(ZcArchive& ar) {
@@ -50,5 +56,6 @@ int32_t ZcInteger::Write(ZcArchive& ar) {
 }
 
 int32_t ZcInteger::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcInteger::ClassInfo, [&](int32_t schema) { return ZcInteger::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcInteger::ClassInfo,
+                       [&](int32_t schema) { return ZcInteger::ReadBody(ar, schema); });
 }

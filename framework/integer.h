@@ -6,7 +6,7 @@
 class ZcInteger : public ZcValue {
     ZC_DECLARE_CLASS(ZcInteger)
 
-public:
+  public:
     ZcInteger() = default;
     explicit ZcInteger(int32_t value) : value_(value) {}
     ZcInteger(const ZcInteger& other) : ZcValue(other), value_(other.value_) {}
@@ -33,6 +33,6 @@ public:
     int32_t IsNumber() const override { return -1; }
     virtual int32_t CompareValue(const ZcInteger* other) const;  // 27
 
-private:
+  private:
     int32_t value_ = 0;
 };

@@ -8,9 +8,14 @@ ZC_IMPLEMENT_CLASS(ZcIterator, 1, &ZcMakeDefault<ZcIterator>, &ZcObject::ClassIn
 ZcIterator::ZcIterator(ZcCollection* collection) : collection_(ZcAddRef(collection)) {}
 
 ZcIterator::ZcIterator(const ZcIterator& other)
-    : ZcObject(other), collection_(ZcAddRef(other.collection_)), position_(other.position_), current_(other.current_) {}
+    : ZcObject(other),
+      collection_(ZcAddRef(other.collection_)),
+      position_(other.position_),
+      current_(other.current_) {}
 
-ZcIterator::~ZcIterator() { ZcReleaseAndNull(collection_); }
+ZcIterator::~ZcIterator() {
+    ZcReleaseAndNull(collection_);
+}
 
 int32_t ZcIterator::IsEqual(const ZcObject* other) const {
     if (!other || GetClass()->Compare(other->GetClass()) != 0) return 0;
@@ -25,7 +30,9 @@ int32_t ZcIterator::Compare(const ZcObject* other) const {
     return ComparePosition(static_cast<const ZcIterator*>(other));
 }
 
-ZcObject* ZcIterator::Clone() const { return new (std::nothrow) ZcIterator(*this); }
+ZcObject* ZcIterator::Clone() const {
+    return new (std::nothrow) ZcIterator(*this);
+}
 
 int32_t ZcIterator::ComparePosition(const ZcIterator* other) const {
     if (!other) return 1;
@@ -53,8 +60,12 @@ ZcObject* ZcIterator::Step(int32_t n, bool forward) {
     return item;
 }
 
-ZcObject* ZcIterator::Next(int32_t n) { return Step(n, true); }
-ZcObject* ZcIterator::Prev(int32_t n) { return Step(n, false); }
+ZcObject* ZcIterator::Next(int32_t n) {
+    return Step(n, true);
+}
+ZcObject* ZcIterator::Prev(int32_t n) {
+    return Step(n, false);
+}
 
 void ZcIterator::SetCollection(ZcCollection* collection) {
     ZcReplaceRef(collection_, collection);
@@ -62,5 +73,9 @@ void ZcIterator::SetCollection(ZcCollection* collection) {
     current_ = nullptr;
 }
 
-int32_t ZcIterator::WriteBody(ZcArchive& ar) { return ZcObject::Write(ar); }
-int32_t ZcIterator::ReadBody(ZcArchive& ar, int32_t) { return ZcObject::Read(ar); }
+int32_t ZcIterator::WriteBody(ZcArchive& ar) {
+    return ZcObject::Write(ar);
+}
+int32_t ZcIterator::ReadBody(ZcArchive& ar, int32_t) {
+    return ZcObject::Read(ar);
+}

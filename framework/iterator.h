@@ -6,7 +6,7 @@
 class ZcIterator : public ZcObject {
     ZC_DECLARE_CLASS(ZcIterator)
 
-public:
+  public:
     ZcIterator() = default;
     explicit ZcIterator(ZcCollection* collection);
     ZcIterator(const ZcIterator& other);
@@ -32,7 +32,7 @@ public:
     ZcPosition GetPosition() const { return position_; }
     ZcObject* GetCurrent() const { return current_; }
 
-private:
+  private:
     ZcObject* Step(int32_t n, bool forward);
 
     ZcCollection* collection_ = nullptr;

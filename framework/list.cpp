@@ -5,7 +5,9 @@
 
 ZC_IMPLEMENT_CLASS(ZcList, 1, &ZcMakeDefault<ZcList>, &ZcCollection::ClassInfo)
 
-ZcList::~ZcList() { RemoveAll(); }
+ZcList::~ZcList() {
+    RemoveAll();
+}
 
 // Every insertion goes through here so that running walks see it.
 int32_t ZcList::Link(ZcObject* object, Node* before, ZcPosition* pos) {
@@ -44,9 +46,13 @@ ZcObject* ZcList::Unlink(Node* node) {
     return item;
 }
 
-int32_t ZcList::Add(ZcObject* object, ZcPosition* pos) { return Link(object, nullptr, pos); }
+int32_t ZcList::Add(ZcObject* object, ZcPosition* pos) {
+    return Link(object, nullptr, pos);
+}
 
-int32_t ZcList::AddHead(ZcObject* object, ZcPosition* pos) { return Link(object, head_, pos); }
+int32_t ZcList::AddHead(ZcObject* object, ZcPosition* pos) {
+    return Link(object, head_, pos);
+}
 
 int32_t ZcList::InsertAfter(ZcPosition where, ZcObject* object, ZcPosition* pos) {
     if (!head_ || !where) return ZC_E_NOTFOUND;
@@ -82,7 +88,9 @@ int32_t ZcList::AppendList(ZcList* other) {
     return ZC_OK;
 }
 
-ZcObject* ZcList::GetAt(ZcPosition pos) const { return pos && head_ ? ToNode(pos)->item : nullptr; }
+ZcObject* ZcList::GetAt(ZcPosition pos) const {
+    return pos && head_ ? ToNode(pos)->item : nullptr;
+}
 
 ZcObject* ZcList::GetHead(ZcPosition* pos) const {
     if (!head_) return nullptr;

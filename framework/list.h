@@ -6,14 +6,14 @@
 class ZcList : public ZcCollection {
     ZC_DECLARE_CLASS(ZcList)
 
-private:
+  private:
     struct Node {
         Node* next;
         Node* prev;
         ZcObject* item;
     };
 
-public:
+  public:
     ZcList() = default;
     ZcList(const ZcList&) = delete;
     ZcList& operator=(const ZcList&) = delete;
@@ -38,11 +38,11 @@ public:
     void RemoveAll() override;
     int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
 
-    virtual int32_t CompareContents(const ZcList* other) const;                          // 35
-    virtual int32_t AddHead(ZcObject* object, ZcPosition* pos);                          // 36
-    virtual int32_t AddHeadAll(ZcList* other);                                           // 37
-    virtual int32_t InsertAfter(ZcPosition where, ZcObject* object, ZcPosition* pos);    // 38
-    virtual int32_t InsertBefore(ZcPosition where, ZcObject* object, ZcPosition* pos);   // 39
+    virtual int32_t CompareContents(const ZcList* other) const;                         // 35
+    virtual int32_t AddHead(ZcObject* object, ZcPosition* pos);                         // 36
+    virtual int32_t AddHeadAll(ZcList* other);                                          // 37
+    virtual int32_t InsertAfter(ZcPosition where, ZcObject* object, ZcPosition* pos);   // 38
+    virtual int32_t InsertBefore(ZcPosition where, ZcObject* object, ZcPosition* pos);  // 39
 
     ZcPosition FindFrom(const ZcObject* object, ZcPosition start) const;
     int32_t AppendList(ZcList* other);
@@ -50,14 +50,14 @@ public:
     // A walk from head to tail that survives changes made while it runs: an entry removed before it is
     // reached is skipped, an entry added after the current one is reached. Holds a reference to the list.
     class Walk {
-    public:
+      public:
         explicit Walk(ZcList* list);
         ~Walk();
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         ZcObject* Next();
 
-    private:
+      private:
         friend class ZcList;
         ZcList* list_;
         Walk* outer_;
@@ -67,7 +67,7 @@ public:
         bool currentGone_ = false;
     };
 
-private:
+  private:
     static Node* ToNode(ZcPosition pos) { return reinterpret_cast<Node*>(pos); }
     static ZcPosition ToPos(Node* node) { return reinterpret_cast<ZcPosition>(node); }
 

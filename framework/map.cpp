@@ -40,7 +40,9 @@ int32_t ZcMap::RemoveKey(ZcObject* key, ZcAssociation** out) {
     return status;
 }
 
-int32_t ZcMap::CompareContents(const ZcMap* other) const { return ZcBtree::CompareContents(other); }
+int32_t ZcMap::CompareContents(const ZcMap* other) const {
+    return ZcBtree::CompareContents(other);
+}
 
 int32_t ZcMap::Compare(const ZcObject* other) const {
     if (!other) return 1;

@@ -7,7 +7,7 @@
 class ZcMap : public ZcBtree {
     ZC_DECLARE_CLASS(ZcMap)
 
-public:
+  public:
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;

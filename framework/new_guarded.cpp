@@ -28,7 +28,9 @@ void* ZcNewGuarded(std::size_t bytes) {
     return Allocate(bytes);
 }
 
-void ZcFreeGuarded(void* block) { ::operator delete(block); }
+void ZcFreeGuarded(void* block) {
+    ::operator delete(block);
+}
 
 void** ZcNewGuardedSlots(int32_t slots) {
     if (slots < 0 || slots > kZcMaxSlots) return nullptr;
@@ -39,5 +41,7 @@ void** ZcNewGuardedSlots(int32_t slots) {
 }
 
 namespace zc::testing {
-void FailGuardedAllocation(int32_t nth) { FailCountdown() = nth < 0 ? 0 : nth; }
+void FailGuardedAllocation(int32_t nth) {
+    FailCountdown() = nth < 0 ? 0 : nth;
+}
 }  // namespace zc::testing

@@ -16,12 +16,14 @@ ZcObject::~ZcObject() {
     // Gone from both sides of every link, so no later notice reaches this object.
     if (dependents_) {
         ZcPosition pos = nullptr;
-        for (ZcObject* d = dependents_->GetHead(&pos); d; d = dependents_->GetNext(&pos)) d->UnlinkSubject(this);
+        for (ZcObject* d = dependents_->GetHead(&pos); d; d = dependents_->GetNext(&pos))
+            d->UnlinkSubject(this);
         DropList(dependents_);
     }
     if (subjects_) {
         ZcPosition pos = nullptr;
-        for (ZcObject* s = subjects_->GetHead(&pos); s; s = subjects_->GetNext(&pos)) s->UnlinkDependent(this);
+        for (ZcObject* s = subjects_->GetHead(&pos); s; s = subjects_->GetNext(&pos))
+            s->UnlinkDependent(this);
         DropList(subjects_);
     }
 }
@@ -48,14 +50,18 @@ void ZcObject::Release() {
     }
 }
 
-int32_t ZcObject::IsEqual(const ZcObject* other) const { return other == this ? 1 : 0; }
+int32_t ZcObject::IsEqual(const ZcObject* other) const {
+    return other == this ? 1 : 0;
+}
 
 int32_t ZcObject::Compare(const ZcObject* other) const {
     if (!other) return 1;
     return GetClass()->Compare(other->GetClass());
 }
 
-ZcObject* ZcObject::Clone() const { return nullptr; }
+ZcObject* ZcObject::Clone() const {
+    return nullptr;
+}
 
 ZcObject* ZcObject::DeepClone() const {
     ZcObject* copy = Clone();
@@ -66,18 +72,28 @@ ZcObject* ZcObject::DeepClone() const {
     return copy;
 }
 
-int32_t ZcObject::CloneMembers() { return ZC_OK; }
-int32_t ZcObject::IsStorable() const { return 0; }
+int32_t ZcObject::CloneMembers() {
+    return ZC_OK;
+}
+int32_t ZcObject::IsStorable() const {
+    return 0;
+}
 
 ZcObject* ZcObject::NewInstance() const {
     const ZcClassInfo* info = GetClass();
     return info->factory ? info->factory() : nullptr;
 }
 
-const ZcClassInfo* ZcObject::GetKindClass() const { return GetClass(); }
-const ZcClassInfo* ZcObject::GetClass() const { return &ZcObject::ClassInfo; }
+const ZcClassInfo* ZcObject::GetKindClass() const {
+    return GetClass();
+}
+const ZcClassInfo* ZcObject::GetClass() const {
+    return &ZcObject::ClassInfo;
+}
 void ZcObject::Update(ZcObject*, int32_t, int32_t) {}
-int32_t ZcObject::Validate() { return ZC_OK; }
+int32_t ZcObject::Validate() {
+    return ZC_OK;
+}
 
 int32_t ZcObject::Attach(ZcObject* subject) {
     if (!subject) return ZC_E_RANGE;
@@ -119,17 +135,30 @@ int32_t ZcObject::Unlink(ZcList* list, ZcObject* object) {
     return list->Remove(object, &entry);  // the entry held no reference: nothing to release
 }
 
-int32_t ZcObject::LinkDependent(ZcObject* dependent) { return Link(dependents_, dependent); }
-int32_t ZcObject::LinkSubject(ZcObject* subject) { return Link(subjects_, subject); }
-int32_t ZcObject::UnlinkDependent(ZcObject* dependent) { return Unlink(dependents_, dependent); }
-int32_t ZcObject::UnlinkSubject(ZcObject* subject) { return Unlink(subjects_, subject); }
+int32_t ZcObject::LinkDependent(ZcObject* dependent) {
+    return Link(dependents_, dependent);
+}
+int32_t ZcObject::LinkSubject(ZcObject* subject) {
+    return Link(subjects_, subject);
+}
+int32_t ZcObject::UnlinkDependent(ZcObject* dependent) {
+    return Unlink(dependents_, dependent);
+}
+int32_t ZcObject::UnlinkSubject(ZcObject* subject) {
+    return Unlink(subjects_, subject);
+}
 
 // The root level stores only its class header.
-int32_t ZcObject::ReadBody(ZcArchive& ar, int32_t) { return ar.CheckStream(); }
-int32_t ZcObject::WriteBody(ZcArchive& ar) { return ar.CheckStream(); }
+int32_t ZcObject::ReadBody(ZcArchive& ar, int32_t) {
+    return ar.CheckStream();
+}
+int32_t ZcObject::WriteBody(ZcArchive& ar) {
+    return ar.CheckStream();
+}
 
 int32_t ZcObject::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcObject::ClassInfo, [&](int32_t schema) { return ZcObject::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcObject::ClassInfo,
+                       [&](int32_t schema) { return ZcObject::ReadBody(ar, schema); });
 }
 
 int32_t ZcObject::Write(ZcArchive& ar) {

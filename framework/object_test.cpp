@@ -1,3 +1,5 @@
+#include "framework/object.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 
 #include "framework/integer.h"
 #include "framework/list.h"
-#include "framework/object.h"
 #include "framework/string.h"
 #include "platform/testhooks.h"
 #include "zcchart/zc_status.h"
@@ -14,7 +15,7 @@ namespace {
 
 // An observer that records its notices and can act from inside one.
 class Watcher : public ZcObject {
-public:
+  public:
     struct Notice {
         ZcObject* sender;
         int32_t code;
@@ -31,12 +32,12 @@ public:
     std::vector<Notice> notices;
     std::function<void()> onUpdate;
 
-private:
+  private:
     int* destroyed_;
 };
 
 class Failing : public ZcObject {
-public:
+  public:
     ZcObject* Clone() const override { return new Failing; }
     int32_t CloneMembers() override { return ZC_E_NOCLONE; }
 };

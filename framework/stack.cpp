@@ -26,7 +26,9 @@ int32_t ZcStack::Copy(const ZcStack& other) {
     return status;
 }
 
-int32_t ZcStack::CompareContents(const ZcStack* other) const { return ZcList::CompareContents(other); }
+int32_t ZcStack::CompareContents(const ZcStack* other) const {
+    return ZcList::CompareContents(other);
+}
 
 int32_t ZcStack::Compare(const ZcObject* other) const {
     if (!other) return 1;
@@ -63,5 +65,6 @@ int32_t ZcStack::Write(ZcArchive& ar) {
 }
 
 int32_t ZcStack::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcStack::ClassInfo, [&](int32_t schema) { return ZcStack::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcStack::ClassInfo,
+                       [&](int32_t schema) { return ZcStack::ReadBody(ar, schema); });
 }

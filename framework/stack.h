@@ -6,7 +6,7 @@
 class ZcStack : public ZcList {
     ZC_DECLARE_CLASS(ZcStack)
 
-public:
+  public:
     ZcStack() = default;
     explicit ZcStack(int32_t maxDepth) : maxDepth_(maxDepth) {}
 
@@ -28,6 +28,6 @@ public:
     int32_t GetMaxDepth() const { return maxDepth_; }
     void SetMaxDepth(int32_t maxDepth) { maxDepth_ = maxDepth; }
 
-private:
+  private:
     int32_t maxDepth_ = -1;
 };

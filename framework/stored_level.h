@@ -26,8 +26,7 @@ int32_t ZcReadLevel(ZcArchive& ar, const ZcClassInfo* level, Body body) {
 
 // Reads a reference of the class or one derived from it, releasing what the pointer held.
 template <class T>
-    requires std::derived_from<T, ZcObject>
-ZcArchive& operator>>(ZcArchive& ar, T*& object) {
+requires std::derived_from<T, ZcObject> ZcArchive& operator>>(ZcArchive& ar, T*& object) {
     ZcReleaseAndNull(object);
     object = static_cast<T*>(ar.ReadObject(nullptr, &T::ClassInfo));
     return ar;
@@ -35,8 +34,7 @@ ZcArchive& operator>>(ZcArchive& ar, T*& object) {
 
 // Reads a stored object of exactly the class into the given one.
 template <class T>
-    requires std::derived_from<T, ZcObject>
-ZcArchive& operator>>(ZcArchive& ar, T& object) {
+requires std::derived_from<T, ZcObject> ZcArchive& operator>>(ZcArchive& ar, T& object) {
     ar.ReadObject(&object, &T::ClassInfo);
     return ar;
 }

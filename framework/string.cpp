@@ -12,9 +12,13 @@
 ZC_IMPLEMENT_CLASS(ZcString, 1, &ZcMakeDefault<ZcString>, &ZcValue::ClassInfo)
 
 namespace {
-int32_t Sign(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
+int32_t Sign(int r) {
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The longest prefix of at most n bytes that ends on a character boundary.
 int32_t CutOnCharacter(const char* text, int32_t length, int32_t n) {
@@ -28,19 +32,27 @@ bool IsBlank(char c) {
     return u == ' ' || (u >= '\t' && u <= '\r');  // bytes of multibyte characters are never blanks
 }
 
-char* NewBuffer(int32_t length) { return static_cast<char*>(ZcNewGuarded(static_cast<std::size_t>(length) + 1)); }
+char* NewBuffer(int32_t length) {
+    return static_cast<char*>(ZcNewGuarded(static_cast<std::size_t>(length) + 1));
+}
 }  // namespace
 
-ZcString::ZcString(const char* literal) { AttachLiteral(literal); }
+ZcString::ZcString(const char* literal) {
+    AttachLiteral(literal);
+}
 
-ZcString::ZcString(const ZcString& other) : ZcValue(other) { Assign(other); }
+ZcString::ZcString(const ZcString& other) : ZcValue(other) {
+    Assign(other);
+}
 
 ZcString& ZcString::operator=(const ZcString& other) {
     if (this != &other) Assign(other);
     return *this;
 }
 
-ZcString::~ZcString() { FreeBuffer(); }
+ZcString::~ZcString() {
+    FreeBuffer();
+}
 
 void ZcString::FreeBuffer() {
     if (Owns()) ZcFreeGuarded(text_);
@@ -58,7 +70,9 @@ void ZcString::AttachLiteral(const char* literal) {
     }
 }
 
-void ZcString::Empty() { FreeBuffer(); }
+void ZcString::Empty() {
+    FreeBuffer();
+}
 
 int32_t ZcString::Reserve(int32_t length, bool keep) {
     if (length < 0) return ZC_E_RANGE;
@@ -75,7 +89,9 @@ int32_t ZcString::Reserve(int32_t length, bool keep) {
     return ZC_OK;
 }
 
-int32_t ZcString::MakeOwned() { return capacity_ < 0 ? Reserve(length_, true) : ZC_OK; }
+int32_t ZcString::MakeOwned() {
+    return capacity_ < 0 ? Reserve(length_, true) : ZC_OK;
+}
 
 int32_t ZcString::Assign(const char* text, int32_t n) {
     if (n < 0 || (n > 0 && !text)) return ZC_E_RANGE;
@@ -92,7 +108,9 @@ int32_t ZcString::Assign(const char* text, int32_t n) {
     return ZC_OK;
 }
 
-int32_t ZcString::Assign(const char* text) { return Assign(text, text ? static_cast<int32_t>(std::strlen(text)) : 0); }
+int32_t ZcString::Assign(const char* text) {
+    return Assign(text, text ? static_cast<int32_t>(std::strlen(text)) : 0);
+}
 
 int32_t ZcString::Assign(const ZcString& other) {
     if (&other == this) return ZC_OK;
@@ -122,8 +140,12 @@ void ZcString::Append(const char* text, int32_t n) {
 void ZcString::Append(const char* text) {
     if (text) Append(text, static_cast<int32_t>(std::strlen(text)));
 }
-void ZcString::Append(const ZcString& other) { Append(other.text_, other.length_); }
-void ZcString::Append(char c) { Append(&c, 1); }
+void ZcString::Append(const ZcString& other) {
+    Append(other.text_, other.length_);
+}
+void ZcString::Append(char c) {
+    Append(&c, 1);
+}
 
 int32_t ZcString::InsertChar(char c, int32_t index) {
     if (index < 0 || index >= length_) return ZC_E_RANGE;
@@ -254,9 +276,13 @@ int32_t ZcString::IsEqual(const ZcObject* other) const {
     return IsEqual(static_cast<const ZcString*>(other)->text_);
 }
 
-int32_t ZcString::CompareValue(const ZcString* other) const { return Compare(other->text_); }
+int32_t ZcString::CompareValue(const ZcString* other) const {
+    return Compare(other->text_);
+}
 
-int32_t ZcString::Compare(const ZcObject* other) const { return CompareSameClass(other, &ZcString::CompareValue); }
+int32_t ZcString::Compare(const ZcObject* other) const {
+    return CompareSameClass(other, &ZcString::CompareValue);
+}
 
 ZcObject* ZcString::Clone() const {
     auto* copy = new (std::nothrow) ZcString;
@@ -277,9 +303,13 @@ int32_t ZcString::GetNumber(double& number) const {
     return ZC_OK;
 }
 
-int32_t ZcString::LoadString(int32_t id, int32_t maxLength) { return ZcTheApplication().LoadString(*this, id, maxLength); }
+int32_t ZcString::LoadString(int32_t id, int32_t maxLength) {
+    return ZcTheApplication().LoadString(*this, id, maxLength);
+}
 
-int32_t ZcString::ToString(ZcString& text) const { return text.Assign(*this); }
+int32_t ZcString::ToString(ZcString& text) const {
+    return text.Assign(*this);
+}
 
 int32_t ZcString::GetText(char* buffer, int32_t& size) const {
     if (!buffer || size < 1) return ZC_E_RANGE;
@@ -323,5 +353,6 @@ int32_t ZcString::Write(ZcArchive& ar) {
 }
 
 int32_t ZcString::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcString::ClassInfo, [&](int32_t schema) { return ZcString::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcString::ClassInfo,
+                       [&](int32_t schema) { return ZcString::ReadBody(ar, schema); });
 }

@@ -10,7 +10,7 @@
 class ZcString : public ZcValue {
     ZC_DECLARE_CLASS(ZcString)
 
-public:
+  public:
     static constexpr int32_t kMaxLength = 65534;
 
     ZcString() = default;
@@ -70,15 +70,15 @@ public:
     ZcString* Right(int32_t n) const;
     ZcString* Mid(int32_t start, int32_t count) const;
 
-    int32_t Compare(const char* text) const;        // lstrcmpA order
-    int32_t CompareNoCase(const char* text) const;  // lstrcmpiA order
-    int32_t CompareOrdinal(const char* text) const; // unsigned bytes
-    int32_t IsEqual(const char* text) const;        // 1 or 0
+    int32_t Compare(const char* text) const;         // lstrcmpA order
+    int32_t CompareNoCase(const char* text) const;   // lstrcmpiA order
+    int32_t CompareOrdinal(const char* text) const;  // unsigned bytes
+    int32_t IsEqual(const char* text) const;         // 1 or 0
 
     // The string resource, or "(%d)Can't load string" and 1112.
     int32_t LoadString(int32_t id, int32_t maxLength);
 
-private:
+  private:
     bool Owns() const { return capacity_ > 0; }
     // Gives a borrowed literal an owned copy before it is changed in place.
     int32_t MakeOwned();

@@ -1,3 +1,5 @@
+#include "framework/string.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 
 #include "framework/double.h"
 #include "framework/integer.h"
-#include "framework/string.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -29,28 +30,87 @@ TEST(String, MemoryRules) {
     auto nothing = [](ZcString&) {};
     const Case cases[] = {
         {"literal borrowed", borrow, [](ZcString&) { return 0; }, ZC_OK, "abc", -1},
-        {"append copies a literal exactly", borrow, [](ZcString& s) { s.Append('d'); return 0; }, ZC_OK, "abcd", 5},
+        {"append copies a literal exactly", borrow,
+         [](ZcString& s) {
+             s.Append('d');
+             return 0;
+         },
+         ZC_OK, "abcd", 5},
         {"assign empty to a literal", borrow, [](ZcString& s) { return s.Assign(""); }, ZC_OK, "", 0},
         {"truncate a literal", borrow, [](ZcString& s) { return s.Truncate(2); }, ZC_E_RANGE, "abc", -1},
         {"truncate the shared text", nothing, [](ZcString& s) { return s.Truncate(0); }, ZC_E_RANGE, "", 0},
         {"truncate owned", own, [](ZcString& s) { return s.Truncate(1); }, ZC_OK, "a", 4},
-        {"truncate past the text", own, [](ZcString& s) { s.Reserve(9, true); return s.Truncate(5); }, ZC_E_RANGE, "abc", 10},
-        {"upper copies a literal", borrow, [](ZcString& s) { s.MakeUpper(); return 0; }, ZC_OK, "ABC", 4},
-        {"delete clamps", own, [](ZcString& s) { s.Delete(1, 99); return 0; }, ZC_OK, "a", 4},
-        {"delete copies a literal", borrow, [](ZcString& s) { s.Delete(0, 1); return 0; }, ZC_OK, "bc", 4},
+        {"truncate past the text", own,
+         [](ZcString& s) {
+             s.Reserve(9, true);
+             return s.Truncate(5);
+         },
+         ZC_E_RANGE, "abc", 10},
+        {"upper copies a literal", borrow,
+         [](ZcString& s) {
+             s.MakeUpper();
+             return 0;
+         },
+         ZC_OK, "ABC", 4},
+        {"delete clamps", own,
+         [](ZcString& s) {
+             s.Delete(1, 99);
+             return 0;
+         },
+         ZC_OK, "a", 4},
+        {"delete copies a literal", borrow,
+         [](ZcString& s) {
+             s.Delete(0, 1);
+             return 0;
+         },
+         ZC_OK, "bc", 4},
         {"insert at the end", own, [](ZcString& s) { return s.InsertChar('x', 3); }, ZC_E_RANGE, "abc", 4},
         {"insert at 0", own, [](ZcString& s) { return s.InsertChar('x', 0); }, ZC_OK, "xabc", 5},
         {"reserve keeps", own, [](ZcString& s) { return s.Reserve(9, true); }, ZC_OK, "abc", 10},
         {"reserve drops", own, [](ZcString& s) { return s.Reserve(9, false); }, ZC_OK, "", 10},
-        {"free extra", own, [](ZcString& s) { s.Reserve(9, true); return s.FreeExtra(); }, ZC_OK, "abc", 4},
-        {"free extra to empty", own, [](ZcString& s) { s.Truncate(0); return s.FreeExtra(); }, ZC_OK, "", 0},
-        {"empty frees", own, [](ZcString& s) { s.Empty(); return 0; }, ZC_OK, "", 0},
-        {"trim", own, [](ZcString& s) { s.Append(" \t"); s.TrimRight(); return 0; }, ZC_OK, "abc", 6},
-        {"append itself", own, [](ZcString& s) { s.Append(s); return 0; }, ZC_OK, "abcabc", 7},
+        {"free extra", own,
+         [](ZcString& s) {
+             s.Reserve(9, true);
+             return s.FreeExtra();
+         },
+         ZC_OK, "abc", 4},
+        {"free extra to empty", own,
+         [](ZcString& s) {
+             s.Truncate(0);
+             return s.FreeExtra();
+         },
+         ZC_OK, "", 0},
+        {"empty frees", own,
+         [](ZcString& s) {
+             s.Empty();
+             return 0;
+         },
+         ZC_OK, "", 0},
+        {"trim", own,
+         [](ZcString& s) {
+             s.Append(" \t");
+             s.TrimRight();
+             return 0;
+         },
+         ZC_OK, "abc", 6},
+        {"append itself", own,
+         [](ZcString& s) {
+             s.Append(s);
+             return 0;
+         },
+         ZC_OK, "abcabc", 7},
         {"assign a part of itself", own, [](ZcString& s) { return s.Assign(s.CStr() + 1); }, ZC_OK, "bc", 4},
         {"reverse keeps characters", [](ZcString& s) { s.Assign("a\xc3\xa9z"); },
-         [](ZcString& s) { s.MakeReverse(); return 0; }, ZC_OK, "z\xc3\xa9" "a", 5},
-        {"too long", nothing, [](ZcString& s) { return s.Reserve(ZcString::kMaxLength + 1, false); }, ZC_E_NOMEMORY, "", 0},
+         [](ZcString& s) {
+             s.MakeReverse();
+             return 0;
+         },
+         ZC_OK,
+         "z\xc3\xa9"
+         "a",
+         5},
+        {"too long", nothing, [](ZcString& s) { return s.Reserve(ZcString::kMaxLength + 1, false); },
+         ZC_E_NOMEMORY, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +167,11 @@ TEST(String, FindsSlicesAndComparisons) {
         ZcString* made;
         const char* text;
     };
-    const Slice slices[] = {{s.Left(2), "he"}, {s.Right(9), "hello"}, {s.Mid(1, 3), "ell"},
-                            {s.Mid(3, 99), "lo"}, {s.Mid(9, 1), ""}};
+    const Slice slices[] = {{s.Left(2), "he"},
+                            {s.Right(9), "hello"},
+                            {s.Mid(1, 3), "ell"},
+                            {s.Mid(3, 99), "lo"},
+                            {s.Mid(9, 1), ""}};
     for (const Slice& sl : slices) {
         ASSERT_NE(sl.made, nullptr);
         EXPECT_STREQ(sl.made->CStr(), sl.text);
@@ -157,7 +220,7 @@ TEST(Values, NumbersAndTexts) {
     ZcDouble general(2.5), fixed(2.5, 2), big(1e300, 3);
     ZcString empty, decimal("12.5"), letters("12a"), negative("-3");
     const Case cases[] = {
-        {&minus5, "-5", -5.0},  {&general, "2.5", 2.5}, {&fixed, "2.50", 2.5},  {&empty, "", 0.0},
+        {&minus5, "-5", -5.0},    {&general, "2.5", 2.5}, {&fixed, "2.50", 2.5},   {&empty, "", 0.0},
         {&decimal, "12.5", 12.5}, {&letters, "12a", 0.0}, {&negative, "-3", -3.0},
     };
     for (const Case& c : cases) {

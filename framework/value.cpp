@@ -24,7 +24,8 @@ int32_t ZcValue::Write(ZcArchive& ar) {
 }
 
 int32_t ZcValue::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcValue::ClassInfo, [&](int32_t schema) { return ZcValue::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcValue::ClassInfo,
+                       [&](int32_t schema) { return ZcValue::ReadBody(ar, schema); });
 }
 
 int32_t ZcPrintNumberText(char* buffer, int32_t& size, const char* format, ...) {

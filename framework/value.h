@@ -10,17 +10,17 @@ class ZcString;
 class ZcValue : public ZcObject {
     ZC_DECLARE_CLASS(ZcValue)
 
-public:
+  public:
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
     int32_t IsStorable() const override { return -1; }
 
-    virtual const void* GetData() const = 0;                        // 17: address of the datum
-    virtual int32_t GetDataSize() const = 0;                        // 18: its size in bytes
-    virtual int32_t GetNumber(double& number) const = 0;            // 19
-    virtual int32_t ToString(ZcString& text) const = 0;             // 20
+    virtual const void* GetData() const = 0;              // 17: address of the datum
+    virtual int32_t GetDataSize() const = 0;              // 18: its size in bytes
+    virtual int32_t GetNumber(double& number) const = 0;  // 19
+    virtual int32_t ToString(ZcString& text) const = 0;   // 20
     // 21: the text into buffer[size]; on return size holds the number of characters written.
     virtual int32_t GetText(char* buffer, int32_t& size) const = 0;
     virtual int32_t IsDate() const { return 0; }     // 22
@@ -29,7 +29,7 @@ public:
     virtual int32_t IsNumber() const { return 0; }   // 25
     virtual int32_t IsText() const { return 0; }     // 26
 
-protected:
+  protected:
     // Class-name order first, then the same-class compare.
     template <class T>
     int32_t CompareSameClass(const ZcObject* other, int32_t (T::*compare)(const T*) const) const {
