@@ -13,87 +13,37 @@ ZcMatrix::~ZcMatrix() { ZcMatrix::SetSize(0, 0); }
 
 ZcObject* ZcMatrix::NewInstance() const { return new (std::nothrow) ZcMatrix(); }
 
-// ---- positions -------------------------------------------------------------------------------------
-
-ZcObject** ZcMatrix::SlotOf(ZcPosition pos) const {
-    if (!pos || !cells_) return nullptr;
-    const auto p = reinterpret_cast<uintptr_t>(pos);
-    const auto begin = reinterpret_cast<uintptr_t>(cells_);
-    const auto end = reinterpret_cast<uintptr_t>(cells_ + cellCount_);
-    if (p < begin || p >= end || (p - begin) % sizeof(ZcObject*) != 0) return nullptr;
-    return reinterpret_cast<ZcObject**>(pos);
-}
-
-ZcPosition ZcMatrix::PositionOf(int32_t index) const {
-    if (!cells_ || index < 0 || index >= cellCount_) return nullptr;
-    return reinterpret_cast<ZcPosition>(cells_ + index);
-}
+// ---- positions and items ---------------------------------------------------------------------------
 
 ZcObject* ZcMatrix::GetAt(ZcPosition pos) const {
-    ZcObject** slot = SlotOf(pos);
+    ZcObject** slot = cells_.SlotOf(pos);
     return slot ? *slot : nullptr;
 }
 
-ZcObject* ZcMatrix::LocateIndex(int32_t index, ZcPosition* pos) const {
-    const ZcPosition p = PositionOf(index);
-    if (pos) *pos = p;
-    return p ? cells_[index] : nullptr;
-}
+ZcObject* ZcMatrix::LocateIndex(int32_t index, ZcPosition* pos) const { return cells_.Locate(index, pos); }
 
 ZcObject* ZcMatrix::GetAtIndex(int32_t index) const { return LocateIndex(index, nullptr); }
 
 ZcObject* ZcMatrix::Locate(int32_t row, int32_t column, ZcPosition* pos) const {
     const int64_t index = int64_t{column} + int64_t{row} * columns_;
-    if (index < 0 || index >= cellCount_) {
-        if (pos) *pos = nullptr;
-        return nullptr;
-    }
-    return LocateIndex(static_cast<int32_t>(index), pos);
+    return LocateIndex(index < 0 || index >= cells_.size ? -1 : static_cast<int32_t>(index), pos);
 }
 
 ZcObject* ZcMatrix::GetAt(int32_t row, int32_t column) const { return Locate(row, column, nullptr); }
 
 ZcObject* ZcMatrix::GetHead(ZcPosition* pos) const { return LocateIndex(0, pos); }
-
-ZcObject* ZcMatrix::GetTail(ZcPosition* pos) const { return LocateIndex(cellCount_ - 1, pos); }
-
-ZcObject* ZcMatrix::GetNext(ZcPosition* pos) const {
-    if (!pos) return nullptr;
-    ZcObject** slot = SlotOf(*pos);
-    return LocateIndex(slot ? static_cast<int32_t>(slot - cells_) + 1 : -1, pos);
-}
-
-ZcObject* ZcMatrix::GetPrev(ZcPosition* pos) const {
-    if (!pos) return nullptr;
-    ZcObject** slot = SlotOf(*pos);
-    return LocateIndex(slot ? static_cast<int32_t>(slot - cells_) - 1 : -1, pos);
-}
-
-// ---- items -----------------------------------------------------------------------------------------
+ZcObject* ZcMatrix::GetTail(ZcPosition* pos) const { return LocateIndex(cells_.size - 1, pos); }
+ZcObject* ZcMatrix::GetNext(ZcPosition* pos) const { return cells_.Step(pos, 1); }
+ZcObject* ZcMatrix::GetPrev(ZcPosition* pos) const { return cells_.Step(pos, -1); }
 
 int32_t ZcMatrix::Add(ZcObject* object, ZcPosition* pos) {
     if (!object) return ZC_E_RANGE;  // a null item would count as a filled cell
-    if (!cells_ || count_ >= cellCount_) return ZC_E_FULL;
-    for (int32_t i = 0; i < cellCount_; ++i) {
-        if (cells_[i]) continue;
-        cells_[i] = ZcAddRef(object);
-        ++count_;
-        if (pos) *pos = PositionOf(i);
-        return ZC_OK;
-    }
-    return ZC_E_FULL;
+    if (!cells_.slots || count_ >= cells_.size) return ZC_E_FULL;
+    return cells_.AddToFirstEmpty(object, pos, count_, ZC_E_FULL);
 }
 
 int32_t ZcMatrix::Remove(ZcObject* object, ZcObject** out) {
-    bool found = false;
-    for (int32_t i = 0; object && i < cellCount_; ++i) {
-        if (cells_[i] != object) continue;
-        cells_[i] = nullptr;
-        --count_;
-        found = true;
-        if (!out) object->Release();  // each cleared cell held one reference
-    }
-    if (found && out) *out = object;
+    cells_.RemoveEvery(object, out, count_);
     return ZC_OK;
 }
 
@@ -101,29 +51,15 @@ void ZcMatrix::RemoveAll() { ZcMatrix::SetSize(0, 0); }
 
 int32_t ZcMatrix::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
-    if (!cells_) return ZC_E_NOTFOUND;
-    ZcObject** slot = SlotOf(pos);
-    if (!slot || !*slot) return ZC_E_RANGE;
-    ZcObject* item = *slot;
-    *slot = nullptr;
-    --count_;
-    HandOut(item, out);
-    return ZC_OK;
+    if (!cells_.slots) return ZC_E_NOTFOUND;
+    return cells_.RemoveAt(pos, out, count_);
 }
 
-int32_t ZcMatrix::SetAtIndex(int32_t index, ZcObject* object) {
-    if (!cells_ || index < 0 || index >= cellCount_) return ZC_E_RANGE;
-    ZcObject* old = cells_[index];
-    if (!old && object) ++count_;
-    if (old && !object) --count_;
-    cells_[index] = ZcAddRef(object);
-    if (old) old->Release();
-    return ZC_OK;
-}
+int32_t ZcMatrix::SetAtIndex(int32_t index, ZcObject* object) { return cells_.SetAt(index, object, count_); }
 
 int32_t ZcMatrix::SetAt(int32_t row, int32_t column, ZcObject* object) {
     const int64_t index = int64_t{column} + int64_t{row} * columns_;
-    if (index < 0 || index >= cellCount_) return ZC_E_RANGE;
+    if (index < 0 || index >= cells_.size) return ZC_E_RANGE;
     return SetAtIndex(static_cast<int32_t>(index), object);
 }
 
@@ -135,44 +71,38 @@ int32_t ZcMatrix::SetSize(int32_t rows, int32_t columns) {
     if (cells * 4 > kZcGuardedMaxBytes) return ZC_E_RANGE;
     const auto n = static_cast<int32_t>(cells);
     if (n == 0) {
-        for (int32_t i = 0; i < cellCount_; ++i)
-            if (cells_[i]) cells_[i]->Release();
-        ZcFreeGuarded(cells_);
-        cells_ = nullptr;
+        cells_.Free();
         count_ = 0;
     } else {
-        auto** fresh = reinterpret_cast<ZcObject**>(ZcNewGuardedSlots(n));
-        if (!fresh) return ZC_E_NOMEMORY;
-        if (!cells_) {
-            count_ = 0;
-        } else {
-            const int32_t kept = n < cellCount_ ? n : cellCount_;
-            std::memcpy(fresh, cells_, sizeof(ZcObject*) * static_cast<std::size_t>(kept));
-            if (n < cellCount_) {
-                for (int32_t i = n; i < cellCount_; ++i)
-                    if (cells_[i]) cells_[i]->Release();
-                count_ = 0;
-                for (int32_t i = 0; i < n; ++i)
-                    if (fresh[i]) ++count_;
-            }
-            ZcFreeGuarded(cells_);
+        ZcSlotVector old = cells_.Take();
+        if (!cells_.Allocate(n)) {
+            cells_ = old;
+            return ZC_E_NOMEMORY;
         }
-        cells_ = fresh;
+        const int32_t kept = n < old.size ? n : old.size;
+        if (kept > 0) std::memcpy(cells_.slots, old.slots, sizeof(ZcObject*) * static_cast<std::size_t>(kept));
+        if (!old.slots) {
+            count_ = 0;
+        } else if (n < old.size) {
+            count_ = 0;
+            for (int32_t i = 0; i < n; ++i)
+                if (cells_.slots[i]) ++count_;
+        }
+        // The kept references moved to the new vector; the old one releases the rest.
+        if (kept > 0) std::memset(old.slots, 0, sizeof(ZcObject*) * static_cast<std::size_t>(kept));
+        old.Free();
     }
     rows_ = rows;
     columns_ = columns;
-    cellCount_ = n;
     return ZC_OK;
 }
 
 void ZcMatrix::TakeContents(ZcMatrix& from) {
-    cells_ = from.cells_;
+    cells_ = from.cells_.Take();
     count_ = from.count_;
     rows_ = from.rows_;
     columns_ = from.columns_;
-    cellCount_ = from.cellCount_;
-    from.cells_ = nullptr;
-    from.count_ = from.rows_ = from.columns_ = from.cellCount_ = 0;
+    from.count_ = from.rows_ = from.columns_ = 0;
 }
 
 int32_t ZcMatrix::Rebuild(Axis axis, int32_t at, int32_t count) {
@@ -199,7 +129,7 @@ int32_t ZcMatrix::Rebuild(Axis axis, int32_t at, int32_t count) {
         for (int32_t c = 0; c < columns_; ++c) {
             const int32_t sc = axis == Axis::Columns ? source(c) : c;
             if (sc < 0) continue;
-            if (ZcObject* o = old.cells_[sc + sr * old.columns_]) SetAt(r, c, o);
+            if (ZcObject* o = old.cells_.slots[sc + sr * old.columns_]) SetAt(r, c, o);
         }
     }
     return ZC_OK;  // `old` releases its references: kept objects hold the ones taken above
@@ -236,7 +166,7 @@ int32_t ZcMatrix::MoveBlock(int32_t r1, int32_t c1, int32_t r2, int32_t c2, int3
     // Objects in destination cells outside the block give way.
     for (int32_t r = r1 + dr; r <= r2 + dr; ++r)
         for (int32_t c = c1 + dc; c <= c2 + dc; ++c) {
-            ZcObject*& cell = cells_[c + r * columns_];
+            ZcObject*& cell = cells_.slots[c + r * columns_];
             if (cell && !inBlock(r, c)) {
                 cell->Release();
                 cell = nullptr;
@@ -246,12 +176,12 @@ int32_t ZcMatrix::MoveBlock(int32_t r1, int32_t c1, int32_t r2, int32_t c2, int3
     // Through a copy of the block, so overlapping source and destination need no ordering.
     std::vector<ZcObject*> block(static_cast<std::size_t>(height) * static_cast<std::size_t>(width));
     for (int32_t r = 0; r < height; ++r) {
-        ZcObject** row = cells_ + c1 + (r1 + r) * columns_;
+        ZcObject** row = cells_.slots + c1 + (r1 + r) * columns_;
         std::memcpy(&block[static_cast<std::size_t>(r) * width], row, sizeof(ZcObject*) * width);
         std::memset(row, 0, sizeof(ZcObject*) * width);
     }
     for (int32_t r = 0; r < height; ++r)
-        std::memcpy(cells_ + c1 + dc + (r1 + dr + r) * columns_, &block[static_cast<std::size_t>(r) * width],
+        std::memcpy(cells_.slots + c1 + dc + (r1 + dr + r) * columns_, &block[static_cast<std::size_t>(r) * width],
                     sizeof(ZcObject*) * width);
     return ZC_OK;
 }
@@ -260,9 +190,9 @@ int32_t ZcMatrix::CopyFrom(const ZcMatrix& other) {
     RemoveAll();
     const int32_t status = ZcMatrix::SetSize(other.rows_, other.columns_);
     if (status != ZC_OK) return status;
-    for (int32_t i = 0; i < other.cellCount_; ++i)
-        if (other.cells_[i]) {
-            const int32_t s = SetAtIndex(i, other.cells_[i]);
+    for (int32_t i = 0; i < other.cells_.size; ++i)
+        if (other.cells_.slots[i]) {
+            const int32_t s = SetAtIndex(i, other.cells_.slots[i]);
             if (s != ZC_OK) return s;
         }
     return ZC_OK;
@@ -279,19 +209,7 @@ ZcObject* ZcMatrix::Clone() const {
 
 // ---- comparing -------------------------------------------------------------------------------------
 
-int32_t ZcMatrix::CompareCells(const ZcMatrix* other) const {
-    if (!other) return 1;
-    for (int32_t i = 0; i < cellCount_; ++i) {
-        if (i >= other->cellCount_) return 1;
-        const ZcObject* a = cells_[i];
-        const ZcObject* b = other->cells_[i];
-        if (!a && !b) continue;
-        if (!a) return 1;
-        if (!b) return -1;
-        if (const int32_t c = a->Compare(b)) return c;
-    }
-    return cellCount_ == other->cellCount_ ? 0 : -1;
-}
+int32_t ZcMatrix::CompareCells(const ZcMatrix* other) const { return other ? cells_.Compare(other->cells_) : 1; }
 
 int32_t ZcMatrix::Compare(const ZcObject* other) const {
     if (!other) return 1;
@@ -302,14 +220,7 @@ int32_t ZcMatrix::Compare(const ZcObject* other) const {
 int32_t ZcMatrix::IsEqual(const ZcObject* other) const {
     if (!other || GetClass() != other->GetClass()) return 0;
     const auto* m = static_cast<const ZcMatrix*>(other);
-    if (m->rows_ != rows_ || m->columns_ != columns_) return 0;
-    for (int32_t i = 0; i < cellCount_; ++i) {
-        const ZcObject* a = cells_[i];
-        const ZcObject* b = m->cells_[i];
-        if (!a && !b) continue;
-        if (!a || !b || !a->IsEqual(b)) return 0;
-    }
-    return 1;
+    return m->rows_ == rows_ && m->columns_ == columns_ && cells_.Equal(m->cells_) ? 1 : 0;
 }
 
 // ---- stored form -----------------------------------------------------------------------------------
@@ -318,7 +229,7 @@ int32_t ZcMatrix::WriteBody(ZcArchive& ar) {
     const int32_t status = ZcCollection::Write(ar);
     if (status != ZC_OK) return status;
     ar.WriteInt16(rows_).WriteInt16(columns_);
-    for (int32_t i = 0; i < cellCount_ && ar.GetError() == ZC_OK; ++i) ar.WriteObject(cells_[i]);
+    for (int32_t i = 0; i < cells_.size && ar.GetError() == ZC_OK; ++i) ar.WriteObject(cells_.slots[i]);
     return ar.CheckStream();
 }
 
@@ -333,10 +244,10 @@ int32_t ZcMatrix::ReadBody(ZcArchive& ar, int32_t) {
     if (rows >= 0 && columns >= 0 && ar.Require(uint64_t(rows) * uint64_t(columns) * 2) != ZC_OK)
         return ar.GetError();
     if (const int32_t s = SetSize(rows, columns); s != ZC_OK) return ar.SetError(s);
-    for (int32_t i = 0; i < cellCount_ && ar.IsHealthy(); ++i) {
+    for (int32_t i = 0; i < cells_.size && ar.IsHealthy(); ++i) {
         ZcObject* read = ar.ReadObject(nullptr, &ZcObject::ClassInfo);
-        ZcObject* old = cells_[i];
-        cells_[i] = read;
+        ZcObject* old = cells_.slots[i];
+        cells_.slots[i] = read;
         if (old) old->Release();
     }
     count_ = storedCount;

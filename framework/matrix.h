@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/collection.h"
+#include "framework/slot_vector.h"
 
 class ZcMatrix : public ZcCollection {
     ZC_DECLARE_CLASS(ZcMatrix)
@@ -60,7 +61,7 @@ public:
     // The matrix's own shape, whatever a derived class reports through slots 42 and 43.
     int32_t MatrixRows() const { return rows_; }
     int32_t MatrixColumns() const { return columns_; }
-    int32_t GetCellCount() const { return cellCount_; }
+    int32_t GetCellCount() const { return cells_.size; }
 
 private:
     enum class Axis { Rows, Columns };
@@ -68,11 +69,8 @@ private:
     // through a temporary that keeps every remaining object at its place.
     int32_t Rebuild(Axis axis, int32_t at, int32_t count);
     void TakeContents(ZcMatrix& from);
-    ZcObject** SlotOf(ZcPosition pos) const;
-    ZcPosition PositionOf(int32_t index) const;
 
-    ZcObject** cells_ = nullptr;
+    ZcSlotVector cells_;  // rows_ x columns_ slots
     int32_t rows_ = 0;
     int32_t columns_ = 0;
-    int32_t cellCount_ = 0;
 };
