@@ -1,0 +1,63 @@
+// Fuzzer bytes as a format code: parsed, written back, parsed again and used to render a set of numbers,
+// dates and a text. Every answer is a status; nothing may crash, hang or read out of bounds.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "framework/date_time.h"
+#include "framework/double.h"
+#include "framework/format_group.h"
+#include "framework/string.h"
+#include "framework/testing/format_tables.h"
+
+namespace {
+
+void RenderAll(const ZcFormatGroup& group) {
+    static const double kNumbers[] = {0.0,    -0.0,  1234.5, -1234.5,  0.5,      2.75,   1e-7, 1e20,  1e300,
+                                      -1e300, 1e-300, 35000.25, 65380.99, 65381.0, -1.0,  INFINITY, NAN};
+    std::string out;
+    for (const double n : kNumbers) {
+        ZcDouble value(n);
+        ZcFormatColor colour;
+        char fill = 0;
+        int32_t fillPos = 0;
+        group.Format(&value, out, &colour, &fill, &fillPos);
+    }
+    ZcDateTime date;
+    date.SetFields(1995, 3, 4, 13, 5, 59);
+    date.ComputeSerial();
+    group.Format(&date, out, nullptr, nullptr, nullptr);
+    ZcDateTime epoch;
+    group.Format(&epoch, out, nullptr, nullptr, nullptr);
+    ZcString text("some text");
+    group.Format(&text, out, nullptr, nullptr, nullptr);
+    ZcString result;
+    group.Format(&text, &result, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool loaded = (ZcLoadFormatTablesForTest(), true);
+    (void)loaded;
+    const std::string code(reinterpret_cast<const char*>(data), size);
+    ZcFormatGroup group;
+    int32_t position = 0;
+    group.SetCode(code.c_str(), &position);
+    if (position < -1 || static_cast<size_t>(position) > code.size()) __builtin_trap();
+    RenderAll(group);
+    ZcString written;
+    if (group.GetCode(&written) == 0) {
+        ZcFormatGroup again;
+        again.SetCode(&written, &position);
+        RenderAll(again);
+    }
+    // A single section straight from the bytes.
+    ZcFormatter section;
+    const char* p = code.c_str();
+    section.ParseSection(&p);
+    ZcDouble value(-42.125);
+    std::string out;
+    section.FormatValue(&value, out, nullptr, nullptr, nullptr);
+    return 0;
+}
