@@ -28,7 +28,11 @@ void ExpectRoundTrip(const ZcObject* original, const char* what) {
     ASSERT_EQ(status, ZC_OK) << what;
     ASSERT_NE(copy, nullptr) << what;
     EXPECT_EQ(copy->GetClass(), original->GetClass()) << what;
-    EXPECT_EQ(copy->IsEqual(original), 1) << what;
+    // Classes without an equality of their own (an object is not even equal to itself) are judged by
+    // their stored bytes alone.
+    if (original->IsEqual(original) == 1) {
+        EXPECT_EQ(copy->IsEqual(original), 1) << what;
+    }
     EXPECT_EQ(Save(copy), first) << what;
     EXPECT_EQ(copy->GetRefCount(), 0) << what;
     copy->Release();
