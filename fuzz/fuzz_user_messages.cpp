@@ -12,14 +12,14 @@
 namespace {
 
 class Bytes {
-public:
+  public:
     Bytes(const uint8_t* d, size_t n) : d_(d), n_(n) {}
     bool More() const { return i_ < n_; }
     uint8_t U8() { return i_ < n_ ? d_[i_++] : 0; }
     uint16_t U16() { return static_cast<uint16_t>(U8() | (U8() << 8)); }
     int32_t I32() { return static_cast<int32_t>(U16() | (static_cast<uint32_t>(U16()) << 16)); }
 
-private:
+  private:
     const uint8_t* d_;
     size_t n_;
     size_t i_ = 0;
@@ -73,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (h) windows.push_back(h);
                 break;
             }
-            case 1: DestroyWindow(PickWindow(in)); break;
+            case 1:
+                DestroyWindow(PickWindow(in));
+                break;
             case 2: {
                 HWND h = PickWindow(in);
                 const UINT m = in.U16();
@@ -92,14 +94,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 5: {
-                RECT r{static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16()),
-                       static_cast<int16_t>(in.U16())};
+                RECT r{static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16()),
+                       static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16())};
                 HWND h = PickWindow(in);
-                if (in.U8() & 1) InvalidateRect(h, in.U8() & 1 ? &r : nullptr, in.U8() & 1);
-                else ValidateRect(h, &r);
+                if (in.U8() & 1)
+                    InvalidateRect(h, in.U8() & 1 ? &r : nullptr, in.U8() & 1);
+                else
+                    ValidateRect(h, &r);
                 break;
             }
-            case 6: UpdateWindow(PickWindow(in)); break;
+            case 6:
+                UpdateWindow(PickWindow(in));
+                break;
             case 7: {
                 HWND h = PickWindow(in);
                 PAINTSTRUCT ps;
@@ -115,25 +121,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
                 break;
             }
-            case 9: SetFocus(PickWindow(in)); break;
-            case 10:
-                if (in.U8() & 1) SetCapture(PickWindow(in));
-                else ReleaseCapture();
+            case 9:
+                SetFocus(PickWindow(in));
                 break;
-            case 11: pl::testing::MoveMouse(POINT{static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16())}); break;
+            case 10:
+                if (in.U8() & 1)
+                    SetCapture(PickWindow(in));
+                else
+                    ReleaseCapture();
+                break;
+            case 11:
+                pl::testing::MoveMouse(POINT{static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16())});
+                break;
             case 12: {
                 const auto b = static_cast<pl::testing::MouseButton>(in.U8() % 3);
-                if (in.U8() & 1) pl::testing::PressMouse(b);
-                else pl::testing::ReleaseMouse(b);
+                if (in.U8() & 1)
+                    pl::testing::PressMouse(b);
+                else
+                    pl::testing::ReleaseMouse(b);
                 break;
             }
             case 13:
-                if (in.U8() & 1) pl::testing::PressKey(in.U8(), in.U8());
-                else pl::testing::ReleaseKey(in.U8());
+                if (in.U8() & 1)
+                    pl::testing::PressKey(in.U8(), in.U8());
+                else
+                    pl::testing::ReleaseKey(in.U8());
                 break;
-            case 14: SetTimer(PickWindow(in), in.U8(), in.U16(), in.U8() & 1 ? TimerProc : nullptr); break;
-            case 15: KillTimer(PickWindow(in), in.U8()); break;
-            case 16: pl::testing::AdvanceClock(in.U16()); break;
+            case 14:
+                SetTimer(PickWindow(in), in.U8(), in.U16(), in.U8() & 1 ? TimerProc : nullptr);
+                break;
+            case 15:
+                KillTimer(PickWindow(in), in.U8());
+                break;
+            case 16:
+                pl::testing::AdvanceClock(in.U16());
+                break;
             case 17: {
                 MSG m;
                 while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE) && in.U8() & 1) {
@@ -142,21 +164,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
                 break;
             }
-            case 18: pl::testing::PumpMessages(200); break;
+            case 18:
+                pl::testing::PumpMessages(200);
+                break;
             case 19: {
                 HWND h = PickWindow(in);
                 const int index = static_cast<int8_t>(in.U8());
-                if (in.U8() & 1) SetWindowLongA(h, index, in.I32());
-                else GetWindowLongA(h, index);
+                if (in.U8() & 1)
+                    SetWindowLongA(h, index, in.I32());
+                else
+                    GetWindowLongA(h, index);
                 SetClassLongA(h, -static_cast<int>(in.U8() % 30), in.I32());
                 break;
             }
             case 20: {
                 HWND h = PickWindow(in);
                 switch (in.U8() % 3) {
-                    case 0: MoveWindow(h, static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16()), in.U8(), in.U8(), in.U8() & 1); break;
-                    case 1: ShowWindow(h, in.U8() % 6); break;
-                    default: EnableWindow(h, in.U8() & 1); break;
+                    case 0:
+                        MoveWindow(h, static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16()), in.U8(),
+                                   in.U8(), in.U8() & 1);
+                        break;
+                    case 1:
+                        ShowWindow(h, in.U8() % 6);
+                        break;
+                    default:
+                        EnableWindow(h, in.U8() & 1);
+                        break;
                 }
                 break;
             }
@@ -168,20 +201,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 22: {
                 switch (in.U8() % 5) {
-                    case 0: OpenClipboard(PickWindow(in)); break;
-                    case 1: CloseClipboard(); break;
-                    case 2: EmptyClipboard(); break;
+                    case 0:
+                        OpenClipboard(PickWindow(in));
+                        break;
+                    case 1:
+                        CloseClipboard();
+                        break;
+                    case 2:
+                        EmptyClipboard();
+                        break;
                     case 3: {
                         HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, in.U8());
                         const UINT format = in.U8() & 1 ? CF_DIB : in.U8();
                         if (!SetClipboardData(format, g)) GlobalFree(g);
                         break;
                     }
-                    default: GetClipboardData(in.U8() & 1 ? CF_DIB : CF_METAFILEPICT); break;
+                    default:
+                        GetClipboardData(in.U8() & 1 ? CF_DIB : CF_METAFILEPICT);
+                        break;
                 }
                 break;
             }
-            default: MessageBoxA(PickWindow(in), "text", nullptr, in.U8()); break;
+            default:
+                MessageBoxA(PickWindow(in), "text", nullptr, in.U8());
+                break;
         }
     }
     for (HWND h : windows) DestroyWindow(h);

@@ -9,7 +9,7 @@
 /* A window object over one window handle. Binding is by handle only: the wrapper does not hook the
  * window's procedure, and a wrapper that goes away leaves its window alone. */
 class ZCWIN_API CWnd {
-public:
+  public:
     CWnd();
     virtual ~CWnd();
     CWnd(const CWnd&) = delete;

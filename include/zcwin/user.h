@@ -248,9 +248,9 @@ ZCWIN_API DWORD WINAPI GetClassLongA(HWND hwnd, int index);
 ZCWIN_API DWORD WINAPI SetClassLongA(HWND hwnd, int index, LONG value);
 
 /* Windows. Positions are in the parent's client coordinates (screen coordinates for top-level windows). */
-ZCWIN_API HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x,
-                                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                                      LPVOID param);
+ZCWIN_API HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style,
+                                      int x, int y, int width, int height, HWND parent, HMENU menu,
+                                      HINSTANCE instance, LPVOID param);
 #define CreateWindowA(cls, name, style, x, y, w, h, parent, menu, inst, param) \
     CreateWindowExA(0, cls, name, style, x, y, w, h, parent, menu, inst, param)
 ZCWIN_API BOOL WINAPI DestroyWindow(HWND hwnd);

@@ -67,7 +67,9 @@ HWND CWnd::Detach() {
     return hwnd;
 }
 
-HWND CWnd::GetSafeHwnd() const { return m_hWnd; }
+HWND CWnd::GetSafeHwnd() const {
+    return m_hWnd;
+}
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
     auto& bound = Maps().bound;
@@ -86,4 +88,6 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
     return slot.get();
 }
 
-BOOL CWnd::OpenClipboard() { return ::OpenClipboard(m_hWnd); }
+BOOL CWnd::OpenClipboard() {
+    return ::OpenClipboard(m_hWnd);
+}

@@ -1,9 +1,10 @@
 // The clipboard: an in-process store of CF_DIB and CF_METAFILEPICT global blocks. A block set on it
 // belongs to it until it is emptied or the format is set again; readers only borrow it.
+#include "platform/user/clipboard.h"
+
 #include <cstring>
 #include <vector>
 
-#include "platform/user/clipboard.h"
 #include "platform/user/window.h"
 #include "zcwin/kernel.h"
 
@@ -48,11 +49,15 @@ void Free(const Entry& e) {
     GlobalFree(e.block);
 }
 
-bool Kept(UINT format) { return format == CF_DIB || format == CF_METAFILEPICT; }
+bool Kept(UINT format) {
+    return format == CF_DIB || format == CF_METAFILEPICT;
+}
 
 }  // namespace
 
-void SetClipboardMetafileDeleter(MetafileDeleter deleter) { State().deleteMetafile = deleter; }
+void SetClipboardMetafileDeleter(MetafileDeleter deleter) {
+    State().deleteMetafile = deleter;
+}
 
 void ResetClipboard() {
     ClipboardState& s = State();
@@ -94,7 +99,8 @@ BOOL WINAPI EmptyClipboard(void) {
 // On failure the block stays the caller's.
 HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
     auto& s = pl::user::State();
-    if (!s.open || !pl::user::Kept(format) || !data || GlobalFlags(data) == GMEM_INVALID_HANDLE) return nullptr;
+    if (!s.open || !pl::user::Kept(format) || !data || GlobalFlags(data) == GMEM_INVALID_HANDLE)
+        return nullptr;
     for (auto it = s.entries.begin(); it != s.entries.end(); ++it) {
         if (it->block != data) continue;
         // Already held: under the same format nothing changes; under another it would be freed twice.

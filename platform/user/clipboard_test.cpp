@@ -1,16 +1,19 @@
+#include "platform/user/clipboard.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "platform/core/handle_table.h"
-#include "platform/user/clipboard.h"
 #include "platform/user/user_testhooks.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
 
 namespace {
 
-size_t LiveBlocks() { return pl::LiveCount(pl::HandleKind::Global); }
+size_t LiveBlocks() {
+    return pl::LiveCount(pl::HandleKind::Global);
+}
 
 std::vector<uint32_t>& DeletedMetafiles() {
     static std::vector<uint32_t> deleted;
@@ -32,7 +35,7 @@ HGLOBAL MetafilePict(uint32_t handleWord) {
 }
 
 class Clipboard : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pl::testing::ResetUser();
         DeletedMetafiles().clear();

@@ -38,8 +38,8 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr WORD kStandardIds[] = {32512, 32513, 32514, 32515, 32516, 32640, 32642,
-                                 32643, 32644, 32645, 32646, 32648};
+constexpr WORD kStandardIds[] = {32512, 32513, 32514, 32515, 32516, 32640,
+                                 32642, 32643, 32644, 32645, 32646, 32648};
 // Cursors compiled into the engine's resources: the plot rotation cursor.
 constexpr WORD kEngineIds[] = {2225};
 
@@ -79,7 +79,9 @@ HCURSOR WINAPI SetCursor(HCURSOR cursor) {
     return old;
 }
 
-HCURSOR WINAPI GetCursor(void) { return pl::user::Store().shown; }
+HCURSOR WINAPI GetCursor(void) {
+    return pl::user::Store().shown;
+}
 
 BOOL WINAPI GetCursorPos(LPPOINT point) {
     if (!point) return FALSE;

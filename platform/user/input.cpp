@@ -1,10 +1,11 @@
 // Keyboard focus, mouse capture, the key state that follows the messages taken from the queue, and
 // input delivered as the system would (with double clicks made from presses close in time and place).
+#include "platform/user/input.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/user/input.h"
 #include "platform/user/queue.h"
 #include "platform/user/timer.h"
 #include "platform/user/user_testhooks.h"
@@ -24,8 +25,8 @@ struct Click {
 struct InputState {
     HWND focus = nullptr;
     HWND capture = nullptr;
-    BYTE keys[256] = {};   // as the taken messages tell it: 0x80 down, 0x01 toggled
-    bool held[256] = {};   // as delivered: gives the MK_ flags of new mouse messages
+    BYTE keys[256] = {};  // as the taken messages tell it: 0x80 down, 0x01 toggled
+    bool held[256] = {};  // as delivered: gives the MK_ flags of new mouse messages
     POINT cursor{0, 0};
     Click last;
 };
@@ -66,7 +67,8 @@ HWND MouseTarget() {
 void PostMouse(HWND target, UINT message) {
     POINT p = State().cursor;
     ScreenToClient(target, &p);
-    Enqueue(MakeMessage(target, message, HeldFlags(), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y))));
+    Enqueue(MakeMessage(target, message, HeldFlags(),
+                        MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y))));
 }
 
 struct ButtonInfo {
@@ -77,9 +79,12 @@ struct ButtonInfo {
 };
 ButtonInfo Info(pl::testing::MouseButton b) {
     switch (b) {
-        case pl::testing::MouseButton::Right: return {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK};
-        case pl::testing::MouseButton::Middle: return {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK};
-        default: return {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
+        case pl::testing::MouseButton::Right:
+            return {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK};
+        case pl::testing::MouseButton::Middle:
+            return {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK};
+        default:
+            return {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
     }
 }
 
@@ -103,25 +108,46 @@ void OnRetrieved(const MSG& msg) {
     };
     auto release = [&](int vk) { s.keys[vk] &= static_cast<BYTE>(~0x80); };
     switch (m) {
-        case WM_KEYDOWN: press(static_cast<int>(msg.wParam & 0xFF)); break;
-        case WM_KEYUP: release(static_cast<int>(msg.wParam & 0xFF)); break;
+        case WM_KEYDOWN:
+            press(static_cast<int>(msg.wParam & 0xFF));
+            break;
+        case WM_KEYUP:
+            release(static_cast<int>(msg.wParam & 0xFF));
+            break;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: press(VK_LBUTTON); break;
-        case WM_LBUTTONUP: release(VK_LBUTTON); break;
+        case WM_LBUTTONDBLCLK:
+            press(VK_LBUTTON);
+            break;
+        case WM_LBUTTONUP:
+            release(VK_LBUTTON);
+            break;
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK: press(VK_RBUTTON); break;
-        case WM_RBUTTONUP: release(VK_RBUTTON); break;
+        case WM_RBUTTONDBLCLK:
+            press(VK_RBUTTON);
+            break;
+        case WM_RBUTTONUP:
+            release(VK_RBUTTON);
+            break;
         case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK: press(VK_MBUTTON); break;
-        case WM_MBUTTONUP: release(VK_MBUTTON); break;
-        default: break;
+        case WM_MBUTTONDBLCLK:
+            press(VK_MBUTTON);
+            break;
+        case WM_MBUTTONUP:
+            release(VK_MBUTTON);
+            break;
+        default:
+            break;
     }
     if (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST && msg.hwnd && !s.capture)
         SendMessageA(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd), MAKELPARAM(HTCLIENT, m));
 }
 
-POINT CursorPos() { return State().cursor; }
-void SetCursorPos(POINT p) { State().cursor = p; }
+POINT CursorPos() {
+    return State().cursor;
+}
+void SetCursorPos(POINT p) {
+    State().cursor = p;
+}
 
 void ResetInput() {
     InputState& s = State();
@@ -143,7 +169,9 @@ HWND WINAPI SetFocus(HWND hwnd) {
     return old;
 }
 
-HWND WINAPI GetFocus(void) { return pl::user::State().focus; }
+HWND WINAPI GetFocus(void) {
+    return pl::user::State().focus;
+}
 
 HWND WINAPI SetCapture(HWND hwnd) {
     auto& s = pl::user::State();
@@ -157,7 +185,9 @@ BOOL WINAPI ReleaseCapture(void) {
     return TRUE;
 }
 
-HWND WINAPI GetCapture(void) { return pl::user::State().capture; }
+HWND WINAPI GetCapture(void) {
+    return pl::user::State().capture;
+}
 
 SHORT WINAPI GetKeyState(int virtual_key) {
     const BYTE k = pl::user::State().keys[virtual_key & 0xFF];
@@ -209,7 +239,8 @@ void PressKey(int virtual_key, int repeat) {
     const int vk = virtual_key & 0xFF;
     const bool wasDown = s.held[vk];
     s.held[vk] = true;
-    const LPARAM lp = static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) | (wasDown ? 1u << 30 : 0));
+    const LPARAM lp =
+        static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) | (wasDown ? 1u << 30 : 0));
     pl::user::Enqueue(pl::user::MakeMessage(s.focus, WM_KEYDOWN, static_cast<WPARAM>(vk), lp));
 }
 

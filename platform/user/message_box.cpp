@@ -1,9 +1,10 @@
 // Message boxes never wait for anyone: each is recorded and answered at once, by the next scripted
 // answer or else by its default button.
+#include "platform/user/message_box.h"
+
 #include <deque>
 #include <vector>
 
-#include "platform/user/message_box.h"
 #include "platform/user/user_testhooks.h"
 #include "platform/user/window.h"
 
@@ -24,8 +25,8 @@ constexpr size_t kMaxKept = 1000;
 
 int DefaultAnswer(UINT type) {
     static const int buttons[][3] = {
-        {IDOK, IDOK, IDOK},          {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
-        {IDYES, IDNO, IDCANCEL},     {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL},
+        {IDOK, IDOK, IDOK},      {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
+        {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL},
     };
     const UINT kind = type & MB_TYPEMASK;
     const UINT def = (type & MB_DEFMASK) >> 8;
@@ -51,12 +52,16 @@ extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT t
     }
     if (s.shown.size() >= pl::user::kMaxKept) s.shown.erase(s.shown.begin());
     // A box without a caption is titled as the system titles it.
-    s.shown.push_back({pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "", caption ? caption : "Error", type,
-                       answer});
+    s.shown.push_back(
+        {pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "", caption ? caption : "Error", type, answer});
     return answer;
 }
 
 namespace pl::testing {
-void QueueMessageBoxAnswer(int answer) { pl::user::State().answers.push_back(answer); }
-const std::vector<MessageBoxRecord>& MessageBoxes() { return pl::user::State().shown; }
+void QueueMessageBoxAnswer(int answer) {
+    pl::user::State().answers.push_back(answer);
+}
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return pl::user::State().shown;
+}
 }  // namespace pl::testing

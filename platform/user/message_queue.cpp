@@ -7,6 +7,7 @@
 #include "platform/user/queue.h"
 #include "platform/user/timer.h"
 #include "platform/user/window.h"
+#include "zcwin/gdi.h"
 
 namespace pl::user {
 namespace {
@@ -42,13 +43,16 @@ bool Passes(const MSG& m, HWND filter, UINT min, UINT max) {
     return (min == 0 && max == 0) || (m.message >= min && m.message <= max);
 }
 
-bool InRange(UINT message, UINT min, UINT max) { return (min == 0 && max == 0) || (message >= min && message <= max); }
+bool InRange(UINT message, UINT min, UINT max) {
+    return (min == 0 && max == 0) || (message >= min && message <= max);
+}
 
 bool FindPaint(HWND filter, MSG* out) {
     if (filter == kThreadOnly) return false;
     for (HWND h : AllWindows()) {
         const Window* w = Find(h);
-        if ((filter && h != filter) || cairo_region_is_empty(w->update.get()) || !IsVisibleChain(*w)) continue;
+        if ((filter && h != filter) || cairo_region_is_empty(w->update.get()) || !IsVisibleChain(*w))
+            continue;
         *out = MakeMessage(h, WM_PAINT, 0, 0);
         return true;
     }
@@ -80,7 +84,9 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
     return true;
 }
 
-bool ValidFilter(HWND filter) { return !filter || filter == kThreadOnly || Find(filter); }
+bool ValidFilter(HWND filter) {
+    return !filter || filter == kThreadOnly || Find(filter);
+}
 
 }  // namespace
 
@@ -125,7 +131,8 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) 
         if (pl::user::Retrieve(msg, hwnd, filter_min, filter_max, true)) return msg->message != WM_QUIT;
         // Nothing to wait for but timers: their time comes at once.
         uint64_t due;
-        if (!pl::user::InRange(WM_TIMER, filter_min, filter_max) || !pl::user::NextTimerDue(hwnd, &due)) break;
+        if (!pl::user::InRange(WM_TIMER, filter_min, filter_max) || !pl::user::NextTimerDue(hwnd, &due))
+            break;
         pl::user::AdvanceClockTo(due);
     }
     // No display: nothing can ever arrive, so the loop ends as if asked to quit.
@@ -144,10 +151,14 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const bool control = GetKeyState(VK_CONTROL) < 0;
     WPARAM ch = 0;
-    if (vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE || vk == VK_SPACE) ch = vk;
-    else if (vk == VK_RETURN) ch = control ? 10 : 13;  // Ctrl+Return gives a line feed
-    else if (vk >= '0' && vk <= '9') ch = vk;
-    else if (vk >= 'A' && vk <= 'Z') ch = control ? vk - 'A' + 1 : (shift ? vk : vk - 'A' + 'a');
+    if (vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE || vk == VK_SPACE)
+        ch = vk;
+    else if (vk == VK_RETURN)
+        ch = control ? 10 : 13;  // Ctrl+Return gives a line feed
+    else if (vk >= '0' && vk <= '9')
+        ch = vk;
+    else if (vk >= 'A' && vk <= 'Z')
+        ch = control ? vk - 'A' + 1 : (shift ? vk : vk - 'A' + 'a');
     if (!ch) return FALSE;
     MSG c = *msg;
     c.message = WM_CHAR;
@@ -176,12 +187,21 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
     pl::user::Window* w = Find(hwnd);
     if (!w) return 0;
     switch (message) {
-        case WM_NCCREATE: return TRUE;
-        case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_NCCREATE:
+            return TRUE;
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
             return 0;
+        }
+        case WM_ERASEBKGND: {
+            // The class brush fills the client area; without one the background stays to be erased.
+            RECT r;
+            if (!w->cls->background || !GetClientRect(hwnd, &r)) return 0;
+            return FillRect(reinterpret_cast<HDC>(wparam), &r, w->cls->background) ? 1 : 0;
         }
         case WM_SETCURSOR:
             if (LOWORD(lparam) == HTCLIENT && w->cls->cursor) {
@@ -189,11 +209,14 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
                 return TRUE;
             }
             return FALSE;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
-LONG WINAPI GetMessageTime(void) { return static_cast<LONG>(pl::user::State().lastTime); }
+LONG WINAPI GetMessageTime(void) {
+    return static_cast<LONG>(pl::user::State().lastTime);
+}
 
 DWORD WINAPI GetMessagePos(void) {
     const POINT p = pl::user::State().lastPos;

@@ -2,9 +2,9 @@
 
 #include "platform/user/user_test_fixture.h"
 
+using pl::testing::MouseButton;
 using usertest::Log;
 using usertest::UserTest;
-using pl::testing::MouseButton;
 
 TEST_F(UserTest, QueueOrderFiltersAndQuit) {
     HWND a = Make(usertest::kPlain, WS_POPUP, RECT{0, 0, 10, 10});
@@ -15,7 +15,8 @@ TEST_F(UserTest, QueueOrderFiltersAndQuit) {
     MSG m;
     ASSERT_TRUE(PeekMessageA(&m, b, 0, 0, PM_NOREMOVE));
     EXPECT_EQ(m.message, UINT{WM_USER + 2});
-    ASSERT_TRUE(PeekMessageA(&m, reinterpret_cast<HWND>(intptr_t{-1}), 0, 0, PM_REMOVE));  // thread messages only
+    ASSERT_TRUE(
+        PeekMessageA(&m, reinterpret_cast<HWND>(intptr_t{-1}), 0, 0, PM_REMOVE));  // thread messages only
     EXPECT_EQ(m.message, UINT{WM_USER + 3});
     EXPECT_FALSE(PeekMessageA(&m, nullptr, WM_USER + 5, WM_USER + 9, PM_REMOVE));
     PostQuitMessage(3);
@@ -126,10 +127,11 @@ TEST_F(UserTest, DoubleClicksByTimeAndRectangle) {
     } cases[] = {
         {usertest::kDouble, 100, 0, 0, MouseButton::Left, WM_LBUTTONDBLCLK},
         {usertest::kDouble, 100, 2, -2, MouseButton::Left, WM_LBUTTONDBLCLK},
-        {usertest::kDouble, 100, 3, 0, MouseButton::Left, WM_LBUTTONDOWN},   // outside the 4 x 4 rectangle
+        {usertest::kDouble, 100, 3, 0, MouseButton::Left, WM_LBUTTONDOWN},  // outside the 4 x 4 rectangle
         {usertest::kDouble, 100, 0, 3, MouseButton::Left, WM_LBUTTONDOWN},
         {usertest::kDouble, 499, 0, 0, MouseButton::Left, WM_LBUTTONDBLCLK},
-        {usertest::kDouble, 500, 0, 0, MouseButton::Left, WM_LBUTTONDOWN},   // the double-click time has passed
+        {usertest::kDouble, 500, 0, 0, MouseButton::Left,
+         WM_LBUTTONDOWN},  // the double-click time has passed
         {usertest::kDouble, 100, 0, 0, MouseButton::Right, WM_RBUTTONDOWN},  // another button
         {usertest::kPlain, 100, 0, 0, MouseButton::Left, WM_LBUTTONDOWN},    // class without CS_DBLCLKS
     };
@@ -145,8 +147,10 @@ TEST_F(UserTest, DoubleClicksByTimeAndRectangle) {
         pl::testing::PumpMessages();
         std::vector<UINT> presses;
         for (UINT m : Messages(h))
-            if (m != WM_MOUSEMOVE && m != WM_SETCURSOR && m != WM_LBUTTONUP && m != WM_RBUTTONUP) presses.push_back(m);
-        EXPECT_EQ(presses, std::vector<UINT>{c.expected}) << c.cls << " gap " << c.gap << " d " << c.dx << "," << c.dy;
+            if (m != WM_MOUSEMOVE && m != WM_SETCURSOR && m != WM_LBUTTONUP && m != WM_RBUTTONUP)
+                presses.push_back(m);
+        EXPECT_EQ(presses, std::vector<UINT>{c.expected})
+            << c.cls << " gap " << c.gap << " d " << c.dx << "," << c.dy;
         DestroyWindow(h);
     }
 }
@@ -158,7 +162,8 @@ TEST_F(UserTest, ThirdPressStartsANewPair) {
     std::vector<UINT> presses;
     for (UINT m : Messages(h))
         if (m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK) presses.push_back(m);
-    EXPECT_EQ(presses, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+    EXPECT_EQ(presses,
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
 }
 
 TEST_F(UserTest, TranslateMessageMakesCharacters) {
@@ -168,12 +173,17 @@ TEST_F(UserTest, TranslateMessageMakesCharacters) {
         int vk;
         bool control;
         WPARAM ch;
-    } cases[] = {{'A', false, 'a'}, {VK_RETURN, false, 13}, {VK_RETURN, true, 10}, {VK_TAB, false, 9}, {VK_F1, false, 0}};
+    } cases[] = {{'A', false, 'a'},
+                 {VK_RETURN, false, 13},
+                 {VK_RETURN, true, 10},
+                 {VK_TAB, false, 9},
+                 {VK_F1, false, 0}};
     for (const auto& c : cases) {
         if (c.control) pl::testing::PressKey(VK_CONTROL);
         pl::testing::PressKey(c.vk);
         MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE) && !(m.message == WM_KEYDOWN && m.wParam == WPARAM(c.vk))) {
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE) &&
+               !(m.message == WM_KEYDOWN && m.wParam == WPARAM(c.vk))) {
         }
         EXPECT_EQ(TranslateMessage(&m), c.ch != 0);
         if (c.ch) {

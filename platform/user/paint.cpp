@@ -98,7 +98,8 @@ BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) {
 BOOL WINAPI UpdateWindow(HWND hwnd) {
     const Window* w = Find(hwnd);
     if (!w) return FALSE;
-    if (!cairo_region_is_empty(w->update.get()) && pl::user::IsVisibleChain(*w)) SendMessageA(hwnd, WM_PAINT, 0, 0);
+    if (!cairo_region_is_empty(w->update.get()) && pl::user::IsVisibleChain(*w))
+        SendMessageA(hwnd, WM_PAINT, 0, 0);
     return TRUE;
 }
 
@@ -124,7 +125,8 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     HDC dc = GetDC(hwnd);
     if (!dc) return nullptr;
     // Drawing is kept to what needs painting (the update region's bounds).
-    IntersectClipRect(dc, paint->rcPaint.left, paint->rcPaint.top, paint->rcPaint.right, paint->rcPaint.bottom);
+    IntersectClipRect(dc, paint->rcPaint.left, paint->rcPaint.top, paint->rcPaint.right,
+                      paint->rcPaint.bottom);
     paint->hdc = dc;
     paint->fErase = pl::user::Erase(hwnd, dc) ? TRUE : FALSE;
     if ((w = Find(hwnd))) {

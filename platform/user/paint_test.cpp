@@ -33,7 +33,7 @@ LRESULT CALLBACK RedPainter(HWND h, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 class Paint : public UserTest {
-protected:
+  protected:
     void SetUp() override {
         UserTest::SetUp();
         Paints().clear();
@@ -48,7 +48,9 @@ protected:
     }
 };
 
-size_t LiveDcs() { return pl::LiveCount(pl::HandleKind::Dc); }
+size_t LiveDcs() {
+    return pl::LiveCount(pl::HandleKind::Dc);
+}
 
 }  // namespace
 
@@ -105,6 +107,23 @@ TEST_F(Paint, UpdateWindowPaintsAtOnceAndOnlyWhenNeeded) {
     InvalidateRect(h, nullptr, FALSE);
     UpdateWindow(h);
     EXPECT_EQ(Paints().size(), 1u);
+}
+
+TEST_F(Paint, EraseUsesTheClassBrush) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "ZcTestGreen";
+    wc.hbrBackground = CreateSolidBrush(RGB(0, 255, 0));
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    HWND h = CreateWindowExA(0, "ZcTestGreen", "", WS_POPUP | WS_VISIBLE, 0, 0, 8, 8, nullptr, nullptr,
+                             nullptr, nullptr);
+    ASSERT_NE(h, nullptr);
+    pl::testing::PumpMessages();
+    EXPECT_EQ(pl::testing::WindowPixel(h, 7, 7), RGB(0, 255, 0));
+    EXPECT_FALSE(GetUpdateRect(h, nullptr, FALSE));  // the default paint validated it
+    DestroyWindow(h);
+    EXPECT_TRUE(UnregisterClassA("ZcTestGreen", nullptr));
+    DeleteObject(wc.hbrBackground);
 }
 
 TEST_F(Paint, WindowDcsAreLentAndTakenBack) {

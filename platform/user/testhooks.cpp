@@ -52,16 +52,22 @@ cairo_surface_t* WindowSurface(HWND hwnd) {
 
 COLORREF WindowPixel(HWND hwnd, int x, int y) {
     cairo_surface_t* s = WindowSurface(hwnd);
-    if (!s || x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
+    if (!s || x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) ||
+        y >= cairo_image_surface_get_height(s))
         return 0xFFFFFFFFu;
     cairo_surface_flush(s);
-    const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<size_t>(y) * cairo_image_surface_get_stride(s);
+    const unsigned char* row =
+        cairo_image_surface_get_data(s) + static_cast<size_t>(y) * cairo_image_surface_get_stride(s);
     uint32_t px;
     std::memcpy(&px, row + static_cast<size_t>(x) * 4, sizeof px);
     return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
 }
 
-std::size_t LiveWindows() { return pl::LiveCount(pl::HandleKind::Window); }
-std::size_t LiveTimers() { return pl::LiveCount(pl::HandleKind::Timer); }
+std::size_t LiveWindows() {
+    return pl::LiveCount(pl::HandleKind::Window);
+}
+std::size_t LiveTimers() {
+    return pl::LiveCount(pl::HandleKind::Timer);
+}
 
 }  // namespace pl::testing

@@ -1,10 +1,11 @@
 // The layer's clock, the timers behind WM_TIMER, and the timing and size metrics of the system.
+#include "platform/user/timer.h"
+
 #include <algorithm>
 #include <vector>
 
 #include "platform/core/handle_table.h"
 #include "platform/user/input.h"
-#include "platform/user/timer.h"
 #include "platform/user/window.h"
 
 namespace pl::user {
@@ -69,8 +70,12 @@ UINT_PTR FreeThreadId() {
 
 }  // namespace
 
-uint64_t Now() { return Clock(); }
-void AdvanceClockTo(uint64_t when) { Clock() = std::max(Clock(), when); }
+uint64_t Now() {
+    return Clock();
+}
+void AdvanceClockTo(uint64_t when) {
+    Clock() = std::max(Clock(), when);
+}
 
 bool NextTimerDue(HWND filter, uint64_t* due) {
     bool any = false;
@@ -87,8 +92,9 @@ bool TakeDueTimer(HWND filter, bool remove, MSG* msg) {
     for (Timer& t : Timers())
         if (Passes(t, filter) && t.due <= Now() && (!best || t.due < best->due)) best = &t;
     if (!best) return false;
-    *msg = MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->proc),
-               static_cast<DWORD>(Now()), CursorPos()};
+    *msg =
+        MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->proc), static_cast<DWORD>(Now()),
+            CursorPos()};
     // Periods missed while nobody asked collapse into this one message.
     if (remove) best->due = Now() + best->elapse;
     return true;
@@ -99,7 +105,9 @@ TIMERPROC CheckedTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc) {
     return (t && reinterpret_cast<LPARAM>(t->proc) == proc) ? t->proc : nullptr;
 }
 
-void KillAllTimers() { Timers().clear(); }
+void KillAllTimers() {
+    Timers().clear();
+}
 
 }  // namespace pl::user
 
@@ -127,20 +135,30 @@ BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id) {
     return timers.size() != before ? TRUE : FALSE;
 }
 
-DWORD WINAPI GetTickCount(void) { return static_cast<DWORD>(pl::user::Now()); }
+DWORD WINAPI GetTickCount(void) {
+    return static_cast<DWORD>(pl::user::Now());
+}
 
-UINT WINAPI GetDoubleClickTime(void) { return pl::user::kDoubleClickTime; }
+UINT WINAPI GetDoubleClickTime(void) {
+    return pl::user::kDoubleClickTime;
+}
 
 int WINAPI GetSystemMetrics(int index) {
     switch (index) {
-        case SM_CXSCREEN: return pl::user::kScreenWidth;
-        case SM_CYSCREEN: return pl::user::kScreenHeight;
+        case SM_CXSCREEN:
+            return pl::user::kScreenWidth;
+        case SM_CYSCREEN:
+            return pl::user::kScreenHeight;
         case SM_CXBORDER:
-        case SM_CYBORDER: return 1;
+        case SM_CYBORDER:
+            return 1;
         case SM_CXDOUBLECLK:
-        case SM_CYDOUBLECLK: return pl::user::kDoubleClickSide;
-        case SM_DBCSENABLED: return 0;
-        default: return 0;
+        case SM_CYDOUBLECLK:
+            return pl::user::kDoubleClickSide;
+        case SM_DBCSENABLED:
+            return 0;
+        default:
+            return 0;
     }
 }
 

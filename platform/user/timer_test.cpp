@@ -10,7 +10,9 @@ std::vector<std::pair<UINT_PTR, DWORD>>& Fired() {
     static std::vector<std::pair<UINT_PTR, DWORD>> fired;
     return fired;
 }
-void CALLBACK Proc(HWND, UINT, UINT_PTR id, DWORD time) { Fired().emplace_back(id, time); }
+void CALLBACK Proc(HWND, UINT, UINT_PTR id, DWORD time) {
+    Fired().emplace_back(id, time);
+}
 }  // namespace
 
 TEST_F(UserTest, TimersFireWhenTheClockPassesThemAndNotBefore) {

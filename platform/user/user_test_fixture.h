@@ -41,7 +41,7 @@ constexpr const char* kDouble = "ZcTestDouble";
 constexpr int kExtra = 8;
 
 class UserTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pl::testing::ResetUser();
         Log().clear();
@@ -62,8 +62,8 @@ protected:
         pl::testing::ResetUser();
     }
     HWND Make(const char* cls, DWORD style, RECT r, HWND parent = nullptr) {
-        HWND h = CreateWindowExA(0, cls, "test", style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
-                                 nullptr, nullptr, nullptr);
+        HWND h = CreateWindowExA(0, cls, "test", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                 parent, nullptr, nullptr, nullptr);
         if (h) made_.push_back(h);
         return h;
     }
@@ -81,7 +81,7 @@ protected:
         return out;
     }
 
-private:
+  private:
     std::vector<HWND> made_;
 };
 

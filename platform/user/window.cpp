@@ -1,12 +1,13 @@
 // Windows: creation and destruction with their messages, the parent and child tree, geometry,
 // visibility, enabled state, extra bytes and the client-sized backing surface.
+#include "platform/user/window.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "platform/core/handle_table.h"
-#include "platform/user/window.h"
 
 namespace pl::user {
 namespace {
@@ -39,8 +40,12 @@ constexpr int kDefaultHeight = 480;
 // Positions are kept where sums along a long parent chain and a caller's point still fit 32 bits.
 constexpr int kMaxPosition = 1 << 20;
 
-int ClampSide(int v) { return std::clamp(v, 0, kMaxSide); }
-int ClampPosition(int v) { return std::clamp(v, -kMaxPosition, kMaxPosition); }
+int ClampSide(int v) {
+    return std::clamp(v, 0, kMaxSide);
+}
+int ClampPosition(int v) {
+    return std::clamp(v, -kMaxPosition, kMaxPosition);
+}
 LONG Clamp32(int64_t v) {
     return static_cast<LONG>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
@@ -69,7 +74,9 @@ void Unlink(Window& w) {
     list->erase(std::remove(list->begin(), list->end(), w.self), list->end());
 }
 
-LPARAM PackPoint(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+LPARAM PackPoint(int x, int y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
 
 // The client area's top-left corner in the parent's client coordinates (screen for top-level windows).
 POINT ClientPosition(const Window& w) {
@@ -79,9 +86,13 @@ POINT ClientPosition(const Window& w) {
 
 }  // namespace
 
-Window* Find(HWND hwnd) { return hwnd ? Windows().Get(hwnd) : nullptr; }
+Window* Find(HWND hwnd) {
+    return hwnd ? Windows().Get(hwnd) : nullptr;
+}
 
-int BorderWidth(const Window& w) { return (w.style & WS_BORDER) ? 1 : 0; }
+int BorderWidth(const Window& w) {
+    return (w.style & WS_BORDER) ? 1 : 0;
+}
 
 SIZE ClientSize(const Window& w) {
     const int b = 2 * BorderWidth(w);
@@ -130,7 +141,8 @@ using pl::user::Window;
 extern "C" {
 
 HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y,
-                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                            LPVOID param) {
     pl::user::WindowClass* cls = pl::user::FindClass(class_name);
     if (!cls) return nullptr;
     const bool child = (style & WS_CHILD) != 0;
@@ -167,7 +179,7 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
     std::vector<HWND>& siblings = child ? p->children : pl::user::TopLevels();
     siblings.insert(siblings.begin(), hwnd);
 
-    CREATESTRUCTA cs{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+    CREATESTRUCTA cs{param,       instance,   menu,    parent, height, width, y, x, static_cast<LONG>(style),
                      window_name, class_name, ex_style};
     const LPARAM csParam = reinterpret_cast<LPARAM>(&cs);
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, csParam) || !IsWindow(hwnd) ||
@@ -204,7 +216,9 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL WINAPI IsWindow(HWND hwnd) { return Find(hwnd) ? TRUE : FALSE; }
+BOOL WINAPI IsWindow(HWND hwnd) {
+    return Find(hwnd) ? TRUE : FALSE;
+}
 
 BOOL WINAPI IsWindowVisible(HWND hwnd) {
     const Window* w = Find(hwnd);
@@ -243,7 +257,8 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
         if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
     }
     if (moved) SendMessageA(hwnd, WM_MOVE, 0, pl::user::PackPoint(pos.x, pos.y));
-    if (sized && IsWindow(hwnd)) SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(size.cx, size.cy));
+    if (sized && IsWindow(hwnd))
+        SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(size.cx, size.cy));
     return TRUE;
 }
 
@@ -357,10 +372,14 @@ LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
         return v;
     }
     switch (index) {
-        case GWL_STYLE: return static_cast<LONG>(w->style);
-        case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
-        case GWL_ID: return w->id;
-        default: return 0;
+        case GWL_STYLE:
+            return static_cast<LONG>(w->style);
+        case GWL_EXSTYLE:
+            return static_cast<LONG>(w->exStyle);
+        case GWL_ID:
+            return w->id;
+        default:
+            return 0;
     }
 }
 

@@ -26,7 +26,7 @@ struct WindowClass {
 // An owned cairo object, released with its destroy function.
 template <class T, void (*Destroy)(T*)>
 class CairoRef {
-public:
+  public:
     CairoRef() = default;
     explicit CairoRef(T* p) : p_(p) {}
     CairoRef(const CairoRef&) = delete;
@@ -38,7 +38,7 @@ public:
     }
     T* get() const { return p_; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 using Surface = CairoRef<cairo_surface_t, cairo_surface_destroy>;

@@ -46,7 +46,8 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) {
     auto& classes = pl::user::Classes();
     // Atoms are reused only once their class is gone.
     ATOM atom = pl::user::kFirstAtom;
-    while (std::any_of(classes.begin(), classes.end(), [&](const auto& c) { return c->atom == atom; })) ++atom;
+    while (std::any_of(classes.begin(), classes.end(), [&](const auto& c) { return c->atom == atom; }))
+        ++atom;
     auto c = std::make_unique<WindowClass>();
     c->name = wc->lpszClassName;
     c->atom = atom;
@@ -77,11 +78,16 @@ DWORD WINAPI GetClassLongA(HWND hwnd, int index) {
     pl::user::Window* w = pl::user::Find(hwnd);
     if (!w) return 0;
     switch (index) {
-        case GCL_HCURSOR: return pl::HandleValue(w->cls->cursor);
-        case GCL_HBRBACKGROUND: return pl::HandleValue(w->cls->background);
-        case GCL_STYLE: return w->cls->style;
-        case GCL_CBWNDEXTRA: return static_cast<DWORD>(w->cls->windowExtra);
-        default: return 0;
+        case GCL_HCURSOR:
+            return pl::HandleValue(w->cls->cursor);
+        case GCL_HBRBACKGROUND:
+            return pl::HandleValue(w->cls->background);
+        case GCL_STYLE:
+            return w->cls->style;
+        case GCL_CBWNDEXTRA:
+            return static_cast<DWORD>(w->cls->windowExtra);
+        default:
+            return 0;
     }
 }
 
@@ -91,10 +97,17 @@ DWORD WINAPI SetClassLongA(HWND hwnd, int index, LONG value) {
     const DWORD old = GetClassLongA(hwnd, index);
     const uint32_t v = static_cast<uint32_t>(value);
     switch (index) {
-        case GCL_HCURSOR: w->cls->cursor = pl::ToHandle<HCURSOR>(v); break;
-        case GCL_HBRBACKGROUND: w->cls->background = pl::ToHandle<HBRUSH>(v); break;
-        case GCL_STYLE: w->cls->style = v; break;
-        default: return 0;  // the extra-byte count cannot change under existing windows
+        case GCL_HCURSOR:
+            w->cls->cursor = pl::ToHandle<HCURSOR>(v);
+            break;
+        case GCL_HBRBACKGROUND:
+            w->cls->background = pl::ToHandle<HBRUSH>(v);
+            break;
+        case GCL_STYLE:
+            w->cls->style = v;
+            break;
+        default:
+            return 0;  // the extra-byte count cannot change under existing windows
     }
     return old;
 }

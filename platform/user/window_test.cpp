@@ -96,10 +96,10 @@ TEST_F(UserTest, CoordinatesAndWindowFromPoint) {
         POINT screen;
         HWND expected;
     } cases[] = {
-        {{115, 75}, child},     {{111, 71}, child}, {{161, 121}, top},  // right and bottom edges are outside
-        {{220, 170}, top},                                              // over the hidden child
-        {{220, 80}, top},                                               // over the disabled child
-        {{99, 60}, nullptr},    {{300, 60}, nullptr},
+        {{115, 75}, child},  {{111, 71}, child},   {{161, 121}, top},  // right and bottom edges are outside
+        {{220, 170}, top},                                             // over the hidden child
+        {{220, 80}, top},                                              // over the disabled child
+        {{99, 60}, nullptr}, {{300, 60}, nullptr},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WindowFromPoint(c.screen), c.expected) << c.screen.x << "," << c.screen.y;
@@ -157,12 +157,14 @@ TEST_F(UserTest, ClassCursorAnswersSetCursor) {
     ASSERT_NE(cross, nullptr);
     EXPECT_EQ(SetClassLongA(h, GCL_HCURSOR, static_cast<LONG>(pl::HandleValue(cross))), 0u);
     SetCursor(nullptr);
-    EXPECT_TRUE(DefWindowProcA(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_TRUE(
+        DefWindowProcA(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
     EXPECT_EQ(GetCursor(), cross);
     // With the class cursor cleared the system leaves the cursor to the window.
     EXPECT_EQ(SetClassLongA(h, GCL_HCURSOR, 0), pl::HandleValue(cross));
     SetCursor(nullptr);
-    EXPECT_FALSE(DefWindowProcA(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_FALSE(
+        DefWindowProcA(h, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
     EXPECT_EQ(GetCursor(), nullptr);
 }
 
