@@ -175,10 +175,8 @@ BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, LPSIZE size) {
     FontData* font = SelectedFont(dc);
     if (!font || !size || count < 0 || (count > 0 && !text)) return FALSE;
     const int64_t advance = fonts::TextAdvance(*font, text, TextBytes(text, count));
-    TEXTMETRICA tm;
-    fonts::FillTextMetrics(*font, 96, 96, tm);
     size->cx = static_cast<LONG>(std::min<int64_t>(advance, std::numeric_limits<LONG>::max()));
-    size->cy = tm.tmHeight;
+    size->cy = fonts::CellHeight(*font);
     return TRUE;
 }
 

@@ -51,6 +51,7 @@ std::shared_ptr<FontData> Realise(const LOGFONTA& lf) {
     font->weight = bold ? FW_BOLD : t.weight;
     font->italic = wanted_italic || t.italic;
     font->antialias = lf.lfQuality == ANTIALIASED_QUALITY || lf.lfQuality == CLEARTYPE_QUALITY;
+    font->advances.fill(-1);
     return font;
 }
 

@@ -2,6 +2,7 @@
 // logical units and the synthesis it needs. The GDI object table holds one per font object.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ struct FontData {
     int32_t weight = FW_NORMAL;         // the realised weight
     bool italic = false;                // the realised italic flag
     bool antialias = false;             // the logical font's quality asks for antialiasing
+    std::array<int32_t, 256> advances;  // logical advances of the first code points, -1 until measured
 
     // Design units to logical units, rounded to the nearest unit.
     int32_t Scale(double design) const;

@@ -61,6 +61,11 @@ void FillTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, TEXTMETRICA& 
     out.tmStruckOut = font.logfont.lfStrikeOut ? 1 : 0;
 }
 
+int32_t CellHeight(const FontData& font) {
+    const FaceTables& t = font.face->Tables();
+    return font.Scale(t.win_ascent) + font.Scale(t.win_descent);
+}
+
 UINT FillOutlineTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, UINT bytes, OUTLINETEXTMETRICA* out) {
     Face& face = *font.face;
     const FaceTables& t = face.Tables();
@@ -134,7 +139,10 @@ ABC CharABC(FontData& font, uint32_t code_point) {
 }
 
 int32_t CharAdvance(FontData& font, uint32_t code_point) {
-    return font.Scale(font.face->Advance(code_point, font.synth));
+    if (code_point >= font.advances.size()) return font.Scale(font.face->Advance(code_point, font.synth));
+    int32_t& cached = font.advances[code_point];
+    if (cached < 0) cached = font.Scale(font.face->Advance(code_point, font.synth));
+    return cached;
 }
 
 int64_t TextAdvance(FontData& font, const char* text, std::size_t bytes) {

@@ -11,6 +11,8 @@
 namespace pl::fonts {
 
 void FillTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, TEXTMETRICA& out);
+// The text metrics' height (ascent plus descent).
+int32_t CellHeight(const FontData& font);
 
 // GetOutlineTextMetricsA: the size needed when `out` is null; 0 when `bytes` cannot hold the structure;
 // otherwise the structure and, where they fit, its names, answering the bytes written.
