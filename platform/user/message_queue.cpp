@@ -38,13 +38,13 @@ void PurgeWindow(HWND hwnd) {
 constexpr size_t kMaxQueued = 10000;
 const HWND kThreadOnly = reinterpret_cast<HWND>(static_cast<intptr_t>(-1));
 
-bool Passes(const MSG& m, HWND filter, UINT min, UINT max) {
-    if (filter == kThreadOnly ? m.hwnd != nullptr : (filter && m.hwnd != filter)) return false;
-    return (min == 0 && max == 0) || (m.message >= min && m.message <= max);
-}
-
 bool InRange(UINT message, UINT min, UINT max) {
     return (min == 0 && max == 0) || (message >= min && message <= max);
+}
+
+bool Passes(const MSG& m, HWND filter, UINT min, UINT max) {
+    if (filter == kThreadOnly ? m.hwnd != nullptr : (filter && m.hwnd != filter)) return false;
+    return InRange(m.message, min, max);
 }
 
 bool FindPaint(HWND filter, MSG* out) {
