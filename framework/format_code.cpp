@@ -24,16 +24,20 @@ bool StartsNoCase(const char* p, std::string_view word) {
     return true;
 }
 
-// First table entry that starts the text. An exact-case match wins over a case-blind one, so that
-// "am/pm" is the lower-case day half and not "AM/PM" read without regard to case.
+// First table entry that starts the text, ignoring case. Among entries that differ from it only in
+// case, the one written as the text is taken, so that "am/pm" is the lower-case day half.
 template <std::size_t N>
 int32_t MatchToken(const char* p, const std::array<std::string, N>& table) {
     for (std::size_t i = 0; i < N; ++i) {
-        const std::string& t = table[i];
-        if (!t.empty() && std::strncmp(p, t.data(), t.size()) == 0) return static_cast<int32_t>(i);
-    }
-    for (std::size_t i = 0; i < N; ++i) {
-        if (StartsNoCase(p, table[i])) return static_cast<int32_t>(i);
+        if (!StartsNoCase(p, table[i])) continue;
+        for (std::size_t j = i; j < N; ++j) {
+            const std::string& t = table[j];
+            if (t.size() == table[i].size() && StartsNoCase(t.c_str(), table[i]) &&
+                std::strncmp(p, t.data(), t.size()) == 0) {
+                return static_cast<int32_t>(j);
+            }
+        }
+        return static_cast<int32_t>(i);
     }
     return -1;
 }

@@ -86,6 +86,8 @@ TEST_F(FormatRender, DatesAndTimes) {
         {"dddd d mmmm yyyy", serial35000, "Saturday 28 October 1995"},
         {"ddd WW W m/d", serial35000, "Sat Saturday Sat 10/28"},
         {"yy-mm-dd", serial36526, "00-01-01"},
+        {"mmMM YYYY", serial35000, "October 1995"},  // tokens in any case
+        {"h Am/Pm", (9 * 60 + 30) / 1440.0, "9 AM"},
         {"hh:mm AM/PM", (13 * 60 + 5) / 1440.0, "01:05 PM"},
         {"h:mm am/pm", (9 * 60 + 30) / 1440.0, "9:30 am"},
         {"h:mm a/p", (21 * 60) / 1440.0, "9:00 p"},
