@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,9 +35,14 @@ Caches& Cache() {
     return caches;
 }
 
-// Fontconfig's configuration, loaded once and never freed (it outlives static destruction).
+// Fontconfig's configuration, loaded once and released at exit (nothing asks fontconfig after main:
+// the caches keep names and file paths, no fontconfig objects).
 bool Ready() {
-    static const bool ready = FcInit() == FcTrue;
+    static const bool ready = [] {
+        if (FcInit() != FcTrue) return false;
+        std::atexit(FcFini);
+        return true;
+    }();
     return ready;
 }
 
