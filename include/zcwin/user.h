@@ -10,8 +10,10 @@
 extern "C" {
 #endif
 
-#ifndef MAKEINTRESOURCEA
+#ifndef IS_INTRESOURCE
 #define IS_INTRESOURCE(p) (((uintptr_t)(p) >> 16) == 0)
+#endif
+#ifndef MAKEINTRESOURCEA
 #define MAKEINTRESOURCEA(i) ((LPSTR)(uintptr_t)((WORD)(i)))
 #endif
 #define MAKEINTATOM(i) ((LPSTR)(uintptr_t)((WORD)(i)))
