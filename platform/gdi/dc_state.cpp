@@ -1,5 +1,6 @@
 // DC state: selected objects, SaveDC/RestoreDC, colours and modes, mapping modes, clipping.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/gdi/dc.h"
@@ -311,8 +312,9 @@ BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
     if (!d) return FALSE;
     if (old) *old = d->state.viewport_org;
     if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::OffsetViewportOrgEx, dx, dy));
-    d->state.viewport_org.x += dx;
-    d->state.viewport_org.y += dy;
+    auto offset = [](LONG& v, int by) { v = static_cast<LONG>(std::clamp<int64_t>(int64_t(v) + by, INT32_MIN, INT32_MAX)); };
+    offset(d->state.viewport_org.x, dx);
+    offset(d->state.viewport_org.y, dy);
     return TRUE;
 }
 
