@@ -7,6 +7,7 @@
 #include "platform/core/handle_table.h"
 #include "platform/user/input.h"
 #include "platform/user/window.h"
+#include "zcwin/gdi.h"
 
 namespace pl::user {
 namespace {
@@ -46,8 +47,14 @@ const HWND kThreadOnly = reinterpret_cast<HWND>(static_cast<intptr_t>(-1));
 constexpr size_t kMaxTimers = 10000;
 constexpr UINT kDoubleClickTime = 500;
 constexpr int kDoubleClickSide = 4;
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
+
+// The screen's size is the display DC's.
+int ScreenSize(int index) {
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    const int size = GetDeviceCaps(screen, index);
+    DeleteDC(screen);
+    return size;
+}
 
 bool Passes(const Timer& t, HWND filter) {
     return filter == kThreadOnly ? t.hwnd == nullptr : (!filter || t.hwnd == filter);
@@ -146,9 +153,9 @@ UINT WINAPI GetDoubleClickTime(void) {
 int WINAPI GetSystemMetrics(int index) {
     switch (index) {
         case SM_CXSCREEN:
-            return pl::user::kScreenWidth;
+            return pl::user::ScreenSize(HORZRES);
         case SM_CYSCREEN:
-            return pl::user::kScreenHeight;
+            return pl::user::ScreenSize(VERTRES);
         case SM_CXBORDER:
         case SM_CYBORDER:
             return 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/user/user_test_fixture.h"
+#include "zcwin/gdi.h"
 
 using usertest::Log;
 using usertest::UserTest;
@@ -95,4 +96,8 @@ TEST(SystemMetrics, DoubleClickTimeAndRectangle) {
     EXPECT_EQ(GetSystemMetrics(SM_CYDOUBLECLK), 4);
     EXPECT_EQ(GetSystemMetrics(SM_DBCSENABLED), 0);
     EXPECT_EQ(GetSystemMetrics(9999), 0);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), GetDeviceCaps(screen, HORZRES));
+    EXPECT_GT(GetSystemMetrics(SM_CYSCREEN), 0);
+    ReleaseDC(nullptr, screen);
 }
