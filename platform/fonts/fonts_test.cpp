@@ -2,6 +2,7 @@
 // fixture faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/fonts/font_data.h"
@@ -68,6 +69,9 @@ TEST(FontMatch, EnumeratesTheScalableMembersWithWeightItalicAndEm) {
         EXPECT_EQ(members[i].em, 2048u);
         EXPECT_EQ(members[i].height, -2048);
     }
+    // Without a family name: one member of each family.
+    const std::vector<Member> all = Enumerate(canvas.dc(), nullptr);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Member& m) { return m.face == "Liberation Sans"; }), 1);
 }
 
 TEST(FontMatch, UnknownFaceEnumeratesNothingButStillRealises) {

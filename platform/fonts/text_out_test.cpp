@@ -1,6 +1,9 @@
 // Text output: pixels in the text colour, alignment, background, escapement and the current position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/fonts/font_test_support.h"
 
 namespace pl::fonts::testing {
@@ -132,6 +135,52 @@ TEST(TextOut, ClipAndUnderline) {
     // The underline runs below the baseline.
     EXPECT_GT(ink.bottom, 40);
     EXPECT_EQ(GetPixel(scene.dc(), 20, ink.bottom), RGB(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace pl::fonts::testing
+
+namespace pl::fonts::testing {
+namespace {
+
+TEST(TextOut, HeightsAreLogicalUnitsOfTheMappingMode) {
+    // Liberation Sans 'H' rises 1409 of 2048 units above the baseline.
+    const struct {
+        const char* name;
+        int mode;
+        SIZE window, viewport;
+        LONG height;
+        POINT at;
+        double pixels_per_unit;
+    } cases[] = {
+        {"text", MM_TEXT, {1, 1}, {1, 1}, -20, {10, 40}, 1.0},
+        {"anisotropic x2", MM_ANISOTROPIC, {1, 1}, {2, 2}, -20, {5, 20}, 2.0},
+        {"lometric, y up", MM_LOMETRIC, {0, 0}, {0, 0}, -50, {100, -150}, 96.0 / 254.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCanvas canvas(kW, kH);
+        SetMapMode(canvas.dc(), c.mode);
+        if (c.mode == MM_ANISOTROPIC) {
+            SetWindowExtEx(canvas.dc(), c.window.cx, c.window.cy, nullptr);
+            SetViewportExtEx(canvas.dc(), c.viewport.cx, c.viewport.cy, nullptr);
+        }
+        ScopedFont font(canvas.dc(), Logical("Arial", c.height));
+        SetBkMode(canvas.dc(), TRANSPARENT);
+        SetTextAlign(canvas.dc(), TA_LEFT | TA_BASELINE);
+        ASSERT_TRUE(TextOutA(canvas.dc(), c.at.x, c.at.y, "H", 1));
+        POINT base = c.at;
+        LPtoDP(canvas.dc(), &base, 1);
+        SIZE extent{};
+        GetTextExtentPoint32A(canvas.dc(), "H", 1, &extent);
+        SetMapMode(canvas.dc(), MM_TEXT);  // pixels are read in device units
+        const RECT ink = Ink(canvas.dc(), kW, kH);
+        const double cap = -c.height * c.pixels_per_unit * 1409.0 / 2048.0;
+        EXPECT_EQ(ink.bottom, base.y - 1);
+        EXPECT_NEAR(base.y - ink.top, cap, 1.5);
+        // Extents stay in logical units.
+        EXPECT_EQ(extent.cx, std::lround(-c.height * 1479.0 / 2048.0));
+    }
 }
 
 }  // namespace
