@@ -206,8 +206,16 @@ bool PopStates(Dc& dc, int saved) {
 extern "C" {
 
 HDC WINAPI CreateCompatibleDC(HDC dc) {
-    if (dc && !pl::gdi::GetDc(dc)) return nullptr;
-    return pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Memory, nullptr);
+    const pl::gdi::Dc* reference = pl::gdi::GetDc(dc);
+    if (dc && !reference) return nullptr;
+    HDC memory = pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Memory, nullptr);
+    // A memory DC takes the resolution of the device it is compatible with.
+    pl::gdi::Dc* m = pl::gdi::GetDc(memory);
+    if (m && reference) {
+        m->dpi_x = reference->dpi_x;
+        m->dpi_y = reference->dpi_y;
+    }
+    return memory;
 }
 
 BOOL WINAPI DeleteDC(HDC dc) {

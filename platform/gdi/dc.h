@@ -42,7 +42,9 @@ struct RecordedCall {
     std::string_view bytes = {};         // text, escape input
 };
 
-// Implemented by the metafile area. Record answers what the public call answers.
+// Implemented by the metafile area. Record answers what the public call answers (a handle as its 32-bit
+// value). A metafile DC is made with CreateDcOfKind(DcKind::Metafile, recorder); DeleteDC destroys the
+// recorder, so the owner moves it out of the Dc first when it wants to keep what was recorded.
 class DcRecorder {
 public:
     virtual ~DcRecorder() = default;
