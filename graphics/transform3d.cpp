@@ -113,11 +113,3 @@ ZcTransform3D& ZcTransform3D::operator*=(const ZcTransform3D& other) {
             m[r][c] = a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c] + a.m[r][3] * b.m[3][c];
     return *this;
 }
-
-ZcPoint3D ZcTransform3D::TransformPoint(const ZcPoint3D& p) const {
-    float w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
-    if (!(w > 0.0f)) w = 1.0f;  // behind the eye, or not a number
-    return {(m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3]) / w,
-            (m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3]) / w,
-            (m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]) / w};
-}

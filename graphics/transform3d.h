@@ -30,7 +30,14 @@ struct ZcTransform3D {
         return r *= b;
     }
 
-    ZcPoint3D TransformPoint(const ZcPoint3D& p) const;
+    // w from the fourth row; a w of 0 or less (behind the eye, or not a number) counts as 1.
+    ZcPoint3D TransformPoint(const ZcPoint3D& p) const {
+        const float w0 = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
+        const float w = w0 > 0.0f ? w0 : 1.0f;
+        return {(m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3]) / w,
+                (m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3]) / w,
+                (m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]) / w};
+    }
     ZcPoint3D TransformPointF(const ZcPointF& p) const { return TransformPoint(ZcPoint3D(p.x, p.y, 0.0f)); }
     ZcBox3D TransformBox(const ZcBox3D& b) const { return {TransformPoint(b.p1), TransformPoint(b.p2)}; }
 
