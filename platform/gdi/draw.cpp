@@ -66,6 +66,20 @@ std::vector<POINT> Rounded(const std::vector<PointD>& pts) {
     return out;
 }
 
+// Dashed one-pixel pens walk their pattern along the curve as a polyline; solid ones draw a band.
+bool Dashed(const PenUse& pen) {
+    return pen.pen && pen.thin && pen.pen->style >= PS_DASH && pen.pen->style <= PS_DASHDOTDOT;
+}
+
+// Continuous points moved onto the pixel indices they centre on.
+std::vector<PointD> ToPixelIndices(std::vector<PointD> pts) {
+    for (PointD& p : pts) {
+        p.x -= 0.5;
+        p.y -= 0.5;
+    }
+    return pts;
+}
+
 // The pixel that holds a continuous point.
 POINT PixelAt(PointD p) { return POINT{static_cast<LONG>(std::floor(p.x)), static_cast<LONG>(std::floor(p.y))}; }
 
@@ -116,7 +130,11 @@ BOOL DrawArcFigure(HDC handle, Op op, ArcKind kind, int l, int t, int r, int b, 
     const EllipseGeom area = !pen.pen ? box.NoPen() : pen.thin ? outer.Shrunk(1) : box.CentreLine().Shrunk(pen.inset);
     std::vector<PointD> fill = ArcPoints(area, start, sweep);
     if (kind == ArcKind::Pie) fill.insert(fill.begin(), PointD{area.cx, area.cy});
-    if (pen.thin && pen.pen) {
+    if (Dashed(pen)) {
+        std::vector<PointD> rim = ToPixelIndices(ArcPoints(box.CentreLine(), start, sweep));
+        if (kind == ArcKind::Pie) rim.insert(rim.begin(), PointD{std::floor(outer.cx), std::floor(outer.cy)});
+        AddOutline(shape, pen, rim, kind != ArcKind::Arc);
+    } else if (pen.thin && pen.pen) {
         // The curve is the band between the outer ellipse and the fill, cut to the arc's wedge; the
         // straight sides are one-pixel lines.
         shape.pen_band = {ArcPoints(outer, 0, 2 * std::numbers::pi), ArcPoints(area, 0, 2 * std::numbers::pi)};
@@ -134,12 +152,7 @@ BOOL DrawArcFigure(HDC handle, Op op, ArcKind kind, int l, int t, int r, int b, 
         if (kind == ArcKind::Pie) shape.thin.push_back({last, centre, first});
         shape.thin_closed.resize(shape.thin.size(), false);
     } else if (pen.pen) {
-        std::vector<PointD> line = fill;
-        for (PointD& p : line) {
-            p.x -= 0.5;
-            p.y -= 0.5;
-        }
-        AddOutline(shape, pen, line, kind != ArcKind::Arc);
+        AddOutline(shape, pen, ToPixelIndices(fill), kind != ArcKind::Arc);
     }
     if (shape.brush) shape.fill.push_back(std::move(fill));
     Paint(*dc, shape);
@@ -274,15 +287,12 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
     const EllipseGeom outer = box.Outer();
     const EllipseGeom area = !pen.pen ? box.NoPen() : pen.thin ? outer.Shrunk(1) : box.CentreLine().Shrunk(pen.inset);
     std::vector<PointD> fill = ArcPoints(area, 0, 2 * std::numbers::pi);
-    if (pen.thin && pen.pen) {
+    if (Dashed(pen)) {
+        AddOutline(s, pen, ToPixelIndices(ArcPoints(box.CentreLine(), 0, 2 * std::numbers::pi)), true);
+    } else if (pen.thin && pen.pen) {
         s.pen_band = {ArcPoints(outer, 0, 2 * std::numbers::pi), fill};
     } else if (pen.pen) {
-        std::vector<PointD> line = fill;
-        for (PointD& p : line) {
-            p.x -= 0.5;
-            p.y -= 0.5;
-        }
-        AddOutline(s, pen, line, true);
+        AddOutline(s, pen, ToPixelIndices(fill), true);
     }
     if (s.brush) s.fill.push_back(std::move(fill));
     Paint(*d, s);

@@ -120,6 +120,14 @@ const GoldenCase kGoldenCases[] = {
          Pie(dc, 7, 7, 16, 16, 16, 11, 11, 7);  // a quarter, counter-clockwise from east to north
          Arc(dc, 9, 0, 16, 7, 9, 3, 16, 3);     // lower half
      }},
+    {"dashed_ellipse",
+     [](HDC dc) {
+         Use pen(dc, CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
+         SelectObject(dc, GetStockObject(NULL_BRUSH));
+         SetBkMode(dc, TRANSPARENT);
+         Ellipse(dc, 1, 1, 15, 15);  // the dot pattern walks round the curve
+         SelectObject(dc, GetStockObject(WHITE_BRUSH));
+     }},
     {"polygon_fill_modes",
      [](HDC dc) {
          // Two nested squares: the alternate rule leaves the inner one empty, the winding rule fills it.
