@@ -38,18 +38,19 @@ public:
         if (count_ == capacity_) {
             const uint32_t grown = capacity_ + kGrowth;
             if (grown > kMaxCount) return ZC_E_NOMEMORY;
-            void* block = ZcNewGuarded(grown * sizeof(T));
-            if (!block) return ZC_E_NOMEMORY;
-            T* fresh = static_cast<T*>(block);
-            for (uint32_t i = 0; i < grown; ++i) new (fresh + i) T();
-            const T* old = Data();
-            for (uint32_t i = 0; i < count_; ++i) fresh[i] = old[i];
-            ZcFreeGuarded(heap_);
-            heap_ = fresh;
-            capacity_ = grown;
+            const int32_t st = Grow(grown);
+            if (st != ZC_OK) return st;
         }
         Data()[count_++] = v;
         return ZC_OK;
+    }
+
+    // Room for at least n entries (capped at the limit), in whole growth steps; 0 or ZC_E_NOMEMORY.
+    int32_t Reserve(uint32_t n) {
+        if (n > kMaxCount) n = kMaxCount;
+        if (n <= capacity_) return ZC_OK;
+        const uint32_t grown = capacity_ + (n - capacity_ + kGrowth - 1) / kGrowth * kGrowth;
+        return Grow(grown > kMaxCount ? capacity_ + (kMaxCount - capacity_) / kGrowth * kGrowth : grown);
     }
 
     // Count 0, keeping a heap array for reuse.
@@ -78,6 +79,20 @@ public:
     }
 
 private:
+    int32_t Grow(uint32_t grown) {
+        if (grown <= capacity_) return ZC_OK;
+        void* block = ZcNewGuarded(grown * sizeof(T));
+        if (!block) return ZC_E_NOMEMORY;
+        T* fresh = static_cast<T*>(block);
+        for (uint32_t i = 0; i < grown; ++i) new (fresh + i) T();
+        const T* old = Data();
+        for (uint32_t i = 0; i < count_; ++i) fresh[i] = old[i];
+        ZcFreeGuarded(heap_);
+        heap_ = fresh;
+        capacity_ = grown;
+        return ZC_OK;
+    }
+
     T inline_[kInline]{};
     T* heap_ = nullptr;
     uint32_t capacity_ = kInline;

@@ -56,6 +56,8 @@ public:
     int32_t AppendChain(ZcPath& other);
     int32_t ContainsPoint(const ZcPointF& p, int32_t ownOnly) const;
     int32_t MergeOverlapping(int32_t mark);
+    // Room for n own entries up front (within the sub-path limit), so a long build does not regrow.
+    int32_t Reserve(uint32_t n) { return entries_.Reserve(n); }
 
     // This sub-path's own entries.
     uint32_t Count() const { return entries_.Count(); }

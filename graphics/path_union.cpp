@@ -30,10 +30,11 @@ int32_t ZcPointWithinSegment(const ZcRectF& seg, const ZcPointF& p) {
 }
 
 void ZcNormalizedRect(const ZcRectF& in, ZcRectF* out) {
-    out->p1.x = std::fmin(in.p1.x, in.p2.x);
-    out->p2.x = std::fmax(in.p1.x, in.p2.x);
-    out->p1.y = std::fmin(in.p1.y, in.p2.y);
-    out->p2.y = std::fmax(in.p1.y, in.p2.y);
+    const ZcRectF r = in;
+    out->p1.x = r.p1.x < r.p2.x ? r.p1.x : r.p2.x;
+    out->p2.x = r.p1.x < r.p2.x ? r.p2.x : r.p1.x;
+    out->p1.y = r.p1.y < r.p2.y ? r.p1.y : r.p2.y;
+    out->p2.y = r.p1.y < r.p2.y ? r.p2.y : r.p1.y;
 }
 
 int32_t ZcCrossesRay(const ZcPointF& p, const ZcPointF& a, const ZcPointF& b, const ZcPointF& c,
@@ -127,6 +128,7 @@ int32_t ZcPathUnion(ZcPath& a, ZcPath& b, int32_t mark) {
     const ZcPointF s = (*cur)[static_cast<uint32_t>(k)];
     const uint32_t limit = a.Count() + b.Count();
     ZcPath o;
+    if (o.Reserve(limit) != ZC_OK) return ZC_E_NOMEMORY;
     ZcPathPoint c = (*cur)[static_cast<uint32_t>(k)];
     for (;;) {
         if (o.AddPoint(c) != ZC_OK) return ZC_E_NOMEMORY;

@@ -9,14 +9,6 @@ ZcRectF& ZcRectF::Normalize() {
     return *this;
 }
 
-int32_t ZcRectF::Contains(const ZcPointF& p) const {
-    return (p1.x <= p.x && p.x <= p2.x && p1.y <= p.y && p.y <= p2.y) ? 1 : 0;
-}
-
-int32_t ZcRectF::Overlaps(const ZcRectF& r) const {
-    return (r.p2.x < p1.x || p2.x < r.p1.x || r.p2.y < p1.y || p2.y < r.p1.y) ? 0 : 1;
-}
-
 int32_t ZcRectF::Intersect(const ZcRectF& r) {
     int32_t changed = 0;
     if (p2.x > r.p2.x) p2.x = r.p2.x, changed = -1;

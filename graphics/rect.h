@@ -13,8 +13,12 @@ struct ZcRectF {
 
     ZcRectF& Normalize();
     // 1 or 0; edges count as inside, rectangles that only touch overlap.
-    int32_t Contains(const ZcPointF& p) const;
-    int32_t Overlaps(const ZcRectF& r) const;
+    int32_t Contains(const ZcPointF& p) const {
+        return (p1.x <= p.x && p.x <= p2.x && p1.y <= p.y && p.y <= p2.y) ? 1 : 0;
+    }
+    int32_t Overlaps(const ZcRectF& r) const {
+        return (r.p2.x < p1.x || p2.x < r.p1.x || r.p2.y < p1.y || p2.y < r.p1.y) ? 0 : 1;
+    }
     // Clips to r; -1 when a coordinate changed, else 0. The result may be inverted for disjoint rectangles.
     int32_t Intersect(const ZcRectF& r);
 
