@@ -24,37 +24,11 @@ int32_t ZcArchive::GetResult() { return error_ != ZC_OK ? error_ : GetStream()->
 bool ZcArchive::IsHealthy() { return error_ == ZC_OK && GetStream()->GetStatus() == ZC_OK; }
 
 void ZcArchive::ClearMaps() {
-    savedObjects_.clear();
-    savedClasses_.clear();
-    loadedClasses_.clear();
-    // Releasing can destroy objects; take the maps apart first so nothing walks them meanwhile.
-    std::vector<LoadedObject> inOrder;
-    inOrder.swap(loadedInOrder_);
-    std::unordered_map<int32_t, LoadedObject> outOfOrder;
-    outOfOrder.swap(loadedOutOfOrder_);
-    for (auto& entry : inOrder) entry.object->Release();
-    for (auto& [id, entry] : outOfOrder) entry.object->Release();
-}
-
-ZcArchive::LoadedObject* ZcArchive::FindLoaded(int32_t id) {
-    if (id >= 0 && static_cast<size_t>(id) < loadedInOrder_.size()) return &loadedInOrder_[static_cast<size_t>(id)];
-    auto found = loadedOutOfOrder_.find(id);
-    return found == loadedOutOfOrder_.end() ? nullptr : &found->second;
-}
-
-// Takes the map's reference to object; false without memory.
-bool ZcArchive::EnterLoaded(int32_t id, ZcObject* object) {
-    try {
-        if (id >= 0 && static_cast<size_t>(id) == loadedInOrder_.size() && !loadedOutOfOrder_.count(id)) {
-            loadedInOrder_.push_back(LoadedObject{object, true});
-        } else {
-            loadedOutOfOrder_.emplace(id, LoadedObject{object, true});
-        }
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    object->AddRef();
-    return true;
+    savedObjects_.Clear();
+    savedClasses_.Clear();
+    loadedClasses_.Clear();
+    // Releasing can destroy objects; the table is empty before the first release.
+    loadedObjects_.Clear([](LoadedObject& entry) { entry.object->Release(); });
 }
 
 ZcObject* ZcArchive::FailRead(ZcObject* made) {
@@ -86,7 +60,7 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
         return FailRead(nullptr);
     }
 
-    if (LoadedObject* found = FindLoaded(id)) {
+    if (LoadedObject* found = loadedObjects_.Find(id)) {
         // An earlier object cannot be read into a given one, and one still being read would
         // close a cycle of counted references that nothing could free.
         if (object || found->reading) {
@@ -120,10 +94,11 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
         return FailRead(made);
     }
 
-    if (!EnterLoaded(id, object)) {
+    if (!loadedObjects_.Insert(id, LoadedObject{object, true})) {
         SetError(ZC_E_NOMEMORY);
         return FailRead(made);
     }
+    object->AddRef();
 
     ++depth_;
     const int32_t status = object->ReadBody(*this, schema);
@@ -131,7 +106,7 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
     if (status != ZC_OK) SetError(status);
     if (CheckStream() != ZC_OK) return FailRead(made);
 
-    FindLoaded(id)->reading = false;
+    loadedObjects_.Find(id)->reading = false;
     return object;
 }
 
@@ -145,9 +120,9 @@ int32_t ZcArchive::ReadClass(const ZcClassInfo*& cls, int32_t& schema, bool exac
 
     const ZcClassInfo* read = nullptr;
     int32_t stored = 0;
-    if (auto found = loadedClasses_.find(tag); found != loadedClasses_.end()) {
-        read = found->second.cls;
-        stored = found->second.schema;
+    if (const LoadedClass* found = loadedClasses_.Find(tag)) {
+        read = found->cls;
+        stored = found->schema;
     } else {
         std::unique_ptr<char[]> name;
         data_->ReadString(name);
@@ -158,11 +133,7 @@ int32_t ZcArchive::ReadClass(const ZcClassInfo*& cls, int32_t& schema, bool exac
         data_->ReadInt16(stored);
         if (CheckStream() != ZC_OK) return error_;
         read = ZcClassRegistry::GetAt(index);
-        try {
-            loadedClasses_.emplace(tag, LoadedClass{read, stored});
-        } catch (const std::bad_alloc&) {
-            return SetError(ZC_E_NOMEMORY);
-        }
+        if (!loadedClasses_.Insert(tag, LoadedClass{read, stored})) return SetError(ZC_E_NOMEMORY);
     }
 
     if (!read) return SetError(ZC_E_UNKNOWNCLASS);
@@ -184,15 +155,13 @@ void ZcArchive::WriteObject(const ZcObject* object) {
         CheckStream();
         return;
     }
-    if (auto found = savedObjects_.find(object); found != savedObjects_.end()) {
-        data_->Write4(found->second);
+    if (const int32_t* found = savedObjects_.Find(object)) {
+        data_->Write4(*found);
         CheckStream();
         return;
     }
-    const int32_t id = static_cast<int32_t>(savedObjects_.size());
-    try {
-        savedObjects_.emplace(object, id);
-    } catch (const std::bad_alloc&) {
+    const int32_t id = static_cast<int32_t>(savedObjects_.Size());
+    if (!savedObjects_.Insert(object, id)) {
         SetError(ZC_E_NOMEMORY);
         return;
     }
@@ -215,18 +184,14 @@ int32_t ZcArchive::WriteClass(const ZcClassInfo* cls) {
     if (!IsHealthy()) return error_ != ZC_OK ? error_ : CheckStream();
     if (!storing_) return SetError(ZC_E_STATE);
     if (!cls) return SetError(ZC_E_RANGE);
-    if (auto found = savedClasses_.find(cls); found != savedClasses_.end()) {
-        data_->Write4(found->second);
+    if (const int32_t* found = savedClasses_.Find(cls)) {
+        data_->Write4(*found);
         return CheckStream();
     }
     // The registry is asked once per class and archive.
     if (ZcClassRegistry::IndexOf(cls) < 0) return SetError(ZC_E_RANGE);
-    const int32_t tag = static_cast<int32_t>(savedClasses_.size());
-    try {
-        savedClasses_.emplace(cls, tag);
-    } catch (const std::bad_alloc&) {
-        return SetError(ZC_E_NOMEMORY);
-    }
+    const int32_t tag = static_cast<int32_t>(savedClasses_.Size());
+    if (!savedClasses_.Insert(cls, tag)) return SetError(ZC_E_NOMEMORY);
     data_->Write4(tag).WriteString(cls->name).WriteInt16(cls->schema);
     return CheckStream();
 }

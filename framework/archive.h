@@ -5,9 +5,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <vector>
-
+#include "framework/archive_maps.h"
 #include "framework/data_archive.h"
 
 class ZcObject;
@@ -102,19 +100,15 @@ private:
     };
 
     ZcObject* FailRead(ZcObject* made);
-    LoadedObject* FindLoaded(int32_t id);
-    bool EnterLoaded(int32_t id, ZcObject* object);
 
     ZcDataArchive* data_;
     bool storing_;
     int32_t error_ = 0;
     int32_t depth_ = 0;
     // Saving: objects keyed by their full address; classes by descriptor (one per registry index).
-    std::unordered_map<const ZcObject*, int32_t> savedObjects_;
-    std::unordered_map<const ZcClassInfo*, int32_t> savedClasses_;
-    // Loading: a valid stream numbers its objects 0, 1, 2 ... in order, which the vector holds;
-    // any other id goes to the map.
-    std::vector<LoadedObject> loadedInOrder_;
-    std::unordered_map<int32_t, LoadedObject> loadedOutOfOrder_;
-    std::unordered_map<int32_t, LoadedClass> loadedClasses_;  // tag -> class, stored schema
+    zc::detail::AddressMap<const ZcObject*> savedObjects_;
+    zc::detail::AddressMap<const ZcClassInfo*> savedClasses_;
+    // Loading: id -> object, tag -> class and stored schema.
+    zc::detail::IdTable<LoadedObject> loadedObjects_;
+    zc::detail::IdTable<LoadedClass> loadedClasses_;
 };

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -246,4 +247,48 @@ TEST(FileStream, SaveReplacesTheTargetOnlyWhenCommitted) {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
         EXPECT_NE(entry.path().filename().string().rfind(leaf, 0), 0u) << entry.path();
     }
+}
+
+TEST(FileStream, BorrowedFileGetsEveryByteAndStandsAfterWhatWasRead) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::string big(20000, 'b');
+    {
+        ZcFileStream out(file);
+        out.Write("head", 4);
+        out.Write(big.data(), static_cast<uint32_t>(big.size()));  // larger than a block
+        for (int i = 0; i < 3000; ++i) out.Write("t", 1);
+    }
+    EXPECT_EQ(std::ftell(file), 4 + 20000 + 3000);
+    std::rewind(file);
+    {
+        ZcFileStream in(file);
+        char head[5] = {};
+        EXPECT_EQ(in.Read(head, 4), ZC_OK);
+        EXPECT_STREQ(head, "head");
+        EXPECT_EQ(in.Remaining(), 23000);
+        EXPECT_EQ(in.Seek(10, ZC_SEEK_CURRENT), ZC_OK);  // from what was read, not how far it read ahead
+        char b = 0;
+        EXPECT_EQ(in.Read(&b, 1), ZC_OK);
+        EXPECT_EQ(b, 'b');
+        EXPECT_EQ(in.Remaining(), 23000 - 11);
+    }
+    EXPECT_EQ(std::ftell(file), 4 + 11);
+    // Reading exactly to the end is no failure; one byte more is.
+    std::rewind(file);
+    {
+        ZcFileStream in(file);
+        std::string all(23004, '\0');
+        for (size_t at = 0; at < all.size(); at += 1000) {
+            const uint32_t n = static_cast<uint32_t>(std::min<size_t>(1000, all.size() - at));
+            ASSERT_EQ(in.Read(all.data() + at, n), ZC_OK) << at;
+        }
+        EXPECT_EQ(all.substr(0, 5), "headb");
+        EXPECT_EQ(all.back(), 't');
+        EXPECT_EQ(in.GetStatus(), ZC_OK);
+        EXPECT_EQ(in.Remaining(), 0);
+        char x = 1;
+        EXPECT_EQ(in.Read(&x, 1), ZC_E_FILE);
+    }
+    std::fclose(file);
 }
