@@ -6,7 +6,9 @@
 
 #include <cairo-pdf.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -161,8 +163,10 @@ HDC CreatePrinterDc(const char* device, const void* devmode) {
     // A4 portrait unless the mode block says otherwise.
     int32_t w = 2480, h = 3508;
     if (devmode) {
-        DEVMODEA m;
-        std::memcpy(&m, devmode, sizeof m);
+        // Read no more than the caller's record holds (its dmSize), which may be an older, shorter form.
+        DEVMODEA m{};
+        std::memcpy(&m, devmode, offsetof(DEVMODEA, dmFields) + sizeof m.dmFields);
+        std::memcpy(&m, devmode, std::min<std::size_t>(std::max<std::size_t>(m.dmSize, offsetof(DEVMODEA, dmFields) + 4), sizeof m));
         if ((m.dmFields & DM_PAPERSIZE) && m.dmPaperSize == DMPAPER_LETTER) {
             w = 2550;
             h = 3300;
