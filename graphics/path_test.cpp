@@ -44,6 +44,32 @@ TEST(Path, ChainedBlocksFollowTheHead) {
     EXPECT_EQ(path.Next()->Bounds().p2.y, 1);
 }
 
+TEST(Path, AppendingOtherPathsAndLists) {
+    ZcPath src;
+    Square(src, 0, 0, 10);
+    ZcPath dst;
+    dst.AddPoint(ZcPathPoint({99, 99}));
+    ASSERT_EQ(dst.AppendPath(src, 1, 0, 7, 8, 9), ZC_OK);
+    ASSERT_EQ(dst.CountBlocks(), 2);
+    const ZcPath& got = *dst.Next();
+    EXPECT_EQ(got.Count(), 4u);
+    EXPECT_EQ(got[0].y, 10);  // backward: the last entry first
+    EXPECT_EQ(got.Attribute(0), 7u);
+    EXPECT_EQ(got.Attribute(2), 9u);
+    EXPECT_EQ(dst.Attribute(0), 0u);
+
+    ZcPointFList a, b;
+    a.Append({1, 1});
+    a.Append({2, 2});
+    b.Append({0, 0});
+    ASSERT_EQ(b.AppendList(a, 0, 0), ZC_OK);
+    EXPECT_EQ(b.Count(), 3u);
+    EXPECT_EQ(b[1].x, 2);
+    ASSERT_EQ(b.AppendList(a, 1, 1), ZC_OK);
+    EXPECT_EQ(b.CountBlocks(), 2);
+    EXPECT_EQ(b.Next()->Count(), 2u);
+}
+
 TEST(Path, BlockGrowthAndLimits) {
     ZcPointFList list;
     for (int i = 0; i < 4; ++i) list.Append({float(i), 0});
