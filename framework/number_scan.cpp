@@ -5,6 +5,7 @@
 
 #include "framework/intl.h"
 #include "zcwin/kernel.h"
+#include "zcwin/user.h"
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -12,9 +13,6 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) :
 
 // The C library's white-space class, taken per byte.
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-// The platform's answer to "double-byte character sets enabled": its ANSI code page is UTF-8.
-constexpr int32_t kDbcsEnabled = 0;
 }  // namespace
 
 void ZcSkipBlanks(const char** pos) {
@@ -102,7 +100,7 @@ float ZcTruncDecimal(float v, int32_t k) {
 }
 
 ZcCharScanner::ZcCharScanner(const char* text)
-    : start_(text ? text : ""), pos_(start_), doubleByte_(kDbcsEnabled ? -1 : 0) {}
+    : start_(text ? text : ""), pos_(start_), doubleByte_(GetSystemMetrics(SM_DBCSENABLED) ? -1 : 0) {}
 
 int32_t ZcCharScanner::GetChar() const {
     const auto c = static_cast<unsigned char>(*pos_);

@@ -8,17 +8,9 @@
 namespace {
 class Units : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(ZcUnits::Initialize(), 0);
-        metric_ = ZcIntl::Metric;
-        sep_ = ZcIntl::DecimalSep;
-    }
-    void TearDown() override {
-        ZcIntl::Metric = metric_;
-        ZcIntl::DecimalSep = sep_;
-    }
-    int32_t metric_ = 0;
-    char sep_ = '.';
+    void SetUp() override { ASSERT_EQ(ZcUnits::Initialize(), 0); }
+    // Initialize also loads the regional settings: other tests start from their initial values.
+    void TearDown() override { zc::testing::ResetIntl(); }
 };
 }  // namespace
 
