@@ -87,9 +87,15 @@ std::shared_ptr<Face> Face::Get(const std::string& file, int index) {
     auto& faces = Faces();
     const FaceKey key{file, index};
     if (auto it = faces.find(key); it != faces.end()) return it->second;
-    std::shared_ptr<Face> face(new Face());
-    if (!face->Load(file, index)) face.reset();
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    std::shared_ptr<Face> face = ReadFile(file, *bytes) ? FromBytes(bytes, index) : nullptr;
     faces.emplace(key, face);  // a failure is remembered too: the disk is asked once
+    return face;
+}
+
+std::shared_ptr<Face> Face::FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, int index) {
+    std::shared_ptr<Face> face(new Face());
+    if (!bytes || !face->Load(std::move(bytes), index)) face.reset();
     return face;
 }
 
@@ -99,11 +105,11 @@ Face::~Face() {
     if (face_) FT_Done_Face(face_);
 }
 
-bool Face::Load(const std::string& file, int index) {
+bool Face::Load(std::shared_ptr<const std::vector<uint8_t>> bytes, int index) {
     FT_Library lib = Library();
-    auto bytes = std::make_shared<std::vector<uint8_t>>();
-    if (!lib || index < 0 || !ReadFile(file, *bytes)) return false;
-    bytes_ = bytes;
+    if (!lib || index < 0 || bytes->empty()) return false;
+    for (auto& a : advances_) a.fill(-1);
+    bytes_ = std::move(bytes);
     index_ = index;
     if (FT_New_Memory_Face(lib, bytes_->data(), static_cast<FT_Long>(bytes_->size()), index, &face_) != 0) {
         face_ = nullptr;
@@ -188,7 +194,6 @@ bool Face::Load(const std::string& file, int index) {
         t.win_descent = t.units_per_em - t.win_ascent;
     }
     if (t.avg_char_width <= 0) t.avg_char_width = Advance('x', 0);
-    for (auto& a : advances_) a.fill(-1);
     return true;
 }
 

@@ -58,6 +58,8 @@ public:
     // The face of a file, loaded on first use and kept for the process; null when it cannot be read or
     // has no scalable outlines.
     static std::shared_ptr<Face> Get(const std::string& file, int index);
+    // A face over bytes already in memory, not cached (for readers of font data from elsewhere).
+    static std::shared_ptr<Face> FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes, int index);
 
     const FaceTables& Tables() const { return tables_; }
     const std::string& Family() const { return family_; }
@@ -89,7 +91,7 @@ public:
 
 private:
     Face() = default;
-    bool Load(const std::string& file, int index);
+    bool Load(std::shared_ptr<const std::vector<uint8_t>> bytes, int index);
 
     // The file, read once; every FreeType face of this file reads it (Cairo's faces keep it alive).
     std::shared_ptr<const std::vector<uint8_t>> bytes_;

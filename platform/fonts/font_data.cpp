@@ -8,7 +8,7 @@
 
 namespace pl {
 
-int32_t FontData::Scale(double design) const { return static_cast<int32_t>(std::lround(design * scale)); }
+int32_t FontData::Scale(double design) const { return fonts::ToInt32(std::round(design * scale)); }
 
 namespace fonts {
 namespace {
@@ -51,7 +51,6 @@ std::shared_ptr<FontData> Realise(const LOGFONTA& lf) {
     font->weight = bold ? FW_BOLD : t.weight;
     font->italic = wanted_italic || t.italic;
     font->antialias = lf.lfQuality == ANTIALIASED_QUALITY || lf.lfQuality == CLEARTYPE_QUALITY;
-    font->advances.fill(-1);
     return font;
 }
 

@@ -21,13 +21,26 @@ struct FontData {
     int32_t weight = FW_NORMAL;         // the realised weight
     bool italic = false;                // the realised italic flag
     bool antialias = false;             // the logical font's quality asks for antialiasing
-    std::array<int32_t, 256> advances;  // logical advances of the first code points, -1 until measured
+    // Logical advances of the first code points, -1 until measured.
+    std::array<int32_t, 256> advances = [] {
+        std::array<int32_t, 256> a;
+        a.fill(-1);
+        return a;
+    }();
 
     // Design units to logical units, rounded to the nearest unit.
     int32_t Scale(double design) const;
 };
 
 namespace fonts {
+
+// A rounded or floored measure as int32, clamped to its range (NaN gives 0): font data may be absurd.
+inline int32_t ToInt32(double v) {
+    if (!(v == v)) return 0;
+    if (v <= -2147483648.0) return INT32_MIN;
+    if (v >= 2147483647.0) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
 
 // Realises a logical font; null when its height is out of range or no scalable face can be found.
 // Heights: negative is minus the em height, positive the cell height (ascent + descent), 0 a default.

@@ -19,7 +19,7 @@ BYTE PitchAndFamily(const FaceTables& t) {
 // Text metrics at a scale, with the realised weight and flags; shared by fonts and enumeration.
 void FillMetricsAt(Face& face, double scale, unsigned synth, int32_t weight, bool italic, TEXTMETRICA& tm) {
     const FaceTables& t = face.Tables();
-    auto s = [scale](double v) { return static_cast<LONG>(std::lround(v * scale)); };
+    auto s = [scale](double v) { return ToInt32(std::round(v * scale)); };
     tm = TEXTMETRICA{};
     tm.tmAscent = s(t.win_ascent);
     tm.tmDescent = s(t.win_descent);
@@ -133,9 +133,10 @@ ABC CharABC(FontData& font, uint32_t code_point) {
     const GlyphBox& box = face.Box(face.GlyphIndex(code_point), font.synth);
     const int32_t advance = font.Scale(box.advance);
     if (box.empty) return ABC{0, 0, advance};
-    const auto a = static_cast<int32_t>(std::floor(box.x_min * font.scale));
-    const auto right = static_cast<int32_t>(std::ceil(box.x_max * font.scale));
-    return ABC{a, static_cast<UINT>(std::max(0, right - a)), advance - a - std::max(0, right - a)};
+    const int64_t a = ToInt32(std::floor(box.x_min * font.scale));
+    const int64_t width = std::max<int64_t>(0, ToInt32(std::ceil(box.x_max * font.scale)) - a);
+    return ABC{static_cast<INT>(a), static_cast<UINT>(ToInt32(static_cast<double>(width))),
+               ToInt32(static_cast<double>(advance - a - width))};
 }
 
 int32_t CharAdvance(FontData& font, uint32_t code_point) {

@@ -10,6 +10,9 @@
 namespace pl::fonts {
 namespace {
 
+// A record's point count is 16 bits.
+constexpr WORD kMaxPoints = 0xFFFF;
+
 // Cubic segments are converted within this many logical units.
 constexpr double kCubicTolerance = 0.1;
 
@@ -54,7 +57,7 @@ public:
     }
     void LineTo(const FT_Vector& v) {
         if (!in_contour_) return;
-        if (!curve_open_ || curve_type_ != TT_PRIM_LINE) OpenCurve(TT_PRIM_LINE);
+        if (!curve_open_ || curve_type_ != TT_PRIM_LINE || Count() == kMaxPoints) OpenCurve(TT_PRIM_LINE);
         AddPoint(Map(v.x, v.y));
         last_ = v;
         last_was_conic_ = false;
@@ -62,7 +65,7 @@ public:
     void ConicTo(const FT_Vector& c, const FT_Vector& v) {
         if (!in_contour_) return;
         // A spline record lists control points only; the on-curve point between two is their midpoint.
-        const bool implied = last_was_conic_ && curve_open_ && curve_type_ == TT_PRIM_QSPLINE &&
+        const bool implied = last_was_conic_ && curve_open_ && curve_type_ == TT_PRIM_QSPLINE && Count() < kMaxPoints &&
                              std::abs(2 * last_.x - (last_control_.x + c.x)) <= 1 &&
                              std::abs(2 * last_.y - (last_control_.y + c.y)) <= 1;
         if (implied) {
@@ -157,7 +160,7 @@ const FT_Outline_Funcs kFuncs = {
     0,
 };
 
-SHORT ClampShort(double v) { return static_cast<SHORT>(std::clamp(std::lround(v), -32768L, 32767L)); }
+SHORT ClampShort(double v) { return static_cast<SHORT>(std::clamp(ToInt32(std::round(v)), -32768, 32767)); }
 
 }  // namespace
 
@@ -203,9 +206,9 @@ DWORD GlyphOutline(FontData& font, uint32_t code_point, UINT format, GLYPHMETRIC
     metrics = GLYPHMETRICS{};
     if (!builder.Empty()) {
         const double left = std::floor(builder.MinX()), top = std::ceil(builder.MaxY());
-        metrics.gmBlackBoxX = static_cast<UINT>(std::ceil(builder.MaxX()) - left);
-        metrics.gmBlackBoxY = static_cast<UINT>(top - std::floor(builder.MinY()));
-        metrics.gmptGlyphOrigin = POINT{static_cast<LONG>(left), static_cast<LONG>(top)};
+        metrics.gmBlackBoxX = static_cast<UINT>(ToInt32(std::ceil(builder.MaxX()) - left));
+        metrics.gmBlackBoxY = static_cast<UINT>(ToInt32(top - std::floor(builder.MinY())));
+        metrics.gmptGlyphOrigin = POINT{ToInt32(left), ToInt32(top)};
     }
     const PointD inc = builder.Map(advance, 0);
     metrics.gmCellIncX = ClampShort(inc.x);
