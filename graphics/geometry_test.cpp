@@ -110,10 +110,13 @@ TEST(Geometry, GridOfFivePies) {
     ZcGridCellRect(area, 0, 5, rows, cols, 3, &cell);
     EXPECT_NEAR(cell.p1.x, 166.67f, 0.01f);
     EXPECT_FLOAT_EQ(cell.p1.y, 0);
-    // Nothing fits: outs untouched.
-    rows = cols = -1;
+    // Nothing fits: outs untouched, and a grid of no cells places nothing.
+    rows = cols = 0;
     ZcChooseGrid(area, 0, 0, 0, &rows, &cols);
-    EXPECT_EQ(rows, -1);
+    EXPECT_EQ(rows, 0);
+    cell = ZcRectF({1, 2}, {3, 4});
+    ZcGridCellRect(area, 0, 0, rows, cols, 0, &cell);
+    EXPECT_EQ(cell.p2.y, 4);
 }
 
 }  // namespace

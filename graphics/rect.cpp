@@ -44,6 +44,7 @@ void ZcChooseGrid(const ZcRectF& area, float gap, float extraHeight, int32_t n, 
 
 ZcRectF* ZcGridCellRect(const ZcRectF& area, float gap, int32_t n, int32_t rows, int32_t columns, int32_t index,
                         ZcRectF* out) {
+    if (rows <= 0 || columns <= 0) return out;  // no grid was chosen
     const ZcPointF s = (area.p2 - area.p1) + ZcPointF(gap, gap);
     const ZcPointF cell(s.x / static_cast<float>(columns), s.y / static_cast<float>(rows));
     const int32_t row = index / columns;
