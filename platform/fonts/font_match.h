@@ -16,7 +16,7 @@ struct FaceMember {
     int index = 0;
     std::string family;
     std::string style;
-    int32_t weight = FW_NORMAL;  // Windows weight scale
+    int32_t weight = FW_NORMAL;  // the FW_* scale (100-900)
     bool italic = false;
     bool scalable = true;
 };
