@@ -5,6 +5,7 @@
 
 #include "graphics/angle.h"
 #include "graphics/arc.h"
+#include "graphics/display_driver.h"
 
 namespace {
 

@@ -10,9 +10,13 @@ ZcPointF* ZcEllipseF::PointAt(float a, ZcPointF* out) const {
     return out;
 }
 
+// The drivers' arc kinds (ZcArcKind of the display driver) that the point walk tells apart.
+constexpr int32_t kChordKind = 0;
+constexpr int32_t kPieKind = 2;
+
 int32_t ZcEllipseF::AppendPoints(ZcPointFList& list, int32_t step) const {
     const int32_t s = ZcArcSegmentCount(std::fmax(radii.x, radii.y), step);
-    return ZcArcF(*this, 0.0f, static_cast<float>(360 - s)).AppendPoints(ZcArcChord, list, s);
+    return ZcArcF(*this, 0.0f, static_cast<float>(360 - s)).AppendPoints(kChordKind, list, s);
 }
 
 int32_t ZcArcF::AppendPoints(int32_t kind, ZcPointFList& list, int32_t step) const {
@@ -33,7 +37,7 @@ int32_t ZcArcF::AppendPoints(int32_t kind, ZcPointFList& list, int32_t step) con
         if (st != ZC_OK) return st;
         if (endless || fa >= span) break;
     }
-    if (kind == ZcArcPie) return list.Append(centre);
+    if (kind == kPieKind) return list.Append(centre);
     return ZC_OK;
 }
 

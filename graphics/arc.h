@@ -21,9 +21,6 @@ struct ZcEllipseF {
     int32_t Write(ZcArchive& ar) const { return WriteBody(ar); }
 };
 
-// Arc kinds of the drivers' arc operation.
-enum ZcArcKind : int32_t { ZcArcChord = 0, ZcArcOpen = 1, ZcArcPie = 2 };
-
 struct ZcArcF : ZcEllipseF {
     float start = 0.0f;
     float sweep = 360.0f;
@@ -31,7 +28,8 @@ struct ZcArcF : ZcEllipseF {
     constexpr ZcArcF() = default;
     constexpr ZcArcF(const ZcEllipseF& e, float s, float w) : ZcEllipseF(e), start(s), sweep(w) {}
 
-    // A pie also gets the centre after the arc points.
+    // The kind is that of the drivers' arc operation (ZcArcKind: 0 chord, 1 open arc, 2 pie); a pie also
+    // gets the centre after the arc points.
     int32_t AppendPoints(int32_t kind, ZcPointFList& list, int32_t step) const;
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
