@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graphics/angle.h"
+#include "graphics/display_driver.h"
 
 const uint16_t ZcDashPatternsFlat[7][6] = {
     {6, 2}, {0, 4}, {6, 3, 0, 3}, {6, 3, 0, 4, 0, 3}, {2, 2}, {6, 2, 2, 2}, {6, 2, 2, 2, 2, 2},
@@ -11,6 +12,18 @@ const uint16_t ZcDashPatternsCapped[7][6] = {
     {4, 4}, {0, 4}, {4, 4, 0, 4}, {4, 4, 0, 4, 0, 4}, {1, 4}, {4, 4, 1, 4}, {4, 4, 1, 4, 1, 4},
 };
 const uint16_t ZcDashPatternLengths[8] = {2, 2, 4, 6, 2, 4, 6, 0};
+
+void ZcDisplayStrokeTarget::SetError(int32_t code) {
+    if (driver_) driver_->SetError(code);
+}
+
+int32_t ZcDisplayStrokeTarget::DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) {
+    return driver_ ? driver_->DrawPolygon(polygon, brush, pen) : 0;
+}
+
+int32_t ZcDisplayStrokeTarget::DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) {
+    return driver_ ? driver_->DrawEllipse(ellipse, brush, pen) : 0;
+}
 
 int32_t ZcPointsNearlyEqual(const ZcPointF& a, const ZcPointF& b, const ZcPointF& t) {
     return (std::fabs(a.x - b.x) < t.x && std::fabs(a.y - b.y) < t.y) ? 1 : 0;

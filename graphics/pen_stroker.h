@@ -19,6 +19,21 @@ public:
     virtual int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) = 0;
 };
 
+class ZcDisplayDriver;
+
+// A display driver as the stroke target: errors into its error word, pieces through its polygon and
+// ellipse operations.
+class ZcDisplayStrokeTarget : public ZcStrokeTarget {
+public:
+    explicit ZcDisplayStrokeTarget(ZcDisplayDriver* driver) : driver_(driver) {}
+    void SetError(int32_t code) override;
+    int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) override;
+    int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) override;
+
+private:
+    ZcDisplayDriver* driver_;
+};
+
 // Dash tables: per style 2-8, entries in half pen widths; 0 is a round dot, 1 a dash of one twip.
 // Even positions are dashes or dots, odd ones gaps.
 extern const uint16_t ZcDashPatternsFlat[7][6];
@@ -36,6 +51,10 @@ public:
     static constexpr int32_t kMaxDashPieces = 16383;
 
     explicit ZcPenStroker(ZcStrokeTarget* driver) : driver_(driver) {}
+    // Strokes for a display driver (not owned), as the 3D render drivers do.
+    explicit ZcPenStroker(ZcDisplayDriver* driver) : display_(driver), driver_(&display_) {}
+    ZcPenStroker(const ZcPenStroker&) = delete;
+    ZcPenStroker& operator=(const ZcPenStroker&) = delete;
 
     // -1 when everything was stroked (or nothing was to be), 0 at the first polyline that failed.
     int32_t StrokePolylines(const ZcPath* path, const ZcPen& pen, int32_t closed, ZcPath& out, int32_t drawing);
@@ -62,6 +81,7 @@ private:
     int32_t EmitPieces(const ZcPen& pen, int32_t drawing, int32_t mark, ZcPath& out);
     void Add(ZcPath& out, const ZcPathPoint& e, bool chained = false);
 
+    ZcDisplayStrokeTarget display_{nullptr};
     ZcStrokeTarget* driver_;
     int32_t startWedge_ = 0;
     int32_t endWedge_ = 0;
