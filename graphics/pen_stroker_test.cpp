@@ -8,6 +8,8 @@
 
 namespace {
 
+ZcStrokeTarget* const kNoTarget = nullptr;  // collecting only: no driver
+
 struct Recorder : ZcStrokeTarget {
     std::vector<std::vector<ZcPointF>> polygons;
     std::vector<ZcEllipseF> dots;
@@ -63,7 +65,7 @@ TEST(PenStroker, NothingToStroke) {
 
 TEST(PenStroker, ThinPensDrawOneTwipSolidLines) {
     for (float width : {0.0f, -0.0f, -5.0f, std::nanf("")}) {
-        ZcPenStroker stroker(nullptr);
+        ZcPenStroker stroker(kNoTarget);
         ZcPath out;
         ZcPath line;
     Fill(line, {{0, 0}, {100, 0}});
@@ -76,7 +78,7 @@ TEST(PenStroker, ThinPensDrawOneTwipSolidLines) {
 }
 
 TEST(PenStroker, RightAngleMiter) {
-    ZcPenStroker stroker(nullptr);
+    ZcPenStroker stroker(kNoTarget);
     ZcPath out;
     ZcPath line;
     Fill(line, {{0, 0}, {100, 0}, {100, 100}});
@@ -94,7 +96,7 @@ TEST(PenStroker, SharpAngleFallsBackToBevel) {
     const float a = 10.0f * static_cast<float>(M_PI) / 180.0f;
     ZcPath line;
     Fill(line, {{0, 0}, {100, 0}, {100 - 100 * std::cos(a), 100 * std::sin(a)}});
-    ZcPenStroker stroker(nullptr);
+    ZcPenStroker stroker(kNoTarget);
     ZcPath out;
     ASSERT_EQ(stroker.StrokePolyline(line, Pen(1, 20), 0, out, 0), -1);
     // A miter would reach about 114 twips past the vertex; the bevel stays within half the width.
@@ -149,7 +151,7 @@ TEST(PenStroker, DotsAndOneTwipDashes) {
     EXPECT_FLOAT_EQ(capped.polygons[4][0].x, 21);
     // Collected, the dashes stay apart.
     ZcPath collected;
-    ZcPenStroker s3(nullptr);
+    ZcPenStroker s3(kNoTarget);
     ASSERT_EQ(s3.StrokePolyline(line, Pen(2, 10), 0, collected, 0), -1);
     EXPECT_EQ(collected.CountBlocks(), 3);  // dashes of 30 twips with gaps of 10
 }
