@@ -31,7 +31,7 @@ struct CompareObjects {
 
 class Counter : public ZcObject {
   public:
-    void Update(ZcObject*, int32_t code, int32_t) override { sum += code; }
+    void Update(ZcObject*, int32_t code, ZcNoticeData) override { sum += code; }
     int64_t sum = 0;
 };
 

@@ -9,7 +9,7 @@
 namespace {
 class CountingDependent : public ZcObject {
 public:
-    void Update(ZcObject*, int32_t, int32_t) override { ++notices; }
+    void Update(ZcObject*, int32_t, ZcNoticeData) override { ++notices; }
     int64_t notices = 0;
 };
 }  // namespace

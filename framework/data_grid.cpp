@@ -55,14 +55,19 @@ ZcObject* ZcDataGrid::Clone() const {
 
 // ---- notices ---------------------------------------------------------------------------------------
 
-void ZcDataGrid::NotifyDataChanged(int32_t row, int32_t column) {
-    NotifyDependents(ZcGridChangeData, ZcPackGridChange(row, column));
+namespace {
+void NotifyWithRecord(ZcDataGrid& grid, int32_t code, int32_t first, int32_t second) {
+    const ZcDataGridChangeRecord record{first, second};
+    grid.NotifyDependents(code, reinterpret_cast<ZcNoticeData>(&record));
 }
+}  // namespace
+
+void ZcDataGrid::NotifyDataChanged(int32_t row, int32_t column) { NotifyWithRecord(*this, ZcGridChangeData, row, column); }
 void ZcDataGrid::NotifyRowLabelChanged(int32_t row, int32_t level) {
-    NotifyDependents(ZcGridChangeRowLabel, ZcPackGridChange(row, level));
+    NotifyWithRecord(*this, ZcGridChangeRowLabel, row, level);
 }
 void ZcDataGrid::NotifyColumnLabelChanged(int32_t column, int32_t level) {
-    NotifyDependents(ZcGridChangeColumnLabel, ZcPackGridChange(column, level));
+    NotifyWithRecord(*this, ZcGridChangeColumnLabel, column, level);
 }
 void ZcDataGrid::NotifyReset() { NotifyDependents(ZcGridChangeAll, 0); }
 

@@ -17,17 +17,13 @@ enum ZcDataGridChange : int32_t {
     ZcGridChangeColumnLabel = 3,  // a column label: {column, level}
 };
 
-// The change record. It travels in the notice's 32-bit data word, first index in the high 16 bits and
-// second in the low 16 bits: a grid index never exceeds the cell limit, so both fit.
+// The change record: the notice's data word points to it while the notice runs (no record for code 0).
 struct ZcDataGridChangeRecord {
     int32_t first;
     int32_t second;
 };
-constexpr int32_t ZcPackGridChange(int32_t first, int32_t second) {
-    return static_cast<int32_t>((static_cast<uint32_t>(first) << 16) | (static_cast<uint32_t>(second) & 0xFFFFu));
-}
-constexpr ZcDataGridChangeRecord ZcUnpackGridChange(int32_t data) {
-    return {static_cast<int32_t>(static_cast<uint32_t>(data) >> 16), static_cast<int32_t>(data & 0xFFFF)};
+inline const ZcDataGridChangeRecord* ZcGridChangeRecord(ZcNoticeData data) {
+    return reinterpret_cast<const ZcDataGridChangeRecord*>(data);
 }
 
 class ZcDataGrid : public ZcMatrix {

@@ -16,8 +16,15 @@ namespace {
 // A dependent that records every notice it gets.
 class Recorder : public ZcObject {
 public:
-    void Update(ZcObject*, int32_t code, int32_t data) override { notices.emplace_back(code, data); }
-    std::vector<std::pair<int32_t, int32_t>> notices;
+    void Update(ZcObject*, int32_t code, ZcNoticeData data) override {
+        const ZcDataGridChangeRecord* r = ZcGridChangeRecord(data);
+        notices.push_back({code, r ? r->first : -1, r ? r->second : -1});
+    }
+    struct Notice {
+        int32_t code, first, second;
+        bool operator==(const Notice&) const = default;
+    };
+    std::vector<Notice> notices;
 };
 
 std::string Text(const ZcValue* v) {
@@ -59,11 +66,8 @@ TEST(DataGrid, AddressingAndChangeCodes) {
     EXPECT_EQ(Text(static_cast<ZcValue*>(g.ZcMatrix::GetAt(0, 3))), "outer");
     EXPECT_EQ(Text(static_cast<ZcValue*>(g.ZcMatrix::GetAt(3, 0))), "r1");
     EXPECT_EQ(Text(static_cast<ZcValue*>(g.ZcMatrix::GetAt(3, 3))), "42");
-    const std::vector<std::pair<int32_t, int32_t>> expected = {
-        {3, ZcPackGridChange(2, 0)}, {3, ZcPackGridChange(2, 1)}, {2, ZcPackGridChange(1, 0)}, {1, ZcPackGridChange(1, 2)}};
+    const std::vector<Recorder::Notice> expected = {{3, 2, 0}, {3, 2, 1}, {2, 1, 0}, {1, 1, 2}};
     EXPECT_EQ(rec.notices, expected);
-    EXPECT_EQ(ZcUnpackGridChange(ZcPackGridChange(16382, 7)).first, 16382);
-    EXPECT_EQ(ZcUnpackGridChange(ZcPackGridChange(16382, 7)).second, 7);
 
     // Refusals change nothing and tell nothing.
     rec.notices.clear();
@@ -245,7 +249,7 @@ TEST(DataGrid, StoredGridReadBack) {
         ar.ReadRoot(&back, &ZcDataGrid::ClassInfo);
         ASSERT_EQ(ar.GetResult(), 0);
     }
-    EXPECT_EQ(rec.notices, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
+    EXPECT_EQ(rec.notices, (std::vector<Recorder::Notice>{{0, -1, -1}}));
     EXPECT_EQ(back.GetRowLabelCount(), 1);
     EXPECT_EQ(back.GetColumnLabelCount(), 2);
     EXPECT_EQ(back.GetRowCount(), 2);

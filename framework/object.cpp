@@ -90,7 +90,7 @@ const ZcClassInfo* ZcObject::GetKindClass() const {
 const ZcClassInfo* ZcObject::GetClass() const {
     return &ZcObject::ClassInfo;
 }
-void ZcObject::Update(ZcObject*, int32_t, int32_t) {}
+void ZcObject::Update(ZcObject*, int32_t, ZcNoticeData) {}
 int32_t ZcObject::Validate() {
     return ZC_OK;
 }
@@ -111,7 +111,7 @@ int32_t ZcObject::Detach(ZcObject* subject) {
     return UnlinkSubject(subject);
 }
 
-void ZcObject::NotifyDependents(int32_t code, int32_t data) {
+void ZcObject::NotifyDependents(int32_t code, ZcNoticeData data) {
     if (!dependents_) return;
     // The walk keeps the list alive and skips entries unlinked meanwhile: a dependent, or this object
     // itself, may be destroyed from inside an Update.

@@ -11,6 +11,10 @@
 class ZcArchive;
 class ZcList;
 
+// The data word of a change notice: a number, or the address of a record that lives during the notice
+// (the grid's change record), so it is pointer-sized.
+using ZcNoticeData = intptr_t;
+
 class ZcObject {
   public:
     static const ZcClassInfo ClassInfo;
@@ -35,7 +39,7 @@ class ZcObject {
     virtual ZcObject* NewInstance() const;                              // 12
     virtual const ZcClassInfo* GetKindClass() const;                    // 13
     virtual const ZcClassInfo* GetClass() const;                        // 14
-    virtual void Update(ZcObject* sender, int32_t code, int32_t data);  // 15
+    virtual void Update(ZcObject* sender, int32_t code, ZcNoticeData data);  // 15
     virtual int32_t Validate();                                         // 16
 
     // Reference counting: the count is the number of references beyond the creator's.
@@ -46,7 +50,7 @@ class ZcObject {
     // Dependents: this object observes the subject; links hold no counted references.
     int32_t Attach(ZcObject* subject);
     int32_t Detach(ZcObject* subject);
-    void NotifyDependents(int32_t code, int32_t data);
+    void NotifyDependents(int32_t code, ZcNoticeData data);
 
     int32_t LinkDependent(ZcObject* dependent);
     int32_t LinkSubject(ZcObject* subject);

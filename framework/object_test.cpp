@@ -25,7 +25,7 @@ class Watcher : public ZcObject {
     ~Watcher() override {
         if (destroyed_) ++*destroyed_;
     }
-    void Update(ZcObject* sender, int32_t code, int32_t data) override {
+    void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override {
         notices.push_back({sender, code, data});
         if (onUpdate) onUpdate();
     }
