@@ -38,6 +38,7 @@ void ZcBrush::SetExported(const ZcChBrush& in) {
     style = (in.style < ZcBrushNone || in.style > ZcBrushHatch) ? ZcBrushNone : in.style;
     fillColor.SetExported(in.fillColor);
     patternColor.SetExported(in.patternColor);
+    pattern = in.pattern;  // taken as it is, without a range test
 }
 
 int32_t ZcBrush::ReadBody(ZcArchive& ar, int32_t) {

@@ -96,14 +96,12 @@ TEST(BrushPen, RecordConversionMatchesTheByteFixture) {
     ZcChBrush brec;
     std::memcpy(&brec, bytes.data() + sizeof rec, sizeof brec);
     ZcBrush brush;
-    brush.pattern = 2;
     brush.SetExported(brec);
     EXPECT_EQ(brush.style, 3);
     EXPECT_EQ(brush.fillColor.blue, 30);
     EXPECT_EQ(brush.patternColor.red, 44);
-    EXPECT_EQ(brush.pattern, 2);  // the pattern number is not taken from the record
+    EXPECT_EQ(brush.pattern, 5);
     ZcChBrush out;
-    brush.pattern = 5;
     brush.GetExported(&out);
     out.patternColor.red = 300;  // the only word the colour cannot carry back
     EXPECT_EQ(std::memcmp(&out, &brec, sizeof out), 0);
@@ -117,9 +115,10 @@ TEST(BrushPen, RecordCodesOutOfRangeBecomeZero) {
     EXPECT_EQ(pen.cap, 0);
     EXPECT_EQ(pen.width, -40.0f);  // widths are taken as they are
     ZcBrush brush;
-    brush.SetExported(ZcChBrush{4, {1, 2, 3, 0}, {}, 7});
+    brush.SetExported(ZcChBrush{4, {1, 2, 3, 0}, {}, 700});
     EXPECT_EQ(brush.style, 0);
     EXPECT_EQ(brush.fillColor.green, 2);
+    EXPECT_EQ(brush.pattern, 700);
 }
 
 TEST(BrushPen, ScaleByNegativeFactor) {
