@@ -108,6 +108,21 @@ TEST(View3D, DeviceMappingAndTarget) {
                "full = placement for flat");
 }
 
+TEST(View3D, ProjectionDistanceShrinksTheFrontFace) {
+    auto frontWidth = [](const ZcView3D& v, const ZcBox3D& box) {
+        const ZcTransform3D& t = v.ProjectionTransform();
+        return t.TransformPoint({box.p2.x, box.p1.y, box.p1.z}).x - t.TransformPoint(box.p1).x;
+    };
+    ZcView3D fitted(0, 0, 0, {0.5f, 0.5f, 2.0f}, 1.0f);
+    ZcBox3D box({0, 0, 0}, {100, 100, 100}), outer;
+    fitted.SetUp({1000, 1000}, 0, nullptr, box, outer);
+    const float before = frontWidth(fitted, box);
+    ZcView3D shifted(0, 0, 0, {0.5f, 0.5f, 2.0f}, 1.0f);
+    ZcBox3D box2({0, 0, 0}, {100, 100, 100}), outer2;
+    shifted.FitToTarget(ZcRectF({0, 0}, {1000, 1000}), 0, nullptr, box2, outer2);
+    EXPECT_NEAR(frontWidth(shifted, box2) / before, 0.5f, 1e-3f);
+}
+
 TEST(View3D, StoredParameters) {
     zc_test::WriteArchive w;
     const ZcViewParams3D p(1, 45, 20, {0.25f, 0.75f, 3}, 1.5f);
