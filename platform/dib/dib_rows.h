@@ -1,0 +1,36 @@
+// Decoding a packed DIB one image row at a time into 0x00RRGGBB pixels, for drawing and conversion.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/dib/dib_layout.h"
+
+namespace pl::dib {
+
+class DibRows {
+public:
+    // dib: the packed DIB's start (header, masks, table as the layout says); bits: its pixel data,
+    // at least layout.image_bytes long. False when the run-length data cannot be expanded.
+    bool Init(const uint8_t* dib, const DibLayout& layout, const uint8_t* bits);
+    // Row 0 is the image's top row; out receives width pixels.
+    void Row(int32_t row, uint32_t* out) const;
+    const DibLayout& Layout() const { return layout_; }
+
+private:
+    struct Channel {
+        uint32_t mask = 0;
+        uint32_t shift = 0;
+        uint32_t max = 0;
+        uint8_t Get(uint32_t px) const { return max ? uint8_t(((px & mask) >> shift) * 255u / max) : 0; }
+    };
+    void ExpandRle();
+
+    DibLayout layout_;
+    const uint8_t* bits_ = nullptr;
+    uint32_t palette_[256] = {};
+    Channel channels_[3];
+    std::vector<uint8_t> indices_;  // run-length images expanded to one index per pixel, stored row order
+};
+
+}  // namespace pl::dib
