@@ -45,7 +45,7 @@ long SaveTo(std::FILE* file, const ZcObject* root) {
 
 // Records the size of every write the archive makes.
 class PieceRecorder : public ZcStream {
-public:
+  public:
     int32_t Read(void*, uint32_t) override { return SetStatus(ZC_E_STATE); }
     int32_t Write(const void*, uint32_t count) override {
         pieces.push_back(count);

@@ -7,7 +7,9 @@
 
 ZcArchive::ZcArchive(ZcDataArchive* data, bool storing) : data_(data), storing_(storing) {}
 
-ZcArchive::~ZcArchive() { ClearMaps(); }
+ZcArchive::~ZcArchive() {
+    ClearMaps();
+}
 
 int32_t ZcArchive::SetError(int32_t status) {
     if (error_ == ZC_OK) error_ = status;
@@ -19,9 +21,13 @@ int32_t ZcArchive::CheckStream() {
     return error_;
 }
 
-int32_t ZcArchive::GetResult() { return error_ != ZC_OK ? error_ : GetStream()->GetStatus(); }
+int32_t ZcArchive::GetResult() {
+    return error_ != ZC_OK ? error_ : GetStream()->GetStatus();
+}
 
-bool ZcArchive::IsHealthy() { return error_ == ZC_OK && GetStream()->GetStatus() == ZC_OK; }
+bool ZcArchive::IsHealthy() {
+    return error_ == ZC_OK && GetStream()->GetStatus() == ZC_OK;
+}
 
 void ZcArchive::ClearMaps() {
     savedObjects_.Clear();
@@ -197,10 +203,10 @@ int32_t ZcArchive::WriteClass(const ZcClassInfo* cls) {
 }
 
 // Typed values: skipped once the sticky error is set; a skipped read gives zeros.
-#define ZC_ARCHIVE_WRITE(Name, Type, Call)   \
-    ZcArchive& ZcArchive::Name(Type value) { \
+#define ZC_ARCHIVE_WRITE(Name, Type, Call)       \
+    ZcArchive& ZcArchive::Name(Type value) {     \
         if (error_ == ZC_OK) data_->Call(value); \
-        return *this;                        \
+        return *this;                            \
     }
 #define ZC_ARCHIVE_READ(Name, Type, Call)     \
     ZcArchive& ZcArchive::Name(Type& value) { \

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+
 #include "framework/archive_maps.h"
 #include "framework/data_archive.h"
 
@@ -12,7 +13,7 @@ class ZcObject;
 struct ZcClassInfo;
 
 class ZcArchive {
-public:
+  public:
     // Nested object bodies deeper than this are refused (1101) instead of exhausting the stack.
     static constexpr int32_t kMaxDepth = 512;
 
@@ -89,7 +90,7 @@ public:
     // Empties both identity maps (releasing the objects a load holds).
     void ClearMaps();
 
-private:
+  private:
     struct LoadedClass {
         const ZcClassInfo* cls;
         int32_t schema;

@@ -15,7 +15,7 @@ namespace zc::detail {
 // Pointer -> int32, open addressing with linear probing. Insert answers false without memory.
 template <class Key>
 class AddressMap {
-public:
+  public:
     const int32_t* Find(Key key) const {
         if (slots_.empty()) return nullptr;
         for (size_t i = Hash(key) & mask_;; i = (i + 1) & mask_) {
@@ -43,7 +43,7 @@ public:
         mask_ = 0;
     }
 
-private:
+  private:
     static size_t Hash(Key key) {
         // Objects are aligned: mix the high bits down so neighbours spread.
         uint64_t h = reinterpret_cast<uintptr_t>(key);
@@ -72,7 +72,7 @@ private:
 // int32 id -> T: the next id in order goes to the vector, any other to the map.
 template <class T>
 class IdTable {
-public:
+  public:
     T* Find(int32_t id) {
         if (id >= 0 && static_cast<size_t>(id) < dense_.size()) return &dense_[static_cast<size_t>(id)];
         if (sparse_.empty()) return nullptr;
@@ -107,7 +107,7 @@ public:
         sparse_.clear();
     }
 
-private:
+  private:
     std::vector<T> dense_;
     std::unordered_map<int32_t, T> sparse_;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/mman.h>
 
 #include <cstring>
@@ -15,7 +14,7 @@
 // schemas can be shown), a kind of it with a level of its own, and a node holding two references.
 class ArcLeaf : public ZcObject {
     ZC_DECLARE_CLASS(ArcLeaf)
-public:
+  public:
     ArcLeaf() { ++live; }
     explicit ArcLeaf(int32_t v) : value(v) { ++live; }
     ~ArcLeaf() override { --live; }
@@ -48,7 +47,7 @@ ZC_IMPLEMENT_CLASS(ArcLeaf, 2, ZcMakeDefault<ArcLeaf>, &ZcObject::ClassInfo)
 
 class ArcKid : public ArcLeaf {
     ZC_DECLARE_CLASS(ArcKid)
-public:
+  public:
     int32_t WriteBody(ZcArchive& ar) override {
         ar.WriteInt16(extra);
         ArcLeaf::Write(ar);
@@ -65,7 +64,7 @@ ZC_IMPLEMENT_CLASS(ArcKid, 1, ZcMakeDefault<ArcKid>, &ArcLeaf::ClassInfo)
 
 class ArcNode : public ZcObject {
     ZC_DECLARE_CLASS(ArcNode)
-public:
+  public:
     ArcNode() { ++live; }
     ~ArcNode() override {
         ZcReleaseAndNull(a);
@@ -102,7 +101,7 @@ namespace {
 
 // Descriptor that is never registered.
 class ArcUnregistered : public ZcObject {
-public:
+  public:
     static const ZcClassInfo ClassInfo;
     const ZcClassInfo* GetClass() const override { return &ClassInfo; }
 };
@@ -130,13 +129,21 @@ TEST(Archive, SharedObjectIsStoredOnceAndClassHeadersOnce) {
     ASSERT_EQ(status, ZC_OK);
     // Ids by first appearance; tags by first header; ZcObject levels after each body.
     const ByteList expected = Builder{}
-                                  .I32(0).Class(0, "ArcNode", 1)
-                                  .I32(1).I32(0)                                    // inner, known class
-                                  .I32(2).Class(1, "ArcLeaf", 2).I32(7).Class(2, "ZcObject", 1)
-                                  .I32(3).I32(1).I32(8).I32(2)                      // other: tags alone
-                                  .I32(2)                                           // inner's ZcObject level
-                                  .I32(2)                                           // shared again: its id
-                                  .I32(2)                                           // root's ZcObject level
+                                  .I32(0)
+                                  .Class(0, "ArcNode", 1)
+                                  .I32(1)
+                                  .I32(0)  // inner, known class
+                                  .I32(2)
+                                  .Class(1, "ArcLeaf", 2)
+                                  .I32(7)
+                                  .Class(2, "ZcObject", 1)
+                                  .I32(3)
+                                  .I32(1)
+                                  .I32(8)
+                                  .I32(2)  // other: tags alone
+                                  .I32(2)  // inner's ZcObject level
+                                  .I32(2)  // shared again: its id
+                                  .I32(2)  // root's ZcObject level
                                   .bytes;
     EXPECT_EQ(bytes, expected);
 
@@ -192,8 +199,12 @@ TEST(Archive, LevelByLevelReadsADerivedClassAndItsParentLevel) {
     const ByteList bytes = Save(&kid, &status);
     ASSERT_EQ(status, ZC_OK);
     EXPECT_EQ(bytes, Builder{}
-                         .I32(0).Class(0, "ArcKid", 1).I16(-3)
-                         .Class(1, "ArcLeaf", 2).I32(11).Class(2, "ZcObject", 1)
+                         .I32(0)
+                         .Class(0, "ArcKid", 1)
+                         .I16(-3)
+                         .Class(1, "ArcLeaf", 2)
+                         .I32(11)
+                         .Class(2, "ZcObject", 1)
                          .bytes);
     // Asked for a kind of ArcLeaf, the exact class comes back.
     ZcObject* loaded = Load(bytes, &ArcLeaf::ClassInfo, &status);
@@ -225,12 +236,27 @@ TEST(Archive, ClassAndReferenceFaultsSetTheStickyErrorAndReleaseWhatWasMade) {
         {"name of length 0", Builder{}.I32(0).I32(0).I16(0).I16(1).bytes, &ZcObject::ClassInfo,
          ZC_E_UNKNOWNCLASS},
         {"earlier object of the wrong class",
-         Builder{}.I32(0).Class(0, "ArcNode", 1).I32(1).Class(1, "ArcLeaf", 2).I32(1).Class(2, "ZcObject", 1)
-             .I32(1).I32(2).bytes,
+         Builder{}
+             .I32(0)
+             .Class(0, "ArcNode", 1)
+             .I32(1)
+             .Class(1, "ArcLeaf", 2)
+             .I32(1)
+             .Class(2, "ZcObject", 1)
+             .I32(1)
+             .I32(2)
+             .bytes,
          &ArcNode::ClassInfo, ZC_OK},  // a node's members may be any object: accepted
         {"truncated body", ByteList(leaf7.begin(), leaf7.end() - 2), &ArcLeaf::ClassInfo, ZC_E_FILE},
         {"node whose second member is cut off",
-         Builder{}.I32(0).Class(0, "ArcNode", 1).I32(1).Class(1, "ArcLeaf", 2).I32(5).Class(2, "ZcObject", 1).bytes,
+         Builder{}
+             .I32(0)
+             .Class(0, "ArcNode", 1)
+             .I32(1)
+             .Class(1, "ArcLeaf", 2)
+             .I32(5)
+             .Class(2, "ZcObject", 1)
+             .bytes,
          &ArcNode::ClassInfo, ZC_E_FILE},
     };
     for (const auto& c : cases) {

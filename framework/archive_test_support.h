@@ -25,7 +25,8 @@ inline ByteList Save(const ZcObject* root, int32_t* status = nullptr, int times 
 }
 
 // ReadRoot of (a kind of) cls, new or into the given object; the caller owns what comes back.
-inline ZcObject* Load(const ByteList& bytes, const ZcClassInfo* cls, int32_t* status, ZcObject* into = nullptr) {
+inline ZcObject* Load(const ByteList& bytes, const ZcClassInfo* cls, int32_t* status,
+                      ZcObject* into = nullptr) {
     ZcMemoryStream in(bytes.data(), bytes.size());
     ZcDataArchive data(&in);
     ZcArchive ar(&data, false);
@@ -37,7 +38,8 @@ inline ZcObject* Load(const ByteList& bytes, const ZcClassInfo* cls, int32_t* st
 struct Builder {
     ByteList bytes;
     Builder& I32(int32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
         return *this;
     }
     Builder& I16(int32_t v) {

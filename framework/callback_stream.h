@@ -11,7 +11,7 @@ typedef int32_t (*ZcStreamFunction)(uint32_t userData, void* buffer, uint32_t co
 }
 
 class ZcCallbackStream : public ZcStream {
-public:
+  public:
     ZcCallbackStream(ZcStreamFunction function, uint32_t userData);
     ~ZcCallbackStream() override;
 
@@ -22,7 +22,7 @@ public:
     // The function's answer to its last call; 0 when it was never called.
     int32_t GetLastAnswer() const { return lastAnswer_; }
 
-private:
+  private:
     int32_t Call(void* buffer, uint32_t count);
 
     ZcStreamFunction function_;

@@ -22,16 +22,36 @@ ZcDataArchive& ZcDataArchive::ReadBytes(void* data, uint32_t count) {
     return *this;
 }
 
-ZcDataArchive& ZcDataArchive::Write8(double value) { return WriteBytes(&value, 8); }
-ZcDataArchive& ZcDataArchive::Write8(int64_t value) { return WriteBytes(&value, 8); }
-ZcDataArchive& ZcDataArchive::Write4(int32_t value) { return WriteBytes(&value, 4); }
-ZcDataArchive& ZcDataArchive::Write4(uint32_t value) { return WriteBytes(&value, 4); }
-ZcDataArchive& ZcDataArchive::Write4(float value) { return WriteBytes(&value, 4); }
-ZcDataArchive& ZcDataArchive::Write2(int16_t value) { return WriteBytes(&value, 2); }
-ZcDataArchive& ZcDataArchive::Write2(uint16_t value) { return WriteBytes(&value, 2); }
-ZcDataArchive& ZcDataArchive::WriteInt16(uint32_t value) { return Write2(static_cast<uint16_t>(value)); }
-ZcDataArchive& ZcDataArchive::WriteInt16(int32_t value) { return Write2(static_cast<uint16_t>(value)); }
-ZcDataArchive& ZcDataArchive::WriteByte(uint8_t value) { return WriteBytes(&value, 1); }
+ZcDataArchive& ZcDataArchive::Write8(double value) {
+    return WriteBytes(&value, 8);
+}
+ZcDataArchive& ZcDataArchive::Write8(int64_t value) {
+    return WriteBytes(&value, 8);
+}
+ZcDataArchive& ZcDataArchive::Write4(int32_t value) {
+    return WriteBytes(&value, 4);
+}
+ZcDataArchive& ZcDataArchive::Write4(uint32_t value) {
+    return WriteBytes(&value, 4);
+}
+ZcDataArchive& ZcDataArchive::Write4(float value) {
+    return WriteBytes(&value, 4);
+}
+ZcDataArchive& ZcDataArchive::Write2(int16_t value) {
+    return WriteBytes(&value, 2);
+}
+ZcDataArchive& ZcDataArchive::Write2(uint16_t value) {
+    return WriteBytes(&value, 2);
+}
+ZcDataArchive& ZcDataArchive::WriteInt16(uint32_t value) {
+    return Write2(static_cast<uint16_t>(value));
+}
+ZcDataArchive& ZcDataArchive::WriteInt16(int32_t value) {
+    return Write2(static_cast<uint16_t>(value));
+}
+ZcDataArchive& ZcDataArchive::WriteByte(uint8_t value) {
+    return WriteBytes(&value, 1);
+}
 
 ZcDataArchive& ZcDataArchive::WriteString(const char* text) {
     const size_t length = text ? std::strlen(text) : 0;
@@ -44,14 +64,30 @@ ZcDataArchive& ZcDataArchive::WriteString(const char* text) {
     return WriteBytes(text, static_cast<uint32_t>(length + 1));
 }
 
-ZcDataArchive& ZcDataArchive::Read8(double& value) { return ReadBytes(&value, 8); }
-ZcDataArchive& ZcDataArchive::Read8(int64_t& value) { return ReadBytes(&value, 8); }
-ZcDataArchive& ZcDataArchive::Read4(int32_t& value) { return ReadBytes(&value, 4); }
-ZcDataArchive& ZcDataArchive::Read4(uint32_t& value) { return ReadBytes(&value, 4); }
-ZcDataArchive& ZcDataArchive::Read4(float& value) { return ReadBytes(&value, 4); }
-ZcDataArchive& ZcDataArchive::Read2(int16_t& value) { return ReadBytes(&value, 2); }
-ZcDataArchive& ZcDataArchive::Read2(uint16_t& value) { return ReadBytes(&value, 2); }
-ZcDataArchive& ZcDataArchive::ReadByte(uint8_t& value) { return ReadBytes(&value, 1); }
+ZcDataArchive& ZcDataArchive::Read8(double& value) {
+    return ReadBytes(&value, 8);
+}
+ZcDataArchive& ZcDataArchive::Read8(int64_t& value) {
+    return ReadBytes(&value, 8);
+}
+ZcDataArchive& ZcDataArchive::Read4(int32_t& value) {
+    return ReadBytes(&value, 4);
+}
+ZcDataArchive& ZcDataArchive::Read4(uint32_t& value) {
+    return ReadBytes(&value, 4);
+}
+ZcDataArchive& ZcDataArchive::Read4(float& value) {
+    return ReadBytes(&value, 4);
+}
+ZcDataArchive& ZcDataArchive::Read2(int16_t& value) {
+    return ReadBytes(&value, 2);
+}
+ZcDataArchive& ZcDataArchive::Read2(uint16_t& value) {
+    return ReadBytes(&value, 2);
+}
+ZcDataArchive& ZcDataArchive::ReadByte(uint8_t& value) {
+    return ReadBytes(&value, 1);
+}
 
 ZcDataArchive& ZcDataArchive::ReadUInt16(uint32_t& value) {
     uint16_t raw = 0;

@@ -9,7 +9,7 @@
 #include "framework/stream.h"
 
 class ZcDataArchive {
-public:
+  public:
     explicit ZcDataArchive(ZcStream* stream);
     virtual ~ZcDataArchive();
     ZcDataArchive(const ZcDataArchive&) = delete;
@@ -52,6 +52,6 @@ public:
     ZcDataArchive& ReadByte(uint8_t& value);
     ZcDataArchive& ReadBytes(void* data, uint32_t count);
 
-private:
+  private:
     ZcStream* stream_;
 };

@@ -8,7 +8,9 @@ FileArchiveParts::FileArchiveParts(const char* path, bool storing)
 ZcFileArchive::ZcFileArchive(const char* path, bool storing)
     : FileArchiveParts(path, storing), ZcArchive(&data, storing) {}
 
-ZcFileArchive::~ZcFileArchive() { Close(); }
+ZcFileArchive::~ZcFileArchive() {
+    Close();
+}
 
 int32_t ZcFileArchive::Close() {
     if (!closed_) {

@@ -14,7 +14,7 @@ struct FileArchiveParts {
 }  // namespace zc::detail
 
 class ZcFileArchive : private zc::detail::FileArchiveParts, public ZcArchive {
-public:
+  public:
     // Status 1111 (in GetResult) when the file cannot be opened.
     ZcFileArchive(const char* path, bool storing);
     // Closes without an answer when Close was not called (a save is then kept only if healthy).
@@ -26,6 +26,6 @@ public:
 
     ZcFileStream& GetFileStream() { return stream; }
 
-private:
+  private:
     bool closed_ = false;
 };

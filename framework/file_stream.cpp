@@ -163,10 +163,17 @@ int32_t ZcFileStream::Seek(int32_t offset, int32_t origin) {
     if (GetStatus() != ZC_OK) return status_;
     int whence;
     switch (origin) {
-        case ZC_SEEK_BEGIN: whence = SEEK_SET; break;
-        case ZC_SEEK_CURRENT: whence = SEEK_CUR; break;
-        case ZC_SEEK_END: whence = SEEK_END; break;
-        default: return SetStatus(ZC_E_RANGE);
+        case ZC_SEEK_BEGIN:
+            whence = SEEK_SET;
+            break;
+        case ZC_SEEK_CURRENT:
+            whence = SEEK_CUR;
+            break;
+        case ZC_SEEK_END:
+            whence = SEEK_END;
+            break;
+        default:
+            return SetStatus(ZC_E_RANGE);
     }
     if (!WritePending()) return status_;
     // Relative to what the caller has read, not to how far the buffer reached.

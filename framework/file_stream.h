@@ -16,7 +16,7 @@
 enum class ZcFileMode { Load, Save };
 
 class ZcFileStream : public ZcStream {
-public:
+  public:
     // Over a file the caller opened in binary mode and keeps.
     explicit ZcFileStream(std::FILE* file);
     // Owning: opens path; the status is 1111 when the file cannot be opened.
@@ -41,7 +41,7 @@ public:
 
     std::FILE* GetFile() const { return file_; }
 
-private:
+  private:
     static constexpr uint32_t kBlock = 8192;
 
     int32_t OpenForSave(const char* path);
@@ -54,9 +54,9 @@ private:
 
     std::FILE* file_ = nullptr;
     std::unique_ptr<uint8_t[]> buffer_;
-    uint32_t begin_ = 0;    // unread bytes of a read: buffer_[begin_, end_)
+    uint32_t begin_ = 0;  // unread bytes of a read: buffer_[begin_, end_)
     uint32_t end_ = 0;
-    uint32_t pending_ = 0;  // written bytes not yet handed to the file: buffer_[0, pending_)
+    uint32_t pending_ = 0;    // written bytes not yet handed to the file: buffer_[0, pending_)
     bool readAhead_ = false;  // the file's end-of-file mark may come from reading ahead
     // The file's own position and size, so Remaining costs no system call per stored count;
     // -1 until asked, and again after a seek.

@@ -31,10 +31,17 @@ int32_t ZcMemoryStream::Seek(int32_t offset, int32_t origin) {
     const int64_t size = static_cast<int64_t>(GetSize());
     int64_t base = 0;
     switch (origin) {
-        case ZC_SEEK_BEGIN: base = 0; break;
-        case ZC_SEEK_CURRENT: base = static_cast<int64_t>(position_); break;
-        case ZC_SEEK_END: base = size; break;
-        default: return SetStatus(ZC_E_RANGE);
+        case ZC_SEEK_BEGIN:
+            base = 0;
+            break;
+        case ZC_SEEK_CURRENT:
+            base = static_cast<int64_t>(position_);
+            break;
+        case ZC_SEEK_END:
+            base = size;
+            break;
+        default:
+            return SetStatus(ZC_E_RANGE);
     }
     const int64_t target = base + offset;
     // Reading may not move outside the block; writing may move up to its end.

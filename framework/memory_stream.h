@@ -9,7 +9,7 @@
 #include "framework/stream.h"
 
 class ZcMemoryStream : public ZcStream {
-public:
+  public:
     // Writing: starts empty and grows.
     ZcMemoryStream();
     // Reading: the block is borrowed and must outlive the stream.
@@ -27,7 +27,7 @@ public:
     const std::vector<uint8_t>& GetBytes() const { return written_; }
     size_t GetPosition() const { return position_; }
 
-private:
+  private:
     const uint8_t* source_ = nullptr;
     size_t sourceSize_ = 0;
     std::vector<uint8_t> written_;

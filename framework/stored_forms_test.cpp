@@ -45,10 +45,16 @@ TEST(StoredForms, StringBytes) {
     ZcString ab;
     ab.Assign("ab");
     // Text level, then the headers of the ZcValue and ZcObject levels.
-    EXPECT_EQ(Save(&empty), Builder{}.I32(0).Class(0, "ZcString", 1).I16(0)
-                                .Class(1, "ZcValue", 1).Class(2, "ZcObject", 1).bytes);
-    EXPECT_EQ(Save(&ab), Builder{}.I32(0).Class(0, "ZcString", 1).Raw({2, 0, 'a', 'b', 0})
-                             .Class(1, "ZcValue", 1).Class(2, "ZcObject", 1).bytes);
+    EXPECT_EQ(
+        Save(&empty),
+        Builder{}.I32(0).Class(0, "ZcString", 1).I16(0).Class(1, "ZcValue", 1).Class(2, "ZcObject", 1).bytes);
+    EXPECT_EQ(Save(&ab), Builder{}
+                             .I32(0)
+                             .Class(0, "ZcString", 1)
+                             .Raw({2, 0, 'a', 'b', 0})
+                             .Class(1, "ZcValue", 1)
+                             .Class(2, "ZcObject", 1)
+                             .bytes);
 }
 
 TEST(StoredForms, ValuesAndListsRoundTrip) {
@@ -67,8 +73,9 @@ TEST(StoredForms, ValuesAndListsRoundTrip) {
     const struct {
         const ZcObject* object;
         const char* what;
-    } cases[] = {{&text, "string"}, {&literal, "borrowed literal"}, {&negative, "integer"},
-                 {&fixed, "double"}, {&inner, "list"}, {&list, "nested list"}};
+    } cases[] = {{&text, "string"},      {&literal, "borrowed literal"},
+                 {&negative, "integer"}, {&fixed, "double"},
+                 {&inner, "list"},       {&list, "nested list"}};
     for (const auto& c : cases) ExpectRoundTrip(c.object, c.what);
     list.RemoveAll();
     inner.RemoveAll();
@@ -91,7 +98,8 @@ TEST(StoredForms, MalformedStringsFailWithoutReadingPastTheData) {
         ByteList bytes;
         int32_t status;
     } cases[] = {
-        {"negative length", headers(Builder{}.I32(0).Class(0, "ZcString", 1).I16(-2).Raw({'a', 0})), ZC_E_RANGE},
+        {"negative length", headers(Builder{}.I32(0).Class(0, "ZcString", 1).I16(-2).Raw({'a', 0})),
+         ZC_E_RANGE},
         {"no terminating zero", headers(Builder{}.I32(0).Class(0, "ZcString", 1).Raw({2, 0, 'a', 'b', 'c'})),
          ZC_E_RANGE},
         {"length beyond the data", Builder{}.I32(0).Class(0, "ZcString", 1).Raw({0xFF, 0x7F, 'a', 0}).bytes,
@@ -153,8 +161,8 @@ TEST(StoredForms, EveryPrefixOfAValidStreamFailsCleanly) {
         EXPECT_EQ(status, ZC_E_FILE) << n;
         // In place too: the list read into is left valid and holds only whole items.
         ZcList target;
-        Load(ByteList(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)), &ZcList::ClassInfo, &status,
-             &target);
+        Load(ByteList(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)), &ZcList::ClassInfo,
+             &status, &target);
         EXPECT_NE(status, ZC_OK) << n;
         target.RemoveAll();
     }
@@ -174,12 +182,22 @@ TEST(StoredForms, ArrayOfTwoNewObjectsByteForByte) {
     const ByteList bytes = Save(&array, &status);
     ASSERT_EQ(status, ZC_OK);
     EXPECT_EQ(bytes, Builder{}
-                         .I32(0).Class(0, "ZcArray", 1).I16(2)        // id, header, size
-                         .Class(1, "ZcCollection", 1).I16(2)          // parent level: header, count
-                         .Class(2, "ZcObject", 1)                     // its parent level
-                         .I32(1).Class(3, "ZcInteger", 1).I32(7)      // slot 0: new object
-                         .Class(4, "ZcValue", 1).I32(2)               // known ZcObject tag alone
-                         .I32(2).I32(3).I32(-1).I32(4).I32(2)         // slot 1: tags alone
+                         .I32(0)
+                         .Class(0, "ZcArray", 1)
+                         .I16(2)  // id, header, size
+                         .Class(1, "ZcCollection", 1)
+                         .I16(2)                   // parent level: header, count
+                         .Class(2, "ZcObject", 1)  // its parent level
+                         .I32(1)
+                         .Class(3, "ZcInteger", 1)
+                         .I32(7)  // slot 0: new object
+                         .Class(4, "ZcValue", 1)
+                         .I32(2)  // known ZcObject tag alone
+                         .I32(2)
+                         .I32(3)
+                         .I32(-1)
+                         .I32(4)
+                         .I32(2)  // slot 1: tags alone
                          .bytes);
     array.SetSize(0);
 }
@@ -213,8 +231,11 @@ TEST(StoredForms, ContainersRoundTrip) {
     const struct {
         const ZcObject* object;
         const char* what;
-    } cases[] = {{&holes, "array with holes"}, {&stack, "stack"},   {&map, "map"},
-                 {&pair, "association"},        {&tree, "b-tree"}};
+    } cases[] = {{&holes, "array with holes"},
+                 {&stack, "stack"},
+                 {&map, "map"},
+                 {&pair, "association"},
+                 {&tree, "b-tree"}};
     for (const auto& c : cases) ExpectRoundTrip(c.object, c.what);
 
     // A stack keeps its depth; a map its keys and values in order.
@@ -228,7 +249,8 @@ TEST(StoredForms, ContainersRoundTrip) {
     ZcPosition pos = nullptr;
     const char* keys[] = {nullptr, "k1", "k2"};
     int i = 0;
-    for (ZcObject* item = static_cast<ZcMap*>(copy)->GetHead(&pos); item; item = static_cast<ZcMap*>(copy)->GetNext(&pos), ++i) {
+    for (ZcObject* item = static_cast<ZcMap*>(copy)->GetHead(&pos); item;
+         item = static_cast<ZcMap*>(copy)->GetNext(&pos), ++i) {
         auto* a = static_cast<ZcAssociation*>(item);
         ASSERT_LT(i, 3);
         if (!keys[i]) {
@@ -272,9 +294,17 @@ TEST(StoredForms, ContainerContentsThatContradictTheirForm) {
     treeBytes[valueAt] = 1;
 
     const ByteList mapOfInteger = Builder{}
-                                      .I32(0).Class(0, "ZcMap", 1).Class(1, "ZcBtree", 1)
-                                      .Class(2, "ZcCollection", 1).I16(1).Class(3, "ZcObject", 1)
-                                      .I32(1).Class(4, "ZcInteger", 1).I32(1).Class(5, "ZcValue", 1).I32(3)
+                                      .I32(0)
+                                      .Class(0, "ZcMap", 1)
+                                      .Class(1, "ZcBtree", 1)
+                                      .Class(2, "ZcCollection", 1)
+                                      .I16(1)
+                                      .Class(3, "ZcObject", 1)
+                                      .I32(1)
+                                      .Class(4, "ZcInteger", 1)
+                                      .I32(1)
+                                      .Class(5, "ZcValue", 1)
+                                      .I32(3)
                                       .bytes;
     const struct {
         const char* what;

@@ -4,13 +4,21 @@
 
 ZcStream::~ZcStream() = default;
 
-int32_t ZcStream::GetStatus() { return status_; }
+int32_t ZcStream::GetStatus() {
+    return status_;
+}
 
-int32_t ZcStream::Flush() { return GetStatus(); }
+int32_t ZcStream::Flush() {
+    return GetStatus();
+}
 
-int32_t ZcStream::Seek(int32_t, int32_t) { return GetStatus(); }
+int32_t ZcStream::Seek(int32_t, int32_t) {
+    return GetStatus();
+}
 
-int64_t ZcStream::Remaining() { return -1; }
+int64_t ZcStream::Remaining() {
+    return -1;
+}
 
 int32_t ZcStream::Require(uint64_t bytes) {
     if (GetStatus() != ZC_OK) return status_;

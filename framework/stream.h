@@ -9,7 +9,7 @@
 enum ZcSeekOrigin : int32_t { ZC_SEEK_BEGIN = 0, ZC_SEEK_CURRENT = 1, ZC_SEEK_END = 2 };
 
 class ZcStream {
-public:
+  public:
     ZcStream() = default;
     ZcStream(const ZcStream&) = delete;
     ZcStream& operator=(const ZcStream&) = delete;
@@ -33,7 +33,7 @@ public:
     // Keeps the first failure; a status never returns to 0. Answers the status.
     int32_t SetStatus(int32_t status);
 
-protected:
+  protected:
     // The status a read past the end of the data gives.
     virtual int32_t EndOfDataStatus() const { return ZC_E_FILE; }
     // Ends a read: zero-fills the buffer when the stream has failed; answers the status.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,15 +38,22 @@ std::string Slurp(const std::string& path) {
 TEST(DataArchive, TypedValuesAreLittleEndianWithoutPadding) {
     ZcMemoryStream out;
     ZcDataArchive w(&out);
-    w.Write8(1.0).Write4(int32_t{-2}).Write4(0.5f).Write2(int16_t{0x1234}).WriteInt16(int32_t{40000})
-        .WriteInt16(uint32_t{0x1FFFF}).WriteByte(0xAB).WriteString("").WriteString("ab");
+    w.Write8(1.0)
+        .Write4(int32_t{-2})
+        .Write4(0.5f)
+        .Write2(int16_t{0x1234})
+        .WriteInt16(int32_t{40000})
+        .WriteInt16(uint32_t{0x1FFFF})
+        .WriteByte(0xAB)
+        .WriteString("")
+        .WriteString("ab");
     ASSERT_EQ(out.GetStatus(), ZC_OK);
-    EXPECT_EQ(out.GetBytes(), Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F,  // 1.0
-                                     0xFE, 0xFF, 0xFF, 0xFF,         // -2
-                                     0, 0, 0, 0x3F,                  // 0.5f
-                                     0x34, 0x12, 0x40, 0x9C, 0xFF, 0xFF, 0xAB,
-                                     1, 0, 0,                         // empty text: length 1, one zero
-                                     3, 0, 'a', 'b', 0}));
+    EXPECT_EQ(out.GetBytes(),
+              Bytes({0,    0,    0,    0,    0,    0,    0xF0, 0x3F,        // 1.0
+                     0xFE, 0xFF, 0xFF, 0xFF,                                // -2
+                     0,    0,    0,    0x3F,                                // 0.5f
+                     0x34, 0x12, 0x40, 0x9C, 0xFF, 0xFF, 0xAB, 1,    0, 0,  // empty text: length 1, one zero
+                     3,    0,    'a',  'b',  0}));
 
     ZcMemoryStream in(out.GetData(), out.GetSize());
     ZcDataArchive r(&in);
@@ -58,7 +64,14 @@ TEST(DataArchive, TypedValuesAreLittleEndianWithoutPadding) {
     uint32_t u16 = 0;
     uint8_t b = 0;
     std::unique_ptr<char[]> empty, ab;
-    r.Read8(d).Read4(i).Read4(f).Read2(h).ReadInt16(s16).ReadUInt16(u16).ReadByte(b).ReadString(empty)
+    r.Read8(d)
+        .Read4(i)
+        .Read4(f)
+        .Read2(h)
+        .ReadInt16(s16)
+        .ReadUInt16(u16)
+        .ReadByte(b)
+        .ReadString(empty)
         .ReadString(ab);
     EXPECT_EQ(in.GetStatus(), ZC_OK);
     EXPECT_EQ(d, 1.0);
