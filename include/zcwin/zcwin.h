@@ -8,6 +8,8 @@
 #include "zcwin/print.h"
 #include "zcwin/user.h"
 #include "zcwin/font.h"
+#include "zcwin/dib.h"
+#include "zcwin/metafile.h"
 #ifdef __cplusplus
 #include "zcwin/mfc.h"
 #endif

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/dib/dib_encode.h"
+#include "platform/gdi/test_canvas.h"
+#include "platform/metafile/wmf_records.h"
+#include "platform/testhooks.h"
+#include "platform/user/clipboard.h"
+#include "zcwin/dib.h"
+#include "zcwin/font.h"
+#include "zcwin/kernel.h"
+#include "zcwin/print.h"
+#include "zcwin/metafile.h"
+#include "zcwin/user.h"
+
+namespace {
+
+using pl::gdi::testing::TestCanvas;
+
+// Drawing that touches every kind of call a display driver makes on a DC.
+void Scene(HDC dc) {
+    SaveDC(dc);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    SetWindowExtEx(dc, 200, 200, nullptr);
+    SetViewportOrgEx(dc, 2, 2, nullptr);
+    SetViewportExtEx(dc, 60, 60, nullptr);
+    HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
+    HPEN dash = CreatePen(PS_DOT, 0, RGB(0, 0, 255));
+    HBRUSH solid = CreateSolidBrush(RGB(0, 255, 0));
+    HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 0));
+    const uint16_t rows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    HBITMAP pattern_bits = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH pattern = CreatePatternBrush(pattern_bits);
+    HGDIOBJ old_pen = SelectObject(dc, pen);
+    HGDIOBJ old_brush = SelectObject(dc, solid);
+    Rectangle(dc, 10, 10, 90, 60);
+    SelectObject(dc, hatch);
+    SetBkMode(dc, TRANSPARENT);
+    Ellipse(dc, 100, 10, 190, 90);
+    SelectObject(dc, dash);
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(255, 255, 0));
+    MoveToEx(dc, 10, 100, nullptr);
+    LineTo(dc, 190, 120);
+    SelectObject(dc, pattern);
+    SetTextColor(dc, RGB(0, 0, 255));
+    const POINT tri[] = {{10, 130}, {60, 190}, {100, 130}};
+    Polygon(dc, tri, 3);
+    SelectObject(dc, pen);
+    const POINT zig[] = {{110, 130}, {130, 190}, {150, 130}, {170, 190}};
+    Polyline(dc, zig, 4);
+    SetPolyFillMode(dc, WINDING);
+    const POINT two[] = {{150, 100}, {190, 100}, {170, 125}, {120, 150}, {140, 150}, {130, 170}};
+    const INT counts[] = {3, 3};
+    PolyPolygon(dc, two, counts, 2);
+    SelectObject(dc, solid);
+    Pie(dc, 0, 60, 80, 130, 80, 95, 40, 60);
+    Chord(dc, 120, 150, 200, 200, 120, 175, 200, 175);
+    Arc(dc, 60, 60, 120, 120, 120, 90, 60, 90);
+    SetPixel(dc, 5, 5, RGB(255, 0, 255));
+    SetROP2(dc, R2_NOT);
+    Rectangle(dc, 40, 40, 70, 70);
+    SetROP2(dc, R2_COPYPEN);
+    IntersectClipRect(dc, 0, 0, 100, 100);
+    const uint32_t px[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    const auto dib = pl::dib::PackDib(24, 2, 2, px);
+    StretchDIBits(dc, 60, 0, 60, 40, 0, 0, 2, 2, dib.data() + 40, reinterpret_cast<const BITMAPINFO*>(dib.data()),
+                  DIB_RGB_COLORS, SRCCOPY);
+    PatBlt(dc, 0, 90, 30, 30, PATCOPY);
+    const char comment[] = "note";
+    Escape(dc, MFCOMMENT, sizeof comment, comment, nullptr);
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+    RestoreDC(dc, -1);
+    for (HGDIOBJ o : {HGDIOBJ(pen), HGDIOBJ(dash), HGDIOBJ(solid), HGDIOBJ(hatch), HGDIOBJ(pattern),
+                      HGDIOBJ(pattern_bits)})
+        DeleteObject(o);
+}
+
+HMETAFILE Record(void (*draw)(HDC)) {
+    HDC mdc = CreateMetaFileA(nullptr);
+    EXPECT_NE(mdc, nullptr);
+    EXPECT_EQ(GetObjectType(mdc), static_cast<DWORD>(OBJ_METADC));
+    draw(mdc);
+    return CloseMetaFile(mdc);
+}
+
+std::vector<uint8_t> BitsOf(HMETAFILE mf) {
+    std::vector<uint8_t> bits(GetMetaFileBitsEx(mf, 0, nullptr));
+    EXPECT_EQ(GetMetaFileBitsEx(mf, UINT(bits.size()), bits.data()), bits.size());
+    return bits;
+}
+
+TEST(Metafile, PlaybackDrawsWhatDirectDrawingDraws) {
+    TestCanvas direct(64, 64), played(64, 64);
+    Scene(direct.dc());
+    HMETAFILE mf = Record(Scene);
+    ASSERT_NE(mf, nullptr);
+    EXPECT_TRUE(PlayMetaFile(played.dc(), mf));
+    EXPECT_EQ(played.Bytes(), direct.Bytes());
+    EXPECT_EQ(played.Grid(), direct.Grid());
+    // The DC comes back as it was: no mapping, no clip.
+    EXPECT_EQ(GetMapMode(played.dc()), MM_TEXT);
+    EXPECT_TRUE(DeleteMetaFile(mf));
+}
+
+void Texts(HDC dc) {
+    LOGFONTA lf{};
+    lf.lfHeight = -12;
+    std::strcpy(lf.lfFaceName, "Arial");
+    HFONT font = CreateFontIndirectA(&lf);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_BASELINE);
+    TextOutA(dc, 4, 20, "Chart 42", 8);
+    SelectObject(dc, old);
+    DeleteObject(font);
+}
+
+TEST(Metafile, TextPlaysWithItsFont) {
+    TestCanvas direct(64, 24), played(64, 24);
+    Texts(direct.dc());
+    HMETAFILE mf = Record(Texts);
+    EXPECT_TRUE(PlayMetaFile(played.dc(), mf));
+    EXPECT_EQ(played.Bytes(), direct.Bytes());
+    DeleteMetaFile(mf);
+}
+
+TEST(Metafile, BitsCopiesAndFilesRoundTrip) {
+    HMETAFILE mf = Record(Scene);
+    const auto bits = BitsOf(mf);
+    ASSERT_GE(bits.size(), 18u);
+    EXPECT_EQ(pl::metafile::Word(&bits[4]), 0x0300);
+    EXPECT_EQ(pl::metafile::DWord(&bits[6]) * 2, bits.size());
+    HMETAFILE copy = CopyMetaFileA(mf, nullptr);
+    HMETAFILE again = SetMetaFileBitsEx(UINT(bits.size()), bits.data());
+    ASSERT_TRUE(copy && again);
+    EXPECT_EQ(BitsOf(copy), bits);
+    EXPECT_EQ(BitsOf(again), bits);
+    std::vector<uint8_t> small(bits.size() - 1);
+    EXPECT_EQ(GetMetaFileBitsEx(mf, UINT(small.size()), small.data()), 0u);
+    for (HMETAFILE m : {mf, copy, again}) EXPECT_TRUE(DeleteMetaFile(m));
+    EXPECT_FALSE(DeleteMetaFile(mf));
+    EXPECT_EQ(GetMetaFileBitsEx(mf, 0, nullptr), 0u);
+    EXPECT_FALSE(PlayMetaFile(TestCanvas().dc(), mf));
+}
+
+TEST(Metafile, DamagedBitsAreRefusedOrStopPlayback) {
+    HMETAFILE mf = Record(Scene);
+    const auto good = BitsOf(mf);
+    DeleteMetaFile(mf);
+    // Header faults: no metafile is made.
+    struct HeaderCase {
+        const char* what;
+        std::size_t at;
+        uint16_t value;
+    };
+    const HeaderCase header[] = {{"version 0x0200", 4, 0x0200}, {"header size", 2, 8}, {"type", 0, 3},
+                                 {"size beyond the bytes", 6, 0xFFFF}, {"size below the header", 6, 4}};
+    for (const HeaderCase& c : header) {
+        SCOPED_TRACE(c.what);
+        auto bits = good;
+        bits[c.at] = c.value & 0xFF, bits[c.at + 1] = c.value >> 8;
+        if (c.at == 6) bits[8] = bits[9] = 0;
+        EXPECT_EQ(SetMetaFileBitsEx(UINT(bits.size()), bits.data()), nullptr);
+    }
+    EXPECT_EQ(SetMetaFileBitsEx(17, good.data()), nullptr);
+    EXPECT_EQ(SetMetaFileBitsEx(0, nullptr), nullptr);
+
+    // Record faults: playback answers FALSE, nothing is left alive or selected.
+    auto record = [](std::vector<uint16_t> words) {
+        std::vector<uint16_t> all = {1, 9, 0x0300, 0, 0, 1, 0, 0, 0};
+        all.insert(all.end(), words.begin(), words.end());
+        all.insert(all.end(), {3, 0, 0});
+        all[3] = uint16_t(all.size());
+        std::vector<uint8_t> bytes(all.size() * 2);
+        std::memcpy(bytes.data(), all.data(), bytes.size());
+        return bytes;
+    };
+    struct RecordCase {
+        const char* what;
+        std::vector<uint16_t> words;
+    };
+    const RecordCase records[] = {
+        {"record size 0", {0, 0, pl::metafile::kRectangle}},
+        {"record longer than the bits", {200, 0, pl::metafile::kRectangle, 1, 2, 3, 4}},
+        {"polygon count beyond the record", {6, 0, pl::metafile::kPolygon, 500, 1, 2}},
+        {"polypolygon counts beyond the record", {7, 0, pl::metafile::kPolyPolygon, 1, 300, 1, 2}},
+        {"text beyond the record", {6, 0, pl::metafile::kTextOut, 90, 0x4142, 0}},
+        {"select of an empty slot", {4, 0, pl::metafile::kSelectObject, 3}},
+        {"pen then select past the table", {8, 0, pl::metafile::kCreatePenIndirect, 0, 1, 0, 0, 0, 4, 0,
+                                            pl::metafile::kSelectObject, 1}},
+        {"delete of an empty slot", {4, 0, pl::metafile::kDeleteObject, 0}},
+        {"rectangle missing words", {5, 0, pl::metafile::kRectangle, 1, 2}},
+    };
+    for (const RecordCase& c : records) {
+        SCOPED_TRACE(c.what);
+        const auto bytes = record(c.words);
+        HMETAFILE m = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+        ASSERT_NE(m, nullptr);
+        TestCanvas canvas(8, 8);
+        const std::size_t objects = pl::LiveCount(pl::HandleKind::GdiObject);
+        EXPECT_FALSE(PlayMetaFile(canvas.dc(), m));
+        EXPECT_EQ(pl::LiveCount(pl::HandleKind::GdiObject), objects);
+        DeleteMetaFile(m);
+    }
+    // A pen selected and deleted while selected, with an unbalanced restore, still ends clean.
+    const auto bytes = record({8, 0, pl::metafile::kCreatePenIndirect, 0, 1, 0, 0, 0, 4, 0,
+                               pl::metafile::kSelectObject, 0, 4, 0, pl::metafile::kDeleteObject, 0, 4, 0,
+                               pl::metafile::kRestoreDC, uint16_t(-3)});
+    HMETAFILE m = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+    TestCanvas canvas(8, 8);
+    EXPECT_TRUE(PlayMetaFile(canvas.dc(), m));
+    DeleteMetaFile(m);
+}
+
+TEST(Metafile, TheClipboardDeletesTheMetafileOfABlockItFrees) {
+    HMETAFILE mf = Record(Scene);
+    const std::size_t live = pl::LiveCount(pl::HandleKind::Metafile);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, sizeof(METAFILEPICT));
+    auto* mp = static_cast<METAFILEPICT*>(GlobalLock(block));
+    *mp = METAFILEPICT{MM_ANISOTROPIC, 100, 100, ZcWinHandleValue(mf)};
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_EQ(SetClipboardData(CF_METAFILEPICT, block), block);
+    EXPECT_TRUE(EmptyClipboard());
+    CloseClipboard();
+    EXPECT_EQ(pl::LiveCount(pl::HandleKind::Metafile), live - 1);
+    EXPECT_FALSE(DeleteMetaFile(mf));
+}
+
+}  // namespace

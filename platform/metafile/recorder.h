@@ -1,0 +1,52 @@
+// The recorder behind a metafile DC: turns each GDI call into metafile records and keeps the metafile's
+// object table (objects are created on first selection and reused while their contents are the same).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/dc.h"
+#include "platform/metafile/wmf_records.h"
+
+namespace pl::metafile {
+
+class MetafileRecorder : public pl::gdi::DcRecorder {
+public:
+    explicit MetafileRecorder(std::string file) : file_(std::move(file)) {}
+    int64_t Record(const pl::gdi::RecordedCall& call) override;
+
+    // One record of the function with the parameter words.
+    void Emit(uint16_t func, const Words& params);
+    // The whole metafile: header, records, end record.
+    std::vector<uint8_t> Finish();
+    const std::string& File() const { return file_; }
+
+private:
+    enum Kind { kPen, kBrush, kFont, kPalette, kKinds };
+    struct Slot {
+        bool used = false;
+        std::vector<uint16_t> key;  // the creating record's function and parameters
+    };
+
+    int64_t Select(HGDIOBJ object);
+    int64_t SelectPalette(HGDIOBJ palette);
+    int64_t SelectClip(HGDIOBJ region);
+    // Slot of an object made by the record (func, params): an existing one with the same contents, or a
+    // new one (recording the creation); -1 when none can be had.
+    int32_t Realize(Kind kind, uint16_t func, const Words& params);
+    int32_t FreeSlot();
+    static int64_t Value(HGDIOBJ h) { return static_cast<int64_t>(reinterpret_cast<uintptr_t>(h)); }
+
+    std::string file_;
+    std::vector<uint16_t> records_;
+    uint32_t max_record_ = 0;
+    std::vector<Slot> slots_;
+    int32_t selected_[kKinds] = {-1, -1, -1, -1};
+    HGDIOBJ current_[kKinds] = {};
+    int32_t depth_ = 0;
+    // Answers of the state setters: what was set before.
+    int32_t values_[8] = {0xFFFFFF, 0, OPAQUE, R2_COPYPEN, ALTERNATE, 0, MM_TEXT, 0};
+};
+
+}  // namespace pl::metafile
