@@ -19,7 +19,7 @@ class Watcher : public ZcObject {
     struct Notice {
         ZcObject* sender;
         int32_t code;
-        int32_t data;
+        ZcNoticeData data;
     };
     explicit Watcher(int* destroyed = nullptr) : destroyed_(destroyed) {}
     ~Watcher() override {
