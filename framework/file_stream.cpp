@@ -79,9 +79,12 @@ int32_t ZcFileStream::OpenForSave(const char* path) {
     const bool existed = ::stat(target_.c_str(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode)) return ZC_E_CANNOTOPEN;
 
-    std::vector<char> name(target_.begin(), target_.end());
-    static const char kSuffix[] = ".zcsave-XXXXXX";
-    name.insert(name.end(), kSuffix, kSuffix + sizeof kSuffix);
+    // A short hidden name in the same folder, so a long target name cannot push it past the limit.
+    const size_t slash = target_.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
+    static const char kLeaf[] = ".zcsave-XXXXXX";
+    std::vector<char> name(folder.begin(), folder.end());
+    name.insert(name.end(), kLeaf, kLeaf + sizeof kLeaf);
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return ZC_E_CANNOTOPEN;
     temporary_ = name.data();

@@ -24,8 +24,11 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> list) {
     return out;
 }
 
+// A folder of this process alone, so no other test's files are seen there.
 std::string TempPath(const char* leaf) {
-    return testing::TempDir() + "zc_stream_" + std::to_string(::getpid()) + "_" + leaf;
+    const std::string folder = testing::TempDir() + "zc_stream_" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    return folder + "/" + leaf;
 }
 
 std::string Slurp(const std::string& path) {
@@ -256,10 +259,18 @@ TEST(FileStream, SaveReplacesTheTargetOnlyWhenCommitted) {
     ::unlink(path.c_str());
 
     // Nothing is left beside the target.
-    const std::string leaf = std::filesystem::path(path).filename().string() + ".zcsave-";
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
-        EXPECT_NE(entry.path().filename().string().rfind(leaf, 0), 0u) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().rfind(".zcsave-", 0), std::string::npos) << entry.path();
     }
+    // A target name at the length limit still saves.
+    const std::string longName = TempPath(std::string(255, 'n').c_str());
+    {
+        ZcFileStream out(longName.c_str(), ZcFileMode::Save);
+        out.Write("x", 1);
+        EXPECT_EQ(out.Commit(), ZC_OK);
+    }
+    EXPECT_EQ(Slurp(longName), "x");
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 
 TEST(FileStream, BorrowedFileGetsEveryByteAndStandsAfterWhatWasRead) {
