@@ -118,11 +118,18 @@ TEST_F(TxGdi2Test, MeasuresInTwipsThroughDesignUnits) {
 }
 
 TEST_F(TxGdi2Test, KerningPairNarrowsAV) {
+    FaceFile file;
+    ASSERT_NE(file.get(), nullptr);
+    FT_Vector fromFile{};
+    ASSERT_EQ(FT_Get_Kerning(file.get(), FT_Get_Char_Index(file.get(), 'A'), FT_Get_Char_Index(file.get(), 'V'),
+                             FT_KERNING_UNSCALED, &fromFile),
+              0);
     ZcTxGdi2 tx;
     ASSERT_EQ(tx.SetHDC(dc_), ZC_OK);
     ASSERT_EQ(tx.SetFont(Font(100)), ZC_OK);
     const int32_t kern = tx.GetKerning('A', 'V');
     EXPECT_LT(kern, 0);
+    EXPECT_EQ(kern, fromFile.x);
     EXPECT_EQ(tx.GetKerning('A', 0), 0);
     EXPECT_EQ(tx.GetKerning('l', 'l'), 0);
     const float scale = tx.GetOutlineScale();
