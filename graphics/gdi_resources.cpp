@@ -54,7 +54,11 @@ struct PatternTable {
 };
 
 PatternTable& Patterns() {
-    static PatternTable table;
+    // GDI's object table must outlive this one, which deletes its bitmaps at exit: it is made first.
+    static PatternTable table = [] {
+        GetStockObject(NULL_BRUSH);
+        return PatternTable{};
+    }();
     return table;
 }
 
