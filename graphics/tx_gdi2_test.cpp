@@ -113,6 +113,12 @@ TEST_F(TxGdi2Test, MeasuresInTwipsThroughDesignUnits) {
     // Metrics outlive the binding; GDI is asked again only for characters not measured yet.
     EXPECT_EQ(tx.ReleaseHDC(), dc_);
     EXPECT_EQ(tx.MeasureText("l", 0), 44);
+    // Without a context a character not measured yet answers the average width, which is not kept:
+    // 'W' advances 1933 units once GDI can be asked.
+    EXPECT_NE(tx.MeasureText("W", 0), 188);
+    ASSERT_EQ(tx.SetHDC(dc_), ZC_OK);
+    EXPECT_EQ(tx.MeasureText("W", 0), 188);
+    tx.ReleaseHDC();
     tx.ReleaseResources();
     EXPECT_EQ(tx.MeasureText("l", 0), 0);
 }
