@@ -2,9 +2,12 @@
 
 #include "framework/string.h"
 #include "graphics/brush.h"
+#include "graphics/null_text_driver.h"
 #include "graphics/point_list.h"
 
-ZcDisplayDriver::ZcDisplayDriver(ZcTextDriver* textDriver) : textDriver_(textDriver) {}
+// Without a text driver the driver measures nothing rather than calling through null.
+ZcDisplayDriver::ZcDisplayDriver(ZcTextDriver* textDriver)
+    : textDriver_(textDriver ? textDriver : ZcDefaultTextDriver()) {}
 
 const ZcFont& ZcDisplayDriver::GetFont() { return textDriver_->GetFont(); }
 

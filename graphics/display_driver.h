@@ -24,7 +24,7 @@ enum ZcArcKind : int32_t { ZcArcChord = 0, ZcArcOpen = 1, ZcArcPie = 2 };
 
 class ZcDisplayDriver : public ZcGraphicsDriver {
   public:
-    // The text driver is not owned and stays for the driver's whole life.
+    // The text driver is not owned and stays for the driver's whole life; null means the null text driver.
     explicit ZcDisplayDriver(ZcTextDriver* textDriver);
 
     ZcTextDriver* GetTextDriver() const { return textDriver_; }
