@@ -15,12 +15,12 @@
 namespace pl::dib {
 namespace {
 
-// Source column (or row) for each destination pixel: nearest sample of the pixel's centre; -1 outside
-// the source image.
-std::vector<int32_t> SampleMap(int32_t lo, int32_t hi, int32_t first, bool mirrored, int32_t src, int32_t span,
-                               int32_t limit) {
+// Source column (or row) for each destination pixel in [lo, hi) of the whole destination [first, last):
+// nearest sample of the pixel's centre; -1 outside the source image.
+std::vector<int32_t> SampleMap(int32_t lo, int32_t hi, int32_t first, int32_t last, bool mirrored, int32_t src,
+                               int32_t span, int32_t limit) {
     std::vector<int32_t> map(std::size_t(std::max(0, hi - lo)), -1);
-    const double n = double(hi - lo);
+    const double n = double(last - first);
     for (int32_t i = 0; i < hi - lo; ++i) {
         double f = (double(i + lo - first) + 0.5) / n;
         if (mirrored) f = 1.0 - f;
@@ -66,8 +66,8 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
 
     // Source rows counted from the image's top; a bottom-up DIB's source origin is its lower left.
     const int32_t src_top = l.top_down ? sy : l.height - sy - sheight;
-    const auto cols = pl::dib::SampleMap(r.left, r.right, target.left, b.x < a.x, sx, swidth, l.width);
-    const auto lines = pl::dib::SampleMap(r.top, r.bottom, target.top, b.y < a.y, src_top, sheight, l.height);
+    const auto cols = pl::dib::SampleMap(r.left, r.right, target.left, target.right, b.x < a.x, sx, swidth, l.width);
+    const auto lines = pl::dib::SampleMap(r.top, r.bottom, target.top, target.bottom, b.y < a.y, src_top, sheight, l.height);
     std::vector<uint32_t> line(std::size_t(l.width));
     int32_t decoded = -1;
     for (int32_t py = r.top; py < r.bottom; ++py) {
