@@ -86,7 +86,13 @@ BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx
     Dc* d = pl::gdi::GetDc(dst);
     Dc* s = pl::gdi::GetDc(src);
     if (!d || !s || rop != SRCCOPY) return FALSE;
-    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::BitBlt, x, y, width, height, sx, sy, rop));
+    if (d->recorder) {
+        // The recorder reads the source DC's pixels, which a metafile stores with the call.
+        const int32_t args[] = {x, y, width, height, sx, sy, static_cast<int32_t>(rop)};
+        pl::gdi::RecordedCall call{Op::BitBlt, args};
+        call.object = src;
+        return static_cast<BOOL>(pl::gdi::RecordCall(*d, call));
+    }
     if (!d->surface || !s->surface) return TRUE;
     const RECT target = pl::gdi::DeviceRect(*d, x, y, pl::gdi::Add(x, width), pl::gdi::Add(y, height));
     const POINT from = pl::gdi::ToDevice(*s, sx, sy);

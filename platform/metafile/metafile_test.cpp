@@ -75,6 +75,13 @@ void Scene(HDC dc) {
     SelectObject(dc, old_pen);
     SelectObject(dc, old_brush);
     RestoreDC(dc, -1);
+    {
+        // A block copied from a memory DC travels with its pixels.
+        TestCanvas source(6, 4);
+        SetPixel(source.dc(), 1, 1, RGB(255, 0, 0));
+        SetPixel(source.dc(), 4, 2, RGB(0, 0, 255));
+        BitBlt(dc, 50, 1, 6, 4, source.dc(), 0, 0, SRCCOPY);
+    }
     for (HGDIOBJ o : {HGDIOBJ(pen), HGDIOBJ(dash), HGDIOBJ(solid), HGDIOBJ(hatch), HGDIOBJ(pattern),
                       HGDIOBJ(pattern_bits)})
         DeleteObject(o);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/dib/dib_encode.h"
+#include "platform/dib/dib_layout.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/metafile/metafile_store.h"
 #include "platform/metafile/record_dib.h"
@@ -213,6 +214,38 @@ int64_t MetafileRecorder::SelectClip(HGDIOBJ region) {
     return (r.right <= r.left || r.bottom <= r.top) ? NULLREGION : SIMPLEREGION;
 }
 
+// The source pixels go into the record as a DIB of exactly the copied block.
+int64_t MetafileRecorder::BitBlt(const pl::gdi::RecordedCall& c) {
+    const pl::gdi::Dc* s = pl::gdi::GetDc(static_cast<HDC>(c.object));
+    if (c.args.size() < 7 || !s || !s->surface) return FALSE;
+    const int32_t w = c.args[2], h = c.args[3];
+    if (w <= 0 || h <= 0) return TRUE;
+    const POINT from = pl::gdi::ToDevice(*s, c.args[4], c.args[5]);
+    const SIZE size = pl::gdi::SurfaceSize(*s);
+    if (int64_t(w) * h > pl::dib::kMaxPixels) return FALSE;
+    cairo_surface_flush(s->surface);
+    const uint8_t* data = cairo_image_surface_get_data(s->surface);
+    const int stride = cairo_image_surface_get_stride(s->surface);
+    std::vector<uint32_t> px(std::size_t(w) * std::size_t(h), 0xFFFFFF);
+    for (int32_t y = 0; y < h; ++y) {
+        const int64_t sy = int64_t(from.y) + y;
+        if (sy < 0 || sy >= size.cy) continue;
+        const auto* row = reinterpret_cast<const uint32_t*>(data + std::ptrdiff_t(sy) * stride);
+        for (int32_t x = 0; x < w; ++x) {
+            const int64_t sx = int64_t(from.x) + x;
+            if (sx >= 0 && sx < size.cx) px[std::size_t(y) * w + x] = row[sx] & 0xFFFFFF;
+        }
+    }
+    const std::vector<uint8_t> dib = pl::dib::PackDib(24, w, h, px.data());
+    if (dib.empty()) return FALSE;
+    Words words;
+    words.AddDWord(uint32_t(c.args[6]));
+    for (int32_t v : {0, 0, h, w, c.args[1], c.args[0]}) words.AddCoord(v);
+    words.AddBytes(dib.data(), dib.size());
+    Emit(kDibBitBlt, words);
+    return TRUE;
+}
+
 int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
     auto arg = [&](std::size_t i) { return i < c.args.size() ? c.args[i] : 0; };
     auto swap = [&](StateValue v, int32_t next) {
@@ -304,7 +337,7 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
             Emit(kPatBlt, w);
             return TRUE;
         }
-        case Op::BitBlt: return TRUE;  // the source DC's pixels do not reach the recorder
+        case Op::BitBlt: return BitBlt(c);
         case Op::Escape: {
             Words w;
             w.Add(arg(0));

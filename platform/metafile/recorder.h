@@ -32,6 +32,7 @@ private:
     int64_t Select(HGDIOBJ object);
     int64_t SelectPalette(HGDIOBJ palette);
     int64_t SelectClip(HGDIOBJ region);
+    int64_t BitBlt(const pl::gdi::RecordedCall& call);
     // Slot of an object made by the record (func, params): an existing one with the same contents, or a
     // new one (recording the creation); -1 when none can be had.
     int32_t Realize(Kind kind, uint16_t func, const Words& params);
