@@ -5,6 +5,8 @@
 #include "graphics/arc.h"
 #include "framework/string.h"
 #include "graphics/ds_gdi2.h"
+#include "graphics/pict.h"
+#include "graphics/picture_services.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/font.h"
 
@@ -113,4 +115,13 @@ int32_t ZcDsGdi2::DrawText(const char* text, const ZcPointF& anchor, int32_t ali
     return -1;
 }
 
-int32_t ZcDsGdi2::DrawPicture(ZcPict*, int32_t, const ZcRect&) { return 1; }
+// A failure of the picture's own drawing is not the driver's: the answer is 1 whatever it drew.
+int32_t ZcDsGdi2::DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) {
+    // Metafile pictures are not nested into metafiles.
+    if (!hdc_ || !picture || (mode_ == ZcDcMetafile && picture->GetKind() == ZcPictKindMetafile)) return 1;
+    const ZcPoint offset = GetOffset();
+    const ZcRect moved({AddSaturated(target.p1.x, offset.x), AddSaturated(target.p1.y, offset.y)},
+                       {AddSaturated(target.p2.x, offset.x), AddSaturated(target.p2.y, offset.y)});
+    ZcDrawPicture(hdc_, deviceResolution_, picture, option, moved);
+    return 1;
+}

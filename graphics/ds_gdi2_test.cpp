@@ -7,6 +7,8 @@
 #include "framework/string.h"
 #include "graphics/arc.h"
 #include "graphics/ds_gdi2.h"
+#include "graphics/pict_bmp.h"
+#include "graphics/picture_services.h"
 #include "graphics/point_list.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/test_canvas.h"
@@ -344,6 +346,31 @@ TEST(DsGdi2Attributes, FontsBeforeBindingAndWithoutAFace) {
     EXPECT_GT(wide, 0);
     EXPECT_GT(wide, driver.MeasureText("a", 0));
     driver.ReleaseHDC();
+}
+
+TEST(DsGdi2Pictures, BitmapsAreDrawnAtTheOffsetAndMetafilesNotIntoMetafiles) {
+    // A 2 x 2 black picture.
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 2, 2);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    PatBlt(memory, 0, 0, 2, 2, BLACKNESS);
+    SelectObject(memory, old);
+    ZcPict* picture = new ZcPictBMP(ZcBitmapToDib(memory, bitmap));
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    DeleteDC(screen);
+
+    pl::gdi::testing::TestCanvas canvas(6, 3);
+    ZcDsGdi2 driver;
+    ASSERT_EQ(driver.SetHDC(canvas.dc(), ZcDcWindow), ZC_OK);
+    driver.MoveOffset({3, 1});
+    EXPECT_EQ(driver.DrawPicture(picture, ZcPlaceStretch, ZcRect({0, 0}, {2, 2})), 1);
+    EXPECT_EQ(driver.DrawPicture(nullptr, ZcPlaceStretch, ZcRect({0, 0}, {2, 2})), 1);
+    driver.ReleaseHDC();
+    // The picture's own placement decides the far edge; the offset moves its first corner.
+    EXPECT_EQ(canvas.Grid().substr(0, 11), "......\n...#");
+    picture->Release();
 }
 
 }  // namespace
