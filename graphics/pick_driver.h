@@ -32,6 +32,7 @@ class ZcPickDriver : public ZcDisplayDriver {
     void OfferHit(ZcTagObject* object, void* record, int32_t exact, float distance);
 
     const ZcHitRecord& GetHit() const { return hit_; }
+    ZcTagObject* GetTagObject() const { return tagObject_; }
     const ZcRectF& GetPickRectF() const { return pickRect_; }
     int32_t GetClipCount() const { return clipCount_; }
 

@@ -1,0 +1,67 @@
+#include "graphics/pick_render_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/brush.h"
+#include "graphics/pen.h"
+#include "graphics/testing/recording_drivers.h"
+
+namespace {
+
+struct Tag : ZcTagObject {
+    int32_t MakeIdentity(void* record, void** identity) override {
+        *identity = record;
+        return 0;
+    }
+    void ReleaseIdentity(void*) override {}
+    void DeliverIdentity(void* identity) override { delivered = identity; }
+    void* delivered = nullptr;
+};
+
+struct PickScene {
+    zc_test::FakeTextDriver text;
+    zc_test::RecordingDisplayDriver screen;
+    ZcPickRenderDriver driver{&text, &screen};
+    Tag tag;
+    int boxPart = 1, backPart = 2;
+
+    PickScene() {
+        ZcBox3D box({0, 0, 0}, {100, 100, 100}), outer;
+        driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
+    }
+    // Picks at the projected image of a point of the plot space.
+    void* PickAt(const ZcPoint3D& p) {
+        const ZcPoint3D q = driver.GetView()->FullTransform().TransformPoint(p);
+        driver.GetPickDriver().SetPickRect(1, {{q.x - 6, q.y - 6}, {q.x + 6, q.y + 6}});
+        driver.SetPartTag(&tag, &backPart);
+        driver.DrawRectangle({{-100000, -100000}, {100000, 100000}}, ZcBrush(ZcColor()), ZcDefaultPen);
+        driver.SetPartTag(&tag, &boxPart);
+        driver.DrawBox(ZcBox3D({10, 10, 10}, {60, 80, 40}), ZcBrush(ZcColor(200, 0, 0)), ZcPen(ZcColor()));
+        driver.ClearPartTag();
+        tag.delivered = nullptr;
+        driver.GetPickDriver().TakeHit();
+        return tag.delivered;
+    }
+};
+
+TEST(PickRenderDriver, PicksAProjectedBox) {
+    PickScene s;
+    EXPECT_EQ(s.PickAt({35, 45, 25}), &s.boxPart);
+    EXPECT_EQ(s.PickAt({-50, -50, 0}), &s.backPart);
+    EXPECT_TRUE(s.screen.calls.empty());  // the screen only answers resolution and y direction
+}
+
+TEST(PickRenderDriver, TagsAndPicturesGoToThePickDriver) {
+    PickScene s;
+    s.driver.GetPickDriver().SetPickRect(1, {{0, 0}, {12, 12}});
+    EXPECT_EQ(s.driver.GetPickMode(), 1);
+    EXPECT_EQ(s.driver.GetPickRect().p2.x, 12);
+    s.driver.Leave3D(0);
+    s.driver.SetPartTag(&s.tag, &s.boxPart);
+    EXPECT_EQ(s.driver.GetPickDriver().GetTagObject(), &s.tag);
+    s.driver.DrawPicture(nullptr, 1, ZcRect({-10, -10}, {10, 10}));
+    EXPECT_EQ(s.driver.GetPickDriver().TakeHit(), 1);
+    EXPECT_EQ(s.tag.delivered, &s.boxPart);
+}
+
+}  // namespace
