@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "framework/application.h"
 #include "graphics/click_timer.h"
 #include "graphics/selection.h"
 #include "zcchart/zc_status.h"
@@ -13,7 +14,21 @@ ZC_IMPLEMENT_CLASS(ZcMouseManager, 1, nullptr, &ZcObject::ClassInfo)
 namespace {
 // A click fires only once the system could no longer turn it into a double click.
 constexpr uint32_t kClickDelaySlack = 10;
+// How far the pointer may stray from the press point before a drag or resize starts.
+constexpr int64_t kDeadZone = 3;
 }  // namespace
+
+void ZcMouseManager::ShowCursor(const ZcCursor* cursor) {
+    ZcTheApplication().SetCursor(cursor);  // refuses a null or unloaded cursor
+}
+
+bool ZcMouseManager::LeaveDeadZone(int32_t& deadZone, const ZcPoint& pressPoint, const ZcPoint& point) {
+    if (!deadZone) return false;
+    const bool inside = std::llabs(int64_t{point.x} - pressPoint.x) <= kDeadZone &&
+                        std::llabs(int64_t{point.y} - pressPoint.y) <= kDeadZone;
+    deadZone = inside ? 1 : 0;
+    return !inside;
+}
 
 ZcMouseManager::~ZcMouseManager() {
     delete clickTimer_;

@@ -10,6 +10,7 @@
 #include "graphics/point.h"
 
 class ZcClickTimer;
+class ZcCursor;
 class ZcSelection;
 class ZcWindow;
 
@@ -57,6 +58,14 @@ class ZcMouseManager : public ZcObject {
 
     // (SM_CXDOUBLECLK, SM_CYDOUBLECLK), read once.
     static const ZcPoint& GetDoubleClickSize();
+
+  protected:
+    // Makes the cursor current through the application object.
+    static void ShowCursor(const ZcCursor* cursor);
+    // Updates a drag or resize manager's dead-zone flag for a move to `point`: it stays set (1) while
+    // the move is within 3 units of the press point on both axes and drops to 0 for good once it is
+    // not. Answers whether this move is the one that left the dead zone.
+    static bool LeaveDeadZone(int32_t& deadZone, const ZcPoint& pressPoint, const ZcPoint& point);
 
   private:
     ZcClickTimer* clickTimer_ = nullptr;  // owned
