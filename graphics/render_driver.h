@@ -53,7 +53,10 @@ class ZcRenderDriver : public ZcRenderDriverBase {
     int32_t DrawUnitBox(const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen, int32_t shade,
                           ZcPointFList& scratch) override;
-    // Wedges, revolved profiles and extruded outlines are not drawn by this driver: ZC_E_UNSUPPORTED.
+    // Wedges and revolved profiles are drawn by the pie solids where they are built in; without them, and
+    // always for extruded outlines, these answer 0 with ZC_E_UNSUPPORTED.
+    int32_t DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen, float ratio,
+                      int32_t stepHint, int32_t startFace, int32_t endFace, int32_t edges) override;
     int32_t DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio, int32_t step,
                           int32_t startFace, int32_t endFace, int32_t edges) override;
     int32_t DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen, float start, float sweep,

@@ -7,6 +7,13 @@
 #include "graphics/quadratic_steps.h"
 #include "graphics/render_driver.h"
 
+#if __has_include("graphics/wedge3d.h")
+#include "graphics/wedge3d.h"
+#define ZC_RENDER_HAS_WEDGES 1
+#else
+#define ZC_RENDER_HAS_WEDGES 0
+#endif
+
 namespace {
 
 // Line pieces per quadratic curve of a glyph already mapped to device units.
@@ -145,14 +152,31 @@ int32_t ZcRenderDriver::Unsupported() {
     return 0;
 }
 
-int32_t ZcRenderDriver::DrawUnitWedge(const ZcBrush&, const ZcPen&, float, float, int32_t, int32_t, int32_t,
-                                      int32_t) {
-    return Unsupported();
+int32_t ZcRenderDriver::DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen,
+                                  float ratio, int32_t stepHint, int32_t startFace, int32_t endFace, int32_t edges) {
+#if ZC_RENDER_HAS_WEDGES
+    return ZcDrawWedge(*this, arc, depth, brush, pen, ratio, stepHint, startFace, endFace, edges);
+#else
+    return ZcRenderDriverBase::DrawWedge(arc, depth, brush, pen, ratio, stepHint, startFace, endFace, edges);
+#endif
 }
 
-int32_t ZcRenderDriver::DrawRevolvedPath(const ZcPath&, const ZcBrush&, const ZcPen&, float, float, int32_t,
-                                         int32_t, int32_t) {
+int32_t ZcRenderDriver::DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio, int32_t step,
+                                      int32_t startFace, int32_t endFace, int32_t edges) {
+#if ZC_RENDER_HAS_WEDGES
+    return ZcDrawUnitWedge(*this, brush, pen, sweep, ratio, step, startFace, endFace, edges);
+#else
     return Unsupported();
+#endif
+}
+
+int32_t ZcRenderDriver::DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen, float start,
+                                         float sweep, int32_t stepHint, int32_t startCap, int32_t endCap) {
+#if ZC_RENDER_HAS_WEDGES
+    return ZcDrawRevolvedPath(*this, profile, brush, pen, start, sweep, stepHint, startCap, endCap);
+#else
+    return Unsupported();
+#endif
 }
 
 int32_t ZcRenderDriver::DrawExtrudedPath(const ZcPath&, float, const ZcBrush&, const ZcPen&, int32_t) {

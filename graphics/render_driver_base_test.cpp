@@ -241,21 +241,21 @@ TEST(RenderDriverBase, WedgeArgumentsAreNormalisedBeforeTheUnitWedge) {
     RecordingDisplayDriver target;
     WedgeRecorder d(&text, &target);
     const ZcEllipseF e({100, 200}, {10, 10});
-    EXPECT_EQ(d.DrawWedge(ZcArcF(e, 30, -90), 5, kRed, kBluePen, 0.5f, 0, -1, 0, 0), 1);
+    EXPECT_EQ(d.ZcRenderDriverBase::DrawWedge(ZcArcF(e, 30, -90), 5, kRed, kBluePen, 0.5f, 0, -1, 0, 0), 1);
     EXPECT_FLOAT_EQ(d.sweep, 90);
     EXPECT_EQ(d.faces, std::make_pair(0, -1));
     EXPECT_NEAR(d.startPoint.x, 100 + 10 * 0.5f, 1e-3);  // starts at 300 degrees
     EXPECT_NEAR(d.startPoint.y, 200 - 10 * 0.8660254f, 1e-3);
     EXPECT_EQ(d.TopFrame(), nullptr);
 
-    EXPECT_EQ(d.DrawWedge(ZcArcF(e, 0, 400), 5, kRed, kBluePen, -0.25f, 7, -1, -1, 0), 1);
+    EXPECT_EQ(d.ZcRenderDriverBase::DrawWedge(ZcArcF(e, 0, 400), 5, kRed, kBluePen, -0.25f, 7, -1, -1, 0), 1);
     EXPECT_FLOAT_EQ(d.sweep, 360);
     EXPECT_EQ(d.faces, std::make_pair(0, 0));
     EXPECT_FLOAT_EQ(d.ratio, 0.25f);
     EXPECT_EQ(d.step, 7);
 }
 
-TEST(RenderDriverBase, WideRibbonsAndWedgesWithoutTheirDrawingFail) {
+TEST(RenderDriverBase, WideRibbonWithoutExtrusionFails) {
     IdentityRender r;
     ZcPath path;
     path.Append(ZcPathPoint({0, 0}));
@@ -264,8 +264,6 @@ TEST(RenderDriverBase, WideRibbonsAndWedgesWithoutTheirDrawingFail) {
     wide.width = 30;
     EXPECT_EQ(r.driver.DrawRibbon(path, 40, wide, kBluePen), 0);
     EXPECT_EQ(r.driver.GetError(), ZC_E_UNSUPPORTED);
-    EXPECT_EQ(r.driver.DrawWedge(ZcArcF(ZcEllipseF({0, 0}, {10, 10}), 30, -90), 5, kRed, kBluePen, 1, 0, -1, 0, 0), 0);
-    EXPECT_EQ(r.driver.TopFrame(), nullptr);
 }
 
 }  // namespace
