@@ -68,19 +68,28 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
     const int32_t src_top = l.top_down ? sy : l.height - sy - sheight;
     const auto cols = pl::dib::SampleMap(r.left, r.right, target.left, target.right, b.x < a.x, sx, swidth, l.width);
     const auto lines = pl::dib::SampleMap(r.top, r.bottom, target.top, target.bottom, b.y < a.y, src_top, sheight, l.height);
-    std::vector<uint32_t> line(std::size_t(l.width));
-    int32_t decoded = -1;
+    const int32_t n = r.right - r.left;
+    std::vector<uint32_t> mono;
+    if (d->monochrome) mono.resize(std::size_t(n));
+    int32_t previous = -1, previous_line = INT32_MIN;
     for (int32_t py = r.top; py < r.bottom; ++py) {
         const int32_t src = lines[std::size_t(py - r.top)];
         if (src < 0) continue;
-        if (src != decoded) rows.Row(src, line.data()), decoded = src;
         uint32_t* out = &c.At(r.left, py);
-        for (int32_t px = 0; px < r.right - r.left; ++px) {
-            const int32_t s = cols[std::size_t(px)];
-            if (s < 0) continue;
-            const uint32_t v = line[std::size_t(s)];
-            out[px] = d->monochrome ? pl::gdi::PixelOf(*d, pl::gdi::ColorOf(v)) : (0xFF000000u | v);
+        if (src == previous && previous_line == py - 1 && !d->monochrome) {
+            std::copy_n(&c.At(r.left, py - 1), n, out);  // the same source row as the line above
+            previous_line = py;
+            continue;
         }
+        previous = src;
+        previous_line = py;
+        if (!d->monochrome) {
+            rows.Sample(src, cols.data(), n, out);
+            continue;
+        }
+        std::copy_n(out, n, mono.begin());
+        rows.Sample(src, cols.data(), n, mono.data());
+        for (int32_t i = 0; i < n; ++i) out[i] = pl::gdi::PixelOf(*d, pl::gdi::ColorOf(mono[std::size_t(i)]));
     }
     pl::gdi::Done(*d, r);
     return answer;

@@ -20,6 +20,7 @@ bool DibRows::Init(const uint8_t* dib, const DibLayout& layout, const uint8_t* b
         while (!((ch.mask >> ch.shift) & 1)) ++ch.shift;
         ch.max = ch.mask >> ch.shift;
     }
+    plain_ = layout.bit_count == 32 && layout.masks[0] == 0xFF0000 && layout.masks[1] == 0xFF00 && layout.masks[2] == 0xFF;
     if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4) ExpandRle();
     return true;
 }
@@ -61,6 +62,44 @@ void DibRows::ExpandRle() {
     }
 }
 
+const uint8_t* DibRows::Stored(int32_t row) const {
+    const int32_t stored = layout_.top_down ? row : layout_.height - 1 - row;
+    if (!indices_.empty()) return indices_.data() + std::size_t(stored) * std::size_t(layout_.width);
+    return bits_ + std::size_t(stored) * layout_.stride;
+}
+
+uint32_t DibRows::Pixel(const uint8_t* q, int32_t x) const {
+    if (!indices_.empty()) return palette_[q[x]];
+    switch (layout_.bit_count) {
+        case 1: return palette_[(q[x >> 3] >> (7 - (x & 7))) & 1];
+        case 4: return palette_[(x & 1) ? q[x >> 1] & 0xF : q[x >> 1] >> 4];
+        case 8: return palette_[q[x]];
+        case 24: q += 3 * x; return uint32_t(q[2]) << 16 | uint32_t(q[1]) << 8 | q[0];
+        default: {
+            const int step = layout_.bit_count / 8;
+            q += step * x;
+            uint32_t px = q[0] | uint32_t(q[1]) << 8;
+            if (step == 4) px |= uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
+            if (plain_) return px & 0xFFFFFF;
+            return uint32_t(channels_[0].Get(px)) << 16 | uint32_t(channels_[1].Get(px)) << 8 | channels_[2].Get(px);
+        }
+    }
+}
+
+void DibRows::Sample(int32_t row, const int32_t* cols, int32_t count, uint32_t* out) const {
+    const uint8_t* q = Stored(row);
+    if (indices_.empty() && layout_.bit_count == 24) {
+        for (int32_t i = 0; i < count; ++i)
+            if (const int32_t x = cols[i]; x >= 0) {
+                const uint8_t* p = q + 3 * std::size_t(x);
+                out[i] = 0xFF000000u | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+            }
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        if (cols[i] >= 0) out[i] = 0xFF000000u | Pixel(q, cols[i]);
+}
+
 void DibRows::Row(int32_t row, uint32_t* out) const {
     const int32_t w = layout_.width;
     const int32_t stored = layout_.top_down ? row : layout_.height - 1 - row;
@@ -86,12 +125,10 @@ void DibRows::Row(int32_t row, uint32_t* out) const {
         case 16:
         case 32: {
             const int step = layout_.bit_count / 8;
-            const bool plain = layout_.bit_count == 32 && layout_.masks[0] == 0xFF0000 &&
-                               layout_.masks[1] == 0xFF00 && layout_.masks[2] == 0xFF;
             for (int32_t x = 0; x < w; ++x, q += step) {
                 uint32_t px = q[0] | uint32_t(q[1]) << 8;
                 if (step == 4) px |= uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
-                out[x] = plain ? (px & 0xFFFFFF)
+                out[x] = plain_ ? (px & 0xFFFFFF)
                                : uint32_t(channels_[0].Get(px)) << 16 | uint32_t(channels_[1].Get(px)) << 8 |
                                      channels_[2].Get(px);
             }

@@ -15,6 +15,8 @@ public:
     bool Init(const uint8_t* dib, const DibLayout& layout, const uint8_t* bits);
     // Row 0 is the image's top row; out receives width pixels.
     void Row(int32_t row, uint32_t* out) const;
+    // Only the given columns of a row (each in [0, width), or -1 to leave out[i] as it is).
+    void Sample(int32_t row, const int32_t* cols, int32_t count, uint32_t* out) const;
     const DibLayout& Layout() const { return layout_; }
 
 private:
@@ -25,11 +27,14 @@ private:
         uint8_t Get(uint32_t px) const { return max ? uint8_t(((px & mask) >> shift) * 255u / max) : 0; }
     };
     void ExpandRle();
+    const uint8_t* Stored(int32_t row) const;
+    uint32_t Pixel(const uint8_t* q, int32_t x) const;
 
     DibLayout layout_;
     const uint8_t* bits_ = nullptr;
     uint32_t palette_[256] = {};
     Channel channels_[3];
+    bool plain_ = false;  // 32 bits in the default layout
     std::vector<uint8_t> indices_;  // run-length images expanded to one index per pixel, stored row order
 };
 

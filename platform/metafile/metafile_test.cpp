@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/dib/dib_encode.h"
@@ -147,6 +150,18 @@ TEST(Metafile, BitsCopiesAndFilesRoundTrip) {
     ASSERT_TRUE(copy && again);
     EXPECT_EQ(BitsOf(copy), bits);
     EXPECT_EQ(BitsOf(again), bits);
+    // Copies to a file hold the same bits.
+    const std::string path = ::testing::TempDir() + "scene.wmf";
+    HMETAFILE on_disk = CopyMetaFileA(mf, path.c_str());
+    ASSERT_NE(on_disk, nullptr);
+    DeleteMetaFile(on_disk);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<uint8_t> file(bits.size() + 1);
+    file.resize(std::fread(file.data(), 1, file.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(file, bits);
+    std::remove(path.c_str());
     std::vector<uint8_t> small(bits.size() - 1);
     EXPECT_EQ(GetMetaFileBitsEx(mf, UINT(small.size()), small.data()), 0u);
     for (HMETAFILE m : {mf, copy, again}) EXPECT_TRUE(DeleteMetaFile(m));

@@ -1,0 +1,46 @@
+// Bytes read as a ".wmf" file and drawn onto a small memory DC, and played directly as metafile bits:
+// every record is checked against the bytes present, nothing hangs, nothing leaks.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "graphics/pict_wmf.h"
+#include "zcwin/gdi.h"
+#include "zcwin/metafile.h"
+
+namespace {
+
+// One scratch file per process: the reader under test opens files by name.
+const std::string& ScratchPath() {
+    static const std::string path = "/tmp/fuzz_wmf_" + std::to_string(getpid()) + ".wmf";
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen(ScratchPath().c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 24, 24);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    ZcPictWMF pict;
+    if (pict.ImportFile(ScratchPath().c_str()) == ZC_OK)
+        for (int32_t mode : {0, 1, 2, 5}) pict.Draw(dc, {96, 96}, mode, ZcRect{{1, 2}, {22, 20}});
+    if (HMETAFILE mf = SetMetaFileBitsEx(static_cast<UINT>(size), data)) {
+        PlayMetaFile(dc, mf);
+        DeleteMetaFile(mf);
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    DeleteDC(screen);
+    std::remove(ScratchPath().c_str());
+    return 0;
+}
