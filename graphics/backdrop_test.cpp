@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,13 +130,9 @@ TEST(Backdrop, StoredAsObjectsAndCopiedWithASharedPicture) {
     ZcBackdrop b;
     Decorate(b, ZcColor(1, 2, 3), ZcColor(4, 5, 6), ZcColor(7, 8, 9));
     b.Fill().Picture().SetOption(4);
-    zc_test::WriteArchive w;
-    w.ar.WriteObject(&b);
-    ASSERT_EQ(w.ar.GetResult(), ZC_OK);
-    zc_test::ReadArchive r(w.Bytes());
-    ZcBackdrop* read = nullptr;
-    r.ar >> read;
-    ASSERT_EQ(r.ar.GetResult(), ZC_OK);
+    int32_t status = -1;
+    ZcBackdrop* read = zc_test::StoreAndLoad(b, &status);
+    ASSERT_EQ(status, ZC_OK);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->Shadow().style, 1);
     EXPECT_EQ(read->Frame().style, 2);
@@ -146,6 +143,8 @@ TEST(Backdrop, StoredAsObjectsAndCopiedWithASharedPicture) {
     read->Release();
 
     // A frame of a newer version fails the read; the shadow read before it stays.
+    zc_test::WriteArchive w;
+    w.ar.WriteObject(&b);
     std::vector<uint8_t> bytes = w.Bytes();
     const uint8_t frameStart[] = {0x01, 0x00, 0x01, 0x00, 0x01, 0x02, 0x03};  // version, colour version, rgb
     auto at = std::search(bytes.begin(), bytes.end(), std::begin(frameStart), std::end(frameStart));

@@ -13,7 +13,7 @@
 #include "framework/string.h"
 #include "graphics/pict_bmp.h"
 #include "graphics/picture_holder.h"
-#include "graphics/testing/archive_fixture.h"
+#include "graphics/testing/fill_recorder.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -170,13 +170,9 @@ class LinkedFile : public PictureList {
         text->Assign(name.c_str());
         h.SetPict(text, 0, nullptr);
         text->Release();
-        zc_test::WriteArchive w;
-        w.ar.WriteObject(&h);
-        EXPECT_EQ(w.ar.GetResult(), ZC_OK);
-        zc_test::ReadArchive r(w.Bytes());
-        ZcPicture* read = nullptr;
-        r.ar >> read;
-        EXPECT_EQ(r.ar.GetResult(), ZC_OK);
+        int32_t status = -1;
+        ZcPicture* read = zc_test::StoreAndLoad(h, &status);
+        EXPECT_EQ(status, ZC_OK);
         return read;
     }
     std::string dir_;
@@ -228,13 +224,9 @@ TEST_F(LinkedFile, EmbeddedPictureIsStoredWithItsClassAndWithoutItsName) {
     h.SetOption(3);
     name->Release();
     pict->Release();
-    zc_test::WriteArchive w;
-    w.ar.WriteObject(&h);
-    ASSERT_EQ(w.ar.GetResult(), ZC_OK);
-    zc_test::ReadArchive r(w.Bytes());
-    ZcPicture* read = nullptr;
-    r.ar >> read;
-    ASSERT_EQ(r.ar.GetResult(), ZC_OK);
+    int32_t status = -1;
+    ZcPicture* read = zc_test::StoreAndLoad(h, &status);
+    ASSERT_EQ(status, ZC_OK);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetKind(), ZcPictKindBitmap);
     EXPECT_EQ(read->GetOption(), 3);

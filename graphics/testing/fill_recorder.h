@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/stored_level.h"
 #include "graphics/arc.h"
 #include "graphics/brush.h"
 #include "graphics/display_driver.h"
@@ -15,6 +16,7 @@
 #include "graphics/null_text_driver.h"
 #include "graphics/pen.h"
 #include "graphics/point_list.h"
+#include "graphics/testing/archive_fixture.h"
 #include "zcchart/zc_status.h"
 
 namespace zc_test {
@@ -30,12 +32,14 @@ class FillRecorder : public ZcDisplayDriver {
     int32_t setFontStatus = ZC_OK;
     ZcTextMetrics metrics{80, 70, 20, 100, 10};
     std::vector<std::string> calls;
+    int32_t measureCalls = 0;
 
     ZcPoint GetResolution() override { return resolution; }
     int32_t IsYDown() override { return yDown ? -1 : 0; }
     int32_t SetFont(const ZcFont&) override { return setFontStatus; }
     const ZcTextMetrics& GetTextMetrics() override { return metrics; }
     int32_t MeasureText(const char* text, int32_t) override {
+        ++measureCalls;
         return static_cast<int32_t>(std::strlen(text)) * charWidth;
     }
 
@@ -85,5 +89,21 @@ class FillRecorder : public ZcDisplayDriver {
         return buf;
     }
 };
+
+// Writes the object and reads it back as a new object of its class (null when that fails).
+template <class T>
+T* StoreAndLoad(T& object, int32_t* status = nullptr) {
+    WriteArchive w;
+    w.ar.WriteObject(&object);
+    int32_t result = w.ar.GetResult();
+    T* read = nullptr;
+    if (result == ZC_OK) {
+        ReadArchive r(w.Bytes());
+        r.ar >> read;
+        result = r.ar.GetResult();
+    }
+    if (status) *status = result;
+    return read;
+}
 
 }  // namespace zc_test
