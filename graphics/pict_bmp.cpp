@@ -237,8 +237,8 @@ int32_t ZcPictBMP::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
     }
     std::memcpy(&info_, dib, sizeof info_);
     file_.bfOffBits = kFileHeaderSize + l.bits_offset;
-    const int32_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
-    IntersectClipRect(dc, x1, y1, x2 + 1, y2 + 1);
+    IntersectClipRect(dc, target.p1.x, target.p1.y, ZcClampToInt32(int64_t(target.p2.x) + 1),
+                      ZcClampToInt32(int64_t(target.p2.y) + 1));
     HPALETTE palette = nullptr, old_palette = nullptr;
     if (l.colors != 0 && l.bit_count < 24 && (palette = CreatePalette(dib)) != nullptr) {
         old_palette = SelectPalette(dc, palette, FALSE);
@@ -247,28 +247,29 @@ int32_t ZcPictBMP::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
     int32_t status = ZC_OK;
     const ZcPoint pixels = GetSize();
     // Copies that would not advance (a zero tile, a flat picture) are not drawn at all.
+    const int64_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
+    const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcClampToInt32(x), ZcClampToInt32(y)); };
     if (mode == ZcPlaceTile) {
-        const int32_t factor = (resolution.x - 50) / 100 + 1;
-        const ZcPoint tile{pixels.x * factor, pixels.y * factor};
+        const int64_t factor = (int64_t(resolution.x) - 50) / 100 + 1;
+        const ZcPoint tile = at(pixels.x * factor, pixels.y * factor);
         if (tile.x > 0 && tile.y > 0)
             for (int64_t y = y1; y < y2 && status == ZC_OK; y += tile.y)
-                for (int64_t x = x1; x < x2 && status == ZC_OK; x += tile.x)
-                    status = Blit(dc, dib, {int32_t(x), int32_t(y)}, tile);
+                for (int64_t x = x1; x < x2 && status == ZC_OK; x += tile.x) status = Blit(dc, dib, at(x, y), tile);
     } else if (mode == ZcPlaceAcross) {
-        const int32_t w = ZcTruncToInt32(WidthForHeight(float(y2 - y1)));
+        const int64_t w = ZcTruncToInt32(WidthForHeight(float(y2 - y1)));
         if (w > 0)
             for (int64_t x = x1; x < x2 && status == ZC_OK; x += w)
-                status = Blit(dc, dib, {int32_t(x), y1}, {w + 1, y2 - y1 + 1});
+                status = Blit(dc, dib, at(x, y1), at(w + 1, y2 - y1 + 1));
     } else if (mode == ZcPlaceStacked) {
-        const int32_t h = ZcTruncToInt32(HeightForWidth(float(x2 - x1)));
+        const int64_t h = ZcTruncToInt32(HeightForWidth(float(x2 - x1)));
         if (h > 0)
             for (int64_t y = y2; y > y1 && status == ZC_OK; y -= h)
-                status = Blit(dc, dib, {x1, int32_t(y - h)}, {x2 - x1 + 1, h + 1});
+                status = Blit(dc, dib, at(x1, y - h), at(x2 - x1 + 1, h + 1));
     } else {
         ZcRect r;
         PlaceIn(r, resolution, mode, target);
-        if (mode != ZcPlaceNatural) r.p2 += ZcPoint(1, 1);
-        status = Blit(dc, dib, r.p1, r.p2 - r.p1);
+        const int64_t grow = mode != ZcPlaceNatural ? 1 : 0;
+        status = Blit(dc, dib, r.p1, at(int64_t(r.p2.x) + grow - r.p1.x, int64_t(r.p2.y) + grow - r.p1.y));
     }
     if (palette) {
         SelectPalette(dc, old_palette, FALSE);

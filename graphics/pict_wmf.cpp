@@ -85,8 +85,7 @@ ZcPoint ZcPictWMF::GetDeviceSize(const ZcPoint& res) const {
     const ZcPoint s = GetSize();
     const int64_t u = UnitsPerInch(pict_.mm);
     if (u == 0) return s;
-    return {static_cast<int32_t>((int64_t(s.x) * res.x + u / 2) / u),
-            static_cast<int32_t>((int64_t(s.y) * res.y + u / 2) / u)};
+    return {ZcClampToInt32((int64_t(s.x) * res.x + u / 2) / u), ZcClampToInt32((int64_t(s.y) * res.y + u / 2) / u)};
 }
 
 HANDLE ZcPictWMF::DetachData() {
@@ -310,33 +309,34 @@ int32_t ZcPictWMF::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
     else if (mode == ZcPlaceNatural && pict_.mm == MM_ISOTROPIC) mode = ZcPlaceFit;
     else if (mode == ZcPlaceTile) mode = ZcPlaceCover;
     if (SaveDC(dc) == 0) return ZC_E_DEVICE;
-    const int32_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
-    IntersectClipRect(dc, x1, y1, x2 + 1, y2 + 1);
+    const int64_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
+    const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcClampToInt32(x), ZcClampToInt32(y)); };
+    IntersectClipRect(dc, target.p1.x, target.p1.y, ZcClampToInt32(x2 + 1), ZcClampToInt32(y2 + 1));
     const ZcPoint size = GetSize();
     if (mode == ZcPlaceAcross || mode == ZcPlaceStacked) {
         POINT origin{};
         GetViewportOrgEx(dc, &origin);
         // Copies that would not advance (a flat target or picture) are not drawn at all.
         if (mode == ZcPlaceAcross) {
-            const int32_t w = size.x && size.y ? ZcTruncToInt32(WidthForHeight(float(y2 - y1))) : 0;
+            const int64_t w = ZcTruncToInt32(WidthForHeight(float(y2 - y1)));
             if (w > 0)
-                for (int64_t x = x1; x < x2; x += w) PlayCopy(dc, origin, {int32_t(x), y1}, {w, y2 - y1});
+                for (int64_t x = x1; x < x2; x += w) PlayCopy(dc, origin, at(x, y1), at(w, y2 - y1));
         } else {
-            const int32_t h = size.x && size.y ? ZcTruncToInt32(HeightForWidth(float(x2 - x1))) : 0;
+            const int64_t h = ZcTruncToInt32(HeightForWidth(float(x2 - x1)));
             if (h > 0)
-                for (int64_t y = y2; y > y1; y -= h) PlayCopy(dc, origin, {x1, int32_t(y - h)}, {x2 - x1, h});
+                for (int64_t y = y2; y > y1; y -= h) PlayCopy(dc, origin, at(x1, y - h), at(x2 - x1, h));
         }
     } else {
         ZcRect r;
         PlaceIn(r, resolution, mode, target);
-        const ZcPoint span = r.p2 - r.p1;
+        const ZcPoint span = at(int64_t(r.p2.x) - r.p1.x + 1, int64_t(r.p2.y) - r.p1.y + 1);
         if (mode == ZcPlaceNatural) {
             SetMapMode(dc, pict_.mm);
             OffsetViewportOrgEx(dc, r.p1.x, r.p1.y, nullptr);
         } else {
             SetMapMode(dc, MM_ANISOTROPIC);
             OffsetViewportOrgEx(dc, r.p1.x, r.p1.y, nullptr);
-            SetViewportExtEx(dc, span.x + 1, span.y + 1, nullptr);
+            SetViewportExtEx(dc, span.x, span.y, nullptr);
             // Without a placeable header (extents 1) the metafile's own window records set the window.
             if (pict_.xExt != 1 && pict_.yExt != 1) {
                 SetWindowOrgEx(dc, 0, 0, nullptr);
