@@ -53,8 +53,9 @@ class ZcRenderDriver : public ZcRenderDriverBase {
     int32_t DrawUnitBox(const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen, int32_t shade,
                           ZcPointFList& scratch) override;
-    // Wedges and revolved profiles are drawn by the pie solids where they are built in; without them, and
-    // always for extruded outlines, these answer 0 with ZC_E_UNSUPPORTED.
+    // Wedges and revolved profiles are the pie solids' (graphics/wedge3d.h), ribbons and extruded
+    // outlines those of graphics/ribbon3d.h.
+    int32_t DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen, const ZcPen& edgePen) override;
     int32_t DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen, float ratio,
                       int32_t stepHint, int32_t startFace, int32_t endFace, int32_t edges) override;
     int32_t DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio, int32_t step,
@@ -78,7 +79,6 @@ class ZcRenderDriver : public ZcRenderDriverBase {
         return {q.x, q.y};
     }
     ZcPointF DeviceRadii(const ZcPointF& radii);
-    int32_t Unsupported();
     int32_t DrawTextOutline2D(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle);
     struct FlatShape;
     int32_t DrawFlat(const FlatShape& shape, const ZcBrush& brush, const ZcPen& pen);

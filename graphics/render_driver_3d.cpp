@@ -6,13 +6,8 @@
 #include "graphics/point_list.h"
 #include "graphics/quadratic_steps.h"
 #include "graphics/render_driver.h"
-
-#if __has_include("graphics/wedge3d.h")
+#include "graphics/ribbon3d.h"
 #include "graphics/wedge3d.h"
-#define ZC_RENDER_HAS_WEDGES 1
-#else
-#define ZC_RENDER_HAS_WEDGES 0
-#endif
 
 namespace {
 
@@ -147,38 +142,26 @@ int32_t ZcRenderDriver::AddQuadraticCurve(ZcPointFList& list, const ZcPointF& p0
     return ZcStepQuadratic(p0, p1, p2, steps, [&list](const ZcPointF& p) { return list.Append(p) == ZC_OK; });
 }
 
-int32_t ZcRenderDriver::Unsupported() {
-    SetError(ZC_E_UNSUPPORTED);
-    return 0;
-}
-
 int32_t ZcRenderDriver::DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen,
                                   float ratio, int32_t stepHint, int32_t startFace, int32_t endFace, int32_t edges) {
-#if ZC_RENDER_HAS_WEDGES
     return ZcDrawWedge(*this, arc, depth, brush, pen, ratio, stepHint, startFace, endFace, edges);
-#else
-    return ZcRenderDriverBase::DrawWedge(arc, depth, brush, pen, ratio, stepHint, startFace, endFace, edges);
-#endif
 }
 
 int32_t ZcRenderDriver::DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio, int32_t step,
                                       int32_t startFace, int32_t endFace, int32_t edges) {
-#if ZC_RENDER_HAS_WEDGES
     return ZcDrawUnitWedge(*this, brush, pen, sweep, ratio, step, startFace, endFace, edges);
-#else
-    return Unsupported();
-#endif
 }
 
 int32_t ZcRenderDriver::DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen, float start,
                                          float sweep, int32_t stepHint, int32_t startCap, int32_t endCap) {
-#if ZC_RENDER_HAS_WEDGES
     return ZcDrawRevolvedPath(*this, profile, brush, pen, start, sweep, stepHint, startCap, endCap);
-#else
-    return Unsupported();
-#endif
 }
 
-int32_t ZcRenderDriver::DrawExtrudedPath(const ZcPath&, float, const ZcBrush&, const ZcPen&, int32_t) {
-    return Unsupported();
+int32_t ZcRenderDriver::DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen, const ZcPen& edgePen) {
+    return ZcDrawRibbon(*this, path, depth, pen, edgePen);
+}
+
+int32_t ZcRenderDriver::DrawExtrudedPath(const ZcPath& outline, float depth, const ZcBrush& brush, const ZcPen& pen,
+                                         int32_t caps) {
+    return ZcDrawExtrudedPath(*this, outline, depth, brush, pen, caps);
 }

@@ -210,7 +210,7 @@ TEST(RenderDriverBase, RibbonWithAHairlinePenDrawsAQuadPerSegment) {
     // Seen from the front the quads stand edge-on; a turned view shows them.
     r.driver.PushTransform(ZcTransform3D::RotationX(-30), ZcFaceFromGeometry);
     const ZcPen hairline(ZcColor(0, 100, 0));
-    const int32_t answer = r.driver.DrawRibbon(path, 40, hairline, kBluePen);
+    const int32_t answer = r.driver.ZcRenderDriverBase::DrawRibbon(path, 40, hairline, kBluePen);
     const auto calls = r.target.Take();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(answer, 1);
@@ -253,17 +253,6 @@ TEST(RenderDriverBase, WedgeArgumentsAreNormalisedBeforeTheUnitWedge) {
     EXPECT_EQ(d.faces, std::make_pair(0, 0));
     EXPECT_FLOAT_EQ(d.ratio, 0.25f);
     EXPECT_EQ(d.step, 7);
-}
-
-TEST(RenderDriverBase, WideRibbonWithoutExtrusionFails) {
-    IdentityRender r;
-    ZcPath path;
-    path.Append(ZcPathPoint({0, 0}));
-    path.Append(ZcPathPoint({100, 0}));
-    ZcPen wide(ZcColor(0, 0, 0));
-    wide.width = 30;
-    EXPECT_EQ(r.driver.DrawRibbon(path, 40, wide, kBluePen), 0);
-    EXPECT_EQ(r.driver.GetError(), ZC_E_UNSUPPORTED);
 }
 
 }  // namespace
