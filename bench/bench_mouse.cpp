@@ -44,8 +44,8 @@ struct Scene {
         wc.lpfnWndProc = Proc;
         wc.lpszClassName = kClass;
         RegisterClassA(&wc);
-        hwnd = CreateWindowExA(0, kClass, "bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                               nullptr, nullptr);
+        hwnd = CreateWindowExA(0, kClass, "bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
+                               nullptr, nullptr, nullptr);
         window = new ZcWindow();
         window->AttachHwnd(hwnd);
         dc = GetDC(hwnd);

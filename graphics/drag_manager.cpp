@@ -28,7 +28,8 @@ ZcDragManager* ZcTheDragManager() {
 void ZcDragManager::OnMouseMove(ZcWindow* window, int32_t, const ZcPoint& point) {
     ZcSelection* sel = window->GetPressedSelection();
     if (!sel) return;
-    if (LeaveDeadZone(deadZone_, sel->pressPoint, point)) sel->HideFeedback();  // the handles go as the drag starts
+    if (LeaveDeadZone(deadZone_, sel->pressPoint, point))
+        sel->HideFeedback();  // the handles go as the drag starts
     if (deadZone_) return;
     sel->previousPoint = sel->currentPoint;
     sel->currentPoint = point;

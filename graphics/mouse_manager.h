@@ -30,8 +30,8 @@ class ZcMouseManager : public ZcObject {
     int32_t IsStorable() const override { return 0; }
 
     // Slots 17-35, in order. Points are in client pixels, flags the MK_ flags of the message.
-    virtual void Activate();                                                          // 17
-    virtual void Deactivate();                                                        // 18
+    virtual void Activate();                                                              // 17
+    virtual void Deactivate();                                                            // 18
     virtual void OnLButtonDblClk(ZcWindow* window, int32_t flags, const ZcPoint& point);  // 19
     virtual void OnLButtonDown(ZcWindow* window, int32_t flags, const ZcPoint& point);    // 20
     virtual void OnLButtonUp(ZcWindow* window, int32_t flags, const ZcPoint& point);      // 21
@@ -52,7 +52,7 @@ class ZcMouseManager : public ZcObject {
     virtual int32_t IsOutsideDoubleClickRect(const ZcPoint& point);  // 33
     virtual void CancelClickTimer();                                 // 34
     // -1 when a click timer holds a target, else 0.
-    virtual int32_t IsClickPending();                                // 35
+    virtual int32_t IsClickPending();  // 35
 
     ZcClickTimer* GetClickTimer() const { return clickTimer_; }
 

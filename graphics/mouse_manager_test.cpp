@@ -74,8 +74,8 @@ TEST_F(MouseTest, ControlReplaysTheMoveOnlyOverThisWindow) {
     pl::testing::PumpMessages();
     EXPECT_EQ(box->keyFlags, 0);
 
-    HWND other = CreateWindowExA(0, mousetest::kClass, "other", WS_POPUP | WS_VISIBLE, 400, 400, 50, 50, nullptr,
-                                 nullptr, nullptr, nullptr);
+    HWND other = CreateWindowExA(0, mousetest::kClass, "other", WS_POPUP | WS_VISIBLE, 400, 400, 50, 50,
+                                 nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(other, nullptr);
     pl::testing::MoveMouse(POINT{410, 410});
     SetFocus(hwnd_);
@@ -119,8 +119,8 @@ TEST_F(DragTest, ADragStartsOnlyBeyondTheDeadZone) {
         int dx, dy;
         bool starts;
     };
-    const Case cases[] = {{3, 3, false},  {-3, -3, false}, {3, -3, false}, {4, 0, true},
-                          {0, -4, true},  {3, 4, true},    {-4, -4, true}};
+    const Case cases[] = {{3, 3, false}, {-3, -3, false}, {3, -3, false}, {4, 0, true},
+                          {0, -4, true}, {3, 4, true},    {-4, -4, true}};
     for (const Case& c : cases) {
         BoxSelection* sel = PressToDrag(ZcTheDragManager());
         MoveTo(50 + c.dx, 40 + c.dy);
@@ -129,8 +129,9 @@ TEST_F(DragTest, ADragStartsOnlyBeyondTheDeadZone) {
             ASSERT_EQ(log_.size(), 3u) << c.dx << "," << c.dy;
             EXPECT_EQ(log_[0], "hide");
             EXPECT_EQ(log_[1], "show");
-            EXPECT_EQ(log_[2], "frame " + BoxSelection::Text(ZcRect({20 + c.dx, 20 + c.dy}, {80 + c.dx, 60 + c.dy})) +
-                                   " " + std::to_string(c.dx) + "," + std::to_string(c.dy));
+            EXPECT_EQ(log_[2],
+                      "frame " + BoxSelection::Text(ZcRect({20 + c.dx, 20 + c.dy}, {80 + c.dx, 60 + c.dy})) +
+                          " " + std::to_string(c.dx) + "," + std::to_string(c.dy));
             EXPECT_EQ(ZcTheDragManager()->GetDeadZone(), 0);
         } else {
             EXPECT_TRUE(log_.empty()) << c.dx << "," << c.dy << ": " << (log_.empty() ? "" : log_[0]);
@@ -204,7 +205,7 @@ TEST_F(MouseTest, ComputeResizeMovesTheHandleEdgesWithTheirMinimumAndLimit) {
         {ZcHandleBottomLeft, -5, 5, "15,20-80,65"},
         {ZcHandleTopRight, 5, -5, "20,15-85,60"},
         {ZcHandleTopLeft, -5, -5, "15,15-80,60"},
-        {ZcHandleTopLeft, -100, -100, "0,0-80,60"},            // clamped into the limit
+        {ZcHandleTopLeft, -100, -100, "0,0-80,60"},  // clamped into the limit
         {ZcHandleBottomRight, 500, 500, "20,20-200,150"},
         {ZcHandleBottomRight, 40000, -40000, "20,20-200,23"},
         {ZcHandleBody, 5, 5, "20,20-80,60"},

@@ -1,8 +1,7 @@
 #include "graphics/selection.h"
 
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
@@ -127,7 +126,8 @@ TEST_F(SelectionTest, FeedbackDrawnTwiceLeavesThePixelsAsTheyWere) {
     auto snapshot = [&] {
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
-        const size_t size = size_t(cairo_image_surface_get_stride(surface)) * cairo_image_surface_get_height(surface);
+        const size_t size =
+            size_t(cairo_image_surface_get_stride(surface)) * cairo_image_surface_get_height(surface);
         return std::vector<unsigned char>(data, data + size);
     };
     const std::vector<unsigned char> before = snapshot();

@@ -49,7 +49,8 @@ TEST_F(TimerTableTest, SlotsAreTakenFromTheTopAndAFullTableRefusesTheNext) {
     EXPECT_EQ(extra.Start(100), ZC_E_NOMEMORY);
     EXPECT_EQ(extra.GetId(), 0);
     EXPECT_EQ(pl::testing::LiveTimers(), 32u);
-    for (int32_t id = 1; id <= ZcTimer::kSlots; ++id) EXPECT_NE(ZcTimer::FromId(static_cast<UINT_PTR>(id)), &extra);
+    for (int32_t id = 1; id <= ZcTimer::kSlots; ++id)
+        EXPECT_NE(ZcTimer::FromId(static_cast<UINT_PTR>(id)), &extra);
 
     // Stopping frees the slot for the next start; stopping twice or an idle timer changes nothing.
     CountingTimer* twenty = timers[12].get();

@@ -48,11 +48,14 @@ class BoxSelection : public ZcSelection {
     void ShowFeedback() override {
         Record("show");
         Invert([&] {
-            const ZcPoint corners[] = {currentRect.p1, currentRect.p2, {currentRect.p1.x, currentRect.p2.y},
+            const ZcPoint corners[] = {currentRect.p1,
+                                       currentRect.p2,
+                                       {currentRect.p1.x, currentRect.p2.y},
                                        {currentRect.p2.x, currentRect.p1.y}};
             for (const ZcPoint& c : corners)
-                driver_->DrawRectangle(ZcRectF({float(c.x - 2), float(c.y - 2)}, {float(c.x + 3), float(c.y + 3)}),
-                                       GetHandleBrush(), ZcDefaultPen);
+                driver_->DrawRectangle(
+                    ZcRectF({float(c.x - 2), float(c.y - 2)}, {float(c.x + 3), float(c.y + 3)}),
+                    GetHandleBrush(), ZcDefaultPen);
         });
         ZcSelection::ShowFeedback();
     }
