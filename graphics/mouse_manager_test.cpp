@@ -360,3 +360,35 @@ TEST_F(MouseTest, AClickTimerThatCannotStartLeavesNoClickPending) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MouseManagerClasses, RegisteredUnderTheBaseWithFactoriesForTheConcreteOnes) {
+    struct Case {
+        const char* name;
+        bool made;
+    };
+    const Case cases[] = {{"ZcMouseManager", false},
+                          {"ZcSelectManager", true},
+                          {"ZcDragManager", true},
+                          {"ZcResizeManager", true},
+                          {"ZcFramingManager", true}};
+    for (const Case& c : cases) {
+        const ZcClassInfo* info = ZcClassRegistry::FindByName(c.name);
+        ASSERT_NE(info, nullptr) << c.name;
+        EXPECT_EQ(info->schema, 1) << c.name;
+        EXPECT_TRUE(info->IsKindOf(&ZcMouseManager::ClassInfo)) << c.name;
+        EXPECT_EQ(info->factory != nullptr, c.made) << c.name;
+        if (!info->factory) continue;
+        auto* made = static_cast<ZcMouseManager*>(info->factory());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetClass(), info);
+        EXPECT_EQ(made->GetClickTimer(), nullptr);
+        made->Release();
+    }
+    EXPECT_EQ(ZcTheDragManager()->GetDeadZone(), -1);
+    EXPECT_EQ(ZcTheResizeManager()->GetDeadZone(), -1);
+    EXPECT_TRUE(ZcTheSelectManager()->IsKindOf(&ZcSelectManager::ClassInfo));
+}
+
+}  // namespace
