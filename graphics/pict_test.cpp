@@ -166,7 +166,7 @@ TEST(Pict, BitmapFilesLoadAndDraw) {
         ASSERT_EQ(p.ImportFile(Fixture(c.file).c_str()), ZC_OK);
         EXPECT_EQ(p.GetSize().x, c.w);
         EXPECT_EQ(p.GetSize().y, c.h);
-        EXPECT_EQ(p.FileHeader().bfOffBits, 54 + 4 * pl::dib::ColorCount(p.InfoHeader()));
+        EXPECT_EQ(uint32_t{p.FileHeader().bfOffBits}, 54 + 4 * pl::dib::ColorCount(p.InfoHeader()));
         EXPECT_EQ(DrawGrid(p, c.w, c.h, ZcPlaceStretch, {{0, 0}, {c.w - 1, c.h - 1}}), c.grid);
     }
 }
@@ -208,7 +208,7 @@ TEST(Pict, BitmapFilesRoundTripAndKeepBytesPastTheirSize) {
     ZcPictBMP p;
     ASSERT_EQ(p.ImportFile(longer.c_str()), ZC_OK);
     EXPECT_EQ(GlobalSize(p.GetData()), bytes.size() - 14);
-    EXPECT_EQ(p.FileHeader().bfSize, bytes.size());
+    EXPECT_EQ(uint32_t{p.FileHeader().bfSize}, bytes.size());
     std::remove(longer.c_str());
 }
 
