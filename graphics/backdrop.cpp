@@ -3,13 +3,14 @@
 #include "framework/stored_level.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/member_compare.h"
+#include "graphics/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcBackdrop, 1, &ZcMakeDefault<ZcBackdrop>, &ZcObject::ClassInfo)
 
 namespace {
 void Shrink(ZcRect& r, const ZcRect& insets) {
-    r.p1 += insets.p1;
-    r.p2 -= insets.p2;
+    r.p1 = ZcSatAdd(r.p1, insets.p1);
+    r.p2 = ZcSatSub(r.p2, insets.p2);
 }
 }  // namespace
 
@@ -40,7 +41,7 @@ void ZcBackdrop::SetExported(ZcChBackdrop& in) {
 ZcRect ZcBackdrop::GetInsets(ZcGraphicsDriver& driver) const {
     const ZcRect s = shadow_.GetInsets(driver);
     const ZcRect f = frame_.GetInsets(driver);
-    return {s.p1 + f.p1, s.p2 + f.p2};
+    return {ZcSatAdd(s.p1, f.p1), ZcSatAdd(s.p2, f.p2)};
 }
 
 int32_t ZcBackdrop::Draw(ZcGraphicsDriver& driver, const ZcRect& rect) {

@@ -11,6 +11,7 @@
 #include "graphics/pict_bmp.h"
 #include "graphics/testing/archive_fixture.h"
 #include "graphics/testing/fill_recorder.h"
+#include "graphics/testing/store_and_load.h"
 #include "platform/gdi/test_canvas.h"
 #include "zcchart/zc_status.h"
 
@@ -150,8 +151,8 @@ TEST(Backdrop, StoredAsObjectsAndCopiedWithASharedPicture) {
     auto at = std::search(bytes.begin(), bytes.end(), std::begin(frameStart), std::end(frameStart));
     ASSERT_NE(at, bytes.end());
     *at = 2;
+    ZcBackdrop inPlace;  // outlives the archive, which holds a reference while it reads
     zc_test::ReadArchive n(bytes);
-    ZcBackdrop inPlace;
     n.ar.ReadObject(&inPlace, &ZcBackdrop::ClassInfo);
     EXPECT_EQ(n.ar.GetError(), ZC_E_NEWERSCHEMA);
     EXPECT_EQ(inPlace.Shadow().style, 1);

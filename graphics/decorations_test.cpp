@@ -250,3 +250,24 @@ TEST(DecorationStoredForms, SizesRoundTripAndNewerVersions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Widths and rectangles from chart files may lie at the ends of the int32 range: no overflow anywhere.
+TEST(Decorations, LengthsAndCornersAtTheEndsOfTheRange) {
+    const ZcRect edge{{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}};
+    FillRecorder d;
+    ZcFrame f;
+    f.Set(ZcFrameThickOutside, ZcColor(), ZcColor(), 1e30f);
+    EXPECT_EQ(f.GetInsets(d).p1.x, 4 * 143165576);  // four widths of INT32_MAX twips at 96 dots per inch
+    EXPECT_EQ(f.Draw(d, edge), ZC_OK);
+    ZcShadow s = DrawnShadow(-3e38f, 3e38f);
+    EXPECT_EQ(s.Draw(d, edge), ZC_OK);
+    for (int32_t style : {ZcGradientDown, ZcGradientRectangles}) {
+        d.calls.clear();
+        EXPECT_EQ(ZcGradient(style, ZcColor(), ZcColor()).Draw(d, edge), ZC_OK);
+        EXPECT_EQ(d.calls.size(), 37u);
+    }
+}
+
+}  // namespace

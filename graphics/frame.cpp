@@ -2,6 +2,7 @@
 
 #include "framework/units.h"
 #include "graphics/decoration.h"
+#include "graphics/sat_math.h"
 #include "graphics/store.h"
 
 namespace {
@@ -47,19 +48,23 @@ void ZcFrame::SetExported(const ZcChFrame& in) {
 
 ZcRect ZcFrame::GetInsets(ZcGraphicsDriver& driver) const {
     if (style == ZcFrameNone) return {};
-    const ZcPoint room = LineWidth(*this, *driver.GetDirectDriver()) * WidthsOfStyle(style);
+    const ZcPoint w = LineWidth(*this, *driver.GetDirectDriver());
+    const int64_t n = WidthsOfStyle(style);
+    const ZcPoint room{ZcSat32(w.x * n), ZcSat32(w.y * n)};
     return {room, room};
 }
 
 int32_t ZcFrame::DrawBand(ZcGraphicsDriver& direct, ZcRect& r, const ZcColor& bandColor, const ZcPoint& t) {
     const int32_t x1 = r.p1.x, y1 = r.p1.y, x2 = r.p2.x, y2 = r.p2.y;
-    const int32_t ix1 = x1 + t.x - 1, iy1 = y1 + t.y - 1, ix2 = x2 - t.x + 1, iy2 = y2 - t.y + 1;
+    const int64_t tx = t.x, ty = t.y;
+    const int32_t ix1 = ZcSatAdd(x1, tx - 1), iy1 = ZcSatAdd(y1, ty - 1);
+    const int32_t ix2 = ZcSatAdd(x2, 1 - tx), iy2 = ZcSatAdd(y2, 1 - ty);
     const ZcBrush brush(bandColor);
     const bool drawn = ZcFillDeviceRect(direct, {{x1, y1}, {ix1, y2}}, brush) &&
                        ZcFillDeviceRect(direct, {{ix2, y1}, {x2, y2}}, brush) &&
                        ZcFillDeviceRect(direct, {{x1, y1}, {x2, iy1}}, brush) &&
                        ZcFillDeviceRect(direct, {{x1, iy2}, {x2, y2}}, brush);
-    r = {{x1 + t.x, y1 + t.y}, {x2 - t.x, y2 - t.y}};
+    r = {ZcSatAdd(r.p1, t), ZcSatSub(r.p2, t)};
     return drawn ? -1 : 0;
 }
 
@@ -68,7 +73,7 @@ int32_t ZcFrame::Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const {
     ZcGraphicsDriver& direct = *driver.GetDirectDriver();
     ZcRect r = driver.ToDeviceRect(rect);
     const ZcPoint w = LineWidth(*this, direct);
-    const ZcPoint w2 = w * 2;
+    const ZcPoint w2{ZcSat32(int64_t{w.x} * 2), ZcSat32(int64_t{w.y} * 2)};
     bool ok = DrawBand(direct, r, color, style == ZcFrameThickOutside ? w2 : w) != 0;
     if (ok && style > ZcFrameSingle) {
         ok = DrawBand(direct, r, secondColor, w) != 0 &&

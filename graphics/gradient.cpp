@@ -4,6 +4,7 @@
 
 #include "graphics/arc.h"
 #include "graphics/decoration.h"
+#include "graphics/sat_math.h"
 #include "graphics/store.h"
 
 namespace {
@@ -18,8 +19,8 @@ int32_t DrawBands(const ZcGradient& g, ZcGraphicsDriver& direct, const ZcRect& r
     const int64_t h = n / 2;
     for (int64_t i = 0; i <= n; ++i) {
         ZcRect band = r;
-        const auto start = static_cast<int32_t>((extent * i + h) / n);
-        (alongY ? band.p1.y : band.p1.x) += start;
+        int32_t& start = alongY ? band.p1.y : band.p1.x;
+        start = ZcSat32(start + (extent * i + h) / n);  // never beyond the far edge
         const ZcColor c = g.GetBandColor(forward, static_cast<uint32_t>(i), static_cast<uint32_t>(n));
         if (!ZcFillDeviceRect(direct, band, ZcBrush(c))) return ZC_E_DEVICE;
     }
@@ -28,24 +29,24 @@ int32_t DrawBands(const ZcGradient& g, ZcGraphicsDriver& direct, const ZcRect& r
 
 // Nested rectangles or ellipses shrinking from the edge toward the inner box of half the size.
 int32_t DrawNested(const ZcGradient& g, ZcGraphicsDriver& direct, const ZcRect& r) {
-    const ZcPoint c = (r.p1 + r.p2) / 2;
-    const ZcPoint q = (r.p2 - r.p1) / 4;
-    const ZcPoint inner1 = c - q, inner2 = c + q;
-    const ZcPoint s{std::min(inner1.x - r.p1.x, r.p2.x - inner2.x), std::min(inner1.y - r.p1.y, r.p2.y - inner2.y)};
-    const uint32_t n = std::min({static_cast<uint32_t>(s.x), static_cast<uint32_t>(s.y),
-                                 static_cast<uint32_t>(ZcGradient::kMaxBands)});
+    // In 64 bits: the corners may lie anywhere in the int32 range.
+    const int64_t cx = (int64_t{r.p1.x} + r.p2.x) / 2, cy = (int64_t{r.p1.y} + r.p2.y) / 2;
+    const int64_t qx = (int64_t{r.p2.x} - r.p1.x) / 4, qy = (int64_t{r.p2.y} - r.p1.y) / 4;
+    const int64_t sx = std::min(cx - qx - r.p1.x, r.p2.x - (cx + qx));
+    const int64_t sy = std::min(cy - qy - r.p1.y, r.p2.y - (cy + qy));
+    const uint32_t n = static_cast<uint32_t>(std::clamp<int64_t>(std::min(sx, sy), 0, ZcGradient::kMaxBands));
     const uint32_t h = n / 2;
     if (!ZcFillDeviceRect(direct, r, ZcBrush(g.secondColor))) return ZC_E_DEVICE;
     if (h == 0) return ZC_OK;
     for (uint32_t k = n; k-- > 0;) {
         const ZcBrush brush(g.GetBandColor(-1, k, n - 1));
-        const auto grow = [&](int32_t side) {
-            return static_cast<int32_t>((static_cast<int64_t>(side) * k + h) / n);
-        };
-        const ZcPoint e = q + ZcPoint{grow(s.x), grow(s.y)};
+        const int64_t ex = qx + (sx * k + h) / n, ey = qy + (sy * k + h) / n;
+        const ZcRect shape{{ZcSat32(cx - ex), ZcSat32(cy - ey)}, {ZcSat32(cx + ex), ZcSat32(cy + ey)}};
+        const ZcEllipseF ellipse({static_cast<float>(cx), static_cast<float>(cy)},
+                                 {static_cast<float>(ex), static_cast<float>(ey)});
         const bool drawn = g.style == ZcGradientRectangles
-                               ? ZcFillDeviceRect(direct, {c - e, c + e}, brush)
-                               : direct.DrawEllipse(ZcEllipseF(c.ToPointF(), e.ToPointF()), brush, ZcDefaultPen) != 0;
+                               ? ZcFillDeviceRect(direct, shape, brush)
+                               : direct.DrawEllipse(ellipse, brush, ZcDefaultPen) != 0;
         if (!drawn) return ZC_E_DEVICE;
     }
     return ZC_OK;

@@ -13,7 +13,7 @@
 #include "framework/string.h"
 #include "graphics/pict_bmp.h"
 #include "graphics/picture_holder.h"
-#include "graphics/testing/fill_recorder.h"
+#include "graphics/testing/store_and_load.h"
 #include "zcchart/zc_status.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "framework/units.h"
 #include "graphics/decoration.h"
+#include "graphics/sat_math.h"
 #include "graphics/store.h"
 
 namespace {
@@ -66,18 +67,18 @@ int32_t ZcShadow::Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const {
     ZcRect r = whole;  // the strip along the x axis
     ZcRect s = whole;  // the strip along the y axis
     if (offset.x > 0.0f) {
-        r.p1.x = x1 + d.dx;
-        s.p1.x = std::max(x2 - d.dx, r.p1.x);
+        r.p1.x = ZcSatAdd(x1, d.dx);
+        s.p1.x = std::max(ZcSatAdd(x2, -d.dx), r.p1.x);
     } else {
-        r.p2.x = x2 - d.dx;
-        s.p2.x = std::min(x1 + d.dx, r.p2.x);
+        r.p2.x = ZcSatAdd(x2, -d.dx);
+        s.p2.x = std::min(ZcSatAdd(x1, d.dx), r.p2.x);
     }
     if (d.towardLowY) {
-        r.p2.y = std::min(y1 + d.dy, y2 - d.dy);
-        s.p2.y = y2 - d.dy;
+        r.p2.y = std::min(ZcSatAdd(y1, d.dy), ZcSatAdd(y2, -d.dy));
+        s.p2.y = ZcSatAdd(y2, -d.dy);
     } else {
-        r.p1.y = std::max(y2 - d.dy, y1 + d.dy);
-        s.p1.y = y1 + d.dy;
+        r.p1.y = std::max(ZcSatAdd(y2, -d.dy), ZcSatAdd(y1, d.dy));
+        s.p1.y = ZcSatAdd(y1, d.dy);
     }
     if (!ZcFillDeviceRect(direct, r, brush) || !ZcFillDeviceRect(direct, s, brush)) return ZC_E_DEVICE;
     return ZC_OK;

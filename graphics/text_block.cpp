@@ -8,7 +8,7 @@
 #include "graphics/backdrop.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/store.h"
-#include "graphics/text_block_lines.h"
+#include "graphics/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcTextBlock, 2, &ZcMakeDefault<ZcTextBlock>, &ZcObject::ClassInfo)
 
@@ -30,12 +30,14 @@ bool ZcTextBlock::HasText() const { return text_ && !text_->IsEmpty() && font_.G
 ZcRect ZcTextBlock::Insets(ZcGraphicsDriver& driver) const {
     if (!backdrop_ || !backdrop_->IsVisible()) return {};
     ZcRect in = backdrop_->GetInsets(driver);
-    in.p1 += ZcPoint{margin_, margin_};
-    in.p2 += ZcPoint{margin_, margin_};
+    in.p1 = ZcSatAdd(in.p1, {margin_, margin_});
+    in.p2 = ZcSatAdd(in.p2, {margin_, margin_});
     return in;
 }
 
-void ZcTextBlock::FitTextRect(const ZcRect& insets) { textRect_ = {rect_.p1 + insets.p1, rect_.p2 - insets.p2}; }
+void ZcTextBlock::FitTextRect(const ZcRect& insets) {
+    textRect_ = {ZcSatAdd(rect_.p1, insets.p1), ZcSatSub(rect_.p2, insets.p2)};
+}
 
 // Steps 2-5 of measuring: the size of all lines with the font already set.
 int32_t ZcTextBlock::MeasureLines(ZcGraphicsDriver& driver) {
@@ -60,11 +62,11 @@ int32_t ZcTextBlock::MeasureLines(ZcGraphicsDriver& driver) {
     lines = std::max<int64_t>(lines, 1);
     if (layout_.orientation == ZcTextStacked) {
         const double m1 = driver.MeasureText("M", textLength_);
-        textSize_ = {ZcTruncToInt32(m1 * static_cast<double>(lines) * 1.5), ZcClampToInt32(tallest)};
+        textSize_ = {ZcTruncToInt32(m1 * static_cast<double>(lines) * 1.5), ZcSat32(tallest)};
     } else {
         const int64_t height = (static_cast<int64_t>(m.ascent) + m.lineGap) * (lines - 1) +
                                static_cast<int64_t>(m.descent) * (lines + 1) + m.typoAscent;
-        textSize_ = {ZcClampToInt32(widest), ZcClampToInt32(height)};
+        textSize_ = {ZcSat32(widest), ZcSat32(height)};
     }
     return ZC_OK;
 }
@@ -88,9 +90,9 @@ int32_t ZcTextBlock::Measure(ZcGraphicsDriver& driver) {
         } else {
             const bool turned = layout_.orientation == ZcTextUp || layout_.orientation == ZcTextDown;
             const ZcPoint size = turned ? ZcPoint{textSize_.y, textSize_.x} : textSize_;
-            textRect_.p1 = rect_.p1 + insets.p1;
-            textRect_.p2 = textRect_.p1 + size;
-            rect_.p2 = textRect_.p2 + insets.p2;
+            textRect_.p1 = ZcSatAdd(rect_.p1, insets.p1);
+            textRect_.p2 = ZcSatAdd(textRect_.p1, size);
+            rect_.p2 = ZcSatAdd(textRect_.p2, insets.p2);
         }
         layoutValid_ = -1;
     }

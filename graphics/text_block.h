@@ -108,3 +108,6 @@ class ZcTextBlock : public ZcObject {
     ZcRect textRect_;
     int32_t textLength_ = 0;
 };
+
+// Characters (not bytes) of a zero-terminated text in the engine's code page.
+int64_t ZcCountCharacters(const char* text);

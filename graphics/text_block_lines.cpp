@@ -6,7 +6,7 @@
 #include "framework/string.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/text_block.h"
-#include "graphics/text_block_lines.h"
+#include "graphics/sat_math.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
@@ -23,6 +23,7 @@ int64_t ZcCountCharacters(const char* text) {
     for (const char* p = text; *p; p = CharNextA(p)) ++n;
     return n;
 }
+
 
 int32_t ZcTextBlock::LineBuffer::Prepare(int32_t textLength) {
     if (textLength < static_cast<int32_t>(sizeof stack_)) {
@@ -70,38 +71,40 @@ const char* ZcTextBlock::NextLine(const char* text, int32_t& pos, LineBuffer& bu
 
 void ZcTextBlock::PlaceLine(ZcGraphicsDriver& driver, int32_t offset, ZcPoint& at, int32_t& align,
                             int32_t& angle) const {
-    const int32_t x1 = textRect_.p1.x, y1 = textRect_.p1.y, x2 = textRect_.p2.x, y2 = textRect_.p2.y;
-    const ZcPoint c{static_cast<int32_t>((static_cast<int64_t>(x1) + x2) / 2),
-                    static_cast<int32_t>((static_cast<int64_t>(y1) + y2) / 2)};
-    const int32_t height = textSize_.y;
-    const int32_t h2 = height / 2;
+    // In 64 bits: stored rectangles and sizes may lie anywhere in the int32 range.
+    const int64_t x1 = textRect_.p1.x, y1 = textRect_.p1.y, x2 = textRect_.p2.x, y2 = textRect_.p2.y;
+    const int64_t cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    const int64_t height = textSize_.y;
+    const int64_t h2 = height / 2;
+    int64_t x = 0, y = 0;
     const bool yDown = driver.IsYDown() != 0;
     const int32_t h = layout_.horizontal, v = layout_.vertical;
     align = h == ZcTextHCentre ? 1 : (h == ZcTextRight ? 2 : 0);
     switch (layout_.orientation) {
         case ZcTextUp:
             angle = 90;
-            at.x = (v == ZcTextVCentre ? c.x + h2 : (v == ZcTextBottom ? x2 : x1 + height)) - offset;
-            at.y = h == ZcTextHCentre ? c.y : (h == ZcTextRight ? (yDown ? y1 : y2) : (yDown ? y2 : y1));
+            x = (v == ZcTextVCentre ? cx + h2 : (v == ZcTextBottom ? x2 : x1 + height)) - offset;
+            y = h == ZcTextHCentre ? cy : (h == ZcTextRight ? (yDown ? y1 : y2) : (yDown ? y2 : y1));
             break;
         case ZcTextDown:
             angle = -90;
-            at.x = (v == ZcTextVCentre ? c.x - h2 : (v == ZcTextBottom ? x1 : x2 - height)) + offset;
-            at.y = h == ZcTextHCentre ? c.y : (h == ZcTextRight ? (yDown ? y2 : y1) : (yDown ? y1 : y2));
+            x = (v == ZcTextVCentre ? cx - h2 : (v == ZcTextBottom ? x1 : x2 - height)) + offset;
+            y = h == ZcTextHCentre ? cy : (h == ZcTextRight ? (yDown ? y2 : y1) : (yDown ? y1 : y2));
             break;
         default: {
             angle = 0;
-            at.x = h == ZcTextHCentre ? c.x : (h == ZcTextRight ? x2 : x1);
-            int32_t base;
+            x = h == ZcTextHCentre ? cx : (h == ZcTextRight ? x2 : x1);
+            int64_t base;
             if (yDown) {
-                base = v == ZcTextVCentre ? c.y + h2 : (v == ZcTextBottom ? y2 : y1 + height);
+                base = v == ZcTextVCentre ? cy + h2 : (v == ZcTextBottom ? y2 : y1 + height);
             } else {
-                base = v == ZcTextVCentre ? c.y - h2 : (v == ZcTextBottom ? y1 : y2 - height);
+                base = v == ZcTextVCentre ? cy - h2 : (v == ZcTextBottom ? y1 : y2 - height);
             }
-            at.y = base + offset;
+            y = base + offset;
             break;
         }
     }
+    at = {ZcSat32(x), ZcSat32(y)};
 }
 
 int32_t ZcTextBlock::Draw(ZcGraphicsDriver& driver) {
@@ -119,7 +122,7 @@ int32_t ZcTextBlock::DrawLines(ZcGraphicsDriver& driver, LineBuffer& buffer) {
     while (const char* line = NextLine(text_->CStr(), pos, buffer, driver)) {
         ZcPoint at;
         int32_t align = 0, angle = 0;
-        PlaceLine(driver, ZcClampToInt32(offset), at, align, angle);
+        PlaceLine(driver, ZcSat32(offset), at, align, angle);
         if (!driver.DrawTextInt(line, at, align, angle)) return ZC_E_DEVICE;
         offset -= static_cast<int64_t>(m.height) + m.lineGap;
     }
@@ -152,7 +155,7 @@ int32_t ZcTextBlock::DrawStacked(ZcGraphicsDriver& driver, LineBuffer& buffer) {
             const char* next = CharNextA(p);
             char one[8] = {};
             std::memcpy(one, p, std::min<size_t>(static_cast<size_t>(next - p), sizeof one - 1));
-            if (!driver.DrawTextInt(one, {ZcClampToInt32(x), ZcClampToInt32(y)}, 1, 0)) status = ZC_E_DEVICE;
+            if (!driver.DrawTextInt(one, {ZcSat32(x), ZcSat32(y)}, 1, 0)) status = ZC_E_DEVICE;
             y -= letter;
             p = next;
         }

@@ -7,6 +7,7 @@
 #include "framework/string.h"
 #include "graphics/backdrop.h"
 #include "graphics/testing/fill_recorder.h"
+#include "graphics/testing/store_and_load.h"
 #include "graphics/text_block.h"
 #include "zcchart/zc_status.h"
 
@@ -287,8 +288,7 @@ TEST(TextBlockStore, CachesTravelAndSchemaOneHasNoTextLength) {
     ASSERT_NE(last, bytes.end());
     bytes.erase(last, last + 2);
     zc_test::ReadArchive r(bytes);
-    ZcTextBlock* old = nullptr;
-    r.ar >> old;
+    auto* old = static_cast<ZcTextBlock*>(r.ar.ReadRoot(nullptr, &ZcTextBlock::ClassInfo));
     ASSERT_EQ(r.ar.GetResult(), ZC_OK);
     ASSERT_NE(old, nullptr);
     EXPECT_EQ(old->GetTextLength(), 0);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/stored_level.h"
 #include "graphics/arc.h"
 #include "graphics/brush.h"
 #include "graphics/display_driver.h"
@@ -16,7 +15,6 @@
 #include "graphics/null_text_driver.h"
 #include "graphics/pen.h"
 #include "graphics/point_list.h"
-#include "graphics/testing/archive_fixture.h"
 #include "zcchart/zc_status.h"
 
 namespace zc_test {
@@ -89,21 +87,5 @@ class FillRecorder : public ZcDisplayDriver {
         return buf;
     }
 };
-
-// Writes the object and reads it back as a new object of its class (null when that fails).
-template <class T>
-T* StoreAndLoad(T& object, int32_t* status = nullptr) {
-    WriteArchive w;
-    w.ar.WriteObject(&object);
-    int32_t result = w.ar.GetResult();
-    T* read = nullptr;
-    if (result == ZC_OK) {
-        ReadArchive r(w.Bytes());
-        r.ar >> read;
-        result = r.ar.GetResult();
-    }
-    if (status) *status = result;
-    return read;
-}
 
 }  // namespace zc_test
