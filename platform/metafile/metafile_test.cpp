@@ -117,6 +117,49 @@ TEST(Metafile, PlaybackDrawsWhatDirectDrawingDraws) {
     EXPECT_TRUE(DeleteMetaFile(mf));
 }
 
+// Shapes in whatever mapping the DC has.
+void Shapes(HDC dc) {
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+    HGDIOBJ old = SelectObject(dc, brush);
+    Rectangle(dc, 20, -20, 300, -200);
+    Ellipse(dc, 150, -100, 500, -400);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 600, -450);
+    SelectObject(dc, old);
+    DeleteObject(brush);
+}
+
+TEST(Metafile, PlaysUnderTheTargetsMapping) {
+    HMETAFILE mf = Record(Shapes);
+    struct Case {
+        int mode;
+        SIZE window, viewport;
+    };
+    const Case cases[] = {{MM_LOMETRIC, {}, {}}, {MM_TWIPS, {}, {}}, {MM_HIENGLISH, {}, {}},
+                          {MM_ANISOTROPIC, {600, 450}, {64, -48}}, {MM_ISOTROPIC, {600, 600}, {48, -64}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TestCanvas direct(64, 64), played(64, 64);
+        for (HDC dc : {direct.dc(), played.dc()}) {
+            SetMapMode(dc, c.mode);
+            if (c.window.cx) {
+                SetWindowExtEx(dc, c.window.cx, c.window.cy, nullptr);
+                SetViewportExtEx(dc, c.viewport.cx, c.viewport.cy, nullptr);
+            }
+            SetViewportOrgEx(dc, 2, 1, nullptr);
+        }
+        Shapes(direct.dc());
+        EXPECT_TRUE(PlayMetaFile(played.dc(), mf));
+        for (HDC dc : {direct.dc(), played.dc()}) {  // pixels are read in device units
+            SetMapMode(dc, MM_TEXT);
+            SetViewportOrgEx(dc, 0, 0, nullptr);
+        }
+        EXPECT_EQ(played.Bytes(), direct.Bytes());
+        EXPECT_NE(direct.Grid().find('b'), std::string::npos) << direct.Grid();
+    }
+    DeleteMetaFile(mf);
+}
+
 void Texts(HDC dc) {
     LOGFONTA lf{};
     lf.lfHeight = -12;
