@@ -33,6 +33,8 @@ ZcSelection* ZcWindow::CloneSelectionAt(const ZcPoint& point) {
     return hit ? static_cast<ZcSelection*>(hit->Clone()) : nullptr;
 }
 
+ZcMouseManager* ZcWindow::GetDefaultMouseManager() { return ZcTheSelectManager(); }
+
 void ZcWindow::SetPressedSelection(ZcSelection* selection) { ZcReplaceRef(pressedSelection_, selection); }
 
 int32_t ZcWindow::SetSelection(ZcSelection* selection) {

@@ -12,6 +12,7 @@
 #include "graphics/mouse_manager.h"
 #include "graphics/pict_wmf.h"
 #include "graphics/picture_services.h"
+#include "graphics/select_manager.h"
 #include "graphics/selection.h"
 #include "graphics/tx_gdi2.h"
 #include "graphics/window.h"
@@ -53,6 +54,19 @@ class LoggingManager : public ZcMouseManager {
     }
     void OnModifierKeyDown(ZcWindow*, int32_t key) override { Events().push_back("mod down " + std::to_string(key)); }
     void OnModifierKeyUp(ZcWindow*, int32_t key) override { Events().push_back("mod up " + std::to_string(key)); }
+};
+
+class LoggingSelection : public ZcSelection {
+  public:
+    int32_t IsEqual(const ZcObject* other) const override { return other == this ? 1 : 0; }
+    int32_t Compare(const ZcObject* other) const override { return other == this ? 0 : 1; }
+    void ShowFeedback() override { Events().push_back("show"); }
+    void HideFeedback() override { Events().push_back("hide"); }
+    int32_t Deselect() override {
+        Events().push_back("deselect");
+        return ZC_E_STATE;
+    }
+    int32_t HitTest(const ZcPoint& p) override { return p.x < 10 ? -1 : 0; }
 };
 
 // A window whose drawing is a test's: it records the keys and characters it gets as well.
@@ -198,6 +212,32 @@ TEST_F(WindowTest, KeysAndMouseThroughTheWindowProcedure) {
     EXPECT_TRUE(Events().empty());
 }
 
+TEST_F(WindowTest, ManagersAndSelectionsChange) {
+    LoggingManager a, b;
+    window_.SetMouseManager(&a);
+    window_.SetMouseManager(&a);
+    window_.SetMouseManager(&b);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"activate", "activate", "deactivate", "activate"}));
+    window_.SetMouseManager(nullptr);
+
+    Events().clear();
+    auto* s = new LoggingSelection;
+    EXPECT_EQ(window_.SetSelection(s), ZC_OK);
+    s->Release();  // the window holds the only reference now
+    // Setting the current selection again keeps it alive through the change.
+    EXPECT_EQ(window_.SetSelection(s), ZC_E_STATE);
+    EXPECT_EQ(window_.GetSelection(), s);
+    EXPECT_EQ(s->GetRefCount(), 0);  // the window's one reference
+    EXPECT_EQ(window_.GetSelectionAt({3, 3}), s);
+    EXPECT_EQ(window_.GetSelectionAt({30, 3}), nullptr);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"show", "hide", "deselect", "show"}));
+    // Escape drops the selection.
+    Events().clear();
+    SendMessageA(hwnd_, WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(window_.GetSelection(), nullptr);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"key 27", "hide", "deselect"}));
+}
+
 TEST_F(WindowTest, ShowAndEnableAnswerZeroWhateverThePreviousState) {
     for (int32_t flag : {1, 1, 0, 0, 1}) {
         EXPECT_EQ(window_.Show(flag), ZC_OK);
@@ -213,6 +253,7 @@ TEST_F(WindowTest, ShowAndEnableAnswerZeroWhateverThePreviousState) {
 }
 
 TEST_F(WindowTest, SyncTakesTheClientSizeResolutionAndCursors) {
+    EXPECT_EQ(window_.GetDefaultMouseManager(), ZcTheSelectManager());
     EXPECT_EQ(window_.SyncWithHwnd(), ZC_OK);
     EXPECT_EQ(window_.GetSize().x, 40);
     EXPECT_EQ(window_.GetSize().y, 30);
