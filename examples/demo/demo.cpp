@@ -1,32 +1,96 @@
-// Demo host: loads the engine and reports what it found.
+// Demo host: draws one sheet of the drawing layer through the real drivers and writes it as a bitmap
+// (.bmp) and as a metafile (.wmf).
 #include <cstdio>
-#include <cstring>
-#include <initializer_list>
+#include <string>
 
+#include "examples/demo/sheet.h"
+#include "graphics/ds_gdi2.h"
+#include "graphics/pict_bmp.h"
+#include "graphics/pict_wmf.h"
+#include "graphics/picture_services.h"
+#include "graphics/tx_gdi2.h"
+#include "zcchart/zc_status.h"
 #include "zcchart/zcchart.h"
-#include "zcwin/font.h"
 #include "zcwin/gdi.h"
+#include "zcwin/kernel.h"
+#include "zcwin/metafile.h"
 
 namespace {
 
-// The face the engine's font layer draws each standard face with.
-void PrintResolvedFonts() {
-    HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    for (const char* name : {"Arial", "Times New Roman", "Courier New"}) {
-        LOGFONTA lf{};
-        lf.lfHeight = -16;
-        std::strncpy(lf.lfFaceName, name, LF_FACESIZE - 1);
-        HFONT font = CreateFontIndirectA(&lf);
-        HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-        char face[LF_FACESIZE] = "(none)";
-        if (font) GetTextFaceA(dc, LF_FACESIZE, face);
-        std::printf("font %s: %s\n", name, face);
-        if (font) {
-            SelectObject(dc, old);
-            DeleteObject(font);
-        }
+// Draws the sheet on a bound display driver at its resolution, text measured on `measure`.
+void DrawOn(ZcDsGdi2& display, HDC measure) {
+    ZcTxGdi2 text;
+    text.SetHDC(measure);
+    {
+        ZcRenderDriver render(&text, &display);
+        const ZcPoint res = display.GetResolution();
+        const float height = kSheetHeight * static_cast<float>(res.y) / 1440.0f;
+        render.SetDeviceMapping({0, 0}, {0, height}, {static_cast<float>(res.x), static_cast<float>(res.y)}, -1);
+        DrawSheet(render);
     }
+    text.ReleaseHDC();
+}
+
+int32_t WriteBitmap(const std::string& path) {
+    constexpr int kDpi = 96;
+    const int width = static_cast<int>(kSheetWidth * kDpi / 1440.0f);
+    const int height = static_cast<int>(kSheetHeight * kDpi / 1440.0f);
+    // A bitmap compatible with the display (a memory DC's own would be monochrome).
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HDC dc = screen ? CreateCompatibleDC(screen) : nullptr;
+    HBITMAP bitmap = dc ? CreateCompatibleBitmap(screen, width, height) : nullptr;
+    if (screen) DeleteDC(screen);
+    if (!bitmap) {
+        if (dc) DeleteDC(dc);
+        return ZC_E_DEVICE;
+    }
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    // The text driver measures on a context of its own.
+    HDC measure = CreateCompatibleDC(dc);
+    ZcDsGdi2 display;
+    int32_t status = measure ? display.SetHDC(dc, ZcDcOther) : ZC_E_DEVICE;
+    if (status == ZC_OK) {
+        DrawOn(display, measure);
+        display.ReleaseHDC();
+    }
+    if (measure) DeleteDC(measure);
+    SelectObject(dc, old);
+    HGLOBAL dib = status == ZC_OK ? ZcBitmapToDib(dc, bitmap) : nullptr;
+    if (status == ZC_OK && !dib) status = ZC_E_NOMEMORY;
+    if (dib) {
+        ZcPictBMP pict;
+        status = pict.SetFromGlobal(dib);
+        GlobalFree(dib);
+        if (status == ZC_OK) status = pict.ExportFile(path.c_str(), ZcPictKindBitmap, 0);
+    }
+    DeleteObject(bitmap);
     DeleteDC(dc);
+    return status;
+}
+
+int32_t WriteMetafile(const std::string& path) {
+    HDC reference = CreateCompatibleDC(nullptr);
+    HDC dc = CreateMetaFileA(nullptr);
+    if (!dc || !reference) {
+        if (dc) DeleteMetaFile(CloseMetaFile(dc));
+        if (reference) DeleteDC(reference);
+        return ZC_E_DEVICE;
+    }
+    ZcDsGdi2 display;
+    int32_t status = display.SetHDC(dc, ZcDcMetafile);
+    ZcPoint res{1000, 1000};
+    if (status == ZC_OK) {
+        res = display.GetResolution();
+        DrawOn(display, reference);
+        display.ReleaseHDC();
+    }
+    HMETAFILE metafile = CloseMetaFile(dc);
+    DeleteDC(reference);
+    if (!metafile) return status == ZC_OK ? ZC_E_DEVICE : status;
+    const ZcRect frame({0, 0}, {static_cast<int32_t>(kSheetWidth * static_cast<float>(res.x) / 1440.0f),
+                                static_cast<int32_t>(kSheetHeight * static_cast<float>(res.y) / 1440.0f)});
+    ZcPictWMF pict(metafile, frame);
+    return status == ZC_OK ? pict.ExportFile(path.c_str(), ZcPictKindMetafile, 0) : status;
 }
 
 }  // namespace
@@ -35,7 +99,18 @@ int main(int argc, char** argv) {
     int32_t major = 0, minor = 0;
     ZcChGetDLLVersion(&major, &minor);
     std::printf("zcchart engine %d.%d\n", major, minor);
-    std::printf("output folder: %s\n", argc > 1 ? argv[1] : ".");
-    PrintResolvedFonts();
-    return 0;
+    const std::string folder = argc > 1 ? argv[1] : ".";
+    const std::string bmp = folder + "/sheet.bmp";
+    const std::string wmf = folder + "/sheet.wmf";
+    const int32_t bmpStatus = WriteBitmap(bmp);
+    if (bmpStatus == ZC_OK)
+        std::printf("bitmap:   %s\n", bmp.c_str());
+    else
+        std::printf("bitmap not written (status %d)\n", bmpStatus);
+    const int32_t wmfStatus = WriteMetafile(wmf);
+    if (wmfStatus == ZC_OK)
+        std::printf("metafile: %s\n", wmf.c_str());
+    else
+        std::printf("metafile not written (status %d)\n", wmfStatus);
+    return bmpStatus == ZC_OK && wmfStatus == ZC_OK ? 0 : 1;
 }
