@@ -104,10 +104,10 @@ TEST(Backdrop, RecordsRoundTripAndClampTheFillStyle) {
     b.Fill().Gradient() = ZcGradient(ZcGradientEllipses, ZcColor(10, 11, 12), ZcColor(13, 14, 15));
     ZcChBackdrop rec{};
     b.GetExported(&rec);
-    EXPECT_FLOAT_EQ(rec.shadow.offsetX, 5.0f);
-    EXPECT_FLOAT_EQ(rec.frame.width, 1.0f);
-    EXPECT_EQ(rec.fill.style, 1);
-    EXPECT_EQ(rec.fill.picture.option, 1);
+    EXPECT_FLOAT_EQ(+rec.shadow.offsetX, 5.0f);
+    EXPECT_FLOAT_EQ(+rec.frame.width, 1.0f);
+    EXPECT_EQ(+rec.fill.style, 1);
+    EXPECT_EQ(+rec.fill.picture.option, 1);
     ZcBackdrop c;
     c.SetExported(rec);
     EXPECT_EQ(c.Shadow().style, 1);

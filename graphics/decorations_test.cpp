@@ -77,10 +77,10 @@ TEST(Shadow, RecordConversions) {
     EXPECT_FLOAT_EQ(s.offset.y, -100.0f);
     s.Set(1, ZcBrush(ZcColor(1, 2, 3)), {40, 60});
     s.GetExported(&rec);
-    EXPECT_EQ(rec.style, 1);
-    EXPECT_EQ(rec.brush.fillColor.green, 2);
-    EXPECT_FLOAT_EQ(rec.offsetX, 2.0f);
-    EXPECT_FLOAT_EQ(rec.offsetY, 3.0f);
+    EXPECT_EQ(+rec.style, 1);
+    EXPECT_EQ(+rec.brush.fillColor.green, 2);
+    EXPECT_FLOAT_EQ(+rec.offsetX, 2.0f);
+    EXPECT_FLOAT_EQ(+rec.offsetY, 3.0f);
 }
 
 TEST(Frame, StyleOneRingOnTheDevice) {

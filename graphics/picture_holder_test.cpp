@@ -51,9 +51,9 @@ TEST_F(PictureList, DefaultHolderExportsNothing) {
     ZcPicture h;
     ZcChPicture r = Record("x");
     EXPECT_EQ(h.GetExported(&r), ZC_OK);
-    EXPECT_EQ(r.kind, 0);
-    EXPECT_EQ(r.option, 1);
-    EXPECT_EQ(r.embedded, -1);
+    EXPECT_EQ(+r.kind, 0);
+    EXPECT_EQ(+r.option, 1);
+    EXPECT_EQ(+r.embedded, -1);
     EXPECT_STREQ(r.name, "");
     EXPECT_EQ(ZcPictureList().GetCount(), 0);
 }
@@ -68,14 +68,14 @@ TEST_F(PictureList, PastedPictureKeepsItsGeneratedNameAcrossExports) {
     ASSERT_EQ(h.GetExported(&second), ZC_OK);
     EXPECT_EQ(std::strncmp(first.name, "<embedded> ", 11), 0) << first.name;
     EXPECT_STREQ(first.name, second.name);
-    EXPECT_EQ(first.kind, ZcPictKindBitmap);
+    EXPECT_EQ(+first.kind, ZcPictKindBitmap);
     EXPECT_EQ(ZcPictureList().GetCount(), 1);
     // The entry outlives the exporting holder: it is found by name and the picture by identity.
     ZcChPicture look = Record(first.name);
     ZcPicture* entry = ZcPicture::FindByName(look);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetPict(), h.GetPict());
-    EXPECT_EQ(look.kind, ZcPictKindBitmap);
+    EXPECT_EQ(+look.kind, ZcPictKindBitmap);
 }
 
 TEST_F(PictureList, LookupsTakeTheFirstWholeNameMatch) {
@@ -91,7 +91,7 @@ TEST_F(PictureList, LookupsTakeTheFirstWholeNameMatch) {
     EXPECT_EQ(ZcPicture::FindByPict(nullptr, nullptr), nullptr);
     ZcChPicture empty = Record("");
     EXPECT_EQ(ZcPicture::FindByName(empty), nullptr);
-    EXPECT_EQ(empty.kind, 0);
+    EXPECT_EQ(+empty.kind, 0);
     // A host record whose name fills the field without a terminating zero is read no further.
     ZcChPicture full = Record("");
     std::memset(full.name, 'a', sizeof full.name);
@@ -104,13 +104,13 @@ TEST_F(PictureList, ReleaseByNameRemovesTheOlderEntryAndClearsTheRecord) {
     ZcChPicture r = Record("p");
     EXPECT_EQ(ZcPicture::ReleaseByName(r), ZC_OK);
     EXPECT_STREQ(r.name, "");
-    EXPECT_EQ(r.kind, 0);
+    EXPECT_EQ(+r.kind, 0);
     EXPECT_EQ(ZcPictureList().GetCount(), 1);
     EXPECT_EQ(ZcPicture::FindEntry("p", nullptr), newer);
     (void)older;
     r = Record("q");
     EXPECT_EQ(ZcPicture::ReleaseByName(r), ZC_E_NOTFOUND);
-    EXPECT_EQ(r.kind, 0);
+    EXPECT_EQ(+r.kind, 0);
 }
 
 TEST_F(PictureList, SettingFromRecords) {
@@ -135,11 +135,11 @@ TEST_F(PictureList, SettingFromRecords) {
     EXPECT_EQ(h.GetEmbedded(), 0);
     EXPECT_EQ(h.GetOption(), 2);
     EXPECT_EQ(h.GetPict(), file->GetPict());
-    EXPECT_EQ(linked.kind, ZcPictKindBitmap);
+    EXPECT_EQ(+linked.kind, ZcPictKindBitmap);
 
     ZcChPicture missing = Record("nowhere");
     EXPECT_EQ(h.SetExported(missing), ZC_E_NOTFOUND);
-    EXPECT_EQ(missing.kind, 0);
+    EXPECT_EQ(+missing.kind, 0);
     EXPECT_EQ(h.GetPict(), file->GetPict());
 }
 

@@ -22,10 +22,10 @@ TEST(TextLayout, RecordsAreClampedAndTheWrapWordKept) {
         l.Set(c.in);
         ZcChTextLayout out{};
         l.Get(&out);
-        EXPECT_EQ(out.horizontal, c.want.horizontal);
-        EXPECT_EQ(out.vertical, c.want.vertical);
-        EXPECT_EQ(out.orientation, c.want.orientation);
-        EXPECT_EQ(out.wrap, c.want.wrap);
+        EXPECT_EQ(+out.horizontal, c.want.horizontal);
+        EXPECT_EQ(+out.vertical, c.want.vertical);
+        EXPECT_EQ(+out.orientation, c.want.orientation);
+        EXPECT_EQ(+out.wrap, c.want.wrap);
     }
 }
 
