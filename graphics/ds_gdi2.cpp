@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr UINT kSystemModal = 0x00001000u;
-
-void ShowDriverError(const char* text) { MessageBoxA(nullptr, text, "ZcChart Error", MB_OK | kSystemModal); }
+void ShowDriverError(const char* text) { MessageBoxA(nullptr, text, "ZcChart Error", MB_OK | MB_SYSTEMMODAL); }
 
 template <class H>
 void DeleteAndNull(H& object) {

@@ -268,7 +268,7 @@ TEST(DsGdi2Binding, ErrorsAreReportedAndTheFirstContextStays) {
     EXPECT_EQ(boxes[0].text, "ZcDsGdi2::ReleaseDc called with null cdc");
     EXPECT_EQ(boxes[1].text, "ZcDsGdi2::SetDc called with non-null cdc");
     EXPECT_EQ(boxes[1].caption, "ZcChart Error");
-    EXPECT_EQ(boxes[1].type & MB_TYPEMASK, MB_OK);
+    EXPECT_EQ(boxes[1].type, MB_OK | MB_SYSTEMMODAL);
     // The first context got its own objects back.
     EXPECT_EQ(GetCurrentObject(a.dc(), OBJ_PEN), GetStockObject(BLACK_PEN));
     pl::testing::ResetUser();
