@@ -382,6 +382,24 @@ TEST_F(WindowTest, OnePrintedPageInAPdfOfThePrintersPageSize) {
     zc::testing::ResetDefaultPrinter();  // the application keeps the printer's blocks otherwise
 }
 
+TEST_F(WindowTest, AFailedPrintAttachLeavesNoPrinterDcBehind) {
+    const char* old = std::getenv("ZC_SPOOL_DIR");
+    const std::string kept = old ? old : "";
+    setenv("ZC_SPOOL_DIR", "/nonexistent/spool", 1);
+    const std::size_t dcs = pl::testing::LiveCount(pl::HandleKind::Dc);
+    ZcDsGdi2 driver;
+    ZcPoint resolution, page, physical;
+    EXPECT_EQ(window_.AttachPrintDriver(&driver, 0, &resolution, &page, &physical, 1), ZC_E_DEVICE);
+    EXPECT_TRUE(Said("attach print driver FAILED\n"));
+    EXPECT_EQ(driver.GetHDC(), nullptr);
+    EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::Dc), dcs);
+    if (old)
+        setenv("ZC_SPOOL_DIR", kept.c_str(), 1);
+    else
+        unsetenv("ZC_SPOOL_DIR");
+    zc::testing::ResetDefaultPrinter();
+}
+
 TEST_F(WindowTest, DetachingAPrintDriverThatHoldsNoPageFails) {
     ZcDsGdi2 driver;
     EXPECT_EQ(window_.DetachPrintDriver(&driver), ZC_E_DEVICE);
