@@ -68,11 +68,11 @@ int32_t ZcDsGdi2::SetDc(ZcDC* dc, int32_t mode) {
         }
         if (!cachedPen_) {
             currentPen_ = ZcDefaultPen;
-            cachedPen_ = ZcCreatePen(h, currentPen_, deviceResolution_);
+            cachedPen_ = ZcCreatePen(reference, currentPen_, deviceResolution_);
         }
         if (!cachedFont_) {
             currentFont_ = ZcDefaultFont();
-            cachedFont_ = ZcCreateFont(h, currentFont_, deviceResolution_);
+            cachedFont_ = ZcCreateFont(reference, currentFont_, deviceResolution_);
         }
         if (cachedBrush_ && cachedPen_ && cachedFont_) {
             dc_ = dc;
@@ -189,7 +189,7 @@ int32_t ZcDsGdi2::SelectBrush(const ZcBrush& brush) {
 int32_t ZcDsGdi2::SelectPen(const ZcPen& pen) {
     if (!hdc_) return -1;
     if (penStale_ || !cachedPen_ || !(pen == currentPen_)) {
-        if (!SelectInPlaceOf(hdc_, cachedPen_, ZcCreatePen(hdc_, pen, drawingResolution_))) return 0;
+        if (!SelectInPlaceOf(hdc_, cachedPen_, ZcCreatePen(ReferenceDc(), pen, drawingResolution_))) return 0;
         currentPen_ = pen;
         penStale_ = false;
     }
