@@ -256,11 +256,11 @@ TEST(KernTable, ReadsFormatZeroSubtables) {
         bool ok;
         std::vector<GlyphKernPair> pairs;
     } cases[] = {
-        {"microsoft",
+        {"version 0 header",
          Bytes({0, 1, 0, 6 + 8 + 12, 0x0001, 2, 12, 1, 0, /*pairs*/ 5, 7, -30 & 0xFFFF, 3, 4, 20}),
          true,
          {{3, 4, 20}, {5, 7, -30}}},
-        {"apple",
+        {"version 1 header",
          Bytes({1, 0, 0, 1, /*length*/ 0, 8 + 8 + 6, 0x0000, 0, /*body*/ 1, 6, 0, 0, 9, 9, -5 & 0xFFFF}),
          true,
          {{9, 9, -5}}},

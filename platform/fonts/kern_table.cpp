@@ -45,7 +45,7 @@ bool ParseKernTable(const uint8_t* data, std::size_t size, std::vector<GlyphKern
     if (!r.Has(0, 4)) return false;
     PairMap found;
     if (r.U16(0) == 0) {
-        // Microsoft: version 0, nTables; subtables of version, length, coverage.
+        // Version 0: 16-bit version and nTables; subtables of version, length, coverage.
         const std::size_t tables = r.U16(2);
         std::size_t at = 4;
         for (std::size_t t = 0; t < tables && r.Has(at, 6); ++t) {
@@ -60,7 +60,7 @@ bool ParseKernTable(const uint8_t* data, std::size_t size, std::vector<GlyphKern
             at += length;
         }
     } else if (r.U32(0) == 0x00010000u) {
-        // Apple: version 1.0, nTables (32-bit); subtables of length (32-bit), coverage, tuple index.
+        // Version 1.0: 32-bit version and nTables; subtables of length (32-bit), coverage, tuple index.
         if (!r.Has(0, 8)) return false;
         const std::size_t tables = r.U32(4);
         std::size_t at = 8;

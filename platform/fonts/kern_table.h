@@ -1,4 +1,4 @@
-// Reader of the sfnt 'kern' table (the Microsoft version 0 and the Apple version 1 headers, format 0
+// Reader of the sfnt 'kern' table (the version 0 and the version 1.0 headers, format 0
 // subtables): horizontal kerning pairs of glyph indices in design units.
 #pragma once
 
