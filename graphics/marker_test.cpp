@@ -138,8 +138,8 @@ TEST(Marker, StoredFormRoundTrip) {
     zc_test::WriteArchive w;
     w.ar << m;
     ASSERT_EQ(w.ar.GetResult(), ZC_OK);
+    ZcPointAttributes back;  // outlives the archive, which holds its picture holder while loading
     zc_test::ReadArchive r(w.Bytes());
-    ZcPointAttributes back;
     r.ar >> back;
     ASSERT_EQ(r.ar.GetResult(), ZC_OK);
     EXPECT_EQ(back.style, ZcMarkerFilledSquare);
