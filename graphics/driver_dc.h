@@ -21,3 +21,6 @@ class ZcDC {
   private:
     HDC hdc_ = nullptr;
 };
+
+// Misuse of a driver's device context is shown to the user in a system-modal box.
+void ZcShowDriverError(const char* text);

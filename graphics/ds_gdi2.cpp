@@ -13,8 +13,6 @@
 
 namespace {
 
-void ShowDriverError(const char* text) { MessageBoxA(nullptr, text, "ZcChart Error", MB_OK | MB_SYSTEMMODAL); }
-
 template <class H>
 void DeleteAndNull(H& object) {
     if (object) DeleteObject(object);
@@ -47,7 +45,7 @@ ZcDsGdi2::~ZcDsGdi2() {
 
 int32_t ZcDsGdi2::SetDc(ZcDC* dc, int32_t mode) {
     if (dc_) {
-        ShowDriverError("ZcDsGdi2::SetDc called with non-null cdc");
+        ZcShowDriverError("ZcDsGdi2::SetDc called with non-null cdc");
         ReleaseDc();
     }
     const HDC h = dc ? dc->GetSafeHdc() : nullptr;
@@ -101,7 +99,7 @@ int32_t ZcDsGdi2::SetDc(ZcDC* dc, int32_t mode) {
 
 ZcDC* ZcDsGdi2::ReleaseDc() {
     if (!dc_) {
-        ShowDriverError("ZcDsGdi2::ReleaseDc called with null cdc");
+        ZcShowDriverError("ZcDsGdi2::ReleaseDc called with null cdc");
         return nullptr;
     }
     while (clipDepth_ > 0) {

@@ -12,12 +12,8 @@
 
 namespace {
 
-constexpr const char kErrorCaption[] = "ZcChart Error";
-constexpr UINT kSystemModal = 0x00001000u;
 constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 constexpr uint32_t kSpace = 32;
-
-void ShowBindingError(const char* text) { MessageBoxA(nullptr, text, kErrorCaption, MB_OK | kSystemModal); }
 
 // The next character of the engine's text (UTF-8, its ANSI code page); a byte that starts no valid
 // sequence stands for itself. 0 at the end.
@@ -50,7 +46,7 @@ ZcTxGdi2::~ZcTxGdi2() {
 
 int32_t ZcTxGdi2::SetDc(ZcDC* dc) {
     if (bound_) {
-        ShowBindingError("ZcTxGdi2::SetDc called with non-null cdc");
+        ZcShowDriverError("ZcTxGdi2::SetDc called with non-null cdc");
         ReleaseDc();
     }
     if (!dc || SaveDC(dc->GetSafeHdc()) == 0) {
@@ -65,7 +61,7 @@ int32_t ZcTxGdi2::SetDc(ZcDC* dc) {
 
 ZcDC* ZcTxGdi2::ReleaseDc() {
     if (!bound_) {
-        ShowBindingError("ZcTxGdi2::ReleaseDc called with null cdc");
+        ZcShowDriverError("ZcTxGdi2::ReleaseDc called with null cdc");
         return nullptr;
     }
     ZcDC* dc = bound_;
