@@ -8,6 +8,8 @@
 #include "graphics/pict.h"
 #include "graphics/picture_holder.h"
 #include "zcchart/zc_status.h"
+#include "zcwin/kernel.h"
+#include "zcwin/metafile.h"
 
 namespace {
 constexpr int32_t kResourceLength = 128;
@@ -38,6 +40,10 @@ ZcPicture* FindFirst(ZcPosition* pos, Match match) {
 }  // namespace
 
 ZcList& ZcPictureList() {
+    // The tables of the handles that listed pictures own are made first, so that they are destroyed
+    // only after the list has emptied at exit.
+    static const bool tablesFirst = (GlobalSize(nullptr), DeleteMetaFile(nullptr), true);
+    (void)tablesFirst;
     static ZcList list;
     return list;
 }
