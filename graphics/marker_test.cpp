@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/pict_bmp.h"
+#include "graphics/render_driver.h"
 #include "graphics/testing/archive_fixture.h"
 #include "graphics/testing/recording_drivers.h"
 #include "zcchart/zc_status.h"
@@ -105,6 +107,39 @@ TEST(Marker, BallIsNineDiscsUpToWhite) {
     failing.answer = 0;
     EXPECT_EQ(Marker(ZcMarkerBall).DrawMarker(&failing, {100, 100}, 0), ZC_E_DEVICE);
     EXPECT_EQ(failing.calls.size(), 1u);
+}
+
+TEST(Marker, ThreeDimensionalMarkersAreDrawnFlatAtTheProjectedPoint) {
+    zc_test::FakeTextDriver text;
+    zc_test::RecordingDisplayDriver target;
+    ZcRenderDriver render(&text, &target);
+    ZcBox3D box({0, 0, 0}, {100, 100, 100}), outer;
+    render.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
+    const ZcView3D& v = *render.GetView();
+    const ZcPoint3D q = v.FitTransform().TransformPoint(v.ProjectionTransform().TransformPoint({50, 20, 80}));
+
+    EXPECT_EQ(Marker(ZcMarkerBall).DrawMarker3D(&render, {50, 20, 80}, 0), ZC_OK);
+    EXPECT_NE(render.GetView()->is3D, 0);  // back in 3D afterwards
+    ASSERT_EQ(target.calls.size(), 9u);
+    render.Leave3D(0);
+    const ZcPoint c = render.ToDevicePoint(ZcPoint(ZcPointF(q.x, q.y)));
+    EXPECT_EQ(target.calls[0].ellipse.centre.x, static_cast<float>(c.x));
+    EXPECT_EQ(target.calls[0].ellipse.centre.y, static_cast<float>(c.y));
+}
+
+TEST(Marker, PictureTakesTheShapesPlace) {
+    ZcPointAttributes m = Marker(ZcMarkerStar);
+    auto* pict = new ZcPictBMP();
+    m.picture.SetPict(nullptr, -1, pict);
+    pict->Release();  // the holder keeps its own reference
+    Device dev(-1);
+    EXPECT_EQ(m.DrawMarker(&dev, {100, 100}, 0), ZC_OK);
+    ASSERT_EQ(dev.calls.size(), 1u);
+    EXPECT_EQ(dev.calls[0].op, "picture");
+    EXPECT_EQ(dev.calls[0].rect.p1.x, 93.0f);
+    EXPECT_EQ(dev.calls[0].rect.p2.y, 107.0f);
+    dev.answer = 0;
+    EXPECT_EQ(m.DrawMarker(&dev, {100, 100}, 0), ZC_E_DEVICE);
 }
 
 TEST(Marker, StylesOutsideTheTableDrawNothing) {
