@@ -126,6 +126,7 @@ int32_t ZcPickDriver::PushClipRect(const ZcRectF& r) {
     if (!grown) return ZC_E_NOMEMORY;
     if (clipCount_) std::memcpy(grown, clips_, sizeof(ZcRectF) * static_cast<std::size_t>(clipCount_));
     ZcRectF top = Moved(r);
+    top.Normalize();
     if (clipCount_) {
         ZcRectF below = clips_[clipCount_ - 1];
         below.Intersect(top);
@@ -148,6 +149,7 @@ int32_t ZcPickDriver::DrawPicture(ZcPict*, int32_t, const ZcRect& target) {
 
 int32_t ZcPickDriver::DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) {
     if (!Gate()) return -1;
+    // Corners may come in either order (a y-up chart mapped onto a y-down device swaps them).
     ZcRectF moved = Moved(r);
     moved.Normalize();
     if (brush.style != ZcBrushNone) {

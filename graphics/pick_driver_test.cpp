@@ -152,6 +152,12 @@ TEST_F(PickDriverTest, GatedByTagAndClip) {
     EXPECT_EQ(pick.GetClipCount(), 0);
 }
 
+TEST_F(PickDriverTest, RectanglesWithSwappedCornersAreHit) {
+    ASSERT_EQ(pick.PushClipRect({{100, 40}, {0, -40}}), 0);
+    Fill(&a, {{60, 10}, {40, -10}});
+    EXPECT_TRUE(pick.GetHit().exact);
+}
+
 TEST_F(PickDriverTest, DrawingOffsetMovesTheFigure) {
     pick.MoveOffset({100, 0});
     Fill(&a, {{-60, -10}, {-40, 10}});
