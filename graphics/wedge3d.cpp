@@ -105,6 +105,7 @@ int32_t ZcDrawUnitWedge(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pe
             }
             continue;
         }
+        scratch.RemoveAll();  // a strip with nothing to fill projects nothing
         result &= d.DrawPolygon3D(face, brush, ZcDefaultPen, s, scratch);
         if (edgePen.style == ZcPenNone || scratch.Count() < 4) continue;
         const ZcPointF p0 = scratch[0], p1 = scratch[1], p2 = scratch[2], p3 = scratch[3];
