@@ -41,7 +41,7 @@ ZcBackdrop* NewBackdrop() { return new ZcBackdrop(); }
 
 void DrawBackdrops(ZcRenderDriver& d) {
     Caption(d, 30, 70, "Fills, frames and shadows");
-    struct Spec {
+    struct Sample {
         int32_t fill, gradient, frame, shadow;
         ZcBrush brush;
     };
@@ -53,14 +53,14 @@ void DrawBackdrops(ZcRenderDriver& d) {
     hatch.style = ZcBrushHatch;
     hatch.pattern = 4;
     hatch.patternColor = kPalette[6];
-    const Spec specs[] = {
+    const Sample samples[] = {
         {ZcFillBrush, 0, ZcFrameSingle, 0, ZcBrush(ZcColor(253, 235, 208))},
         {ZcFillBrush, 0, ZcFrameTriple, 1, pattern},
         {ZcFillBrush, 0, ZcFrameThickInside, 1, hatch},
         {ZcFillGradient, ZcGradientDown, ZcFrameThickOutside, 1, ZcBrush()},
     };
     float x = 30;
-    for (const Spec& s : specs) {
+    for (const Sample& s : samples) {
         ZcBackdrop* b = NewBackdrop();
         b->Fill().SetStyle(s.fill);
         b->Fill().Brush() = s.brush;
