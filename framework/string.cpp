@@ -6,6 +6,7 @@
 #include "framework/application.h"
 #include "framework/number_scan.h"
 #include "framework/stored_level.h"
+#include "platform/kernel/utf8.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
@@ -17,14 +18,7 @@ int32_t Sign(int r) {
 }
 
 bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The longest prefix of at most n bytes that ends on a character boundary.
-int32_t CutOnCharacter(const char* text, int32_t length, int32_t n) {
-    if (n >= length) return length;
-    while (n > 0 && IsContinuationByte(text[n])) --n;
-    return n;
+    return pl::IsUtf8Continuation(static_cast<unsigned char>(c));
 }
 
 bool IsBlank(char c) {
@@ -313,7 +307,8 @@ int32_t ZcString::ToString(ZcString& text) const {
 
 int32_t ZcString::GetText(char* buffer, int32_t& size) const {
     if (!buffer || size < 1) return ZC_E_RANGE;
-    const int32_t n = CutOnCharacter(text_, length_, size - 1);
+    const auto n = static_cast<int32_t>(
+        pl::Utf8Prefix(text_, static_cast<std::size_t>(length_), static_cast<std::size_t>(size - 1)));
     std::memcpy(buffer, text_, n);
     buffer[n] = '\0';
     size = n;

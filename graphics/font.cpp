@@ -5,6 +5,7 @@
 #include "framework/stored_level.h"
 #include "framework/string.h"
 #include "graphics/store.h"
+#include "platform/kernel/utf8.h"
 
 ZC_IMPLEMENT_CLASS(ZcFont, 1, &ZcMakeDefault<ZcFont>, &ZcObject::ClassInfo)
 
@@ -132,13 +133,8 @@ ZcObject* ZcFont::NewInstance() const { return new (std::nothrow) ZcFont; }
 int32_t ZcFont::GetExported(ZcChFont* out) const {
     std::memset(out->faceName, 0, sizeof out->faceName);
     if (const ZcString* face = GetFaceName()) {
-        size_t n = std::strlen(face->CStr());
-        if (n > sizeof out->faceName - 1) {
-            n = sizeof out->faceName - 1;
-            // Cut on a character boundary: never leave half of a multi-byte character.
-            while (n > 0 && (static_cast<unsigned char>(face->CStr()[n]) & 0xC0) == 0x80) --n;
-        }
-        std::memcpy(out->faceName, face->CStr(), n);
+        const char* text = face->CStr();
+        std::memcpy(out->faceName, text, pl::Utf8Prefix(text, std::strlen(text), sizeof out->faceName - 1));
     }
     out->size = size_;
     out->style = style_;

@@ -7,6 +7,7 @@
 #include "graphics/brush.h"
 #include "graphics/font.h"
 #include "graphics/pen.h"
+#include "platform/kernel/utf8.h"
 #include "zcwin/user.h"
 
 ZcPoint ZcScreenResolution{72, 72};
@@ -78,12 +79,7 @@ void FillFromScratch(const char* face, LOGFONTA* out) {
     std::memset(out, 0, sizeof(*out));
     if (face) {
         // Cut to the field on a character boundary; the rest stays zero.
-        size_t n = std::strlen(face);
-        if (n > LF_FACESIZE - 1) {
-            n = LF_FACESIZE - 1;
-            while (n > 0 && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80) --n;
-        }
-        std::memcpy(out->lfFaceName, face, n);
+        std::memcpy(out->lfFaceName, face, pl::Utf8Prefix(face, std::strlen(face), LF_FACESIZE - 1));
     }
     out->lfHeight = kDesignHeight;
     out->lfCharSet = ANSI_CHARSET;

@@ -6,6 +6,7 @@
 #include "framework/new_guarded.h"
 #include "framework/string.h"
 #include "graphics/gdi_resources.h"
+#include "platform/kernel/utf8.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
@@ -18,18 +19,9 @@ constexpr uint32_t kSpace = 32;
 // The next character of the engine's text (UTF-8, its ANSI code page); a byte that starts no valid
 // sequence stands for itself. 0 at the end.
 uint32_t NextChar(const unsigned char*& p) {
-    const unsigned char lead = *p;
-    if (lead == 0) return 0;
-    const int follow = lead < 0xC2 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF5 ? 3 : 0;
-    uint32_t ch = lead & (0x3Fu >> follow);
-    int k = 1;
-    for (; k <= follow && (p[k] & 0xC0) == 0x80; ++k) ch = (ch << 6) | (p[k] & 0x3Fu);
-    static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (follow == 0 || k <= follow || ch < kLeast[follow] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
-        ++p;
-        return lead;
-    }
-    p += follow + 1;
+    if (*p == 0) return 0;
+    uint32_t ch = 0;
+    p += pl::DecodeUtf8(p, pl::kUtf8MaxBytes, ch);  // the terminating zero bounds the read
     return ch;
 }
 

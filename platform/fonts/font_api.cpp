@@ -16,6 +16,7 @@
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/recording.h"
+#include "platform/kernel/utf8.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
 
@@ -126,8 +127,7 @@ int WINAPI GetTextFaceA(HDC dc, int count, LPSTR face) {
     const std::string& family = font->face->Family();
     if (!face) return static_cast<int>(family.size()) + 1;
     if (count <= 0) return 0;
-    std::size_t n = std::min(family.size(), static_cast<std::size_t>(count) - 1);
-    while (n > 0 && n < family.size() && (static_cast<unsigned char>(family[n]) & 0xC0) == 0x80) --n;
+    const std::size_t n = pl::Utf8Prefix(family.data(), family.size(), static_cast<std::size_t>(count) - 1);
     std::memcpy(face, family.data(), n);
     face[n] = '\0';
     return static_cast<int>(n);

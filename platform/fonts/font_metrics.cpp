@@ -175,9 +175,7 @@ void FillEnumRecords(Face& face, const std::string& family, ENUMLOGFONTA& elf, N
     lf.lfPitchAndFamily = static_cast<BYTE>((t.fixed_pitch ? FIXED_PITCH : VARIABLE_PITCH) | t.family_bits);
     // Names are cut on a character boundary to leave room for the terminating zero.
     auto copy = [](void* dst, std::size_t size, const std::string& s) {
-        std::size_t n = std::min(s.size(), size - 1);
-        while (n > 0 && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
-        std::memcpy(dst, s.data(), n);
+        std::memcpy(dst, s.data(), pl::Utf8Prefix(s.data(), s.size(), size - 1));
     };
     copy(lf.lfFaceName, LF_FACESIZE, family);
     copy(elf.elfFullName, LF_FULLFACESIZE, face.FullName());

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/fonts/font_data.h"
+#include "platform/kernel/utf8.h"
 #include "zcwin/font.h"
 
 namespace pl::fonts {
@@ -35,28 +36,10 @@ void FillEnumRecords(Face& face, const std::string& family, ENUMLOGFONTA& elf, N
 template <class F>
 void ForEachCodePoint(const char* text, std::size_t bytes, F&& f) {
     const auto* s = reinterpret_cast<const unsigned char*>(text);
-    std::size_t i = 0;
-    while (i < bytes) {
-        const unsigned char c = s[i];
-        const std::size_t n = c < 0xC2 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : c < 0xF5 ? 3 : 0;  // bytes to follow
-        uint32_t cp = c;
-        bool ok = n > 0 && n < bytes - i;
-        if (ok) {
-            cp = c & (0x3Fu >> n);
-            for (std::size_t k = 1; k <= n && ok; ++k) {
-                ok = (s[i + k] & 0xC0) == 0x80;
-                cp = (cp << 6) | (s[i + k] & 0x3Fu);
-            }
-            const uint32_t least = n == 1 ? 0x80u : n == 2 ? 0x800u : 0x10000u;
-            ok = ok && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        }
-        if (ok) {
-            f(cp);
-            i += n + 1;
-        } else {
-            f(static_cast<uint32_t>(c));
-            ++i;
-        }
+    for (std::size_t i = 0; i < bytes;) {
+        uint32_t cp = 0;
+        i += DecodeUtf8(s + i, bytes - i, cp);
+        f(cp);
     }
 }
 

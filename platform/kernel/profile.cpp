@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/kernel/utf8.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -74,9 +75,9 @@ DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
     const char* text = v ? v->c_str() : (defaultValue ? defaultValue : "");
     lstrcpynA(buffer, text, static_cast<int>(size > 0x7FFFFFFF ? 0x7FFFFFFF : size));
     // Never end on half a UTF-8 sequence.
-    std::size_t n = std::strlen(buffer);
-    if (n < std::strlen(text))
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) buffer[--n] = 0;
+    const std::size_t copied = std::strlen(buffer);
+    const std::size_t n = pl::Utf8Prefix(text, std::strlen(text), copied);
+    std::memset(buffer + n, 0, copied - n);
     return static_cast<DWORD>(n);
 }
 

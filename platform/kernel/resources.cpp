@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/handle_table.h"
+#include "platform/kernel/utf8.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -63,15 +64,11 @@ int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int max) {
     if (module != pl::EngineModule()) return 0;
     const char* text = FindString(id);
     if (!text || !*text) return 0;
-    int n = static_cast<int>(std::strlen(text));
-    if (n > max - 1) {
-        n = max - 1;
-        // Never end on half a UTF-8 sequence.
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    }
-    std::memcpy(buffer, text, static_cast<std::size_t>(n));
+    // Never end on half a UTF-8 sequence.
+    const std::size_t n = pl::Utf8Prefix(text, std::strlen(text), static_cast<std::size_t>(max - 1));
+    std::memcpy(buffer, text, n);
     buffer[n] = 0;
-    return n;
+    return static_cast<int>(n);
 }
 
 }  // extern "C"

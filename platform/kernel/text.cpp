@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/kernel/utf8.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -65,7 +66,7 @@ LPSTR WINAPI CharNextA(LPCSTR s) {
     if (!s || !*s) return const_cast<LPSTR>(s);
     // Step over one UTF-8 sequence, never past the terminating zero.
     const char* p = s + 1;
-    while (*p && (static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++p;
+    while (*p && pl::IsUtf8Continuation(static_cast<unsigned char>(*p))) ++p;
     return const_cast<LPSTR>(p);
 }
 
