@@ -6,6 +6,7 @@
 
 #include "framework/file_stream.h"
 #include "framework/stored_level.h"
+#include "platform/gdi/map_mode.h"
 
 ZC_IMPLEMENT_CLASS(ZcPictWMF, 1, &ZcMakeDefault<ZcPictWMF>, &ZcPict::ClassInfo)
 
@@ -30,17 +31,6 @@ uint64_t CountedBytes(const uint8_t* p, uint64_t available) {
         bytes < kMinMetafile || bytes > available)
         return 0;
     return bytes;
-}
-
-int32_t UnitsPerInch(int32_t mode) {
-    switch (mode) {
-        case MM_LOMETRIC: return 254;
-        case MM_HIMETRIC: return 2540;
-        case MM_LOENGLISH: return 100;
-        case MM_HIENGLISH: return 1000;
-        case MM_TWIPS: return 1440;
-        default: return 0;
-    }
 }
 
 }  // namespace
@@ -83,7 +73,7 @@ ZcPoint ZcPictWMF::GetSize() const { return {std::abs(pict_.xExt), std::abs(pict
 
 ZcPoint ZcPictWMF::GetDeviceSize(const ZcPoint& res) const {
     const ZcPoint s = GetSize();
-    const int64_t u = UnitsPerInch(pict_.mm);
+    const int64_t u = pl::gdi::UnitsPerInch(pict_.mm);
     if (u == 0) return s;
     return {ZcClampToInt32((int64_t(s.x) * res.x + u / 2) / u), ZcClampToInt32((int64_t(s.y) * res.y + u / 2) / u)};
 }

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/gdi/map_mode.h"
 #include "platform/gdi/recording.h"
 
 namespace pl::gdi {
@@ -44,18 +45,6 @@ RECT Intersect(const RECT& a, const RECT& b) {
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;
-}
-
-// The units per inch of the fixed mapping modes (0 for the others).
-int32_t UnitsPerInch(int mode) {
-    switch (mode) {
-        case MM_LOMETRIC: return 254;
-        case MM_HIMETRIC: return 2540;
-        case MM_LOENGLISH: return 100;
-        case MM_HIENGLISH: return 1000;
-        case MM_TWIPS: return 1440;
-        default: return 0;
-    }
 }
 
 // Isotropic mode keeps one scale on both axes: the larger viewport extent shrinks to the smaller scale.
