@@ -305,20 +305,8 @@ int32_t ZcBtree::WriteBody(ZcArchive& ar) {
     return status != ZC_OK ? status : ar.CheckStream();
 }
 
-int32_t ZcBtree::ReadBody(ZcArchive& ar, int32_t) {
-    RemoveAll();  // read into an empty tree
-    int32_t status = ZcCollection::Read(ar);
-    const int32_t stored = count_;
-    count_ = 0;
-    if (status == ZC_OK) status = ar.Require(static_cast<uint64_t>(stored) * 4);
-    for (int32_t i = 0; i < stored && status == ZC_OK; ++i) {
-        ZcObject* item = ar.ReadObject(nullptr, &ZcObject::ClassInfo);
-        if ((status = ar.GetError()) != ZC_OK) break;
-        status = ar.SetError(Add(item, nullptr));  // a duplicate is 1102, a null reference 1101
-        if (item) item->Release();
-    }
-    return status != ZC_OK ? status : ar.CheckStream();
-}
+// A duplicate item read back is 1102, a null reference 1101.
+int32_t ZcBtree::ReadBody(ZcArchive& ar, int32_t) { return ReadAddedItems(ar); }
 
 int32_t ZcBtree::Write(ZcArchive& ar) {
     return ZcWriteLevel(ar, &ZcBtree::ClassInfo, [&] { return ZcBtree::WriteBody(ar); });

@@ -105,6 +105,21 @@ int32_t ZcCollection::ReadBody(ZcArchive& ar, int32_t) {
     return status != ZC_OK ? status : ar.CheckStream();
 }
 
+int32_t ZcCollection::ReadAddedItems(ZcArchive& ar) {
+    RemoveAll();  // earlier items would break the stored count
+    int32_t status = ZcCollection::Read(ar);
+    const int32_t stored = count_;
+    count_ = 0;
+    if (status == ZC_OK) status = ar.Require(static_cast<uint64_t>(stored) * 4);
+    for (int32_t i = 0; i < stored && status == ZC_OK; ++i) {
+        ZcObject* item = ar.ReadObject(nullptr, &ZcObject::ClassInfo);
+        if ((status = ar.GetError()) != ZC_OK) break;
+        status = ar.SetError(Add(item, nullptr));
+        if (item) item->Release();
+    }
+    return status != ZC_OK ? status : ar.CheckStream();
+}
+
 int32_t ZcCollection::Write(ZcArchive& ar) {
     return ZcWriteLevel(ar, &ZcCollection::ClassInfo, [&] { return ZcCollection::WriteBody(ar); });
 }

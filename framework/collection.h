@@ -50,5 +50,9 @@ class ZcCollection : public ZcObject {
             item->Release();
     }
 
+    // The body of a collection stored as its level and then its items as object references: empties this
+    // collection, reads the level and adds each item read; an item Add refuses becomes the archive's error.
+    int32_t ReadAddedItems(ZcArchive& ar);
+
     int32_t count_ = 0;
 };

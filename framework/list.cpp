@@ -227,20 +227,8 @@ int32_t ZcList::WriteBody(ZcArchive& ar) {
     return status != ZC_OK ? status : ar.CheckStream();
 }
 
-int32_t ZcList::ReadBody(ZcArchive& ar, int32_t) {
-    RemoveAll();  // a list is read into an empty list; earlier items would break the stored count
-    int32_t status = ZcCollection::Read(ar);
-    const int32_t stored = count_;
-    count_ = 0;
-    if (status == ZC_OK) status = ar.Require(static_cast<uint64_t>(stored) * 4);
-    for (int32_t i = 0; i < stored && status == ZC_OK; ++i) {
-        ZcObject* item = ar.ReadObject(nullptr, &ZcObject::ClassInfo);
-        if ((status = ar.GetError()) != ZC_OK) break;
-        status = ar.SetError(Add(item, nullptr));  // a null reference is refused
-        if (item) item->Release();
-    }
-    return status != ZC_OK ? status : ar.CheckStream();
-}
+// A null reference read back is refused.
+int32_t ZcList::ReadBody(ZcArchive& ar, int32_t) { return ReadAddedItems(ar); }
 
 int32_t ZcList::Write(ZcArchive& ar) {
     return ZcWriteLevel(ar, &ZcList::ClassInfo, [&] { return ZcList::WriteBody(ar); });
