@@ -5,6 +5,16 @@
 
 #include "zcchart/zc_status.h"
 
+namespace {
+// After a merge: a root left without keys gives way to its only child, the merged node.
+void CollapseEmptyRoot(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* merged) {
+    if (parent != root || parent->count != 0) return;
+    root = merged;
+    parent->children[0] = nullptr;
+    delete parent;
+}
+}  // namespace
+
 // ---- index nodes -------------------------------------------------------------------------------
 
 ZcBtreeIndexNode::~ZcBtreeIndexNode() {
@@ -90,11 +100,7 @@ int32_t ZcBtreeIndexNode::Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, Zc
     r->count = 0;
     r->children[0] = nullptr;
     delete r;
-    if (parent == root && parent->count == 0) {
-        root = this;
-        parent->children[0] = nullptr;
-        delete parent;
-    }
+    CollapseEmptyRoot(root, parent, this);
     return ZC_OK;
 }
 
@@ -219,11 +225,7 @@ int32_t ZcBtreeLeaf::Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtree
     ZcObject* separator = parent->RemoveChild(parent->ChildIndex(this));
     if (separator) separator->Release();
     delete r;
-    if (parent == root && parent->count == 0) {
-        root = this;
-        parent->children[0] = nullptr;
-        delete parent;
-    }
+    CollapseEmptyRoot(root, parent, this);
     return ZC_OK;
 }
 
