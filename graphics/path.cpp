@@ -64,8 +64,8 @@ int32_t ZcPath::AddPointChained(const ZcPathPoint& e) {
     return st != ZC_OK ? st : AddPoint(e);
 }
 
-int32_t ZcPath::AppendPath(const ZcPath& other, int32_t newSubPath, int32_t forward, uint32_t attr0,
-                           uint32_t attr1, uint32_t attr2) {
+int32_t ZcPath::AppendPath(const ZcPath& other, int32_t newSubPath, int32_t forward, uintptr_t attr0,
+                           uintptr_t attr1, uintptr_t attr2) {
     const uint32_t n = other.Count();
     for (uint32_t i = 0; i < n; ++i) {
         const ZcPathPoint& e = other[forward ? i : n - 1 - i];

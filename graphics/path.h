@@ -1,6 +1,9 @@
 // ZcPath: path entries (a float point with 16-bit flags) in sub-paths, each with its bounding rectangle and
 // three attribute words. The object is the head sub-path; chain order and appends as for ZcPointFList.
+// The attribute words are pointer-sized (callers keep pointers in them) and are never stored.
 #pragma once
+
+#include <cstdint>
 
 #include "graphics/block_array.h"
 #include "graphics/chained_blocks.h"
@@ -47,8 +50,8 @@ public:
     int32_t Start(const ZcPathPoint& e);
     int32_t NewBlock();
     int32_t AddPointChained(const ZcPathPoint& e);
-    int32_t AppendPath(const ZcPath& other, int32_t newSubPath, int32_t forward, uint32_t attr0, uint32_t attr1,
-                       uint32_t attr2);
+    int32_t AppendPath(const ZcPath& other, int32_t newSubPath, int32_t forward, uintptr_t attr0,
+                       uintptr_t attr1, uintptr_t attr2);
     int32_t IndexOf(const ZcPointF& p) const;
     int32_t InsertAt(const ZcPathPoint& e, uint32_t index);
     void RemoveAt(uint32_t index);
@@ -66,7 +69,7 @@ public:
     ZcPathPoint& operator[](uint32_t i) { return entries_[i]; }
     const ZcPathPoint& operator[](uint32_t i) const { return entries_[i]; }
     const ZcRectF& Bounds() const { return bounds_; }
-    uint32_t Attribute(int32_t i) const { return attrs_[i]; }
+    uintptr_t Attribute(int32_t i) const { return attrs_[i]; }
 
     int32_t IsStorable() const { return -1; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
@@ -79,7 +82,7 @@ private:
 
     ZcBlockArray<ZcPathPoint, kMaxEntries> entries_;
     ZcRectF bounds_;
-    uint32_t attrs_[3] = {0, 0, 0};
+    uintptr_t attrs_[3] = {0, 0, 0};
 };
 
 // Segment geometry; segments are ZcRectF used as (start, end).

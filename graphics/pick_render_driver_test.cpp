@@ -4,25 +4,16 @@
 
 #include "graphics/brush.h"
 #include "graphics/pen.h"
+#include "graphics/testing/echo_tag.h"
 #include "graphics/testing/recording_drivers.h"
 
 namespace {
-
-struct Tag : ZcTagObject {
-    int32_t MakeIdentity(void* record, void** identity) override {
-        *identity = record;
-        return 0;
-    }
-    void ReleaseIdentity(void*) override {}
-    void DeliverIdentity(void* identity) override { delivered = identity; }
-    void* delivered = nullptr;
-};
 
 struct PickScene {
     zc_test::FakeTextDriver text;
     zc_test::RecordingDisplayDriver screen;
     ZcPickRenderDriver driver{&text, &screen};
-    Tag tag;
+    zc_test::EchoTag tag;
     int boxPart = 1, backPart = 2;
 
     PickScene() {
@@ -62,6 +53,39 @@ TEST(PickRenderDriver, TagsAndPicturesGoToThePickDriver) {
     s.driver.DrawPicture(nullptr, 1, ZcRect({-10, -10}, {10, 10}));
     EXPECT_EQ(s.driver.GetPickDriver().TakeHit(), 1);
     EXPECT_EQ(s.tag.delivered, &s.boxPart);
+}
+
+TEST(PickRenderDriver, TextIsPickedByItsCellInDesignUnits) {
+    PickScene s;
+    s.text.width = 200;  // with the outline scale 2: a cell 100 wide, 30 above and 10 below the baseline
+    s.text.metrics.ascent = 60;
+    s.text.metrics.descent = 20;
+    s.text.scale = 2.0f;
+    const struct {
+        ZcPoint3D at;
+        bool hit;
+    } cases[] = {
+        {{50, 5, 0}, true},   {{90, 25, 0}, true},   {{50, -5, 0}, true},  {{150, 5, 0}, false},
+        {{50, 45, 0}, false}, {{50, -15, 0}, false}, {{-20, 5, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.x);
+        SCOPED_TRACE(c.at.y);
+        const ZcPoint3D q = s.driver.GetView()->FullTransform().TransformPoint(c.at);
+        s.driver.GetPickDriver().SetPickRect(1, {{q.x - 6, q.y - 6}, {q.x + 6, q.y + 6}});
+        s.driver.SetPartTag(&s.tag, &s.boxPart);
+        EXPECT_EQ(s.driver.DrawString3D("Ab"), -1);
+        s.driver.ClearPartTag();
+        s.tag.delivered = nullptr;
+        EXPECT_EQ(s.driver.GetPickDriver().TakeHit(), c.hit ? 1 : 0);
+        EXPECT_EQ(s.tag.delivered, c.hit ? &s.boxPart : nullptr);
+    }
+    // Without a tag object nothing is tested.
+    const ZcPoint3D q = s.driver.GetView()->FullTransform().TransformPoint({50, 5, 0});
+    s.driver.GetPickDriver().SetPickRect(1, {{q.x - 6, q.y - 6}, {q.x + 6, q.y + 6}});
+    EXPECT_EQ(s.driver.DrawString3D("Ab"), -1);
+    EXPECT_EQ(s.driver.GetPickDriver().TakeHit(), 0);
+    EXPECT_TRUE(s.screen.calls.empty());
 }
 
 }  // namespace

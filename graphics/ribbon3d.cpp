@@ -31,6 +31,23 @@ bool WithinEdge(const ZcPoint3D& a, const ZcPoint3D& b, const ZcPointF& p) {
 
 bool SameCorner(const ZcPoint3D& a, const ZcPoint3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
+// A sub-path's attribute words: its own brush and pen (null: the call's) and its part-tag object.
+const ZcBrush& BrushOf(const ZcPath& sp, const ZcBrush& brush) {
+    const auto* own = reinterpret_cast<const ZcBrush*>(sp.Attribute(0));
+    return own ? *own : brush;
+}
+
+const ZcPen& PenOf(const ZcPath& sp, const ZcPen& pen) {
+    const auto* own = reinterpret_cast<const ZcPen*>(sp.Attribute(1));
+    return own ? *own : pen;
+}
+
+// While picking, a sub-path with a tag object names itself by its brush.
+void TagSubPath(ZcRenderDriver& d, const ZcPath& sp, const ZcBrush& brush) {
+    auto* tag = reinterpret_cast<ZcTagObject*>(sp.Attribute(2));
+    if (tag && d.GetPickMode() != 0) d.SetPartTag(tag, const_cast<ZcBrush*>(&BrushOf(sp, brush)));
+}
+
 }  // namespace
 
 bool ZcExtrusionFace::CompareByContainment(const ZcExtrusionFace& other, bool& otherBehind) const {
@@ -157,8 +174,6 @@ int32_t ZcExtrusionBuilder::DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, c
                                       int32_t edgesAlongCap0, int32_t edgesAlongFarCap, int32_t edgeIntensity) {
     const ZcTransform3D& placement = d.GetView()->PlacementTransform();
     ZcDisplayDriver* target = d.GetTarget();
-    ZcPen edgePen;
-    edgePen.Scale(pen, edgeIntensity);
     bool drew = true;
     while (faces_ && drew) {
         drew = false;
@@ -168,6 +183,7 @@ int32_t ZcExtrusionBuilder::DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, c
                 at = &f->next;
                 continue;
             }
+            TagSubPath(d, *f->subPath, brush);
             ZcPointFList scratch;
             ZcPointF p[4];
             for (uint32_t c = 0; c < 4 && c < f->corners.Count(); ++c) {
@@ -176,9 +192,11 @@ int32_t ZcExtrusionBuilder::DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, c
                 if (scratch.Append(p[c]) != ZC_OK) return 0;
             }
             ZcBrush shaded;
-            shaded.Scale(brush, f->shade);
+            shaded.Scale(BrushOf(*f->subPath, brush), f->shade);
             if (!target->DrawPoly(scratch, shaded, ZcDefaultPen, -1)) return 0;
             if (pen.style != ZcPenNone) {
+                ZcPen edgePen;
+                edgePen.Scale(PenOf(*f->subPath, pen), edgeIntensity);
                 if (edgesAlongCap0 && !target->DrawLine(p[0], p[1], edgePen)) return 0;
                 if (f->startCorner && !target->DrawLine(p[1], p[2], edgePen)) return 0;
                 if (edgesAlongFarCap && !target->DrawLine(p[2], p[3], edgePen)) return 0;
@@ -209,7 +227,8 @@ int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, co
                 return 0;
             }
         }
-        result = d.DrawPolygon3D(cap, brush, pen, s, scratch);
+        TagSubPath(d, *sp, brush);
+        result = d.DrawPolygon3D(cap, BrushOf(*sp, brush), PenOf(*sp, pen), s, scratch);
     }
     return result;
 }

@@ -1,14 +1,20 @@
 #include "graphics/ribbon3d.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "graphics/path.h"
+#include "graphics/pick_render_driver.h"
 #include "graphics/render_driver.h"
+#include "graphics/testing/echo_tag.h"
 #include "graphics/testing/recording_drivers.h"
 
 namespace {
 
 using zc_test::DrawCall;
+using zc_test::EchoTag;
 
 struct Scene {
     zc_test::FakeTextDriver text;
@@ -122,6 +128,138 @@ TEST(Extrusion, ExtrudedSquareDrawsVisibleSidesAndCaps) {
         } else {
             EXPECT_GT(s.Count(2, 0), 0u);
         }
+    }
+}
+
+// A square outline in a sub-path of its own, carrying the given attribute words.
+void AddSquare(ZcPath& outline, float x, float size, const ZcBrush* brush, const ZcPen* pen,
+               ZcTagObject* tag) {
+    ZcPath square;
+    const ZcPointF pts[] = {{x, 200}, {x + size, 200}, {x + size, 200 + size}, {x, 200 + size}};
+    for (const ZcPointF& q : pts) square.Append(ZcPathPoint(q, 1));
+    ASSERT_EQ(outline.AppendPath(square, 1, 1, reinterpret_cast<uintptr_t>(brush),
+                                 reinterpret_cast<uintptr_t>(pen), reinterpret_cast<uintptr_t>(tag)),
+              ZC_OK);
+}
+
+// Device bounds of the box over a square of AddSquare extruded to a depth, with a little slack.
+ZcRectF DeviceBounds(const ZcView3D& v, float x, float size, float depth) {
+    ZcRectF r;
+    bool first = true;
+    for (float px : {x, x + size})
+        for (float py : {200.0f, 200.0f + size})
+            for (float pz : {0.0f, depth}) {
+                const ZcPoint3D q = v.FullTransform().TransformPoint({px, py, pz});
+                if (first) r = ZcRectF({q.x, q.y}, {q.x, q.y});
+                first = false;
+                r.p1 = {std::min(r.p1.x, q.x), std::min(r.p1.y, q.y)};
+                r.p2 = {std::max(r.p2.x, q.x), std::max(r.p2.y, q.y)};
+            }
+    return ZcRectF({r.p1.x - 1, r.p1.y - 1}, {r.p2.x + 1, r.p2.y + 1});
+}
+
+bool Within(const DrawCall& c, const ZcRectF& r) {
+    for (const auto& b : c.blocks)
+        for (const ZcPointF& p : b)
+            if (p.x < r.p1.x || p.x > r.p2.x || p.y < r.p1.y || p.y > r.p2.y) return false;
+    return true;
+}
+
+// Red, green or blue: the one channel of a colour that is not zero (-1 for none or several).
+int Channel(const ZcColor& c) {
+    const int r = c.red, g = c.green, b = c.blue;
+    if (r && !g && !b) return 0;
+    if (!r && g && !b) return 1;
+    if (!r && !g && b) return 2;
+    return -1;
+}
+
+TEST(Extrusion, SubPathsUseTheirOwnBrushAndPen) {
+    const ZcBrush ownBrush(ZcColor(200, 0, 0)), callBrush(ZcColor(0, 200, 0));
+    const ZcPen ownPen(ZcColor(0, 0, 200)), callPen(ZcColor(0, 200, 0));
+    for (int32_t caps : {0, 1}) {
+        SCOPED_TRACE(caps);
+        Scene s;
+        s.EnterView(-1);
+        ZcPath outline;
+        AddSquare(outline, 100, 200, &ownBrush, &ownPen, nullptr);
+        AddSquare(outline, 600, 200, nullptr, nullptr, nullptr);
+        ASSERT_EQ(ZcDrawExtrudedPath(s.driver, outline, 50.0f, callBrush, callPen, caps), 1);
+        const ZcRectF own = DeviceBounds(*s.driver.GetView(), 100, 200, 50);
+        const ZcRectF other = DeviceBounds(*s.driver.GetView(), 600, 200, 50);
+        int fills[2] = {0, 0}, edges[2] = {0, 0};
+        for (const DrawCall& c : s.target.calls) {
+            ASSERT_EQ(c.op, "poly");
+            if (c.closed) {  // a face or a cap, filled in the sub-path's brush
+                const int ch = Channel(c.brush.fillColor);
+                ASSERT_TRUE(ch == 0 || ch == 1);
+                EXPECT_TRUE(Within(c, ch == 0 ? own : other));
+                ++fills[ch];
+            }
+            if (c.pen.style != ZcPenNone) {  // edges and cap outlines in the sub-path's pen
+                const int ch = Channel(c.pen.color);
+                ASSERT_TRUE(ch == 2 || ch == 1);
+                EXPECT_TRUE(Within(c, ch == 2 ? own : other));
+                ++edges[ch == 2 ? 0 : 1];
+            }
+        }
+        EXPECT_GT(fills[0], 0);
+        EXPECT_EQ(fills[0], fills[1]);
+        EXPECT_GT(edges[0], 0);
+        EXPECT_EQ(edges[0], edges[1]);
+    }
+}
+
+TEST(Extrusion, PickingReportsTheSubPathsTag) {
+    zc_test::FakeTextDriver text;
+    zc_test::RecordingDisplayDriver screen;
+    ZcPickRenderDriver driver{&text, &screen};
+    ZcBox3D box({0, 0, 0}, {1000, 1000, 1000}), outer;
+    driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
+    const ZcView3D& v = *driver.GetView();
+
+    const ZcBrush ownBrush(ZcColor(200, 0, 0)), callBrush(ZcColor(0, 200, 0));
+    EchoTag first, second;
+    ZcPath outline;
+    AddSquare(outline, 100, 200, &ownBrush, nullptr, &first);
+    AddSquare(outline, 600, 200, nullptr, nullptr, &second);  // named by the call's brush
+    // Picks at a point of the plot space; answers the tag that received the hit and its record.
+    auto pick = [&](const ZcPoint3D& at, int32_t caps) -> std::pair<EchoTag*, void*> {
+        const ZcPoint3D q = v.FullTransform().TransformPoint(at);
+        first.delivered = second.delivered = nullptr;
+        driver.GetPickDriver().SetPickRect(1, {{q.x - 6, q.y - 6}, {q.x + 6, q.y + 6}});
+        EXPECT_EQ(ZcDrawExtrudedPath(driver, outline, 50.0f, callBrush, ZcPen(ZcColor()), caps), 1);
+        EXPECT_EQ(driver.GetPickDriver().GetTagObject(), nullptr);  // cleared at the end of the call
+        const int32_t hit = driver.GetPickDriver().TakeHit();
+        EXPECT_TRUE(!first.delivered || !second.delivered);
+        if (first.delivered) return {&first, first.delivered};
+        if (second.delivered) return {&second, second.delivered};
+        EXPECT_EQ(hit, 0);
+        return {nullptr, nullptr};
+    };
+    using Hit = std::pair<EchoTag*, void*>;
+    void* const own = const_cast<ZcBrush*>(&ownBrush);
+    void* const call = const_cast<ZcBrush*>(&callBrush);
+    // Caps: the middle of each square's near or far cap, and the gap between the squares.
+    EXPECT_EQ(pick({200, 300, 0}, 1), Hit(&first, own));
+    EXPECT_EQ(pick({700, 300, 0}, 1), Hit(&second, call));
+    EXPECT_EQ(pick({450, 300, 0}, 1), Hit(nullptr, nullptr));
+    // Side faces alone: the middle of every side hits its own square's tag, or nothing when turned away.
+    const struct {
+        float x;
+        Hit expected;
+    } squares[] = {{100, {&first, own}}, {600, {&second, call}}};
+    for (const auto& sq : squares) {
+        int hits = 0;
+        const ZcPoint3D sides[] = {
+            {sq.x + 100, 200, 25}, {sq.x + 200, 300, 25}, {sq.x + 100, 400, 25}, {sq.x, 300, 25}};
+        for (const ZcPoint3D& at : sides) {
+            const Hit got = pick(at, 0);
+            if (!got.first) continue;
+            EXPECT_EQ(got, sq.expected);
+            ++hits;
+        }
+        EXPECT_GT(hits, 0);
     }
 }
 
