@@ -260,10 +260,7 @@ int32_t ZcArray::ReadBody(ZcArchive& ar, int32_t) {
     if (status == ZC_OK) status = ZcCollection::Read(ar);
     const int32_t stored = count_;
     for (int32_t i = 0; i < size_ && status == ZC_OK; ++i) {
-        ZcObject* item = ar.ReadObject(nullptr, &ZcObject::ClassInfo);
-        ZcObject* old = slots_[i];
-        slots_[i] = item;  // the reading reference becomes the slot's
-        if (old) old->Release();
+        ZcReadMember(ar, slots_[i]);  // the reading reference becomes the slot's
         status = ar.GetError();
     }
     count_ = 0;

@@ -245,10 +245,7 @@ int32_t ZcMatrix::ReadBody(ZcArchive& ar, int32_t) {
         return ar.GetError();
     if (const int32_t s = SetSize(rows, columns); s != ZC_OK) return ar.SetError(s);
     for (int32_t i = 0; i < cells_.size && ar.IsHealthy(); ++i) {
-        ZcObject* read = ar.ReadObject(nullptr, &ZcObject::ClassInfo);
-        ZcObject* old = cells_.slots[i];
-        cells_.slots[i] = read;
-        if (old) old->Release();
+        ZcReadMember(ar, cells_.slots[i]);
     }
     count_ = storedCount;
     return ar.CheckStream();

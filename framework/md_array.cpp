@@ -285,10 +285,7 @@ int32_t ZcMdArray::ReadBody(ZcArchive& ar, int32_t) {
     if (!ar.IsHealthy()) return ar.GetResult();
     if (ar.Require(uint64_t(elements_.size) * 4) != ZC_OK) return ar.GetError();
     for (int32_t e = 0; e < elements_.size && ar.IsHealthy(); ++e) {
-        ZcObject* read = ar.ReadObject(nullptr, &ZcObject::ClassInfo);
-        ZcObject* old = elements_.slots[e];
-        elements_.slots[e] = read;
-        if (old) old->Release();
+        ZcReadMember(ar, elements_.slots[e]);
     }
     count_ = storedCount;
     return ar.CheckStream();
