@@ -5,6 +5,7 @@
 
 #include "framework/stored_level.h"
 #include "framework/stream.h"
+#include "graphics/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcPict, 1, nullptr, &ZcObject::ClassInfo)
 
@@ -55,14 +56,12 @@ float ZcPict::HeightForWidth(float width) const {
     return width * static_cast<float>(s.y) / static_cast<float>(s.x);
 }
 
-int32_t ZcClampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 void ZcPict::PlaceIn(ZcRect& out, const ZcPoint& resolution, int32_t mode, const ZcRect& target) const {
     const int64_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
     const int64_t tx = x2 - x1 + 1, ty = y2 - y1 + 1;
     const ZcPoint p = GetDeviceSize(resolution);
     const int64_t px = p.x, py = p.y;
-    const auto clamp = ZcClampToInt32;
+    const auto clamp = ZcSat32;
     out = target;
     if (mode == ZcPlaceNatural) {
         out.p1 = {clamp((x1 + x2 - px) / 2), clamp((y1 + y2 - py) / 2)};

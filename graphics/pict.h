@@ -60,9 +60,6 @@ protected:
     int32_t EndWithPictLevel(ZcArchive& ar, bool storing);
 };
 
-// A device coordinate or length worked out in 64 bits, kept inside int32.
-int32_t ZcClampToInt32(int64_t v);
-
 // Transfers between a stream and memory in pieces of at most 16384 bytes, asking the stream's status
 // before each piece; answers the first non-zero status.
 int32_t ZcReadPieces(ZcStream& stream, uint8_t* to, uint64_t bytes);

@@ -6,6 +6,7 @@
 
 #include "framework/file_stream.h"
 #include "framework/stored_level.h"
+#include "graphics/sat_math.h"
 #include "platform/dib/dib_layout.h"
 
 ZC_IMPLEMENT_CLASS(ZcPictBMP, 1, &ZcMakeDefault<ZcPictBMP>, &ZcPict::ClassInfo)
@@ -237,8 +238,8 @@ int32_t ZcPictBMP::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
     }
     std::memcpy(&info_, dib, sizeof info_);
     file_.bfOffBits = kFileHeaderSize + l.bits_offset;
-    IntersectClipRect(dc, target.p1.x, target.p1.y, ZcClampToInt32(int64_t(target.p2.x) + 1),
-                      ZcClampToInt32(int64_t(target.p2.y) + 1));
+    IntersectClipRect(dc, target.p1.x, target.p1.y, ZcSat32(int64_t(target.p2.x) + 1),
+                      ZcSat32(int64_t(target.p2.y) + 1));
     HPALETTE palette = nullptr, old_palette = nullptr;
     if (l.colors != 0 && l.bit_count < 24 && (palette = CreatePalette(dib)) != nullptr) {
         old_palette = SelectPalette(dc, palette, FALSE);
@@ -248,7 +249,7 @@ int32_t ZcPictBMP::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
     const ZcPoint pixels = GetSize();
     // Copies that would not advance (a zero tile, a flat picture) are not drawn at all.
     const int64_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
-    const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcClampToInt32(x), ZcClampToInt32(y)); };
+    const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcSat32(x), ZcSat32(y)); };
     if (mode == ZcPlaceTile) {
         const int64_t factor = (int64_t(resolution.x) - 50) / 100 + 1;
         const ZcPoint tile = at(pixels.x * factor, pixels.y * factor);

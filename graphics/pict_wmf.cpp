@@ -6,6 +6,7 @@
 
 #include "framework/file_stream.h"
 #include "framework/stored_level.h"
+#include "graphics/sat_math.h"
 #include "platform/gdi/map_mode.h"
 
 ZC_IMPLEMENT_CLASS(ZcPictWMF, 1, &ZcMakeDefault<ZcPictWMF>, &ZcPict::ClassInfo)
@@ -75,7 +76,7 @@ ZcPoint ZcPictWMF::GetDeviceSize(const ZcPoint& res) const {
     const ZcPoint s = GetSize();
     const int64_t u = pl::gdi::UnitsPerInch(pict_.mm);
     if (u == 0) return s;
-    return {ZcClampToInt32((int64_t(s.x) * res.x + u / 2) / u), ZcClampToInt32((int64_t(s.y) * res.y + u / 2) / u)};
+    return {ZcSat32((int64_t(s.x) * res.x + u / 2) / u), ZcSat32((int64_t(s.y) * res.y + u / 2) / u)};
 }
 
 HANDLE ZcPictWMF::DetachData() {
@@ -300,8 +301,8 @@ int32_t ZcPictWMF::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
     else if (mode == ZcPlaceTile) mode = ZcPlaceCover;
     if (SaveDC(dc) == 0) return ZC_E_DEVICE;
     const int64_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
-    const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcClampToInt32(x), ZcClampToInt32(y)); };
-    IntersectClipRect(dc, target.p1.x, target.p1.y, ZcClampToInt32(x2 + 1), ZcClampToInt32(y2 + 1));
+    const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcSat32(x), ZcSat32(y)); };
+    IntersectClipRect(dc, target.p1.x, target.p1.y, ZcSat32(x2 + 1), ZcSat32(y2 + 1));
     const ZcPoint size = GetSize();
     if (mode == ZcPlaceAcross || mode == ZcPlaceStacked) {
         POINT origin{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/sat_math.h"
 #include "graphics/selection.h"
 #include "graphics/window.h"
 
@@ -26,9 +27,6 @@ constexpr HandleEdges kHandleEdges[] = {
     {true, false, false, true},    // 8 top-left
 };
 
-int32_t Narrow(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
 }  // namespace
 
 ZcObject* ZcResizeManager::NewInstance() const {
@@ -71,7 +69,7 @@ void ZcResizeManager::ComputeResize(const ZcSelection& sel, const ZcPoint& point
     x1 = std::max<int64_t>(x1, limit.p1.x);
     y2 = std::min<int64_t>(y2, limit.p2.y);
     x2 = std::min<int64_t>(x2, limit.p2.x);
-    out = ZcRect(ZcPoint(Narrow(x1), Narrow(y1)), ZcPoint(Narrow(x2), Narrow(y2)));
+    out = ZcRect(ZcPoint(ZcSat32(x1), ZcSat32(y1)), ZcPoint(ZcSat32(x2), ZcSat32(y2)));
 }
 
 void ZcResizeManager::OnMouseMove(ZcWindow* window, int32_t, const ZcPoint& point) {
