@@ -32,8 +32,6 @@ std::vector<int32_t> SampleMap(int32_t lo, int32_t hi, int32_t first, int32_t la
     return map;
 }
 
-int32_t Add(int32_t a, int32_t b) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX)); }
-
 }  // namespace
 }  // namespace pl::dib
 
@@ -57,7 +55,8 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
     if (!rows.Init(reinterpret_cast<const uint8_t*>(info), l, static_cast<const uint8_t*>(bits))) return 0;
 
     const POINT a = pl::gdi::ToDevice(*d, x, y);
-    const POINT b = pl::gdi::ToDevice(*d, pl::dib::Add(x, width), pl::dib::Add(y, height));
+    const POINT b =
+        pl::gdi::ToDevice(*d, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height));
     const RECT target{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     const pl::gdi::Canvas c = pl::gdi::SurfaceCanvas(*d);
     const RECT r{std::max(target.left, c.clip.left), std::max(target.top, c.clip.top),

@@ -35,9 +35,6 @@ void FillDeviceRect(Dc& dc, const RECT& r, const BrushData* brush, int32_t rop) 
     Paint(dc, s);
 }
 
-// Corner plus extent without overflow (device coordinates are clamped afterwards anyway).
-int32_t Add(int32_t a, int64_t b) { return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX)); }
-
 RECT DeviceRect(const Dc& dc, int l, int t, int r, int b) {
     const POINT a = ToDevice(dc, l, t), c = ToDevice(dc, r, b);
     return RECT{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
@@ -58,8 +55,9 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     if (d->recorder) {
         // Recorded as the brush selected for a pattern copy, as a metafile holds it.
         HGDIOBJ old = SelectObject(dc, brush);
-        const BOOL ok = PatBlt(dc, rect->left, rect->top, pl::gdi::Add(rect->right, -int64_t(rect->left)),
-                               pl::gdi::Add(rect->bottom, -int64_t(rect->top)), PATCOPY);
+        const BOOL ok =
+            PatBlt(dc, rect->left, rect->top, pl::gdi::SaturatingAdd(rect->right, -int64_t(rect->left)),
+                   pl::gdi::SaturatingAdd(rect->bottom, -int64_t(rect->top)), PATCOPY);
         if (old) SelectObject(dc, old);
         return ok;
     }
@@ -77,7 +75,10 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
     if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::PatBlt, x, y, width, height, rop));
     const pl::gdi::BrushData* brush = pl::gdi::CurrentBrush(*d);
     if (!brush && (rop2 == R2_COPYPEN || rop2 == R2_XORPEN)) return TRUE;
-    pl::gdi::FillDeviceRect(*d, pl::gdi::DeviceRect(*d, x, y, pl::gdi::Add(x, width), pl::gdi::Add(y, height)), brush, rop2);
+    pl::gdi::FillDeviceRect(
+        *d,
+        pl::gdi::DeviceRect(*d, x, y, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height)),
+        brush, rop2);
     return TRUE;
 }
 
@@ -94,7 +95,8 @@ BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx
         return static_cast<BOOL>(pl::gdi::RecordCall(*d, call));
     }
     if (!d->surface || !s->surface) return TRUE;
-    const RECT target = pl::gdi::DeviceRect(*d, x, y, pl::gdi::Add(x, width), pl::gdi::Add(y, height));
+    const RECT target =
+        pl::gdi::DeviceRect(*d, x, y, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height));
     const POINT from = pl::gdi::ToDevice(*s, sx, sy);
     const RECT clip = pl::gdi::PixelClip(*d);
     const SIZE source = pl::gdi::SurfaceSize(*s);

@@ -115,6 +115,11 @@ cairo_t* PrepareCairo(Dc& dc);
 
 // Logical to device coordinates (rounded, clamped to what Cairo can address).
 POINT ToDevice(const Dc& dc, int32_t x, int32_t y);
+// A coordinate plus an extent or offset without overflow: the sum kept inside int32.
+inline int32_t SaturatingAdd(int32_t a, int64_t b) {
+    const int64_t sum = a + b;
+    return sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum));
+}
 // A logical length along x in device pixels (pen widths).
 int32_t ToDeviceLength(const Dc& dc, int32_t length);
 

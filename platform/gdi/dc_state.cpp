@@ -301,9 +301,8 @@ BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
     if (!d) return FALSE;
     if (old) *old = d->state.viewport_org;
     if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::OffsetViewportOrgEx, dx, dy));
-    auto offset = [](LONG& v, int by) { v = static_cast<LONG>(std::clamp<int64_t>(int64_t(v) + by, INT32_MIN, INT32_MAX)); };
-    offset(d->state.viewport_org.x, dx);
-    offset(d->state.viewport_org.y, dy);
+    d->state.viewport_org.x = pl::gdi::SaturatingAdd(d->state.viewport_org.x, dx);
+    d->state.viewport_org.y = pl::gdi::SaturatingAdd(d->state.viewport_org.y, dy);
     return TRUE;
 }
 
