@@ -57,7 +57,7 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
     const POINT a = pl::gdi::ToDevice(*d, x, y);
     const POINT b =
         pl::gdi::ToDevice(*d, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height));
-    const RECT target{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    const RECT target = pl::gdi::SpannedRect(a, b);
     const pl::gdi::Canvas c = pl::gdi::SurfaceCanvas(*d);
     const RECT r{std::max(target.left, c.clip.left), std::max(target.top, c.clip.top),
                  std::min(target.right, c.clip.right), std::min(target.bottom, c.clip.bottom)};

@@ -35,11 +35,6 @@ void FillDeviceRect(Dc& dc, const RECT& r, const BrushData* brush, int32_t rop) 
     Paint(dc, s);
 }
 
-RECT DeviceRect(const Dc& dc, int l, int t, int r, int b) {
-    const POINT a = ToDevice(dc, l, t), c = ToDevice(dc, r, b);
-    return RECT{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
-}
-
 }  // namespace
 }  // namespace pl::gdi
 

@@ -155,6 +155,10 @@ POINT ToDevice(const Dc& dc, int32_t x, int32_t y) {
                  MapAxis(y, s.window_org.y, s.window_ext.cy, s.viewport_org.y, s.viewport_ext.cy)};
 }
 
+RECT DeviceRect(const Dc& dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    return SpannedRect(ToDevice(dc, left, top), ToDevice(dc, right, bottom));
+}
+
 POINT ToLogical(const Dc& dc, int32_t x, int32_t y) {
     const DcState& s = dc.state;
     return POINT{MapAxis(x, s.viewport_org.x, s.viewport_ext.cx, s.window_org.x, s.window_ext.cx),

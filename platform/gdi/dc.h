@@ -115,6 +115,12 @@ cairo_t* PrepareCairo(Dc& dc);
 
 // Logical to device coordinates (rounded, clamped to what Cairo can address).
 POINT ToDevice(const Dc& dc, int32_t x, int32_t y);
+// The rectangle two corners span, whatever their order.
+inline RECT SpannedRect(const POINT& a, const POINT& b) {
+    return RECT{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x : a.x, a.y < b.y ? b.y : a.y};
+}
+// A logical rectangle's corners in device coordinates, ordered (flipped mapping modes swap them).
+RECT DeviceRect(const Dc& dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
 // A coordinate plus an extent or offset without overflow: the sum kept inside int32.
 inline int32_t SaturatingAdd(int32_t a, int64_t b) {
     const int64_t sum = a + b;

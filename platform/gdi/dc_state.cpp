@@ -379,9 +379,7 @@ int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return ERROR;
     if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::IntersectClipRect, left, top, right, bottom));
-    const POINT a = pl::gdi::ToDevice(*d, left, top);
-    const POINT b = pl::gdi::ToDevice(*d, right, bottom);
-    RECT r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    RECT r = pl::gdi::DeviceRect(*d, left, top, right, bottom);
     if (d->state.clipped) r = pl::gdi::Intersect(r, d->state.clip);
     pl::gdi::SetClip(*d, true, r);
     return pl::gdi::RegionType(r);
@@ -393,9 +391,8 @@ int WINAPI GetClipBox(HDC dc, LPRECT rect) {
     const SIZE size = pl::gdi::SurfaceSize(*d);
     RECT r{0, 0, size.cx, size.cy};
     if (d->state.clipped) r = d->surface ? pl::gdi::Intersect(r, d->state.clip) : d->state.clip;
-    const POINT a = pl::gdi::ToLogical(*d, r.left, r.top);
-    const POINT b = pl::gdi::ToLogical(*d, r.right, r.bottom);
-    *rect = RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    *rect = pl::gdi::SpannedRect(pl::gdi::ToLogical(*d, r.left, r.top),
+                                 pl::gdi::ToLogical(*d, r.right, r.bottom));
     return pl::gdi::RegionType(r);
 }
 

@@ -37,8 +37,8 @@ struct DeviceBox {
 };
 
 DeviceBox BoxOf(const Dc& dc, int l, int t, int r, int b) {
-    const POINT a = ToDevice(dc, l, t), c = ToDevice(dc, r, b);
-    return DeviceBox{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    const RECT box = DeviceRect(dc, l, t, r, b);
+    return DeviceBox{box.left, box.top, box.right, box.bottom};
 }
 
 // Points along the ellipse from angle start through sweep (radians, counter-clockwise on screen). A
