@@ -68,7 +68,31 @@ T Exchange(T& field, V value) {
     return previous;
 }
 
+// SetWindowExtEx and SetViewportExtEx: only the scalable modes have extents to set, and never zero ones.
+BOOL SetExtent(HDC dc, SIZE DcState::*extent, Op op, int x, int y, LPSIZE old) {
+    Dc* d = GetDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.*extent;
+    if (d->recorder) return static_cast<BOOL>(Record(*d, op, x, y));
+    DcState& s = d->state;
+    if (s.map_mode != MM_ISOTROPIC && s.map_mode != MM_ANISOTROPIC) return TRUE;
+    if (x == 0 || y == 0) return FALSE;
+    s.*extent = SIZE{x, y};
+    AdjustIsotropic(s);
+    return TRUE;
+}
+
 }  // namespace
+
+BOOL SetStatePoint(HDC dc, POINT DcState::*point, Op op, int x, int y, LPPOINT old) {
+    Dc* d = GetDc(dc);
+    if (!d) return FALSE;
+    if (old) *old = d->state.*point;
+    if (d->recorder) return static_cast<BOOL>(Record(*d, op, x, y));
+    d->state.*point = POINT{x, y};
+    return TRUE;
+}
+
 }  // namespace pl::gdi
 
 using pl::gdi::Dc;
@@ -239,12 +263,7 @@ UINT WINAPI GetTextAlign(HDC dc) {
 }
 
 BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old) {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return FALSE;
-    if (old) *old = d->state.brush_org;
-    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetBrushOrgEx, x, y));
-    d->state.brush_org = POINT{x, y};
-    return TRUE;
+    return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::brush_org, Op::SetBrushOrgEx, x, y, old);
 }
 
 BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT pos) {
@@ -279,21 +298,11 @@ int WINAPI GetMapMode(HDC dc) {
 }
 
 BOOL WINAPI SetWindowOrgEx(HDC dc, int x, int y, LPPOINT old) {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return FALSE;
-    if (old) *old = d->state.window_org;
-    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetWindowOrgEx, x, y));
-    d->state.window_org = POINT{x, y};
-    return TRUE;
+    return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::window_org, Op::SetWindowOrgEx, x, y, old);
 }
 
 BOOL WINAPI SetViewportOrgEx(HDC dc, int x, int y, LPPOINT old) {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return FALSE;
-    if (old) *old = d->state.viewport_org;
-    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetViewportOrgEx, x, y));
-    d->state.viewport_org = POINT{x, y};
-    return TRUE;
+    return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::viewport_org, Op::SetViewportOrgEx, x, y, old);
 }
 
 BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
@@ -307,30 +316,11 @@ BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
 }
 
 BOOL WINAPI SetWindowExtEx(HDC dc, int x, int y, LPSIZE old) {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return FALSE;
-    if (old) *old = d->state.window_ext;
-    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetWindowExtEx, x, y));
-    pl::gdi::DcState& s = d->state;
-    // Only the scalable modes have extents to set.
-    if (s.map_mode != MM_ISOTROPIC && s.map_mode != MM_ANISOTROPIC) return TRUE;
-    if (x == 0 || y == 0) return FALSE;
-    s.window_ext = SIZE{x, y};
-    pl::gdi::AdjustIsotropic(s);
-    return TRUE;
+    return pl::gdi::SetExtent(dc, &pl::gdi::DcState::window_ext, Op::SetWindowExtEx, x, y, old);
 }
 
 BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE old) {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return FALSE;
-    if (old) *old = d->state.viewport_ext;
-    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::SetViewportExtEx, x, y));
-    pl::gdi::DcState& s = d->state;
-    if (s.map_mode != MM_ISOTROPIC && s.map_mode != MM_ANISOTROPIC) return TRUE;
-    if (x == 0 || y == 0) return FALSE;
-    s.viewport_ext = SIZE{x, y};
-    pl::gdi::AdjustIsotropic(s);
-    return TRUE;
+    return pl::gdi::SetExtent(dc, &pl::gdi::DcState::viewport_ext, Op::SetViewportExtEx, x, y, old);
 }
 
 BOOL WINAPI GetWindowOrgEx(HDC dc, LPPOINT org) {

@@ -202,12 +202,7 @@ using pl::gdi::Op;
 extern "C" {
 
 BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT old) {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return FALSE;
-    if (old) *old = d->state.position;
-    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::MoveToEx, x, y));
-    d->state.position = POINT{x, y};
-    return TRUE;
+    return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::position, Op::MoveToEx, x, y, old);
 }
 
 BOOL WINAPI LineTo(HDC dc, int x, int y) {

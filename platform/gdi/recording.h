@@ -13,4 +13,8 @@ int64_t Record(Dc& dc, Op op, A... args) {
 
 inline int64_t RecordCall(Dc& dc, const RecordedCall& call) { return dc.recorder->Record(call); }
 
+// The setters of one point of the state (origins, the current position): the previous point to `old`,
+// then the call recorded on a recording DC, or the point set.
+BOOL SetStatePoint(HDC dc, POINT DcState::*point, Op op, int x, int y, LPPOINT old);
+
 }  // namespace pl::gdi
