@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/file_stream.h"
 #include "framework/stored_level.h"
 #include "framework/stream.h"
 #include "graphics/sat_math.h"
@@ -80,6 +81,17 @@ void ZcPict::PlaceIn(ZcRect& out, const ZcPoint& resolution, int32_t mode, const
         out.p1.y = clamp((y2 - h + y1) / 2);
         out.p2.y = clamp(out.p1.y + h - 1);
     }
+}
+
+int32_t ZcPict::ExportThrough(const char* path, const std::function<int32_t(ZcFileStream&)>& write) {
+    ZcFileStream file(path, ZcFileMode::Save);
+    if (const int32_t status = file.GetStatus(); status != ZC_OK) return FileOpenError(status);
+    const int32_t status = write(file);
+    if (status != ZC_OK) {
+        file.Discard();
+        return status;
+    }
+    return file.Commit();
 }
 
 namespace {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/object.h"
 #include "zcchart/zc_status.h"
 #include "graphics/point.h"
 #include "graphics/rect.h"
 
+class ZcFileStream;
 class ZcStream;
 
 enum ZcPictKind : int32_t {
@@ -58,6 +60,11 @@ public:
 protected:
     // Ends a concrete level with the ZcPict level (skipped once the archive failed).
     int32_t EndWithPictLevel(ZcArchive& ar, bool storing);
+
+    // What a picture file that did not open answers: ZC_E_CANNOTOPEN as it stands, anything else ZC_E_FILE.
+    static int32_t FileOpenError(int32_t status) { return status == ZC_E_CANNOTOPEN ? status : ZC_E_FILE; }
+    // Writes a new picture file through write(): discarded when write fails, else committed.
+    static int32_t ExportThrough(const char* path, const std::function<int32_t(ZcFileStream&)>& write);
 };
 
 // Transfers between a stream and memory in pieces of at most 16384 bytes, asking the stream's status

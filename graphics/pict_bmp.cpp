@@ -158,7 +158,7 @@ int32_t ZcPictBMP::ImportFile(const char* path) {
     ZcFileStream file(path, ZcFileMode::Load);
     if (const int32_t status = file.GetStatus(); status != ZC_OK) {
         Clear();
-        return status == ZC_E_CANNOTOPEN ? status : ZC_E_FILE;
+        return FileOpenError(status);
     }
     const int64_t size = file.Remaining();
     if (size <= 0) {
@@ -169,15 +169,7 @@ int32_t ZcPictBMP::ImportFile(const char* path) {
 }
 
 int32_t ZcPictBMP::ExportFile(const char* path, int32_t, int32_t) {
-    ZcFileStream file(path, ZcFileMode::Save);
-    if (const int32_t status = file.GetStatus(); status != ZC_OK)
-        return status == ZC_E_CANNOTOPEN ? status : ZC_E_FILE;
-    const int32_t status = WriteStream(file);
-    if (status != ZC_OK) {
-        file.Discard();
-        return status;
-    }
-    return file.Commit();
+    return ExportThrough(path, [this](ZcFileStream& file) { return WriteStream(file); });
 }
 
 int32_t ZcPictBMP::WriteBody(ZcArchive& ar) {

@@ -204,8 +204,7 @@ int32_t ZcPictWMF::WriteBits(ZcStream& stream) const {
 int32_t ZcPictWMF::ImportFile(const char* path) {
     Clear();
     ZcFileStream file(path, ZcFileMode::Load);
-    if (const int32_t status = file.GetStatus(); status != ZC_OK)
-        return status == ZC_E_CANNOTOPEN ? status : ZC_E_FILE;
+    if (const int32_t status = file.GetStatus(); status != ZC_OK) return FileOpenError(status);
     // Too short for a header and an end record: not a metafile.
     const int64_t size = file.Remaining();
     if (size >= 0 && uint64_t(size) < kMinMetafile) return ZC_E_UNKNOWNCLASS;
@@ -226,18 +225,12 @@ int32_t ZcPictWMF::ImportFile(const char* path) {
 }
 
 int32_t ZcPictWMF::ExportFile(const char* path, int32_t, int32_t flags) {
-    ZcFileStream file(path, ZcFileMode::Save);
-    if (const int32_t status = file.GetStatus(); status != ZC_OK)
-        return status == ZC_E_CANNOTOPEN ? status : ZC_E_FILE;
     const bool header = headerFlag_ != 0 && (flags & 1) == 0;
-    if (header) file.Write(placeable_, sizeof placeable_);
-    int32_t status = file.GetStatus();
-    if (status == ZC_OK) status = WriteBits(file);
-    if (status != ZC_OK) {
-        file.Discard();
-        return status;
-    }
-    return file.Commit();
+    return ExportThrough(path, [&](ZcFileStream& file) {
+        if (header) file.Write(placeable_, sizeof placeable_);
+        const int32_t status = file.GetStatus();
+        return status == ZC_OK ? WriteBits(file) : status;
+    });
 }
 
 int32_t ZcPictWMF::WriteBody(ZcArchive& ar) {
