@@ -54,9 +54,7 @@ int32_t ZcApplication::LoadString(ZcString& target, int32_t id, int32_t maxLengt
     return status;
 }
 
-ZcCursor* ZcApplication::LoadCursor(const char* name) {
-    HINSTANCE module = GetModule();
-    if (!module) return nullptr;
+ZcCursor* ZcApplication::NewLoadedCursor(HINSTANCE module, LPCSTR name, int32_t code) {
     auto* cursor = new (std::nothrow) ZcCursor();
     if (!cursor) return nullptr;
     cursor->handle_ = LoadCursorA(module, name);
@@ -65,22 +63,19 @@ ZcCursor* ZcApplication::LoadCursor(const char* name) {
         return nullptr;
     }
     cursor->loaded_ = -1;
-    cursor->code_ = ZcCursorResource;
+    cursor->code_ = code;
     return cursor;
+}
+
+ZcCursor* ZcApplication::LoadCursor(const char* name) {
+    HINSTANCE module = GetModule();
+    if (!module) return nullptr;
+    return NewLoadedCursor(module, name, ZcCursorResource);
 }
 
 ZcCursor* ZcApplication::CreateSystemCursor(int32_t code) {
     if (!GetModule() || code < ZcCursorArrow || code > ZcCursorWait) return nullptr;
-    auto* cursor = new (std::nothrow) ZcCursor();
-    if (!cursor) return nullptr;
-    cursor->handle_ = LoadCursorA(nullptr, MAKEINTRESOURCEA(kSystemCursorIds[code - 1]));
-    if (!cursor->handle_) {
-        delete cursor;
-        return nullptr;
-    }
-    cursor->loaded_ = -1;
-    cursor->code_ = code;
-    return cursor;
+    return NewLoadedCursor(nullptr, MAKEINTRESOURCEA(kSystemCursorIds[code - 1]), code);
 }
 
 int32_t ZcApplication::SetCursor(const ZcCursor* cursor) {

@@ -47,6 +47,8 @@ public:
     HINSTANCE GetModule();
 
 private:
+    // A cursor holding the loaded system or module cursor; null when it cannot be loaded.
+    static ZcCursor* NewLoadedCursor(HINSTANCE module, LPCSTR name, int32_t code);
     void FreePrinterBlocks();
     friend void zc::testing::ResetDefaultPrinter();
 
