@@ -8,6 +8,7 @@
 #include "graphics/path.h"
 #include "graphics/pen.h"
 #include "graphics/pen_stroker.h"
+#include "graphics/sat_math.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ int32_t ZcRenderDriver::MeasureText(const char* text, int32_t length) {
     const int32_t dpi = target_->GetResolution().y;
     if (length == 0 || effectiveMeasure_ == 1 || dpi == 0) return GetTextDriver()->MeasureText(text, 0);
     const int64_t twips = static_cast<int64_t>(target_->MeasureText(text, 1)) * 1440 / dpi;
-    return twips > INT32_MAX ? INT32_MAX : (twips < INT32_MIN ? INT32_MIN : static_cast<int32_t>(twips));
+    return ZcSat32(twips);
 }
 
 int32_t ZcRenderDriver::DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) {

@@ -6,6 +6,7 @@
 #include "graphics/pen.h"
 #include "graphics/quadratic_steps.h"
 #include "graphics/render_driver_base.h"
+#include "graphics/sat_math.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ constexpr int32_t kGlyphCurveSteps = 12;
 
 constexpr int32_t kHorizontalMask = 0x0F;
 constexpr int32_t kVerticalMask = 0xF0;
-
-int32_t ClampToInt32(int64_t v) {
-    return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
-}
 
 }  // namespace
 
@@ -82,9 +79,9 @@ int32_t ZcRenderDriverBase::DrawString3D(const char* text) {
         ZcGlyphOutline* glyph = GetGlyphOutline(c);
         if (!glyph) return 0;
         x += glyph->leftBearing;
-        result = DrawGlyphOutline(*glyph, ClampToInt32(x));
+        result = DrawGlyphOutline(*glyph, ZcSat32(x));
         x += static_cast<int64_t>(GetKerning(c, next)) + glyph->blackBoxWidth + glyph->rightBearing;
-        x = ClampToInt32(x);
+        x = ZcSat32(x);
         glyph->Clear();
         c = next;
     }
