@@ -11,15 +11,12 @@
 namespace {
 
 bool IsGroupingNeighbour(char c) { return c == '0' || c == '#'; }
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // True when text at p begins with word, ignoring ASCII case.
 bool StartsNoCase(const char* p, std::string_view word) {
     if (word.empty()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (p[i] == '\0' || Lower(p[i]) != Lower(word[i])) return false;
+        if (p[i] == '\0' || ZcAsciiLower(p[i]) != ZcAsciiLower(word[i])) return false;
     }
     return true;
 }
@@ -228,7 +225,7 @@ private:
     int32_t Condition(const char*& q, int32_t op) {
         if (f_.condition_ != kZcCondNone) return ZC_E_RANGE;
         q += std::strlen(ZcFormatter::ConditionText(op));
-        while (IsBlank(*q)) ++q;
+        while (ZcIsBlankByte(*q)) ++q;
         f_.condition_ = op;
         f_.conditionValue_ = ReadDecimal(q);
         return ZC_OK;

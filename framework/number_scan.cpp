@@ -9,7 +9,6 @@
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // The C library's white-space class, taken per byte.
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -67,7 +66,7 @@ int32_t ZcMatchText(const char** pos, const char* text) {
     if (!pos || !*pos || !text) return 0;
     const char* p = *pos;
     for (const char* t = text; *t; ++t, ++p)
-        if (!*p || Lower(*p) != Lower(*t)) return 0;
+        if (!*p || ZcAsciiLower(*p) != ZcAsciiLower(*t)) return 0;
     *pos = p;
     return -1;
 }

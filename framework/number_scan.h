@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// ASCII case folding, and the white-space bytes of the C locale (space, tab to carriage return) whatever
+// the process locale: bytes of multi-byte characters are never blanks.
+constexpr char ZcAsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool ZcIsBlankByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Moves *pos past white space.
 void ZcSkipBlanks(const char** pos);
 

@@ -21,10 +21,6 @@ bool IsContinuationByte(char c) {
     return pl::IsUtf8Continuation(static_cast<unsigned char>(c));
 }
 
-bool IsBlank(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u == ' ' || (u >= '\t' && u <= '\r');  // bytes of multibyte characters are never blanks
-}
 
 char* NewBuffer(int32_t length) {
     return static_cast<char*>(ZcNewGuarded(static_cast<std::size_t>(length) + 1));
@@ -185,7 +181,7 @@ int32_t ZcString::FreeExtra() {
 void ZcString::TrimRight() {
     if (length_ == 0 || MakeOwned() != ZC_OK) return;
     int32_t n = length_;
-    while (n > 0 && IsBlank(text_[n - 1])) --n;
+    while (n > 0 && ZcIsBlankByte(text_[n - 1])) --n;
     text_[n] = '\0';
     length_ = n;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/number_scan.h"
 #include "framework/stored_level.h"
 #include "framework/string.h"
 #include "graphics/store.h"
@@ -25,8 +26,6 @@ ZcString* TheDefaultFace() {
 }
 
 bool IsDefaultName(const ZcString* s) { return s && std::strcmp(s->CStr(), kZcUndefinedFaceName) == 0; }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 int32_t Order(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
 int32_t Order(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
@@ -148,7 +147,7 @@ int32_t ZcFont::GetExported(ZcChFont* out) const {
 int32_t ZcFont::SetExported(const ZcChFont& in) {
     int32_t n = 0;
     while (n < ZC_CH_FACE_SIZE && in.faceName[n] != '\0') ++n;
-    while (n > 0 && IsBlank(in.faceName[n - 1])) --n;
+    while (n > 0 && ZcIsBlankByte(in.faceName[n - 1])) --n;
     auto* face = new (std::nothrow) ZcString;
     if (!face) return ZC_E_NOMEMORY;
     if (face->Assign(in.faceName, n) != ZC_OK) {
