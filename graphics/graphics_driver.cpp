@@ -1,12 +1,10 @@
 #include "graphics/graphics_driver.h"
 
 #include "framework/string.h"
+#include "graphics/sat_math.h"
 
 namespace {
 constexpr ZcPoint kTwipsPerInch{1440, 1440};
-
-// Offsets come from layout arithmetic; a wild one saturates instead of overflowing.
-int32_t AddSaturated(int32_t a, int32_t b) { return ZcTruncToInt32(static_cast<double>(a) + b); }
 }  // namespace
 
 ZcGraphicsDriver* ZcGraphicsDriver::GetDirectDriver() { return this; }
@@ -26,7 +24,8 @@ ZcRect ZcGraphicsDriver::ToDeviceRect(const ZcRect& r) {
 ZcPoint ZcGraphicsDriver::GetOffset() { return offset_; }
 
 void ZcGraphicsDriver::MoveOffset(const ZcPoint& delta) {
-    offset_ = {AddSaturated(offset_.x, delta.x), AddSaturated(offset_.y, delta.y)};
+    // Offsets come from layout arithmetic; a wild one saturates instead of overflowing.
+    offset_ = ZcSatAdd(offset_, delta);
 }
 
 void ZcGraphicsDriver::ResetOffset() { offset_ = {}; }
