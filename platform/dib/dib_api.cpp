@@ -59,8 +59,7 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
         pl::gdi::ToDevice(*d, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height));
     const RECT target = pl::gdi::SpannedRect(a, b);
     const pl::gdi::Canvas c = pl::gdi::SurfaceCanvas(*d);
-    const RECT r{std::max(target.left, c.clip.left), std::max(target.top, c.clip.top),
-                 std::min(target.right, c.clip.right), std::min(target.bottom, c.clip.bottom)};
+    const RECT r = pl::gdi::Intersect(target, c.clip);
     if (!c.data || r.right <= r.left || r.bottom <= r.top) return answer;
 
     // Source rows counted from the image's top; a bottom-up DIB's source origin is its lower left.

@@ -155,6 +155,13 @@ POINT ToDevice(const Dc& dc, int32_t x, int32_t y) {
                  MapAxis(y, s.window_org.y, s.window_ext.cy, s.viewport_org.y, s.viewport_ext.cy)};
 }
 
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
 RECT DeviceRect(const Dc& dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     return SpannedRect(ToDevice(dc, left, top), ToDevice(dc, right, bottom));
 }

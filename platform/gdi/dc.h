@@ -119,6 +119,8 @@ POINT ToDevice(const Dc& dc, int32_t x, int32_t y);
 inline RECT SpannedRect(const POINT& a, const POINT& b) {
     return RECT{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x : a.x, a.y < b.y ? b.y : a.y};
 }
+// The common part of two ordered rectangles; an empty one keeps its left and top.
+RECT Intersect(const RECT& a, const RECT& b);
 // A logical rectangle's corners in device coordinates, ordered (flipped mapping modes swap them).
 RECT DeviceRect(const Dc& dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
 // A coordinate plus an extent or offset without overflow: the sum kept inside int32.

@@ -95,11 +95,6 @@ void DrawThin(Dc& dc, const Canvas& canvas, const Shape& s, int32_t rop) {
         ThinPolyline(canvas, s.thin[i].data(), s.thin[i].size(), s.thin_closed[i], style);
 }
 
-RECT Intersect(const RECT& a, const RECT& b) {
-    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 PenUse CurrentPen(const Dc& dc) {
