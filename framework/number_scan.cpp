@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/intl.h"
+#include "platform/kernel/utf8.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
 
@@ -101,15 +102,25 @@ float ZcTruncDecimal(float v, int32_t k) {
 ZcCharScanner::ZcCharScanner(const char* text)
     : start_(text ? text : ""), pos_(start_), doubleByte_(GetSystemMetrics(SM_DBCSENABLED) ? -1 : 0) {}
 
+// Without double-byte character sets a character is one UTF-8 sequence (the engine's ANSI code page),
+// answered as its code point; the terminating zero bounds every read.
 int32_t ZcCharScanner::GetChar() const {
-    const auto c = static_cast<unsigned char>(*pos_);
-    if (doubleByte_ && c && IsDBCSLeadByte(c) && pos_[1])
-        return c * 256 + static_cast<unsigned char>(pos_[1]);
-    return c;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pos_);
+    const unsigned char c = bytes[0];
+    if (doubleByte_ && c && IsDBCSLeadByte(c) && pos_[1]) return c * 256 + bytes[1];
+    if (!c) return 0;
+    uint32_t code = 0;
+    pl::DecodeUtf8(bytes, pl::kUtf8MaxBytes, code);
+    return static_cast<int32_t>(code);
 }
 
 void ZcCharScanner::Next() {
     if (!*pos_) return;
-    const auto c = static_cast<unsigned char>(*pos_);
-    pos_ += (doubleByte_ && IsDBCSLeadByte(c) && pos_[1]) ? 2 : 1;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pos_);
+    if (doubleByte_ && IsDBCSLeadByte(bytes[0]) && pos_[1]) {
+        pos_ += 2;
+        return;
+    }
+    uint32_t code = 0;
+    pos_ += pl::DecodeUtf8(bytes, pl::kUtf8MaxBytes, code);
 }

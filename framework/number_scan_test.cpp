@@ -88,14 +88,18 @@ TEST(NumberScan, RoundAndTruncateDecimals) {
     }
 }
 
-TEST(NumberScan, CharScannerWalksBytesOfAnAnsiText) {
-    ZcCharScanner s("a\xC3\xA9");
-    EXPECT_EQ(s.GetChar(), 'a');
-    s.Next();
-    EXPECT_EQ(s.GetChar(), 0xC3);  // no double-byte code page: every byte is a character
-    s.Next();
-    s.Next();
-    EXPECT_EQ(s.GetChar(), 0);
+TEST(NumberScan, CharScannerWalksUtf8Characters) {
+    // The ANSI code page is UTF-8: a multi-byte sequence is one character; a stray byte stands for itself.
+    ZcCharScanner s("a\xC3\xA9\xE2\x82\xAC\xFFz");
+    const int32_t expected[] = {'a', 0xE9, 0x20AC, 0xFF, 'z', 0};
+    for (const int32_t c : expected) {
+        EXPECT_EQ(s.GetChar(), c);
+        s.Next();
+    }
     s.Next();  // stays at the end
     EXPECT_EQ(s.GetChar(), 0);
+    ZcCharScanner cut("\xC3");  // a sequence cut short by the end is one byte
+    EXPECT_EQ(cut.GetChar(), 0xC3);
+    cut.Next();
+    EXPECT_EQ(cut.GetChar(), 0);
 }

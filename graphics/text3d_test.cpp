@@ -111,6 +111,16 @@ TEST(Text3D, KerningAndSpacesMoveTheNextCharacter) {
     EXPECT_GT(t.text.glyphs.at(' ').clears, 0);
 }
 
+TEST(Text3D, MultiByteCharactersAreOneGlyph) {
+    OutlineText t;
+    t.text.glyphs.emplace(0xE9, SquareGlyph(100));  // "é"
+    t.text.kerning[{0xE9, 'V'}] = -30;
+    EXPECT_NE(t.driver.DrawText("\xC3\xA9V", {0, 0}, 0, 0), 0);
+    const auto calls = t.Glyphs();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FLOAT_EQ(MinX(calls[1]), 70);
+}
+
 TEST(Text3D, MissingGlyphEndsTheTextWithoutAnError) {
     OutlineText t;
     EXPECT_EQ(t.driver.DrawText("AxV", {0, 0}, 0, 0), 0);

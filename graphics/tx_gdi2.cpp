@@ -6,7 +6,7 @@
 #include "framework/new_guarded.h"
 #include "framework/string.h"
 #include "graphics/gdi_resources.h"
-#include "platform/kernel/utf8.h"
+#include "framework/number_scan.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
@@ -15,15 +15,6 @@ namespace {
 
 constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 constexpr uint32_t kSpace = 32;
-
-// The next character of the engine's text (UTF-8, its ANSI code page); a byte that starts no valid
-// sequence stands for itself. 0 at the end.
-uint32_t NextChar(const unsigned char*& p) {
-    if (*p == 0) return 0;
-    uint32_t ch = 0;
-    p += pl::DecodeUtf8(p, pl::kUtf8MaxBytes, ch);  // the terminating zero bounds the read
-    return ch;
-}
 
 int32_t Truncate(float v) { return ZcTruncToInt32(v); }
 
@@ -228,12 +219,12 @@ int32_t ZcTxGdi2::GetKerning(int32_t first, int32_t second) {
 
 int32_t ZcTxGdi2::MeasureText(const char* text, int32_t length) {
     if (!text || !*text || widths_.empty() || !realised_) return 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    ZcCharScanner scan(text);
     int64_t units = 0;
-    uint32_t ch = NextChar(p);
-    while (ch != 0) {
-        const uint32_t next = NextChar(p);
-        units += CharWidth(ch) + GetKerning(static_cast<int32_t>(ch), static_cast<int32_t>(next));
+    for (int32_t ch = scan.GetChar(); ch != 0;) {
+        scan.Next();
+        const int32_t next = scan.GetChar();
+        units += CharWidth(static_cast<uint32_t>(ch)) + GetKerning(ch, next);
         ch = next;
     }
     return Truncate(static_cast<float>(units) * scale_);
