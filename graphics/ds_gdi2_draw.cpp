@@ -7,15 +7,11 @@
 #include "graphics/ds_gdi2.h"
 #include "graphics/pict.h"
 #include "graphics/picture_services.h"
+#include "graphics/sat_math.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/font.h"
 
 namespace {
-
-int32_t AddSaturated(int32_t a, int32_t b) {
-    const int64_t sum = int64_t(a) + b;
-    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : int32_t(sum);
-}
 
 bool HasNoLine(const ZcPen& pen) { return pen.style == ZcPenNone; }
 
@@ -27,7 +23,7 @@ ZcPoint ZcDsGdi2::FloorPoint(const ZcPointF& p) {
 
 POINT ZcDsGdi2::StoreDevicePoint(const ZcPoint& p) {
     const ZcPoint offset = GetOffset();
-    return {AddSaturated(p.x, offset.x), AddSaturated(p.y, offset.y)};
+    return {ZcSatAdd(p.x, offset.x), ZcSatAdd(p.y, offset.y)};
 }
 
 POINT ZcDsGdi2::ToDevice(const ZcPointF& p) { return StoreDevicePoint(FloorPoint(p)); }
@@ -57,7 +53,7 @@ int32_t ZcDsGdi2::DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const Zc
     const POINT b = ToDevice(r.p2);
     // Without a pen GDI fills one pixel short on the right and bottom.
     const int32_t grow = HasNoLine(pen) ? 2 : 1;
-    Rectangle(hdc_, a.x, a.y, AddSaturated(b.x, grow), AddSaturated(b.y, grow));
+    Rectangle(hdc_, a.x, a.y, ZcSatAdd(b.x, grow), ZcSatAdd(b.y, grow));
     return 1;
 }
 
@@ -111,7 +107,7 @@ int32_t ZcDsGdi2::DrawText(const char* text, const ZcPointF& anchor, int32_t ali
     SetBkMode(hdc_, TRANSPARENT);
     SetTextColor(hdc_, MapColor(requestedFont_.GetColor()));
     const POINT at = ToDevice(anchor);
-    TextOutA(hdc_, at.x, AddSaturated(at.y, down), text, static_cast<int>(std::strlen(text)));
+    TextOutA(hdc_, at.x, ZcSatAdd(at.y, down), text, static_cast<int>(std::strlen(text)));
     return -1;
 }
 
@@ -120,8 +116,8 @@ int32_t ZcDsGdi2::DrawPicture(ZcPict* picture, int32_t option, const ZcRect& tar
     // Metafile pictures are not nested into metafiles.
     if (!hdc_ || !picture || (mode_ == ZcDcMetafile && picture->GetKind() == ZcPictKindMetafile)) return 1;
     const ZcPoint offset = GetOffset();
-    const ZcRect moved({AddSaturated(target.p1.x, offset.x), AddSaturated(target.p1.y, offset.y)},
-                       {AddSaturated(target.p2.x, offset.x), AddSaturated(target.p2.y, offset.y)});
+    const ZcRect moved({ZcSatAdd(target.p1.x, offset.x), ZcSatAdd(target.p1.y, offset.y)},
+                       {ZcSatAdd(target.p2.x, offset.x), ZcSatAdd(target.p2.y, offset.y)});
     ZcDrawPicture(hdc_, deviceResolution_, picture, option, moved);
     return 1;
 }
