@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1; seconds=$2; shift 2
+# A fixed seed makes the bounded run repeatable: what passed here passes in CI. ZC_FUZZ_SEED=0 picks a new one.
+seed=${ZC_FUZZ_SEED:-1}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/fuzz_*.cpp; do [ -e "$f" ] && targets+=("$(basename "$f" .cpp)"); done
@@ -21,13 +23,13 @@ run_one() {
   [ -d "$corpus" ] || { echo "$t: no corpus at $corpus" >"$log"; return 1; }
   if ! "$bin" -runs=0 "$corpus" >"$log" 2>&1; then echo "$t: corpus replay failed" >>"$log"; return 1; fi
   # New inputs go into a scratch folder; the committed corpus stays as it is.
-  if ! "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if ! "$bin" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
       -artifact_prefix="$work/$t-" "$work/$t" "$corpus" >>"$log" 2>&1; then
     echo "$t: fuzzing found a fault" >>"$log"; return 1
   fi
 }
 export -f run_one
-export build seconds work
+export build seconds work seed
 
 failed=0
 pids=()
