@@ -102,12 +102,7 @@ int32_t ZcPointAttributes::ReadBody(ZcArchive& ar, int32_t version) {
 
 int32_t ZcPointAttributes::Read(ZcArchive& ar) {
     int32_t version = 0;
-    ZcReadField16(ar, version);
-    if (!ar.IsHealthy()) return ar.GetResult();
-    if (version > kVersion) {
-        ar.SetError(ZC_E_NEWERSCHEMA);
-        return ar.GetResult();
-    }
+    if (!ZcReadVersion(ar, kVersion, version)) return ar.GetResult();
     return ReadBody(ar, version);
 }
 

@@ -34,10 +34,9 @@ inline void ZcReadField16(ZcArchive& ar, uint16_t& v) {
     ZcReadInto(ar, v, [&ar](uint16_t& g) { ar.Read2(g); });
 }
 
-// Reads the version word of a class that stores one: true when the body follows; a version above
-// `own` sets ZC_E_NEWERSCHEMA (unless the archive already failed).
-inline bool ZcReadVersion(ZcArchive& ar, int32_t own) {
-    int32_t version = 0;
+// Reads the version word of a class that stores one into `version`: true when the body follows; a
+// version above `own` sets ZC_E_NEWERSCHEMA (unless the archive already failed).
+inline bool ZcReadVersion(ZcArchive& ar, int32_t own, int32_t& version) {
     if (!ar.IsHealthy()) return false;
     ar.ReadInt16(version);
     if (!ar.IsHealthy()) return false;
@@ -46,6 +45,10 @@ inline bool ZcReadVersion(ZcArchive& ar, int32_t own) {
         return false;
     }
     return true;
+}
+inline bool ZcReadVersion(ZcArchive& ar, int32_t own) {
+    int32_t version = 0;
+    return ZcReadVersion(ar, own, version);
 }
 
 inline int32_t ZcEndLevel(ZcArchive& ar) { return ar.CheckStream(); }
