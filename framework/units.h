@@ -6,6 +6,10 @@
 
 class ZcArray;
 
+// Device units of a length given as twips times the device's units per inch, rounded half up (towards
+// zero below half a unit).
+inline int64_t ZcRoundTwipsToDevice(int64_t twipsTimesResolution) { return (twipsTimesResolution + 720) / 1440; }
+
 enum ZcLengthUnit : int32_t {
     ZcLengthTwip = 0,
     ZcLengthInch = 1,

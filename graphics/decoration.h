@@ -5,16 +5,17 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "framework/units.h"
 #include "graphics/brush.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/pen.h"
 #include "graphics/rect.h"
+#include "graphics/sat_math.h"
 
-// (|trunc(l)| x r + 720) / 1440; 64-bit so that wild widths or resolutions cannot overflow.
+// |trunc(l)| x r rounded to device units; 64-bit so that wild widths or resolutions cannot overflow.
 inline int32_t ZcDeviceLength(float twips, int32_t resolution) {
     const int64_t l = std::llabs(static_cast<int64_t>(ZcTruncToInt32(twips)));
-    const int64_t d = (l * resolution + 720) / 1440;
-    return d > INT32_MAX ? INT32_MAX : (d < INT32_MIN ? INT32_MIN : static_cast<int32_t>(d));
+    return ZcSat32(ZcRoundTwipsToDevice(l * resolution));
 }
 
 // A rectangle (both corner pixels covered) with the brush and no outline; true when the device drew it.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/string.h"
+#include "framework/units.h"
 #include "graphics/brush.h"
 #include "graphics/font.h"
 #include "graphics/pen.h"
@@ -66,7 +67,7 @@ PatternTable& Patterns() {
 // Twips realised at a resolution, rounded half up; never negative.
 LONG TwipsToDevice(int32_t dpi, float twips) {
     const int64_t product = ZcTruncToInt32(static_cast<float>(dpi) * twips);
-    const int64_t units = (product + 720) / 1440;
+    const int64_t units = ZcRoundTwipsToDevice(product);
     return units < 0 ? 0 : static_cast<LONG>(units);
 }
 
