@@ -5,59 +5,25 @@
 
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "bench/scene.h"
 #include "graphics/ds_gdi2.h"
 #include "graphics/point_list.h"
 #include "platform/gdi/dc.h"
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-constexpr int kPrimitives = 10000;
-constexpr int kSeries = 8;
+using zc_bench::kHeight;
+using zc_bench::kSeries;
+using zc_bench::kWidth;
+using zc_bench::MakeScene;
+using zc_bench::Primitive;
 
-struct Lcg {
-    uint32_t s = 4711;
-    float Next(int n) {
-        s = s * 1103515245u + 12345u;
-        return static_cast<float>((s >> 8) % static_cast<uint32_t>(n)) + 0.25f;
-    }
-};
-
-// What a chart draws: bars with outlines, grid and series lines, filled markers and short polylines,
-// the colour changing from one series to the next.
-struct Primitive {
-    int kind;  // 0 outlined bar, 1 line, 2 filled quadrilateral, 3 polyline
-    int series;
-    ZcPointF a, b;
-    std::unique_ptr<ZcPointFList> points;
-};
+constexpr uint32_t kSeed = 4711;
 
 const ZcColor kColours[kSeries] = {{200, 40, 20}, {20, 120, 200}, {30, 160, 60}, {220, 180, 0},
                                    {120, 60, 160}, {0, 150, 150}, {90, 90, 90}, {240, 110, 30}};
-
-std::vector<Primitive> MakeScene() {
-    std::vector<Primitive> scene(kPrimitives);
-    Lcg r;
-    for (int i = 0; i < kPrimitives; ++i) {
-        Primitive& p = scene[std::size_t(i)];
-        p.kind = i % 4;
-        p.series = (i / 250) % kSeries;
-        p.a = {r.Next(kWidth - 40), r.Next(kHeight - 40)};
-        p.b = p.a + ZcPointF(r.Next(36) + 2, r.Next(36) + 2);
-        if (p.kind >= 2) {
-            p.points = std::make_unique<ZcPointFList>();
-            p.points->Append(p.a);
-            p.points->Append({p.b.x, p.a.y + r.Next(6)});
-            p.points->Append(p.b);
-            p.points->Append({p.a.x + r.Next(6), p.b.y});
-        }
-    }
-    return scene;
-}
 
 struct Target {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
@@ -65,7 +31,7 @@ struct Target {
 };
 
 void BM_RepaintDisplayDriver10k_Ours(benchmark::State& state) {
-    const std::vector<Primitive> scene = MakeScene();
+    const std::vector<Primitive> scene = MakeScene(kSeed);
     Target t;
     HDC dc = pl::gdi::CreateDcForSurface(t.surface, 96, 96);
     ZcDsGdi2 driver;
@@ -97,7 +63,7 @@ BENCHMARK(BM_RepaintDisplayDriver10k_Ours)->Unit(benchmark::kMillisecond);
 void SetColour(cairo_t* cr, const ZcColor& c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
 
 void BM_RepaintDisplayDriver10k_Baseline(benchmark::State& state) {
-    const std::vector<Primitive> scene = MakeScene();
+    const std::vector<Primitive> scene = MakeScene(kSeed);
     Target t;
     for (auto _ : state) {
         cairo_t* cr = cairo_create(t.surface);
