@@ -273,14 +273,6 @@ int32_t ZcRenderDriver::DrawPoly(const ZcPointFList& points, const ZcBrush& brus
         line.Scale(pen, shade);
     }
     ZcPointFList mapped;
-    for (const ZcPointFList* b = &points; b; b = b->Next()) {
-        for (uint32_t i = 0; i < b->Count(); ++i) {
-            const ZcPointF p = Map((*b)[i]);
-            if ((i == 0 ? mapped.AppendChained(p) : mapped.Append(p)) != ZC_OK) {
-                SetError(ZC_E_NOMEMORY);
-                return 0;
-            }
-        }
-    }
+    if (!MapBlocks(points, mapped, [this](const ZcPointF& p) { return Map(p); })) return 0;
     return target_->DrawPoly(mapped, fill, line, closed);
 }

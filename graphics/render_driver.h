@@ -3,9 +3,12 @@
 // viewer squarely go as plain 2D, slanted ones as shaded polygons, turned-away ones not at all.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "graphics/point_list.h"
 #include "graphics/render_driver_base.h"
+#include "zcchart/zc_status.h"
 
 class ZcRenderDriver : public ZcRenderDriverBase {
   public:
@@ -77,6 +80,22 @@ class ZcRenderDriver : public ZcRenderDriverBase {
     ZcPointF Map3D(const ZcPoint3D& p) {
         const ZcPoint3D q = View().FullTransform().TransformPoint(p);
         return {q.x, q.y};
+    }
+    // Every point of every block mapped into out (emptied first), the blocks kept; -1, or 0 with
+    // ZC_E_NOMEMORY recorded.
+    template <class List, class MapPoint>
+    int32_t MapBlocks(const List& points, ZcPointFList& out, MapPoint map) {
+        out.RemoveAll();
+        for (const List* b = &points; b; b = b->Next()) {
+            for (uint32_t i = 0; i < b->Count(); ++i) {
+                const ZcPointF p = map((*b)[i]);
+                if ((i == 0 ? out.AppendChained(p) : out.Append(p)) != ZC_OK) {
+                    SetError(ZC_E_NOMEMORY);
+                    return 0;
+                }
+            }
+        }
+        return -1;
     }
     ZcPointF DeviceRadii(const ZcPointF& radii);
     int32_t DrawTextOutline2D(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle);

@@ -17,17 +17,7 @@ constexpr int32_t kDeviceCurveSteps = 3;
 }  // namespace
 
 int32_t ZcRenderDriver::ProjectList(const ZcPoint3DList& points, ZcPointFList& out) {
-    out.RemoveAll();
-    for (const ZcPoint3DList* b = &points; b; b = b->Next()) {
-        for (uint32_t i = 0; i < b->Count(); ++i) {
-            const ZcPointF p = Map3D((*b)[i]);
-            if ((i == 0 ? out.AppendChained(p) : out.Append(p)) != ZC_OK) {
-                SetError(ZC_E_NOMEMORY);
-                return 0;
-            }
-        }
-    }
-    return -1;
+    return MapBlocks(points, out, [this](const ZcPoint3D& p) { return Map3D(p); });
 }
 
 int32_t ZcRenderDriver::DrawLine3D(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPen& pen) {
