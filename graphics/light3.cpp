@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/stored_level.h"
+#include "graphics/member_compare.h"
 #include "graphics/store.h"
 
 ZC_IMPLEMENT_CLASS(ZcInfLight3, 1, &ZcMakeDefault<ZcInfLight3>, &ZcObject::ClassInfo)
@@ -188,12 +189,7 @@ int32_t ZcLight3::IsEqual(const ZcObject* other) const { return EqualByMembers(*
 int32_t ZcLight3::Compare(const ZcObject* other) const { return CompareByMembers(*this, other); }
 
 ZcObject* ZcLight3::Clone() const {
-    auto* copy = new (std::nothrow) ZcLight3;
-    if (copy && (*copy = *this) != ZC_OK) {
-        copy->Release();
-        return nullptr;
-    }
-    return copy;
+    return ZcCloneChecked<ZcLight3>([this](ZcLight3& c) { return c = *this; });
 }
 
 ZcObject* ZcLight3::NewInstance() const { return new (std::nothrow) ZcLight3; }

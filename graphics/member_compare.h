@@ -1,9 +1,11 @@
-// IsEqual and Compare of a class whose slot 17 compares the members of two objects of the class.
+// IsEqual and Compare of a class whose slot 17 compares the members of two objects of the class, and
+// Clone through the class's own copy.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/object.h"
+#include "zcchart/zc_status.h"
 
 template <class T>
 int32_t ZcIsEqualByMembers(const T& self, const ZcObject* other) {
@@ -23,5 +25,13 @@ template <class T, class Copy>
 ZcObject* ZcCloneBy(Copy copy) {
     auto* made = new (std::nothrow) T();
     if (made) copy(*made);
+    return made;
+}
+
+// The same for a copy that answers a status: a failed copy releases the new object and answers null.
+template <class T, class Copy>
+ZcObject* ZcCloneChecked(Copy copy) {
+    auto* made = new (std::nothrow) T();
+    if (made && copy(*made) != ZC_OK) ZcReleaseAndNull(made);
     return made;
 }

@@ -6,6 +6,7 @@
 
 #include "framework/file_stream.h"
 #include "framework/stored_level.h"
+#include "graphics/member_compare.h"
 #include "graphics/sat_math.h"
 #include "platform/dib/dib_layout.h"
 
@@ -89,12 +90,7 @@ int32_t ZcPictBMP::SetFromGlobal(HGLOBAL dib) {
 int32_t ZcPictBMP::CopyFrom(const ZcPictBMP& other) { return SetFromGlobal(other.dib_); }
 
 ZcObject* ZcPictBMP::Clone() const {
-    auto* copy = new (std::nothrow) ZcPictBMP();
-    if (copy && copy->CopyFrom(*this) != ZC_OK) {
-        copy->Release();
-        return nullptr;
-    }
-    return copy;
+    return ZcCloneChecked<ZcPictBMP>([this](ZcPictBMP& c) { return c.CopyFrom(*this); });
 }
 
 int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {

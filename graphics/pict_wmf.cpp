@@ -6,6 +6,7 @@
 
 #include "framework/file_stream.h"
 #include "framework/stored_level.h"
+#include "graphics/member_compare.h"
 #include "graphics/sat_math.h"
 #include "platform/gdi/map_mode.h"
 
@@ -122,12 +123,7 @@ int32_t ZcPictWMF::CopyFrom(const ZcPictWMF& other) {
 }
 
 ZcObject* ZcPictWMF::Clone() const {
-    auto* copy = new (std::nothrow) ZcPictWMF();
-    if (copy && copy->CopyFrom(*this) != ZC_OK) {
-        copy->Release();
-        return nullptr;
-    }
-    return copy;
+    return ZcCloneChecked<ZcPictWMF>([this](ZcPictWMF& c) { return c.CopyFrom(*this); });
 }
 
 int32_t ZcPictWMF::GetBits(HGLOBAL& bits) const {

@@ -7,6 +7,7 @@
 #include "framework/string.h"
 #include "graphics/backdrop.h"
 #include "graphics/graphics_driver.h"
+#include "graphics/member_compare.h"
 #include "graphics/store.h"
 #include "graphics/sat_math.h"
 
@@ -179,9 +180,7 @@ int32_t ZcTextBlock::Compare(const ZcObject* other) const {
 }
 
 ZcObject* ZcTextBlock::Clone() const {
-    auto* copy = new (std::nothrow) ZcTextBlock();
-    if (copy && copy->Assign(*this) != ZC_OK) ZcReleaseAndNull(copy);
-    return copy;
+    return ZcCloneChecked<ZcTextBlock>([this](ZcTextBlock& c) { return c.Assign(*this); });
 }
 
 ZcObject* ZcTextBlock::NewInstance() const { return new (std::nothrow) ZcTextBlock(); }
