@@ -8,7 +8,7 @@
 
 namespace {
 class CountingDependent : public ZcObject {
-public:
+  public:
     void Update(ZcObject*, int32_t, ZcNoticeData) override { ++notices; }
     int64_t notices = 0;
 };

@@ -22,8 +22,8 @@ using zc_bench::Primitive;
 
 constexpr uint32_t kSeed = 4711;
 
-const ZcColor kColours[kSeries] = {{200, 40, 20}, {20, 120, 200}, {30, 160, 60}, {220, 180, 0},
-                                   {120, 60, 160}, {0, 150, 150}, {90, 90, 90}, {240, 110, 30}};
+const ZcColor kColours[kSeries] = {{200, 40, 20},  {20, 120, 200}, {30, 160, 60}, {220, 180, 0},
+                                   {120, 60, 160}, {0, 150, 150},  {90, 90, 90},  {240, 110, 30}};
 
 struct Target {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
@@ -47,10 +47,18 @@ void BM_RepaintDisplayDriver10k_Ours(benchmark::State& state) {
         driver.SetHDC(dc, ZcDcWindow);
         for (const Primitive& p : scene) {
             switch (p.kind) {
-                case 0: driver.DrawRectangle(ZcRectF(p.a, p.b), brushes[p.series], outline); break;
-                case 1: driver.DrawLine(p.a, p.b, pens[p.series]); break;
-                case 2: driver.DrawPoly(*p.points, brushes[p.series], ZcDefaultPen, -1); break;
-                default: driver.DrawPoly(*p.points, ZcDefaultBrush, pens[p.series], 0); break;
+                case 0:
+                    driver.DrawRectangle(ZcRectF(p.a, p.b), brushes[p.series], outline);
+                    break;
+                case 1:
+                    driver.DrawLine(p.a, p.b, pens[p.series]);
+                    break;
+                case 2:
+                    driver.DrawPoly(*p.points, brushes[p.series], ZcDefaultPen, -1);
+                    break;
+                default:
+                    driver.DrawPoly(*p.points, ZcDefaultBrush, pens[p.series], 0);
+                    break;
             }
         }
         driver.ReleaseHDC();
@@ -60,7 +68,9 @@ void BM_RepaintDisplayDriver10k_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintDisplayDriver10k_Ours)->Unit(benchmark::kMillisecond);
 
-void SetColour(cairo_t* cr, const ZcColor& c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
+void SetColour(cairo_t* cr, const ZcColor& c) {
+    cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0);
+}
 
 void BM_RepaintDisplayDriver10k_Baseline(benchmark::State& state) {
     const std::vector<Primitive> scene = MakeScene(kSeed);

@@ -150,7 +150,8 @@ void BM_GdiPatternFill1080p_Baseline(benchmark::State& state) {
     cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
     cairo_surface_flush(tile);
     for (int y = 0; y < 8; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(tile) + y * cairo_image_surface_get_stride(tile));
+        auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(tile) +
+                                                y * cairo_image_surface_get_stride(tile));
         for (int x = 0; x < 8; ++x) row[x] = (kPattern[2 * y] & (0x80 >> x)) ? 0xFFFFFF00u : 0xFF0000FFu;
     }
     cairo_surface_mark_dirty(tile);

@@ -33,11 +33,15 @@ void Merge(benchmark::State& state, int n) {
     state.SetComplexityN(n);
 }
 
-void BM_MergeOverlapping500(benchmark::State& state) { Merge(state, 500); }
+void BM_MergeOverlapping500(benchmark::State& state) {
+    Merge(state, 500);
+}
 BENCHMARK(BM_MergeOverlapping500)->Unit(benchmark::kMillisecond);
 
 // Growth from 100 to 1000 sub-paths.
-void BM_MergeOverlapping(benchmark::State& state) { Merge(state, static_cast<int>(state.range(0))); }
+void BM_MergeOverlapping(benchmark::State& state) {
+    Merge(state, static_cast<int>(state.range(0)));
+}
 BENCHMARK(BM_MergeOverlapping)
     ->Arg(100)
     ->Arg(200)

@@ -28,10 +28,18 @@ const ZcPen kOutline(ZcColor(0, 0, 0));
 
 void Draw(ZcDisplayDriver& d, const Primitive& p) {
     switch (p.kind) {
-        case 0: d.DrawRectangle(ZcRectF(p.a, p.b), kFill, kOutline); break;
-        case 1: d.DrawLine(p.a, p.b, kLine); break;
-        case 2: d.DrawPoly(*p.points, kFill, ZcDefaultPen, -1); break;
-        default: d.DrawPoly(*p.points, ZcDefaultBrush, kLine, 0); break;
+        case 0:
+            d.DrawRectangle(ZcRectF(p.a, p.b), kFill, kOutline);
+            break;
+        case 1:
+            d.DrawLine(p.a, p.b, kLine);
+            break;
+        case 2:
+            d.DrawPoly(*p.points, kFill, ZcDefaultPen, -1);
+            break;
+        default:
+            d.DrawPoly(*p.points, ZcDefaultBrush, kLine, 0);
+            break;
     }
 }
 

@@ -23,7 +23,9 @@ const std::string& LargeFile() {
     static const std::string path = [] {
         std::vector<uint32_t> px(std::size_t(kPictW) * kPictH);
         for (int y = 0; y < kPictH; ++y)
-            for (int x = 0; x < kPictW; ++x) px[std::size_t(y) * kPictW + x] = uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8 | uint32_t((x ^ y) & 255);
+            for (int x = 0; x < kPictW; ++x)
+                px[std::size_t(y) * kPictW + x] =
+                    uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8 | uint32_t((x ^ y) & 255);
         const auto dib = pl::dib::PackDib(24, kPictW, kPictH, px.data());
         const BITMAPFILEHEADER fh{0x4D42, uint32_t(dib.size() + 14), 0, 0, 54};
         std::string p = "/tmp/bench_pictures_large.bmp";
@@ -75,7 +77,8 @@ void BM_StretchLargeBitmap_Ours(benchmark::State& state) {
     ZcPictBMP pict;
     pict.ImportFile(LargeFile().c_str());
     MemoryDc target;
-    for (auto _ : state) benchmark::DoNotOptimize(pict.Draw(target.dc, {96, 96}, 2, ZcRect{{0, 0}, {kDrawW - 1, kDrawH - 1}}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pict.Draw(target.dc, {96, 96}, 2, ZcRect{{0, 0}, {kDrawW - 1, kDrawH - 1}}));
 }
 BENCHMARK(BM_StretchLargeBitmap_Ours)->Unit(benchmark::kMillisecond);
 
@@ -114,7 +117,8 @@ void ChartCalls(HDC dc) {
     }
     SelectObject(dc, old_pen);
     SelectObject(dc, old_brush);
-    for (HGDIOBJ o : {HGDIOBJ(pens[0]), HGDIOBJ(pens[1]), HGDIOBJ(brushes[0]), HGDIOBJ(brushes[1])}) DeleteObject(o);
+    for (HGDIOBJ o : {HGDIOBJ(pens[0]), HGDIOBJ(pens[1]), HGDIOBJ(brushes[0]), HGDIOBJ(brushes[1])})
+        DeleteObject(o);
 }
 
 void BM_PlayMetafile10000_Ours(benchmark::State& state) {

@@ -134,7 +134,8 @@ class CountingTarget : public ZcDisplayDriver {
 
 std::vector<std::string> Labels() {
     std::vector<std::string> labels;
-    for (int i = 0; i < kLabels; ++i) labels.push_back("Quarter " + std::to_string(i % 4 + 1) + " / " + std::to_string(2000 + i));
+    for (int i = 0; i < kLabels; ++i)
+        labels.push_back("Quarter " + std::to_string(i % 4 + 1) + " / " + std::to_string(2000 + i));
     return labels;
 }
 
@@ -147,7 +148,8 @@ void BM_TurnedLabels_Ours(benchmark::State& state) {
     const std::vector<std::string> labels = Labels();
     for (auto _ : state) {
         for (int i = 0; i < kLabels; ++i)
-            benchmark::DoNotOptimize(render.DrawText(labels[i].c_str(), {1000.0f, 20.0f * i}, 0, 30 + i % 60));
+            benchmark::DoNotOptimize(
+                render.DrawText(labels[i].c_str(), {1000.0f, 20.0f * i}, 0, 30 + i % 60));
     }
     state.SetItemsProcessed(state.iterations() * kLabels);
     state.counters["points"] = static_cast<double>(target.count) / static_cast<double>(state.iterations());

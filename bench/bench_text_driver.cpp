@@ -92,7 +92,8 @@ void BM_MeasureLabels100k_Baseline(benchmark::State& state) {
                 units += advance;
                 if (previous) {
                     FT_Vector kern;
-                    if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNSCALED, &kern) == 0) units += kern.x;
+                    if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNSCALED, &kern) == 0)
+                        units += kern.x;
                 }
                 previous = glyph;
             }

@@ -12,7 +12,8 @@ ZC_IMPLEMENT_CLASS(ZcApplication, 1, &ZcMakeDefault<ZcApplication>, &ZcObject::C
 
 namespace {
 // The Windows id of each ZcCursorCode 1-10.
-constexpr uint16_t kSystemCursorIds[] = {32512, 32515, 32513, 32640, 32643, 32645, 32642, 32644, 32516, 32514};
+constexpr uint16_t kSystemCursorIds[] = {32512, 32515, 32513, 32640, 32643,
+                                         32645, 32642, 32644, 32516, 32514};
 }  // namespace
 
 ZcApplication::ZcApplication() {
@@ -24,9 +25,13 @@ ZcApplication::ZcApplication() {
     valid_ = -1;
 }
 
-ZcApplication::~ZcApplication() { FreePrinterBlocks(); }
+ZcApplication::~ZcApplication() {
+    FreePrinterBlocks();
+}
 
-ZcObject* ZcApplication::NewInstance() const { return new (std::nothrow) ZcApplication(); }
+ZcObject* ZcApplication::NewInstance() const {
+    return new (std::nothrow) ZcApplication();
+}
 
 ZcApplication& ZcTheApplication() {
     static ZcApplication application;
@@ -99,13 +104,19 @@ void ZcApplication::FreePrinterBlocks() {
     printDialog_.hDevNames = nullptr;
 }
 
-int32_t ZcApplication::UnsupportedA(int32_t) { return ZC_E_UNSUPPORTED; }
-int32_t ZcApplication::UnsupportedB(int32_t) { return ZC_E_UNSUPPORTED; }
+int32_t ZcApplication::UnsupportedA(int32_t) {
+    return ZC_E_UNSUPPORTED;
+}
+int32_t ZcApplication::UnsupportedB(int32_t) {
+    return ZC_E_UNSUPPORTED;
+}
 
 int32_t ZcLoadString(ZcString& target, int32_t id, int32_t maxLength) {
     return ZcTheApplication().LoadString(target, id, maxLength);
 }
 
 namespace zc::testing {
-void ResetDefaultPrinter() { ZcTheApplication().FreePrinterBlocks(); }
+void ResetDefaultPrinter() {
+    ZcTheApplication().FreePrinterBlocks();
+}
 }  // namespace zc::testing

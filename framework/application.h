@@ -18,7 +18,7 @@ void ResetDefaultPrinter();
 class ZcApplication : public ZcObject {
     ZC_DECLARE_CLASS(ZcApplication)
 
-public:
+  public:
     ZcApplication();
     ~ZcApplication() override;
     ZcApplication(const ZcApplication&) = delete;
@@ -46,7 +46,7 @@ public:
     int32_t IsValid() const { return valid_; }
     HINSTANCE GetModule();
 
-private:
+  private:
     // A cursor holding the loaded system or module cursor; null when it cannot be loaded.
     static ZcCursor* NewLoadedCursor(HINSTANCE module, LPCSTR name, int32_t code);
     void FreePrinterBlocks();

@@ -1,6 +1,7 @@
+#include "framework/application.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/application.h"
 #include "framework/string.h"
 #include "zcwin/user.h"
 

@@ -306,7 +306,9 @@ int32_t ZcBtree::WriteBody(ZcArchive& ar) {
 }
 
 // A duplicate item read back is 1102, a null reference 1101.
-int32_t ZcBtree::ReadBody(ZcArchive& ar, int32_t) { return ReadAddedItems(ar); }
+int32_t ZcBtree::ReadBody(ZcArchive& ar, int32_t) {
+    return ReadAddedItems(ar);
+}
 
 int32_t ZcBtree::Write(ZcArchive& ar) {
     return ZcWriteLevel(ar, &ZcBtree::ClassInfo, [&] { return ZcBtree::WriteBody(ar); });

@@ -24,7 +24,7 @@ enum ZcCursorCode : int32_t {
 class ZcCursor : public ZcObject {
     ZC_DECLARE_CLASS(ZcCursor)
 
-public:
+  public:
     ZcCursor() = default;
     ZcCursor(const ZcCursor&) = delete;
     ZcCursor& operator=(const ZcCursor&) = delete;
@@ -37,7 +37,7 @@ public:
     int32_t GetCode() const { return code_; }
     HCURSOR GetHandle() const { return handle_; }
 
-private:
+  private:
     friend class ZcApplication;
     int32_t loaded_ = 0;
     int32_t code_ = ZcCursorResource;

@@ -20,11 +20,17 @@ bool InRange(int32_t first, int32_t count, int32_t limit) {
 }
 }  // namespace
 
-ZcDataGrid::~ZcDataGrid() { ZcDataGrid::RemoveAll(); }
+ZcDataGrid::~ZcDataGrid() {
+    ZcDataGrid::RemoveAll();
+}
 
-ZcObject* ZcDataGrid::NewInstance() const { return new (std::nothrow) ZcDataGrid(); }
+ZcObject* ZcDataGrid::NewInstance() const {
+    return new (std::nothrow) ZcDataGrid();
+}
 
-int32_t ZcDataGrid::IsEqual(const ZcObject*) const { return 0; }
+int32_t ZcDataGrid::IsEqual(const ZcObject*) const {
+    return 0;
+}
 
 int32_t ZcDataGrid::Compare(const ZcObject* other) const {
     if (!other) return 1;
@@ -32,7 +38,9 @@ int32_t ZcDataGrid::Compare(const ZcObject* other) const {
     return CompareGrids(static_cast<const ZcDataGrid*>(other));
 }
 
-int32_t ZcDataGrid::CompareGrids(const ZcDataGrid*) const { return 0; }
+int32_t ZcDataGrid::CompareGrids(const ZcDataGrid*) const {
+    return 0;
+}
 
 int32_t ZcDataGrid::CopyFrom(const ZcDataGrid& other) {
     const int32_t status = ZcMatrix::CopyFrom(other);
@@ -62,14 +70,18 @@ void NotifyWithRecord(ZcDataGrid& grid, int32_t code, int32_t first, int32_t sec
 }
 }  // namespace
 
-void ZcDataGrid::NotifyDataChanged(int32_t row, int32_t column) { NotifyWithRecord(*this, ZcGridChangeData, row, column); }
+void ZcDataGrid::NotifyDataChanged(int32_t row, int32_t column) {
+    NotifyWithRecord(*this, ZcGridChangeData, row, column);
+}
 void ZcDataGrid::NotifyRowLabelChanged(int32_t row, int32_t level) {
     NotifyWithRecord(*this, ZcGridChangeRowLabel, row, level);
 }
 void ZcDataGrid::NotifyColumnLabelChanged(int32_t column, int32_t level) {
     NotifyWithRecord(*this, ZcGridChangeColumnLabel, column, level);
 }
-void ZcDataGrid::NotifyReset() { NotifyDependents(ZcGridChangeAll, 0); }
+void ZcDataGrid::NotifyReset() {
+    NotifyDependents(ZcGridChangeAll, 0);
+}
 
 // ---- cells -----------------------------------------------------------------------------------------
 
@@ -106,7 +118,9 @@ ZcValue* ZcDataGrid::GetColumnLabel(int32_t column, int32_t level) const {
     return LabelCell(Axis::Columns, column, level);
 }
 
-ZcValue* ZcDataGrid::GetRowLabel(int32_t row, int32_t level) const { return LabelCell(Axis::Rows, row, level); }
+ZcValue* ZcDataGrid::GetRowLabel(int32_t row, int32_t level) const {
+    return LabelCell(Axis::Rows, row, level);
+}
 
 int32_t ZcDataGrid::SetColumnLabel(int32_t column, int32_t level, ZcValue* value) {
     if (level < 0 || level >= columnLabelLevels_ || column < 0 || column >= dataColumns_) return ZC_E_RANGE;
@@ -170,15 +184,17 @@ int32_t ZcDataGrid::MoveBlock(int32_t r1, int32_t c1, int32_t r2, int32_t c2, in
     const int64_t columns[] = {int64_t{c1} + rowLabelLevels_, int64_t{c2} + rowLabelLevels_};
     for (int64_t v : {rows[0], rows[1], columns[0], columns[1]})
         if (v > INT32_MAX) return ZC_E_RANGE;
-    const int32_t status = ZcMatrix::MoveBlock(static_cast<int32_t>(rows[0]), static_cast<int32_t>(columns[0]),
-                                               static_cast<int32_t>(rows[1]), static_cast<int32_t>(columns[1]), dc, dr);
+    const int32_t status =
+        ZcMatrix::MoveBlock(static_cast<int32_t>(rows[0]), static_cast<int32_t>(columns[0]),
+                            static_cast<int32_t>(rows[1]), static_cast<int32_t>(columns[1]), dc, dr);
     if (status == ZC_OK) NotifyReset();
     return status;
 }
 
 int32_t ZcDataGrid::RemoveColumnLabelLevels(int32_t first, int32_t count) {
     if (!InRange(first, count, columnLabelLevels_)) return ZC_E_RANGE;
-    return Reshaped(ZcMatrix::RemoveRows(columnLabelLevels_ - first - count, count), columnLabelLevels_, -count);
+    return Reshaped(ZcMatrix::RemoveRows(columnLabelLevels_ - first - count, count), columnLabelLevels_,
+                    -count);
 }
 
 int32_t ZcDataGrid::RemoveRowLabelLevels(int32_t first, int32_t count) {
@@ -218,10 +234,12 @@ int32_t ZcDataGrid::SetColumnLabelCount(int32_t n) {
                     &ZcDataGrid::RemoveColumnLabelLevels);
 }
 int32_t ZcDataGrid::SetRowLabelCount(int32_t n) {
-    return SetCount(*this, rowLabelLevels_, n, &ZcDataGrid::InsertRowLabelLevels, &ZcDataGrid::RemoveRowLabelLevels);
+    return SetCount(*this, rowLabelLevels_, n, &ZcDataGrid::InsertRowLabelLevels,
+                    &ZcDataGrid::RemoveRowLabelLevels);
 }
 
-int32_t ZcDataGrid::SetDimensions(int32_t rowLabelLevels, int32_t columnLabelLevels, int32_t rows, int32_t columns) {
+int32_t ZcDataGrid::SetDimensions(int32_t rowLabelLevels, int32_t columnLabelLevels, int32_t rows,
+                                  int32_t columns) {
     if (const int32_t s = SetRowLabelCount(rowLabelLevels); s != ZC_OK) return s;
     if (const int32_t s = SetColumnLabelCount(columnLabelLevels); s != ZC_OK) return s;
     if (const int32_t s = SetRowCount(rows); s != ZC_OK) return s;
@@ -230,8 +248,8 @@ int32_t ZcDataGrid::SetDimensions(int32_t rowLabelLevels, int32_t columnLabelLev
 
 // ---- random fill -----------------------------------------------------------------------------------
 
-int32_t ZcDataGrid::FillCells(int32_t firstRow, int32_t rows, int32_t firstColumn, int32_t columns, int32_t low,
-                              int32_t high) {
+int32_t ZcDataGrid::FillCells(int32_t firstRow, int32_t rows, int32_t firstColumn, int32_t columns,
+                              int32_t low, int32_t high) {
     // An empty range (high == low) fills with low rather than dividing by zero.
     const int64_t range = int64_t{high} - low;
     int32_t status = ZC_OK;
@@ -268,7 +286,10 @@ int32_t ZcDataGrid::RandomFillRows(int32_t first, int32_t count, int32_t low, in
 int32_t ZcDataGrid::WriteBody(ZcArchive& ar) {
     const int32_t status = ZcMatrix::Write(ar);
     if (status != ZC_OK) return status;
-    ar.WriteInt16(columnLabelLevels_).WriteInt16(rowLabelLevels_).WriteInt16(dataColumns_).WriteInt16(dataRows_);
+    ar.WriteInt16(columnLabelLevels_)
+        .WriteInt16(rowLabelLevels_)
+        .WriteInt16(dataColumns_)
+        .WriteInt16(dataRows_);
     return ar.CheckStream();
 }
 
@@ -279,8 +300,8 @@ int32_t ZcDataGrid::ReadBody(ZcArchive& ar, int32_t) {
         if (ar.IsHealthy()) ar.ReadInt16(*count);
     // Counts that disagree with the matrix would address cells outside it: such a grid is refused and
     // left empty.
-    const bool consistent = columnLabelLevels_ >= 0 && rowLabelLevels_ >= 0 && dataRows_ >= 0 && dataColumns_ >= 0 &&
-                            columnLabelLevels_ + dataRows_ == MatrixRows() &&
+    const bool consistent = columnLabelLevels_ >= 0 && rowLabelLevels_ >= 0 && dataRows_ >= 0 &&
+                            dataColumns_ >= 0 && columnLabelLevels_ + dataRows_ == MatrixRows() &&
                             rowLabelLevels_ + dataColumns_ == MatrixColumns();
     if (!ar.IsHealthy() || !consistent) {
         ar.SetError(ZC_E_INTEGRITY);
@@ -296,5 +317,6 @@ int32_t ZcDataGrid::Write(ZcArchive& ar) {
 }
 
 int32_t ZcDataGrid::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcDataGrid::ClassInfo, [&](int32_t schema) { return ZcDataGrid::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcDataGrid::ClassInfo,
+                       [&](int32_t schema) { return ZcDataGrid::ReadBody(ar, schema); });
 }

@@ -29,7 +29,7 @@ inline const ZcDataGridChangeRecord* ZcGridChangeRecord(ZcNoticeData data) {
 class ZcDataGrid : public ZcMatrix {
     ZC_DECLARE_CLASS(ZcDataGrid)
 
-public:
+  public:
     ZcDataGrid() = default;
     ~ZcDataGrid() override;
 
@@ -61,7 +61,8 @@ public:
     virtual int32_t SetDefaultLabels();
     virtual int32_t InsertColumnLabelLevels(int32_t at, int32_t count);
     virtual int32_t InsertRowLabelLevels(int32_t at, int32_t count);
-    virtual int32_t SetDimensions(int32_t rowLabelLevels, int32_t columnLabelLevels, int32_t rows, int32_t columns);
+    virtual int32_t SetDimensions(int32_t rowLabelLevels, int32_t columnLabelLevels, int32_t rows,
+                                  int32_t columns);
 
     int32_t GetColumnLabelCount() const { return columnLabelLevels_; }
     int32_t GetRowLabelCount() const { return rowLabelLevels_; }
@@ -110,7 +111,7 @@ public:
     // The matrix copy plus the four counts.
     int32_t CopyFrom(const ZcDataGrid& other);
 
-private:
+  private:
     // Labels along one axis: columns (labels in the top rows) or rows (labels in the left columns).
     enum class Axis { Columns, Rows };
     ZcValue* LabelCell(Axis axis, int32_t index, int32_t level) const;

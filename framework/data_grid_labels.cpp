@@ -116,7 +116,9 @@ int32_t ZcDataGrid::DefaultColumnLabels(int32_t first, int32_t count) {
     return DefaultLabels(Axis::Columns, first, count);
 }
 
-int32_t ZcDataGrid::DefaultRowLabels(int32_t first, int32_t count) { return DefaultLabels(Axis::Rows, first, count); }
+int32_t ZcDataGrid::DefaultRowLabels(int32_t first, int32_t count) {
+    return DefaultLabels(Axis::Rows, first, count);
+}
 
 int32_t ZcDataGrid::SetDefaultLabels() {
     if (const int32_t s = DefaultColumnLabels(0, MatrixColumns()); s != ZC_OK) return s;

@@ -1,3 +1,5 @@
+#include "framework/data_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "framework/archive.h"
-#include "framework/data_grid.h"
 #include "framework/integer.h"
 #include "framework/memory_stream.h"
 #include "framework/string.h"
@@ -15,7 +16,7 @@ namespace {
 
 // A dependent that records every notice it gets.
 class Recorder : public ZcObject {
-public:
+  public:
     void Update(ZcObject*, int32_t code, ZcNoticeData data) override {
         const ZcDataGridChangeRecord* r = ZcGridChangeRecord(data);
         notices.push_back({code, r ? r->first : -1, r ? r->second : -1});
@@ -156,7 +157,10 @@ TEST(DataGrid, LabelSpansAndComposites) {
         int32_t flag;
         const char* text;
     } composites[] = {
-        {0, 0, "X A C1"}, {1, 0, "X A C2"}, {2, 1, "Y A C3"}, {3, 0, "Y B C4"},
+        {0, 0, "X A C1"},
+        {1, 0, "X A C2"},
+        {2, 1, "Y A C3"},
+        {3, 0, "Y B C4"},
     };
     for (const auto& c : composites) {
         ZcString text;

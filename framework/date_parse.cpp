@@ -141,7 +141,9 @@ int32_t ZcDateTime::ParseDate(const char** pos, const uint8_t* pattern) {
     return ZC_OK;
 }
 
-int32_t ZcDateTime::ParseTime(const char** pos, const uint8_t* pattern) { return RunPattern(pos, pattern); }
+int32_t ZcDateTime::ParseTime(const char** pos, const uint8_t* pattern) {
+    return RunPattern(pos, pattern);
+}
 
 int32_t ZcDateTime::Parse(const char* text) {
     if (!text) return ZC_E_RANGE;

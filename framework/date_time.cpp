@@ -16,8 +16,9 @@ namespace {
 constexpr int32_t kDaysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int32_t kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-bool IsLeap(int32_t year) { return year % 4 == 0; }
-
+bool IsLeap(int32_t year) {
+    return year % 4 == 0;
+}
 
 // The four name lists; entry 0 is empty, the week is held twice.
 struct NameLists {
@@ -47,13 +48,17 @@ std::tm LocalNow() {
 
 }  // namespace
 
-ZcDateTime::ZcDateTime() { SetSerial(); }
+ZcDateTime::ZcDateTime() {
+    SetSerial();
+}
 
 int32_t ZcDateTime::DaysInMonth(int32_t month, int32_t year) {
     return kDaysIn[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0);
 }
 
-ZcDateTime::ZcDateTime(const ZcDateTime& other) : ZcValue() { *this = other; }
+ZcDateTime::ZcDateTime(const ZcDateTime& other) : ZcValue() {
+    *this = other;
+}
 
 ZcDateTime& ZcDateTime::operator=(const ZcDateTime& other) {
     serial_ = other.serial_;
@@ -148,9 +153,13 @@ int32_t ZcDateTime::SetSerial() {
     return ZC_OK;
 }
 
-int32_t ZcDateTime::DayNumber() const { return static_cast<int32_t>(serial_ + kHalfSecond); }
+int32_t ZcDateTime::DayNumber() const {
+    return static_cast<int32_t>(serial_ + kHalfSecond);
+}
 
-int32_t ZcDateTime::CurrentYear() { return LocalNow().tm_year + 1900; }
+int32_t ZcDateTime::CurrentYear() {
+    return LocalNow().tm_year + 1900;
+}
 
 int32_t ZcDateTime::SetToday() {
     const std::tm now = LocalNow();
@@ -167,10 +176,18 @@ int32_t ZcDateTime::SetNow() {
     return ComputeSerial();
 }
 
-const char* ZcDateTime::GetMonthName(int32_t i) { return Entry(Names().months, i); }
-const char* ZcDateTime::GetMonthAbbrev(int32_t i) { return Entry(Names().monthAbbrevs, i); }
-const char* ZcDateTime::GetDayName(int32_t i) { return Entry(Names().days, i); }
-const char* ZcDateTime::GetDayAbbrev(int32_t i) { return Entry(Names().dayAbbrevs, i); }
+const char* ZcDateTime::GetMonthName(int32_t i) {
+    return Entry(Names().months, i);
+}
+const char* ZcDateTime::GetMonthAbbrev(int32_t i) {
+    return Entry(Names().monthAbbrevs, i);
+}
+const char* ZcDateTime::GetDayName(int32_t i) {
+    return Entry(Names().days, i);
+}
+const char* ZcDateTime::GetDayAbbrev(int32_t i) {
+    return Entry(Names().dayAbbrevs, i);
+}
 
 void ZcDateTime::LoadNames() {
     NameLists& lists = Names();
@@ -195,8 +212,8 @@ int32_t ZcDateTime::GetNumber(double& number) const {
 }
 
 int32_t ZcDateTime::GetText(char* buffer, int32_t& size) const {
-    return ZcPrintNumberText(buffer, size, "%04d %02d %02d %02d %02d %02d", year_, month_, day_, hour_, minute_,
-                             second_);
+    return ZcPrintNumberText(buffer, size, "%04d %02d %02d %02d %02d %02d", year_, month_, day_, hour_,
+                             minute_, second_);
 }
 
 int32_t ZcDateTime::ToString(ZcString& text) const {
@@ -224,7 +241,9 @@ int32_t ZcDateTime::IsEqual(const ZcObject* other) const {
     return IsSameClass(other) && CompareValue(static_cast<const ZcDateTime*>(other)) == 0 ? 1 : 0;
 }
 
-ZcObject* ZcDateTime::Clone() const { return new (std::nothrow) ZcDateTime(*this); }
+ZcObject* ZcDateTime::Clone() const {
+    return new (std::nothrow) ZcDateTime(*this);
+}
 
 // Stored form: 8 bytes serial, then the ZcValue level; the fields are recomputed from the serial.
 int32_t ZcDateTime::WriteBody(ZcArchive& ar) {

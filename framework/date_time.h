@@ -9,7 +9,7 @@
 class ZcDateTime : public ZcValue {
     ZC_DECLARE_CLASS(ZcDateTime)
 
-public:
+  public:
     static constexpr int32_t kFirstYear = 1900;
     static constexpr int32_t kLastYear = 2078;
     static constexpr double kLastSerial = 65380.0;
@@ -84,7 +84,7 @@ public:
     // Slot 27: the first non-zero difference of year, month, day, hour, minute, second.
     virtual int32_t CompareValue(const ZcDateTime* other) const;
 
-private:
+  private:
     int32_t RunPattern(const char** pos, const uint8_t* pattern);
     void SetHour(int32_t hour);
 

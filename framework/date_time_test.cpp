@@ -1,9 +1,10 @@
+#include "framework/date_time.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "framework/date_time.h"
 #include "framework/intl.h"
 #include "framework/string.h"
 #include "framework/testing/format_tables.h"
@@ -12,7 +13,7 @@
 namespace {
 
 class DateTime : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ZcLoadFormatTablesForTest(); }
     void TearDown() override { ZcIntl::DateOrder = 0; }
 };
@@ -20,7 +21,7 @@ protected:
 struct FieldCase {
     int32_t year, month, day, hour, minute, second;
     int32_t status;
-    double serial;  // expected when status is 0
+    double serial;                      // expected when status is 0
     int32_t outYear, outMonth, outDay;  // the fields after normalisation
 };
 
@@ -65,17 +66,12 @@ struct SerialCase {
 
 TEST_F(DateTime, FieldsFromSerials) {
     const SerialCase cases[] = {
-        {0.0, ZC_OK, 1900, 1, 0, 0, 0, 0, 0},
-        {1.0, ZC_OK, 1900, 1, 1, 1, 0, 0, 0},
-        {60.0, ZC_OK, 1900, 2, 29, 4, 0, 0, 0},
-        {61.0, ZC_OK, 1900, 3, 1, 5, 0, 0, 0},
-        {366.0, ZC_OK, 1900, 12, 31, 2, 0, 0, 0},
-        {367.0, ZC_OK, 1901, 1, 1, 3, 0, 0, 0},
-        {36526.5, ZC_OK, 2000, 1, 1, 7, 12, 0, 0},
-        {65380.0, ZC_OK, 2078, 12, 31, 7, 0, 0, 0},
+        {0.0, ZC_OK, 1900, 1, 0, 0, 0, 0, 0},           {1.0, ZC_OK, 1900, 1, 1, 1, 0, 0, 0},
+        {60.0, ZC_OK, 1900, 2, 29, 4, 0, 0, 0},         {61.0, ZC_OK, 1900, 3, 1, 5, 0, 0, 0},
+        {366.0, ZC_OK, 1900, 12, 31, 2, 0, 0, 0},       {367.0, ZC_OK, 1901, 1, 1, 3, 0, 0, 0},
+        {36526.5, ZC_OK, 2000, 1, 1, 7, 12, 0, 0},      {65380.0, ZC_OK, 2078, 12, 31, 7, 0, 0, 0},
         {100.99999999, ZC_OK, 1900, 4, 10, 3, 0, 0, 0},  // rounds to the next midnight
-        {-0.5, ZC_E_RANGE, 0, 0, 0, 0, 0, 0, 0},
-        {65381.0, ZC_E_RANGE, 0, 0, 0, 0, 0, 0, 0},
+        {-0.5, ZC_E_RANGE, 0, 0, 0, 0, 0, 0, 0},        {65381.0, ZC_E_RANGE, 0, 0, 0, 0, 0, 0, 0},
         {NAN, ZC_E_RANGE, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const SerialCase& c : cases) {
@@ -145,7 +141,10 @@ TEST_F(DateTime, ParseDateChecksTheMonthsDays) {
     const struct {
         const char* text;
         int32_t status;
-    } cases[] = {{"29/2/1996", ZC_OK}, {"29/2/1995", ZC_E_RANGE}, {"31/4/1995", ZC_E_RANGE}, {"30.4.1995", ZC_E_RANGE}};
+    } cases[] = {{"29/2/1996", ZC_OK},
+                 {"29/2/1995", ZC_E_RANGE},
+                 {"31/4/1995", ZC_E_RANGE},
+                 {"30.4.1995", ZC_E_RANGE}};
     for (const auto& c : cases) {
         ZcDateTime date;
         const char* pos = c.text;

@@ -28,7 +28,9 @@ int32_t ZcDigitSet::Compare(const ZcObject* other) const {
     return CompareContents(*static_cast<const ZcDigitSet*>(other));
 }
 
-int32_t ZcDigitSet::CompareContents(const ZcDigitSet& other) const { return count - other.count; }
+int32_t ZcDigitSet::CompareContents(const ZcDigitSet& other) const {
+    return count - other.count;
+}
 
 ZcObject* ZcDigitSet::Clone() const {
     auto* copy = new (std::nothrow) ZcDigitSet();
@@ -36,4 +38,6 @@ ZcObject* ZcDigitSet::Clone() const {
     return copy;
 }
 
-ZcObject* ZcDigitSet::NewInstance() const { return new (std::nothrow) ZcDigitSet(); }
+ZcObject* ZcDigitSet::NewInstance() const {
+    return new (std::nothrow) ZcDigitSet();
+}

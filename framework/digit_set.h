@@ -9,7 +9,7 @@
 class ZcDigitSet : public ZcObject {
     ZC_DECLARE_CLASS(ZcDigitSet)
 
-public:
+  public:
     ZcDigitSet() = default;
 
     int32_t Assign(const ZcDigitSet& other);

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsGroupingNeighbour(char c) { return c == '0' || c == '#'; }
+bool IsGroupingNeighbour(char c) {
+    return c == '0' || c == '#';
+}
 
 // True when text at p begins with word, ignoring ASCII case.
 bool StartsNoCase(const char* p, std::string_view word) {
@@ -44,12 +46,18 @@ bool KindTakesDigits(int32_t kind) {
            kind == kZcFormatFraction || kind == kZcFormatScientific;
 }
 
-bool KindTakesNumberMark(int32_t kind) { return kind == kZcFormatEmpty || KindTakesDigits(kind); }
+bool KindTakesNumberMark(int32_t kind) {
+    return kind == kZcFormatEmpty || KindTakesDigits(kind);
+}
 
-bool IsTimeKind(int32_t kind) { return kind == kZcFormatTime || kind == kZcFormatTime12; }
+bool IsTimeKind(int32_t kind) {
+    return kind == kZcFormatTime || kind == kZcFormatTime12;
+}
 
 // Time tokens allowed as an elapsed unit: h, mm, m, ss, s.
-bool IsElapsedToken(int32_t token) { return token >= 1 && token <= 5; }
+bool IsElapsedToken(int32_t token) {
+    return token >= 1 && token <= 5;
+}
 
 constexpr int32_t kTokenHH = 0;
 constexpr int32_t kTokenH = 1;
@@ -61,7 +69,7 @@ constexpr int32_t kFirstDayHalf = 6;
 
 // Holds the state of one section's compilation; writes into the section as it goes.
 class ZcFormatter::Parser {
-public:
+  public:
     Parser(ZcFormatter& f, const char* start) : f_(f), start_(start), p_(start) {}
 
     int32_t Run() {
@@ -81,7 +89,7 @@ public:
 
     const char* Position() const { return p_; }
 
-private:
+  private:
     int32_t Element() {
         const char c = *p_;
         switch (c) {
@@ -246,8 +254,9 @@ private:
         if (f_.colorChoice_ != kNoColor) return ZC_E_RANGE;
         q += ZcFormatter::ColorNames()[choice].size();
         if (choice != kColorSetting) {
-            static constexpr uint8_t kNamed[8][3] = {{0, 0, 0},     {0, 0, 255},   {0, 255, 255},   {0, 255, 0},
-                                                     {255, 0, 255}, {255, 0, 0}, {255, 255, 255}, {255, 255, 0}};
+            static constexpr uint8_t kNamed[8][3] = {{0, 0, 0},       {0, 0, 255},   {0, 255, 255},
+                                                     {0, 255, 0},     {255, 0, 255}, {255, 0, 0},
+                                                     {255, 255, 255}, {255, 255, 0}};
             f_.colorChoice_ = choice;
             f_.color_.red = kNamed[choice][0];
             f_.color_.green = kNamed[choice][1];

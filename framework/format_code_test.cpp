@@ -10,7 +10,7 @@
 namespace {
 
 class FormatCode : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ZcLoadFormatTablesForTest(); }
 
     static std::string WrittenBack(const ZcFormatGroup& group) {
@@ -33,7 +33,9 @@ TEST_F(FormatCode, AcceptedCodesCompileAndWriteBack) {
         {"0.00E+00", "0.00E+00", {kZcFormatScientific, E, E, E}},
         {"0E0", "0E-0", {kZcFormatScientific, E, E, E}},
         // Default conditions other than automatic are written; literals are escaped, except ':'.
-        {"#,##0.00;[Red](#,##0.00)", "[>=0]#,##0.00;[Red][<0]\\(#,##0.00\\)", {kZcFormatNumber, kZcFormatNumber, E, E}},
+        {"#,##0.00;[Red](#,##0.00)",
+         "[>=0]#,##0.00;[Red][<0]\\(#,##0.00\\)",
+         {kZcFormatNumber, kZcFormatNumber, E, E}},
         {"[>100]0", "[>100]0;General", {kZcFormatNumber, kZcFormatGeneral, E, E}},
         {"0;0;0;@", "[>0]0;[<0]0;0;@", {kZcFormatNumber, kZcFormatNumber, kZcFormatNumber, kZcFormatText}},
         {"general", "General", {kZcFormatGeneral, E, E, E}},
@@ -51,7 +53,9 @@ TEST_F(FormatCode, AcceptedCodesCompileAndWriteBack) {
         {"[Blue]", "[Blue]General", {kZcFormatGeneral, E, E, E}},
         {"*-0_)", "*-0_)", {kZcFormatNumber, E, E, E}},
         {"\"abc\"", "\"abc\"", {kZcFormatNumber, E, E, E}},
-        {"0;0;0;\"x\"", "[>0]0;[<0]0;0;\"x\"", {kZcFormatNumber, kZcFormatNumber, kZcFormatNumber, kZcFormatText}},
+        {"0;0;0;\"x\"",
+         "[>0]0;[<0]0;0;\"x\"",
+         {kZcFormatNumber, kZcFormatNumber, kZcFormatNumber, kZcFormatText}},
         // The fallback stands before a text section, so the written code parses again.
         {"[>100]0;@", "[>100]0;General;@", {kZcFormatNumber, kZcFormatGeneral, kZcFormatText, E}},
         {"", "", {E, E, E, E}},
@@ -61,7 +65,8 @@ TEST_F(FormatCode, AcceptedCodesCompileAndWriteBack) {
         int32_t position = -7;
         ASSERT_EQ(group.SetCode(c.code, &position), ZC_OK) << c.code;
         EXPECT_EQ(position, static_cast<int32_t>(std::string(c.code).size())) << c.code;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(group.GetSection(i).GetKind(), c.kinds[i]) << c.code << " " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(group.GetSection(i).GetKind(), c.kinds[i]) << c.code << " " << i;
         const std::string back = WrittenBack(group);
         EXPECT_EQ(back, c.writtenBack) << c.code;
         // The written form compiles again.
@@ -84,18 +89,18 @@ TEST_F(FormatCode, RefusedCodesAnswerRangeWithThePosition) {
         {"[Color 0]0", 0},     // colour numbers start at 1
         {"[Color(1,2)]0", 0},  // blue missing
         {"[Color(1,2,300)]0", 0},
-        {"?/", 2},             // no denominator placeholder
-        {"# ?/?#", 5},         // '#' after '?' in the denominator
-        {"[hh]:mm", 0},        // hh is no elapsed unit
+        {"?/", 2},       // no denominator placeholder
+        {"# ?/?#", 5},   // '#' after '?' in the denominator
+        {"[hh]:mm", 0},  // hh is no elapsed unit
         {"0 General", 2},
         {"\"open", 0},
         {"0\\", 1},
-        {"**0*x", 3},          // a second fill
+        {"**0*x", 3},  // a second fill
         {"[Red", 0},
         {"[Bogus]0", 0},
-        {"dd E", 3},           // an exponent letter in a date
+        {"dd E", 3},  // an exponent letter in a date
         {"@0", 1},
-        {"[>0]@", 4},          // a text section takes no condition
+        {"[>0]@", 4},  // a text section takes no condition
     };
     for (const RefuseCase& c : cases) {
         ZcFormatGroup group;

@@ -65,7 +65,8 @@ void ZcFormatter::AppendCode(std::string& out) const {
                 }
                 out.push_back(code == S::kZeroDigit ? '0' : (code == S::kOptionalDigit ? '#' : '?'));
                 --left[part];
-                if (digits_[part].grouping && left[part] > 0 && left[part] % 3 == 0) out.push_back(ZcIntl::ThousandSep);
+                if (digits_[part].grouping && left[part] > 0 && left[part] % 3 == 0)
+                    out.push_back(ZcIntl::ThousandSep);
                 break;
             }
             case S::kDecimalPoint:

@@ -139,7 +139,8 @@ int32_t ZcFormatGroup::FormatInto(const ZcValue* value, Out& out, ZcFormatColor*
     if (fillChar) *fillChar = 0;
     if (fillPos) *fillPos = -1;
     if (!value) return ZC_E_RANGE;
-    if (const ZcFormatter* chosen = Choose(value)) return chosen->FormatValue(value, out, colour, fillChar, fillPos);
+    if (const ZcFormatter* chosen = Choose(value))
+        return chosen->FormatValue(value, out, colour, fillChar, fillPos);
     ZcString own;
     const int32_t status = value->ToString(own);
     if (status != ZC_OK) return status;
@@ -199,4 +200,6 @@ ZcObject* ZcFormatGroup::Clone() const {
     return copy;
 }
 
-ZcObject* ZcFormatGroup::NewInstance() const { return new (std::nothrow) ZcFormatGroup(); }
+ZcObject* ZcFormatGroup::NewInstance() const {
+    return new (std::nothrow) ZcFormatGroup();
+}

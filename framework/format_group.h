@@ -10,7 +10,7 @@
 class ZcFormatGroup : public ZcObject {
     ZC_DECLARE_CLASS(ZcFormatGroup)
 
-public:
+  public:
     static constexpr int32_t kSections = 4;
 
     ZcFormatGroup() = default;
@@ -36,7 +36,7 @@ public:
     // Slot 17: the first non-zero section comparison, so 0.
     virtual int32_t CompareContents(const ZcFormatGroup& other) const;
 
-private:
+  private:
     const ZcFormatter* Choose(const ZcValue* value) const;
     template <class Out>
     int32_t FormatInto(const ZcValue* value, Out& out, ZcFormatColor* colour, char* fillChar,

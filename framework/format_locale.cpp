@@ -7,11 +7,13 @@ std::string_view ZcFormatView(const ZcString& text) {
     return std::string_view(text.CStr(), static_cast<std::size_t>(text.GetLength()));
 }
 
-std::string_view ZcFormatCurrencyText() { return ZcFormatView(ZcIntl::CurrencyText()); }
+std::string_view ZcFormatCurrencyText() {
+    return ZcFormatView(ZcIntl::CurrencyText());
+}
 
 ZcFormatCurrencyParts ZcFormatCurrencyPieces() {
-    return {ZcFormatView(ZcIntl::CurrencyPrefix()),      ZcFormatView(ZcIntl::CurrencySuffix()),
-            ZcFormatView(ZcIntl::NegativeLead()),        ZcFormatView(ZcIntl::NegativeAfterPrefix()),
+    return {ZcFormatView(ZcIntl::CurrencyPrefix()),       ZcFormatView(ZcIntl::CurrencySuffix()),
+            ZcFormatView(ZcIntl::NegativeLead()),         ZcFormatView(ZcIntl::NegativeAfterPrefix()),
             ZcFormatView(ZcIntl::NegativeBeforeSuffix()), ZcFormatView(ZcIntl::NegativeTrail())};
 }
 

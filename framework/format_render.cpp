@@ -29,7 +29,7 @@ void AppendNumber(std::string& out, const char* format, long long value) {
 }  // namespace
 
 class ZcFormatter::Renderer {
-public:
+  public:
     Renderer(const ZcFormatter& f, std::string& out) : f_(f), out_(out) {}
 
     int32_t Prepare(const ZcValue* value) {
@@ -112,7 +112,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Part {
         std::string digits;
         std::size_t next = 0;
@@ -124,7 +124,8 @@ private:
         const std::string& steps = f_.steps_;
         for (std::size_t i = 0; i < steps.size(); i += 1 + ZcFormatStepOperandSize(&steps[i])) {
             const char code = steps[i];
-            if (code >= ZcFormatStep::kDateToken && code < ZcFormatStep::kDateToken + kDateTokenCount) return true;
+            if (code >= ZcFormatStep::kDateToken && code < ZcFormatStep::kDateToken + kDateTokenCount)
+                return true;
         }
         return false;
     }
@@ -295,10 +296,11 @@ private:
             out_.push_back(part.digits[part.next++]);
             Group(set, part);
         }
-        const bool blankDenominator = code == ZcFormatStep::kBlankDigit && p == 2 && f_.kind_ == kZcFormatFraction;
+        const bool blankDenominator =
+            code == ZcFormatStep::kBlankDigit && p == 2 && f_.kind_ == kZcFormatFraction;
         const bool fromRight = set.leftAlign == 0 && !blankDenominator;
-        const bool available = fromRight ? (part.DigitsLeft() > 0 && part.left == part.DigitsLeft())
-                                         : part.DigitsLeft() > 0;
+        const bool available =
+            fromRight ? (part.DigitsLeft() > 0 && part.left == part.DigitsLeft()) : part.DigitsLeft() > 0;
         bool wrote = true;
         if (available) {
             out_.push_back(part.digits[part.next++]);
@@ -332,31 +334,68 @@ private:
 
     void DateToken(int32_t token) {
         switch (token) {
-            case 0: out_.append(ZcDateTime::GetMonthName(static_cast<int32_t>(month_))); break;
-            case 1: out_.append(ZcDateTime::GetMonthAbbrev(static_cast<int32_t>(month_))); break;
-            case 2: AppendNumber(out_, "%02lld", month_); break;
-            case 3: AppendNumber(out_, "%lld", month_); break;
-            case 4: out_.append(ZcDateTime::GetDayName(static_cast<int32_t>(weekday_))); break;
-            case 5: out_.append(ZcDateTime::GetDayAbbrev(static_cast<int32_t>(weekday_))); break;
-            case 6: AppendNumber(out_, "%02lld", day_); break;
-            case 7: AppendNumber(out_, "%lld", day_); break;
-            case 8: out_.append(ZcDateTime::GetDayName(static_cast<int32_t>(weekday_ + 7))); break;
-            case 9: out_.append(ZcDateTime::GetDayAbbrev(static_cast<int32_t>(weekday_ + 7))); break;
-            case 10: AppendNumber(out_, "%04lld", year_); break;
-            default: AppendNumber(out_, "%02lld", year_ % 100); break;
+            case 0:
+                out_.append(ZcDateTime::GetMonthName(static_cast<int32_t>(month_)));
+                break;
+            case 1:
+                out_.append(ZcDateTime::GetMonthAbbrev(static_cast<int32_t>(month_)));
+                break;
+            case 2:
+                AppendNumber(out_, "%02lld", month_);
+                break;
+            case 3:
+                AppendNumber(out_, "%lld", month_);
+                break;
+            case 4:
+                out_.append(ZcDateTime::GetDayName(static_cast<int32_t>(weekday_)));
+                break;
+            case 5:
+                out_.append(ZcDateTime::GetDayAbbrev(static_cast<int32_t>(weekday_)));
+                break;
+            case 6:
+                AppendNumber(out_, "%02lld", day_);
+                break;
+            case 7:
+                AppendNumber(out_, "%lld", day_);
+                break;
+            case 8:
+                out_.append(ZcDateTime::GetDayName(static_cast<int32_t>(weekday_ + 7)));
+                break;
+            case 9:
+                out_.append(ZcDateTime::GetDayAbbrev(static_cast<int32_t>(weekday_ + 7)));
+                break;
+            case 10:
+                AppendNumber(out_, "%04lld", year_);
+                break;
+            default:
+                AppendNumber(out_, "%02lld", year_ % 100);
+                break;
         }
     }
 
     void TimeToken(int32_t token) {
         const int64_t hour = f_.kind_ == kZcFormatTime12 ? hour12_ : hour_;
         switch (token) {
-            case 0: AppendNumber(out_, "%02lld", hour); break;
-            case 1: AppendNumber(out_, "%lld", hour); break;
-            case 2: AppendNumber(out_, "%02lld", minute_); break;
-            case 3: AppendNumber(out_, "%lld", minute_); break;
-            case 4: AppendNumber(out_, "%02lld", second_); break;
-            case 5: AppendNumber(out_, "%lld", second_); break;
-            default: out_.append(DayHalfTexts()[static_cast<std::size_t>((token - 6) * 2 + (hour_ < 12 ? 0 : 1))]);
+            case 0:
+                AppendNumber(out_, "%02lld", hour);
+                break;
+            case 1:
+                AppendNumber(out_, "%lld", hour);
+                break;
+            case 2:
+                AppendNumber(out_, "%02lld", minute_);
+                break;
+            case 3:
+                AppendNumber(out_, "%lld", minute_);
+                break;
+            case 4:
+                AppendNumber(out_, "%02lld", second_);
+                break;
+            case 5:
+                AppendNumber(out_, "%lld", second_);
+                break;
+            default:
+                out_.append(DayHalfTexts()[static_cast<std::size_t>((token - 6) * 2 + (hour_ < 12 ? 0 : 1))]);
         }
     }
 
@@ -371,8 +410,8 @@ private:
     int64_t hour_ = 0, hour12_ = 0, minute_ = 0, second_ = 0;
 };
 
-int32_t ZcFormatter::FormatValue(const ZcValue* value, std::string& out, ZcFormatColor* colour, char* fillChar,
-                                 int32_t* fillPos) const {
+int32_t ZcFormatter::FormatValue(const ZcValue* value, std::string& out, ZcFormatColor* colour,
+                                 char* fillChar, int32_t* fillPos) const {
     out.clear();
     if (colorChoice_ != kNoColor && colour) *colour = color_;
     if (!value) return ZC_E_RANGE;

@@ -13,7 +13,7 @@
 namespace {
 
 class FormatRender : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ZcLoadFormatTablesForTest(); }
 
     // The code compiled into a group, then the number rendered through it.

@@ -24,7 +24,8 @@ bool& TablesLoaded() {
 
 template <std::size_t N>
 void LoadRange(std::array<std::string, N>& table, int32_t firstId) {
-    for (std::size_t i = 0; i < N; ++i) table[i] = ZcFormatLoadString(firstId + static_cast<int32_t>(i), kMaxName);
+    for (std::size_t i = 0; i < N; ++i)
+        table[i] = ZcFormatLoadString(firstId + static_cast<int32_t>(i), kMaxName);
 }
 
 // "%s#%c##0%s%s%s;%s%s%s%s#%c##0%s%s%s%s" of the regional pieces, built to its full length.
@@ -33,11 +34,17 @@ std::string CurrencyCode(bool decimals, bool red) {
     if (decimals) {
         digits.push_back(ZcIntl::DecimalSep);
         // The profile's digit count is outside input: the regional settings allow at most 9.
-        digits.append(static_cast<std::size_t>(std::clamp(ZcIntl::CurrencyDigits, 0, kMaxCurrencyDigits)), '0');
+        digits.append(static_cast<std::size_t>(std::clamp(ZcIntl::CurrencyDigits, 0, kMaxCurrencyDigits)),
+                      '0');
     }
     const ZcFormatCurrencyParts c = ZcFormatCurrencyPieces();
     std::string code;
-    code.append(c.prefix).append("#").append(1, ZcIntl::ThousandSep).append("##0").append(digits).append(c.suffix);
+    code.append(c.prefix)
+        .append("#")
+        .append(1, ZcIntl::ThousandSep)
+        .append("##0")
+        .append(digits)
+        .append(c.suffix);
     code.append(";");
     if (red) code.append(ZcFormatLoadString(kRedCodeId, kMaxName));
     code.append(c.negativeLead).append(c.prefix).append(c.negativeAfterPrefix);

@@ -37,13 +37,26 @@ int32_t ZcFormatter::Assign(const ZcFormatter& other) {
 int32_t ZcFormatter::MatchesNumber(double number) const {
     bool pass = true;
     switch (condition_) {
-        case kZcCondLessEqual: pass = number <= conditionValue_; break;
-        case kZcCondGreaterEqual: pass = number >= conditionValue_; break;
-        case kZcCondNotEqual: pass = number != conditionValue_; break;
-        case kZcCondLess: pass = number < conditionValue_; break;
-        case kZcCondEqual: pass = number == conditionValue_; break;
-        case kZcCondGreater: pass = number > conditionValue_; break;
-        default: break;
+        case kZcCondLessEqual:
+            pass = number <= conditionValue_;
+            break;
+        case kZcCondGreaterEqual:
+            pass = number >= conditionValue_;
+            break;
+        case kZcCondNotEqual:
+            pass = number != conditionValue_;
+            break;
+        case kZcCondLess:
+            pass = number < conditionValue_;
+            break;
+        case kZcCondEqual:
+            pass = number == conditionValue_;
+            break;
+        case kZcCondGreater:
+            pass = number > conditionValue_;
+            break;
+        default:
+            break;
     }
     return pass ? -1 : 0;
 }
@@ -58,8 +71,9 @@ int32_t ZcFormatter::MatchesCondition(const ZcValue* value) const {
 int32_t ZcFormatter::IsEqual(const ZcObject* other) const {
     if (!other || other->GetClass() != &ZcFormatter::ClassInfo) return 0;
     const auto& o = *static_cast<const ZcFormatter*>(other);
-    const bool same = kind_ == o.kind_ && condition_ == o.condition_ && conditionValue_ == o.conditionValue_ &&
-                      fill_ == o.fill_ && color_.red == o.color_.red && color_.green == o.color_.green &&
+    const bool same = kind_ == o.kind_ && condition_ == o.condition_ &&
+                      conditionValue_ == o.conditionValue_ && fill_ == o.fill_ &&
+                      color_.red == o.color_.red && color_.green == o.color_.green &&
                       color_.blue == o.color_.blue && colorNumber_ == o.colorNumber_ && scale_ == o.scale_ &&
                       steps_ == o.steps_ && digits_[0].count == o.digits_[0].count &&
                       digits_[1].count == o.digits_[1].count && digits_[2].count == o.digits_[2].count;
@@ -72,7 +86,9 @@ int32_t ZcFormatter::Compare(const ZcObject* other) const {
     return CompareContents(*static_cast<const ZcFormatter*>(other));
 }
 
-int32_t ZcFormatter::CompareContents(const ZcFormatter&) const { return 0; }
+int32_t ZcFormatter::CompareContents(const ZcFormatter&) const {
+    return 0;
+}
 
 ZcObject* ZcFormatter::Clone() const {
     auto* copy = new (std::nothrow) ZcFormatter();
@@ -80,7 +96,9 @@ ZcObject* ZcFormatter::Clone() const {
     return copy;
 }
 
-ZcObject* ZcFormatter::NewInstance() const { return new (std::nothrow) ZcFormatter(); }
+ZcObject* ZcFormatter::NewInstance() const {
+    return new (std::nothrow) ZcFormatter();
+}
 
 int32_t ZcFormatter::GetCode(ZcString* out) const {
     std::string code;

@@ -74,7 +74,7 @@ struct ZcFormatColor {
 class ZcFormatter : public ZcObject {
     ZC_DECLARE_CLASS(ZcFormatter)
 
-public:
+  public:
     static constexpr int32_t kDateTokenCount = 12;
     static constexpr int32_t kTimeTokenCount = 10;
     static constexpr int32_t kColorNameCount = 9;  // the last one is "Color"
@@ -136,7 +136,7 @@ public:
     const std::string& GetSteps() const { return steps_; }
     const ZcDigitSet& GetDigits(int32_t part) const { return digits_[part]; }
 
-private:
+  private:
     class Parser;
     class Renderer;
 

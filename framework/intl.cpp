@@ -9,19 +9,19 @@
 namespace {
 
 // The text settings with their literals before Load.
-#define ZC_INTL_TEXTS(X)                          \
-    X(ShortDateFormat, "mm/dd/yyyy")              \
-    X(LongDateFormat, "dddd, mmmm d, yyyy")       \
-    X(AmText, "AM")                               \
-    X(PmText, "PM")                               \
-    X(TimeFormat, "hh:mm AM/PM")                  \
-    X(TimeFormatSeconds, "hh:mm:ss AM/PM")        \
-    X(CurrencyText, "$")                          \
-    X(CurrencyPrefix, "")                         \
-    X(CurrencySuffix, "")                         \
-    X(NegativeLead, "")                           \
-    X(NegativeAfterPrefix, "")                    \
-    X(NegativeBeforeSuffix, "")                   \
+#define ZC_INTL_TEXTS(X)                    \
+    X(ShortDateFormat, "mm/dd/yyyy")        \
+    X(LongDateFormat, "dddd, mmmm d, yyyy") \
+    X(AmText, "AM")                         \
+    X(PmText, "PM")                         \
+    X(TimeFormat, "hh:mm AM/PM")            \
+    X(TimeFormatSeconds, "hh:mm:ss AM/PM")  \
+    X(CurrencyText, "$")                    \
+    X(CurrencyPrefix, "")                   \
+    X(CurrencySuffix, "")                   \
+    X(NegativeLead, "")                     \
+    X(NegativeAfterPrefix, "")              \
+    X(NegativeBeforeSuffix, "")             \
     X(NegativeTrail, "")
 
 struct TextSetting {
@@ -70,14 +70,19 @@ void BuildTimeFormat(ZcString& format, bool seconds) {
 // The letter of a resource whose text is exactly one character long.
 void ReadExponentLetter(int32_t id, char& setting) {
     ZcString text;
-    if (ZcTheApplication().LoadString(text, id, 8) == ZC_OK && text.GetLength() == 1) setting = text.CStr()[0];
+    if (ZcTheApplication().LoadString(text, id, 8) == ZC_OK && text.GetLength() == 1)
+        setting = text.CStr()[0];
 }
 
 void SetCurrencyPlacement(int32_t form) {
     const ZcString& symbol = ZcIntl::CurrencyText();
     switch (form) {
-        case 0: ZcIntl::CurrencyPrefix().Assign(symbol); break;
-        case 1: ZcIntl::CurrencySuffix().Assign(symbol); break;
+        case 0:
+            ZcIntl::CurrencyPrefix().Assign(symbol);
+            break;
+        case 1:
+            ZcIntl::CurrencySuffix().Assign(symbol);
+            break;
         case 2:
             ZcIntl::CurrencyPrefix().Assign(symbol);
             ZcIntl::CurrencyPrefix().Append(' ');
@@ -86,30 +91,46 @@ void SetCurrencyPlacement(int32_t form) {
             ZcIntl::CurrencySuffix().Assign(" ");
             ZcIntl::CurrencySuffix().Append(symbol);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void SetNegativeCurrencyForm(int32_t form) {
     switch (form) {
-        case 0: case 4:
+        case 0:
+        case 4:
             ZcIntl::NegativeLead().Assign("(");
             ZcIntl::NegativeTrail().Assign(")");
             break;
-        case 1: case 5: case 8: case 9: ZcIntl::NegativeLead().Assign("-"); break;
-        case 2: ZcIntl::NegativeAfterPrefix().Assign("-"); break;
-        case 3: case 7: case 10: ZcIntl::NegativeTrail().Assign("-"); break;
-        case 6: ZcIntl::NegativeBeforeSuffix().Assign("-"); break;
-        default: break;
+        case 1:
+        case 5:
+        case 8:
+        case 9:
+            ZcIntl::NegativeLead().Assign("-");
+            break;
+        case 2:
+            ZcIntl::NegativeAfterPrefix().Assign("-");
+            break;
+        case 3:
+        case 7:
+        case 10:
+            ZcIntl::NegativeTrail().Assign("-");
+            break;
+        case 6:
+            ZcIntl::NegativeBeforeSuffix().Assign("-");
+            break;
+        default:
+            break;
     }
 }
 
 }  // namespace
 
-#define ZC_INTL_DEFINE(Name, literal) \
-    ZcString& ZcIntl::Name() {        \
+#define ZC_INTL_DEFINE(Name, literal)  \
+    ZcString& ZcIntl::Name() {         \
         static ZcString text(literal); \
-        return text;                  \
+        return text;                   \
     }
 ZC_INTL_TEXTS(ZC_INTL_DEFINE)
 #undef ZC_INTL_DEFINE

@@ -11,7 +11,7 @@
 class ZcString;
 
 class ZcIntl {
-public:
+  public:
     // Reads the settings once; later calls answer 0 at once. Always answers 0.
     static int32_t Load();
 
@@ -20,7 +20,8 @@ public:
     static inline char DecimalSep = '.';
     static inline char ListSep = ',';
     static inline char DateSep = '/';
-    static inline int32_t DateOrder = 0;  // 0 month-day-year, 1 day-month-year, 2 year-month-day; kept as read
+    static inline int32_t DateOrder =
+        0;  // 0 month-day-year, 1 day-month-year, 2 year-month-day; kept as read
     static inline char TimeSep = ':';
     static inline int32_t Clock24 = 0;       // -1 for the 24-hour clock
     static inline int32_t LeadingZero = -1;  // -1 when hours below 10 get a leading zero
@@ -31,16 +32,16 @@ public:
     static inline int32_t CurrencyDigits = 2;
     static inline int32_t Loaded = 0;  // -1 once Load has run
 
-    static ZcString& ShortDateFormat();  // "mm/dd/yyyy"
-    static ZcString& LongDateFormat();   // "dddd, mmmm d, yyyy"
-    static ZcString& AmText();           // "AM"
-    static ZcString& PmText();           // "PM"; on the 24-hour clock the text after every time
-    static ZcString& TimeFormat();       // "hh:mm AM/PM" until Load builds it
-    static ZcString& TimeFormatSeconds();  // "hh:mm:ss AM/PM" until Load builds it
-    static ZcString& CurrencyText();     // "$"
-    static ZcString& CurrencyPrefix();   // text before a currency amount
-    static ZcString& CurrencySuffix();   // text after a currency amount
-    static ZcString& NegativeLead();     // sign text before everything in a negative amount
+    static ZcString& ShortDateFormat();       // "mm/dd/yyyy"
+    static ZcString& LongDateFormat();        // "dddd, mmmm d, yyyy"
+    static ZcString& AmText();                // "AM"
+    static ZcString& PmText();                // "PM"; on the 24-hour clock the text after every time
+    static ZcString& TimeFormat();            // "hh:mm AM/PM" until Load builds it
+    static ZcString& TimeFormatSeconds();     // "hh:mm:ss AM/PM" until Load builds it
+    static ZcString& CurrencyText();          // "$"
+    static ZcString& CurrencyPrefix();        // text before a currency amount
+    static ZcString& CurrencySuffix();        // text after a currency amount
+    static ZcString& NegativeLead();          // sign text before everything in a negative amount
     static ZcString& NegativeAfterPrefix();   // between the prefix and the number
     static ZcString& NegativeBeforeSuffix();  // between the number and the suffix
     static ZcString& NegativeTrail();         // after everything

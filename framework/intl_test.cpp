@@ -1,9 +1,10 @@
+#include "framework/intl.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "framework/intl.h"
 #include "framework/string.h"
 #include "platform/kernel/profile_testing.h"
 
@@ -49,7 +50,7 @@ Settings With(Settings base, const Settings& changes) {
 }
 
 class IntlLoad : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         zc::testing::ResetIntl();
         initial_ = Snapshot();
@@ -62,9 +63,9 @@ protected:
 
 TEST_F(IntlLoad, ProfileKeysBecomeSettings) {
     // What a profile without an "intl" section gives: the defaults handed to the profile.
-    const Settings noSection = {{"LeadingZero", "0"},  {"TimeFormat", "h:mm AM/PM"},
-                                {"TimeFormatSeconds", "h:mm:ss AM/PM"}, {"CurrencyPrefix", "$"},
-                                {"NegativeLead", "("}, {"NegativeTrail", ")"}};
+    const Settings noSection = {
+        {"LeadingZero", "0"},    {"TimeFormat", "h:mm AM/PM"}, {"TimeFormatSeconds", "h:mm:ss AM/PM"},
+        {"CurrencyPrefix", "$"}, {"NegativeLead", "("},        {"NegativeTrail", ")"}};
     struct Case {
         const char* name;
         const char* profile;
@@ -73,23 +74,41 @@ TEST_F(IntlLoad, ProfileKeysBecomeSettings) {
         {"no section", "[windows]\nsDecimal=,\n", {}},
         {"decimal comma", "[intl]\nsDecimal=,,\nsThousand=.\n", {{"DecimalSep", ","}, {"ThousandSep", "."}}},
         {"empty decimal", "[intl]\nsDecimal=\n", {}},
-        {"short date", "[intl]\nsShortDate=dd.MM.yyyy\niDate=1\nsDate=.\n",
+        {"short date",
+         "[intl]\nsShortDate=dd.MM.yyyy\niDate=1\nsDate=.\n",
          {{"ShortDateFormat", "dd.mm.yyyy"}, {"DateOrder", "1"}, {"DateSep", "."}}},
         {"long date", "[intl]\nsLongDate=dddd, d 'de' MMMM\n", {{"LongDateFormat", "dddd, d \"de\" mmmm"}}},
-        {"24-hour clock with zero", "[intl]\niTime=1\ns2359=\niTLZero=1\n",
-         {{"Clock24", "-1"}, {"PmText", ""}, {"LeadingZero", "-1"}, {"TimeFormat", "hh:mm"},
+        {"24-hour clock with zero",
+         "[intl]\niTime=1\ns2359=\niTLZero=1\n",
+         {{"Clock24", "-1"},
+          {"PmText", ""},
+          {"LeadingZero", "-1"},
+          {"TimeFormat", "hh:mm"},
           {"TimeFormatSeconds", "hh:mm:ss"}}},
-        {"24-hour clock", "[intl]\niTime=1\ns2359=\nsTime=.\n",
-         {{"Clock24", "-1"}, {"PmText", ""}, {"TimeSep", "."}, {"TimeFormat", "h.mm"},
+        {"24-hour clock",
+         "[intl]\niTime=1\ns2359=\nsTime=.\n",
+         {{"Clock24", "-1"},
+          {"PmText", ""},
+          {"TimeSep", "."},
+          {"TimeFormat", "h.mm"},
           {"TimeFormatSeconds", "h.mm.ss"}}},
-        {"24-hour clock with a day text", "[intl]\niTime=1\ns2359=Uhr\n",
-         {{"Clock24", "-1"}, {"PmText", "Uhr"}, {"TimeFormat", "h:mm Uhr"}, {"TimeFormatSeconds", "h:mm:ss Uhr"}}},
-        {"currency after with blank", "[intl]\nsCurrency=DM\niCurrency=3\niCurrDigits=0\n",
-         {{"CurrencyText", "DM"}, {"CurrencyPrefix", ""}, {"CurrencySuffix", " DM"}, {"CurrencyDigits", "0"}}},
+        {"24-hour clock with a day text",
+         "[intl]\niTime=1\ns2359=Uhr\n",
+         {{"Clock24", "-1"},
+          {"PmText", "Uhr"},
+          {"TimeFormat", "h:mm Uhr"},
+          {"TimeFormatSeconds", "h:mm:ss Uhr"}}},
+        {"currency after with blank",
+         "[intl]\nsCurrency=DM\niCurrency=3\niCurrDigits=0\n",
+         {{"CurrencyText", "DM"},
+          {"CurrencyPrefix", ""},
+          {"CurrencySuffix", " DM"},
+          {"CurrencyDigits", "0"}}},
         {"currency before with blank", "[intl]\niCurrency=2\n", {{"CurrencyPrefix", "$ "}}},
         {"unknown placement", "[intl]\niCurrency=7\n", {{"CurrencyPrefix", ""}}},
         {"negative lead only", "[intl]\niNegCurr=8\n", {{"NegativeLead", "-"}, {"NegativeTrail", ""}}},
-        {"negative before suffix", "[intl]\niNegCurr=6\n",
+        {"negative before suffix",
+         "[intl]\niNegCurr=6\n",
          {{"NegativeLead", ""}, {"NegativeTrail", ""}, {"NegativeBeforeSuffix", "-"}}},
         {"negative form above 10", "[intl]\niNegCurr=11\n", {{"NegativeLead", ""}, {"NegativeTrail", ""}}},
         {"metric", "[intl]\niMeasure=0\n", {{"Metric", "1"}}},

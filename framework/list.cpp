@@ -228,7 +228,9 @@ int32_t ZcList::WriteBody(ZcArchive& ar) {
 }
 
 // A null reference read back is refused.
-int32_t ZcList::ReadBody(ZcArchive& ar, int32_t) { return ReadAddedItems(ar); }
+int32_t ZcList::ReadBody(ZcArchive& ar, int32_t) {
+    return ReadAddedItems(ar);
+}
 
 int32_t ZcList::Write(ZcArchive& ar) {
     return ZcWriteLevel(ar, &ZcList::ClassInfo, [&] { return ZcList::WriteBody(ar); });

@@ -8,9 +8,13 @@
 
 ZC_IMPLEMENT_CLASS(ZcLmdArray, 1, &ZcMakeDefault<ZcLmdArray>, &ZcMdArray::ClassInfo)
 
-ZcLmdArray::~ZcLmdArray() { ZcLmdArray::RemoveAll(); }
+ZcLmdArray::~ZcLmdArray() {
+    ZcLmdArray::RemoveAll();
+}
 
-ZcObject* ZcLmdArray::NewInstance() const { return new (std::nothrow) ZcLmdArray(); }
+ZcObject* ZcLmdArray::NewInstance() const {
+    return new (std::nothrow) ZcLmdArray();
+}
 
 void ZcLmdArray::RemoveAll() {
     ZcMdArray::RemoveAll();
@@ -86,7 +90,9 @@ int32_t ZcLmdArray::Resize(int32_t dimension, int32_t extent) {
     return status;
 }
 
-ZcObject* ZcLmdArray::GetDimensionObject(int32_t dimension) const { return dimensionObjects_.GetAtIndex(dimension); }
+ZcObject* ZcLmdArray::GetDimensionObject(int32_t dimension) const {
+    return dimensionObjects_.GetAtIndex(dimension);
+}
 
 int32_t ZcLmdArray::SetDimensionObject(int32_t dimension, ZcObject* object) {
     if (dimension < 0 || dimension >= GetDimensionCount()) return ZC_E_RANGE;
@@ -118,7 +124,8 @@ int32_t ZcLmdArray::Compare(const ZcObject* other) const {
 int32_t ZcLmdArray::IsEqual(const ZcObject* other) const {
     if (!ZcMdArray::IsEqual(other)) return 0;
     const auto* l = static_cast<const ZcLmdArray*>(other);
-    return dimensionObjects_.IsEqual(&l->dimensionObjects_) && indexObjects_.IsEqual(&l->indexObjects_) ? 1 : 0;
+    return dimensionObjects_.IsEqual(&l->dimensionObjects_) && indexObjects_.IsEqual(&l->indexObjects_) ? 1
+                                                                                                        : 0;
 }
 
 ZcObject* ZcLmdArray::Clone() const {
@@ -163,5 +170,6 @@ int32_t ZcLmdArray::Write(ZcArchive& ar) {
 }
 
 int32_t ZcLmdArray::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcLmdArray::ClassInfo, [&](int32_t schema) { return ZcLmdArray::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcLmdArray::ClassInfo,
+                       [&](int32_t schema) { return ZcLmdArray::ReadBody(ar, schema); });
 }

@@ -9,9 +9,13 @@
 
 ZC_IMPLEMENT_CLASS(ZcMatrix, 1, &ZcMakeDefault<ZcMatrix>, &ZcCollection::ClassInfo)
 
-ZcMatrix::~ZcMatrix() { ZcMatrix::SetSize(0, 0); }
+ZcMatrix::~ZcMatrix() {
+    ZcMatrix::SetSize(0, 0);
+}
 
-ZcObject* ZcMatrix::NewInstance() const { return new (std::nothrow) ZcMatrix(); }
+ZcObject* ZcMatrix::NewInstance() const {
+    return new (std::nothrow) ZcMatrix();
+}
 
 // ---- positions and items ---------------------------------------------------------------------------
 
@@ -20,21 +24,35 @@ ZcObject* ZcMatrix::GetAt(ZcPosition pos) const {
     return slot ? *slot : nullptr;
 }
 
-ZcObject* ZcMatrix::LocateIndex(int32_t index, ZcPosition* pos) const { return cells_.Locate(index, pos); }
+ZcObject* ZcMatrix::LocateIndex(int32_t index, ZcPosition* pos) const {
+    return cells_.Locate(index, pos);
+}
 
-ZcObject* ZcMatrix::GetAtIndex(int32_t index) const { return LocateIndex(index, nullptr); }
+ZcObject* ZcMatrix::GetAtIndex(int32_t index) const {
+    return LocateIndex(index, nullptr);
+}
 
 ZcObject* ZcMatrix::Locate(int32_t row, int32_t column, ZcPosition* pos) const {
     const int64_t index = int64_t{column} + int64_t{row} * columns_;
     return LocateIndex(index < 0 || index >= cells_.size ? -1 : static_cast<int32_t>(index), pos);
 }
 
-ZcObject* ZcMatrix::GetAt(int32_t row, int32_t column) const { return Locate(row, column, nullptr); }
+ZcObject* ZcMatrix::GetAt(int32_t row, int32_t column) const {
+    return Locate(row, column, nullptr);
+}
 
-ZcObject* ZcMatrix::GetHead(ZcPosition* pos) const { return LocateIndex(0, pos); }
-ZcObject* ZcMatrix::GetTail(ZcPosition* pos) const { return LocateIndex(cells_.size - 1, pos); }
-ZcObject* ZcMatrix::GetNext(ZcPosition* pos) const { return cells_.Step(pos, 1); }
-ZcObject* ZcMatrix::GetPrev(ZcPosition* pos) const { return cells_.Step(pos, -1); }
+ZcObject* ZcMatrix::GetHead(ZcPosition* pos) const {
+    return LocateIndex(0, pos);
+}
+ZcObject* ZcMatrix::GetTail(ZcPosition* pos) const {
+    return LocateIndex(cells_.size - 1, pos);
+}
+ZcObject* ZcMatrix::GetNext(ZcPosition* pos) const {
+    return cells_.Step(pos, 1);
+}
+ZcObject* ZcMatrix::GetPrev(ZcPosition* pos) const {
+    return cells_.Step(pos, -1);
+}
 
 int32_t ZcMatrix::Add(ZcObject* object, ZcPosition* pos) {
     if (!object) return ZC_E_RANGE;  // a null item would count as a filled cell
@@ -47,7 +65,9 @@ int32_t ZcMatrix::Remove(ZcObject* object, ZcObject** out) {
     return ZC_OK;
 }
 
-void ZcMatrix::RemoveAll() { ZcMatrix::SetSize(0, 0); }
+void ZcMatrix::RemoveAll() {
+    ZcMatrix::SetSize(0, 0);
+}
 
 int32_t ZcMatrix::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
@@ -55,7 +75,9 @@ int32_t ZcMatrix::RemoveAt(ZcPosition pos, ZcObject** out) {
     return cells_.RemoveAt(pos, out, count_);
 }
 
-int32_t ZcMatrix::SetAtIndex(int32_t index, ZcObject* object) { return cells_.SetAt(index, object, count_); }
+int32_t ZcMatrix::SetAtIndex(int32_t index, ZcObject* object) {
+    return cells_.SetAt(index, object, count_);
+}
 
 int32_t ZcMatrix::SetAt(int32_t row, int32_t column, ZcObject* object) {
     const int64_t index = int64_t{column} + int64_t{row} * columns_;
@@ -80,7 +102,8 @@ int32_t ZcMatrix::SetSize(int32_t rows, int32_t columns) {
             return ZC_E_NOMEMORY;
         }
         const int32_t kept = n < old.size ? n : old.size;
-        if (kept > 0) std::memcpy(cells_.slots, old.slots, sizeof(ZcObject*) * static_cast<std::size_t>(kept));
+        if (kept > 0)
+            std::memcpy(cells_.slots, old.slots, sizeof(ZcObject*) * static_cast<std::size_t>(kept));
         if (!old.slots) {
             count_ = 0;
         } else if (n < old.size) {
@@ -181,8 +204,8 @@ int32_t ZcMatrix::MoveBlock(int32_t r1, int32_t c1, int32_t r2, int32_t c2, int3
         std::memset(row, 0, sizeof(ZcObject*) * width);
     }
     for (int32_t r = 0; r < height; ++r)
-        std::memcpy(cells_.slots + c1 + dc + (r1 + dr + r) * columns_, &block[static_cast<std::size_t>(r) * width],
-                    sizeof(ZcObject*) * width);
+        std::memcpy(cells_.slots + c1 + dc + (r1 + dr + r) * columns_,
+                    &block[static_cast<std::size_t>(r) * width], sizeof(ZcObject*) * width);
     return ZC_OK;
 }
 
@@ -209,7 +232,9 @@ ZcObject* ZcMatrix::Clone() const {
 
 // ---- comparing -------------------------------------------------------------------------------------
 
-int32_t ZcMatrix::CompareCells(const ZcMatrix* other) const { return other ? cells_.Compare(other->cells_) : 1; }
+int32_t ZcMatrix::CompareCells(const ZcMatrix* other) const {
+    return other ? cells_.Compare(other->cells_) : 1;
+}
 
 int32_t ZcMatrix::Compare(const ZcObject* other) const {
     if (!other) return 1;
@@ -256,5 +281,6 @@ int32_t ZcMatrix::Write(ZcArchive& ar) {
 }
 
 int32_t ZcMatrix::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcMatrix::ClassInfo, [&](int32_t schema) { return ZcMatrix::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcMatrix::ClassInfo,
+                       [&](int32_t schema) { return ZcMatrix::ReadBody(ar, schema); });
 }

@@ -10,7 +10,7 @@
 class ZcMatrix : public ZcCollection {
     ZC_DECLARE_CLASS(ZcMatrix)
 
-public:
+  public:
     ZcMatrix() = default;
     ~ZcMatrix() override;
     ZcMatrix(const ZcMatrix&) = delete;
@@ -63,7 +63,7 @@ public:
     int32_t MatrixColumns() const { return columns_; }
     int32_t GetCellCount() const { return cells_.size; }
 
-private:
+  private:
     enum class Axis { Rows, Columns };
     // Removal (count < 0: -count lines from `at`) or insertion (count lines at `at`) of rows or columns
     // through a temporary that keeps every remaining object at its place.

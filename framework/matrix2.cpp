@@ -8,9 +8,13 @@
 
 ZC_IMPLEMENT_CLASS(ZcMatrix2, 1, &ZcMakeDefault<ZcMatrix2>, &ZcCollection::ClassInfo)
 
-ZcMatrix2::~ZcMatrix2() { rows_.SetSize(0); }
+ZcMatrix2::~ZcMatrix2() {
+    rows_.SetSize(0);
+}
 
-ZcObject* ZcMatrix2::NewInstance() const { return new (std::nothrow) ZcMatrix2(); }
+ZcObject* ZcMatrix2::NewInstance() const {
+    return new (std::nothrow) ZcMatrix2();
+}
 
 // ---- rows and flat indices -------------------------------------------------------------------------
 
@@ -72,7 +76,9 @@ ZcObject* ZcMatrix2::LocateIndex(int32_t index, ZcPosition* pos) const {
     return Row(r)->GetAtIndex(c);
 }
 
-ZcObject* ZcMatrix2::GetAtIndex(int32_t index) const { return LocateIndex(index, nullptr); }
+ZcObject* ZcMatrix2::GetAtIndex(int32_t index) const {
+    return LocateIndex(index, nullptr);
+}
 
 ZcObject* ZcMatrix2::Locate(int32_t row, int32_t column, ZcPosition* pos) const {
     const ZcArray* a = Row(row);
@@ -85,7 +91,9 @@ ZcObject* ZcMatrix2::Locate(int32_t row, int32_t column, ZcPosition* pos) const 
     return a->GetAtIndex(column);
 }
 
-ZcObject* ZcMatrix2::GetAt(int32_t row, int32_t column) const { return Locate(row, column, nullptr); }
+ZcObject* ZcMatrix2::GetAt(int32_t row, int32_t column) const {
+    return Locate(row, column, nullptr);
+}
 
 int32_t ZcMatrix2::GetColumns(int32_t row) const {
     if (row >= rows_.GetSize()) {
@@ -175,7 +183,9 @@ int32_t ZcMatrix2::Remove(ZcObject* object, ZcObject** out) {
     return status;
 }
 
-void ZcMatrix2::RemoveAll() { SetShape(0, nullptr); }
+void ZcMatrix2::RemoveAll() {
+    SetShape(0, nullptr);
+}
 
 int32_t ZcMatrix2::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
@@ -207,7 +217,9 @@ int32_t ZcMatrix2::InsertAt(int32_t row, int32_t column, ZcObject* object, ZcPos
     return status;
 }
 
-int32_t ZcMatrix2::InsertGap(int32_t row, int32_t column) { return InsertAt(row, column, nullptr, nullptr); }
+int32_t ZcMatrix2::InsertGap(int32_t row, int32_t column) {
+    return InsertAt(row, column, nullptr, nullptr);
+}
 
 int32_t ZcMatrix2::InsertRow(int32_t row, int32_t columns) {
     auto* a = new (std::nothrow) ZcArray();
@@ -395,5 +407,6 @@ int32_t ZcMatrix2::Write(ZcArchive& ar) {
 }
 
 int32_t ZcMatrix2::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcMatrix2::ClassInfo, [&](int32_t schema) { return ZcMatrix2::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcMatrix2::ClassInfo,
+                       [&](int32_t schema) { return ZcMatrix2::ReadBody(ar, schema); });
 }

@@ -9,7 +9,7 @@
 class ZcMatrix2 : public ZcCollection {
     ZC_DECLARE_CLASS(ZcMatrix2)
 
-public:
+  public:
     ZcMatrix2() = default;
     ~ZcMatrix2() override;
     ZcMatrix2(const ZcMatrix2&) = delete;
@@ -61,7 +61,7 @@ public:
     int32_t GetRowCount() const { return rows_.GetSize(); }
     int32_t GetTotal() const { return total_; }
 
-private:
+  private:
     ZcArray* Row(int32_t row) const;
     // Row and column of a flat index; false outside.
     bool Split(int32_t index, int32_t* row, int32_t* column) const;

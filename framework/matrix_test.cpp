@@ -1,10 +1,11 @@
+#include "framework/matrix.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "framework/archive.h"
 #include "framework/integer.h"
-#include "framework/matrix.h"
 #include "framework/memory_stream.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST(Matrix, MoveBlockShiftsThroughACopy) {
     Fill(m, 2, 4);
     ASSERT_EQ(m.MoveBlock(0, 0, 0, 2, 1, 0), 0);  // columns 0-2 of row 0, one to the right
     EXPECT_EQ(Cells(m), (std::vector<int32_t>{-1, 0, 1, 2, 4, 5, 6, 7}));
-    EXPECT_EQ(m.GetCount(), 7);  // the object in column 3 gave way
+    EXPECT_EQ(m.GetCount(), 7);                       // the object in column 3 gave way
     ASSERT_EQ(m.MoveBlock(0, 1, 1, 2, 0, -1), 1101);  // above the first row
     ASSERT_EQ(m.MoveBlock(1, 1, 1, 3, -1, -1), 0);    // overlapping, up and left
     EXPECT_EQ(Cells(m), (std::vector<int32_t>{5, 6, 7, 2, 4, -1, -1, -1}));

@@ -8,9 +8,13 @@
 
 ZC_IMPLEMENT_CLASS(ZcMdArray, 1, &ZcMakeDefault<ZcMdArray>, &ZcCollection::ClassInfo)
 
-ZcMdArray::~ZcMdArray() { ZcMdArray::RemoveAll(); }
+ZcMdArray::~ZcMdArray() {
+    ZcMdArray::RemoveAll();
+}
 
-ZcObject* ZcMdArray::NewInstance() const { return new (std::nothrow) ZcMdArray(); }
+ZcObject* ZcMdArray::NewInstance() const {
+    return new (std::nothrow) ZcMdArray();
+}
 
 int32_t ZcMdArray::GetExtent(int32_t dimension) const {
     return dimension >= 0 && dimension < dimensions_ ? extents_[dimension] : 0;
@@ -120,7 +124,8 @@ int32_t ZcMdArray::AddDimension(int32_t extent) {
 }
 
 int32_t ZcMdArray::InsertAt(int32_t dimension, int32_t index) {
-    if (dimension < 0 || dimension >= dimensions_ || index < 0 || index > extents_[dimension]) return ZC_E_RANGE;
+    if (dimension < 0 || dimension >= dimensions_ || index < 0 || index > extents_[dimension])
+        return ZC_E_RANGE;
     std::vector<int32_t> extents(extents_, extents_ + dimensions_);
     ++extents[dimension];
     const int32_t n = dimensions_;
@@ -188,7 +193,9 @@ ZcObject* ZcMdArray::GetAtIndexVector(const int32_t* index) const {
     return element < 0 ? nullptr : elements_.slots[element];
 }
 
-int32_t ZcMdArray::SetAtElement(int32_t element, ZcObject* object) { return elements_.SetAt(element, object, count_); }
+int32_t ZcMdArray::SetAtElement(int32_t element, ZcObject* object) {
+    return elements_.SetAt(element, object, count_);
+}
 
 int32_t ZcMdArray::SetAtIndexVector(const int32_t* index, ZcObject* object) {
     const int32_t element = ElementOf(index);
@@ -205,16 +212,26 @@ ZcObject* ZcMdArray::GetAt(ZcPosition pos) const {
     ZcObject** slot = elements_.SlotOf(pos);
     return slot ? *slot : nullptr;
 }
-ZcObject* ZcMdArray::GetHead(ZcPosition* pos) const { return elements_.Locate(0, pos); }
-ZcObject* ZcMdArray::GetTail(ZcPosition* pos) const { return elements_.Locate(elements_.size - 1, pos); }
-ZcObject* ZcMdArray::GetNext(ZcPosition* pos) const { return elements_.Step(pos, 1); }
-ZcObject* ZcMdArray::GetPrev(ZcPosition* pos) const { return elements_.Step(pos, -1); }
+ZcObject* ZcMdArray::GetHead(ZcPosition* pos) const {
+    return elements_.Locate(0, pos);
+}
+ZcObject* ZcMdArray::GetTail(ZcPosition* pos) const {
+    return elements_.Locate(elements_.size - 1, pos);
+}
+ZcObject* ZcMdArray::GetNext(ZcPosition* pos) const {
+    return elements_.Step(pos, 1);
+}
+ZcObject* ZcMdArray::GetPrev(ZcPosition* pos) const {
+    return elements_.Step(pos, -1);
+}
 
 int32_t ZcMdArray::Remove(ZcObject* object, ZcObject** out) {
     return elements_.RemoveEvery(object, out, count_) ? ZC_OK : ZC_E_NOTFOUND;
 }
 
-void ZcMdArray::RemoveAll() { FreeShape(); }
+void ZcMdArray::RemoveAll() {
+    FreeShape();
+}
 
 int32_t ZcMdArray::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
@@ -274,7 +291,8 @@ int32_t ZcMdArray::ReadBody(ZcArchive& ar, int32_t) {
     const int32_t storedCount = count_;
     int32_t dimensions = 0;
     if (ar.ReadCount(dimensions, 2) != ZC_OK) return ar.GetError();
-    auto* extents = static_cast<int32_t*>(ZcNewGuarded(sizeof(int32_t) * static_cast<std::size_t>(dimensions + 1)));
+    auto* extents =
+        static_cast<int32_t*>(ZcNewGuarded(sizeof(int32_t) * static_cast<std::size_t>(dimensions + 1)));
     if (!extents) return ar.SetError(ZC_E_NOMEMORY);
     for (int32_t d = 0; d < dimensions; ++d) ar.ReadInt16(extents[d]);
     if (ar.IsHealthy()) {
@@ -296,5 +314,6 @@ int32_t ZcMdArray::Write(ZcArchive& ar) {
 }
 
 int32_t ZcMdArray::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcMdArray::ClassInfo, [&](int32_t schema) { return ZcMdArray::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcMdArray::ClassInfo,
+                       [&](int32_t schema) { return ZcMdArray::ReadBody(ar, schema); });
 }

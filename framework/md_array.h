@@ -14,7 +14,7 @@
 class ZcMdArray : public ZcCollection {
     ZC_DECLARE_CLASS(ZcMdArray)
 
-public:
+  public:
     ZcMdArray() = default;
     ~ZcMdArray() override;
     ZcMdArray(const ZcMdArray&) = delete;
@@ -63,12 +63,12 @@ public:
     int32_t GetExtent(int32_t dimension) const;
     int32_t GetElementCount() const { return elements_.size; }
 
-protected:
+  protected:
     // Builds an empty shape: 1101 for an extent below 1 or more than the element limit, 1100 without
     // memory (nothing changed then).
     int32_t BuildShape(int32_t dimensions, const int32_t* extents);
 
-private:
+  private:
     // The old index vector that new index vector `v` takes its element from; false for none.
     using IndexMap = std::function<bool(const int32_t* v, int32_t* old)>;
     int32_t Rebuild(int32_t dimensions, const int32_t* extents, const IndexMap& map);
@@ -86,7 +86,7 @@ private:
 class ZcLmdArray : public ZcMdArray {
     ZC_DECLARE_CLASS(ZcLmdArray)
 
-public:
+  public:
     ZcLmdArray() = default;
     ~ZcLmdArray() override;
 
@@ -106,8 +106,8 @@ public:
     int32_t RemoveDimension(int32_t dimension) override;
     int32_t RemoveAt(int32_t dimension, int32_t index) override;
     int32_t Resize(int32_t dimension, int32_t extent) override;
-    using ZcMdArray::RemoveAt;
     using ZcMdArray::InsertAt;
+    using ZcMdArray::RemoveAt;
 
     // Slot 42.
     virtual int32_t CompareAll(const ZcLmdArray* other) const;
@@ -117,7 +117,7 @@ public:
     ZcObject* GetIndexObject(int32_t dimension, int32_t index) const;
     int32_t SetIndexObject(int32_t dimension, int32_t index, ZcObject* object);
 
-private:
+  private:
     // The labels follow the shape: one dimension slot and one index row of extent slots per dimension.
     bool LabelsMatchShape() const;
 

@@ -1,3 +1,5 @@
+#include "framework/md_array.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,13 +7,14 @@
 #include "framework/archive.h"
 #include "framework/integer.h"
 #include "framework/matrix2.h"
-#include "framework/md_array.h"
 #include "framework/memory_stream.h"
 #include "platform/testhooks.h"
 
 namespace {
 
-ZcInteger* Int(int32_t v) { return new ZcInteger(v); }
+ZcInteger* Int(int32_t v) {
+    return new ZcInteger(v);
+}
 
 // Stores a new integer at the index vector and drops the local reference.
 void Put(ZcMdArray& a, std::vector<int32_t> index, int32_t v) {

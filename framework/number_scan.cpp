@@ -9,10 +9,14 @@
 #include "zcwin/user.h"
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The C library's white-space class, taken per byte.
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 }  // namespace
 
 void ZcSkipBlanks(const char** pos) {
@@ -96,7 +100,9 @@ float ZcRoundDecimal(float v, int32_t k) {
 }
 
 float ZcTruncDecimal(float v, int32_t k) {
-    return ScaleCut(v, k, [](float x) { return x > 0 ? std::floor(static_cast<double>(x)) : std::ceil(static_cast<double>(x)); });
+    return ScaleCut(v, k, [](float x) {
+        return x > 0 ? std::floor(static_cast<double>(x)) : std::ceil(static_cast<double>(x));
+    });
 }
 
 ZcCharScanner::ZcCharScanner(const char* text)

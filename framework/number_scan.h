@@ -6,8 +6,12 @@
 
 // ASCII case folding, and the white-space bytes of the C locale (space, tab to carriage return) whatever
 // the process locale: bytes of multi-byte characters are never blanks.
-constexpr char ZcAsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr bool ZcIsBlankByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr char ZcAsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr bool ZcIsBlankByte(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Moves *pos past white space.
 void ZcSkipBlanks(const char** pos);
@@ -32,7 +36,7 @@ float ZcRoundDecimal(float v, int32_t k);
 float ZcTruncDecimal(float v, int32_t k);
 
 class ZcCharScanner {
-public:
+  public:
     explicit ZcCharScanner(const char* text);
 
     // The character at the position (lead byte * 256 + trail byte for a double-byte one); 0 at the end.
@@ -41,7 +45,7 @@ public:
     void Next();
     const char* Position() const { return pos_; }
 
-private:
+  private:
     const char* start_;
     const char* pos_;
     int32_t doubleByte_;

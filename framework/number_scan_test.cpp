@@ -1,18 +1,19 @@
+#include "framework/number_scan.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "framework/intl.h"
-#include "framework/number_scan.h"
 
 namespace {
 // Sets the regional decimal separator for one test.
 class DecimalSepScope {
-public:
+  public:
     explicit DecimalSepScope(char sep) : old_(ZcIntl::DecimalSep) { ZcIntl::DecimalSep = sep; }
     ~DecimalSepScope() { ZcIntl::DecimalSep = old_; }
 
-private:
+  private:
     char old_;
 };
 }  // namespace
@@ -24,9 +25,9 @@ TEST(NumberScan, ScanNumberStopsWhereTheNumberEnds) {
         double value;
         std::size_t stop;  // offset where the scan stopped
     } cases[] = {
-        {"-12.25", -1, -12.25, 6}, {"1.2.3", 0, 1.2, 3}, {"12a", 0, 12, 2}, {"-7x", 0, 7, 2},
-        {"+1", 0, 0, 0},           {"1 ", 0, 1, 1},      {"0042", -1, 42, 4}, {"1e5", 0, 1, 1},
-        {".5", -1, 0.5, 2},
+        {"-12.25", -1, -12.25, 6}, {"1.2.3", 0, 1.2, 3}, {"12a", 0, 12, 2},
+        {"-7x", 0, 7, 2},          {"+1", 0, 0, 0},      {"1 ", 0, 1, 1},
+        {"0042", -1, 42, 4},       {"1e5", 0, 1, 1},     {".5", -1, 0.5, 2},
     };
     for (const auto& c : cases) {
         const char* p = c.text;
@@ -80,7 +81,8 @@ TEST(NumberScan, RoundAndTruncateDecimals) {
         int32_t k;
         float round, trunc;
     } cases[] = {
-        {2.5f, 0, 3, 2}, {-2.5f, 0, -3, -2}, {1.234f, 2, 1.23f, 1.23f}, {-1.239f, 2, -1.24f, -1.23f}, {0, 2, 0, 0},
+        {2.5f, 0, 3, 2}, {-2.5f, 0, -3, -2}, {1.234f, 2, 1.23f, 1.23f}, {-1.239f, 2, -1.24f, -1.23f},
+        {0, 2, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(ZcRoundDecimal(c.v, c.k), c.round) << c.v;

@@ -24,23 +24,23 @@ class ZcObject {
     ZcObject& operator=(const ZcObject&) { return *this; }
 
     // Virtual operations in slot order; derived classes add theirs after Validate.
-    virtual ~ZcObject();                                                // 0
-    virtual int32_t ReadBody(ZcArchive& ar, int32_t schema);            // 1
-    virtual int32_t WriteBody(ZcArchive& ar);                           // 2
-    virtual int32_t Read(ZcArchive& ar);                                // 3
-    virtual int32_t Write(ZcArchive& ar);                               // 4
-    virtual int32_t IsEqual(const ZcObject* other) const;               // 5: 1 or 0
-    virtual int32_t Compare(const ZcObject* other) const;               // 6: -1, 0, 1
-    virtual ZcObject* Clone() const;                                    // 7
-    virtual ZcObject* DeepClone() const;                                // 8
-    virtual int32_t CloneMembers();                                     // 9
-    virtual int32_t IsStorable() const;                                 // 10: -1 or 0
-    virtual int32_t ReadRoot(ZcArchive& ar);                            // 11
-    virtual ZcObject* NewInstance() const;                              // 12
-    virtual const ZcClassInfo* GetKindClass() const;                    // 13
-    virtual const ZcClassInfo* GetClass() const;                        // 14
+    virtual ~ZcObject();                                                     // 0
+    virtual int32_t ReadBody(ZcArchive& ar, int32_t schema);                 // 1
+    virtual int32_t WriteBody(ZcArchive& ar);                                // 2
+    virtual int32_t Read(ZcArchive& ar);                                     // 3
+    virtual int32_t Write(ZcArchive& ar);                                    // 4
+    virtual int32_t IsEqual(const ZcObject* other) const;                    // 5: 1 or 0
+    virtual int32_t Compare(const ZcObject* other) const;                    // 6: -1, 0, 1
+    virtual ZcObject* Clone() const;                                         // 7
+    virtual ZcObject* DeepClone() const;                                     // 8
+    virtual int32_t CloneMembers();                                          // 9
+    virtual int32_t IsStorable() const;                                      // 10: -1 or 0
+    virtual int32_t ReadRoot(ZcArchive& ar);                                 // 11
+    virtual ZcObject* NewInstance() const;                                   // 12
+    virtual const ZcClassInfo* GetKindClass() const;                         // 13
+    virtual const ZcClassInfo* GetClass() const;                             // 14
     virtual void Update(ZcObject* sender, int32_t code, ZcNoticeData data);  // 15
-    virtual int32_t Validate();                                         // 16
+    virtual int32_t Validate();                                              // 16
 
     // Reference counting: the count is the number of references beyond the creator's.
     void AddRef() { ++refCount_; }

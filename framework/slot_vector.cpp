@@ -28,7 +28,8 @@ ZcObject* ZcSlotVector::Step(ZcPosition* pos, int32_t delta) const {
     return Locate(slot ? static_cast<int32_t>(slot - slots) + delta : -1, pos);
 }
 
-int32_t ZcSlotVector::AddToFirstEmpty(ZcObject* object, ZcPosition* pos, int32_t& count, int32_t whenNoneFound) {
+int32_t ZcSlotVector::AddToFirstEmpty(ZcObject* object, ZcPosition* pos, int32_t& count,
+                                      int32_t whenNoneFound) {
     for (int32_t i = 0; i < size; ++i) {
         if (slots[i]) continue;
         slots[i] = ZcAddRef(object);

@@ -21,7 +21,6 @@ bool IsContinuationByte(char c) {
     return pl::IsUtf8Continuation(static_cast<unsigned char>(c));
 }
 
-
 char* NewBuffer(int32_t length) {
     return static_cast<char*>(ZcNewGuarded(static_cast<std::size_t>(length) + 1));
 }

@@ -10,7 +10,9 @@ constexpr int32_t kGeneralId = 3184;
 constexpr int32_t kMaxCode = 128;
 }  // namespace
 
-ZcTextFormat::~ZcTextFormat() { ZcReleaseAndNull(code_); }
+ZcTextFormat::~ZcTextFormat() {
+    ZcReleaseAndNull(code_);
+}
 
 ZcString& ZcTextFormat::DefaultCode() {
     static ZcString code("General");
@@ -93,7 +95,9 @@ int32_t ZcTextFormat::Read(ZcArchive& ar) {
                        [&](int32_t schema) { return ZcTextFormat::ReadBody(ar, schema); });
 }
 
-int32_t ZcTextFormat::IsEqual(const ZcObject*) const { return 0; }
+int32_t ZcTextFormat::IsEqual(const ZcObject*) const {
+    return 0;
+}
 
 int32_t ZcTextFormat::Compare(const ZcObject* other) const {
     if (!other) return 1;
@@ -101,7 +105,9 @@ int32_t ZcTextFormat::Compare(const ZcObject* other) const {
     return CompareContents(*static_cast<const ZcTextFormat*>(other));
 }
 
-int32_t ZcTextFormat::CompareContents(const ZcTextFormat&) const { return 0; }
+int32_t ZcTextFormat::CompareContents(const ZcTextFormat&) const {
+    return 0;
+}
 
 ZcObject* ZcTextFormat::Clone() const {
     auto* copy = new (std::nothrow) ZcTextFormat();
@@ -109,4 +115,6 @@ ZcObject* ZcTextFormat::Clone() const {
     return copy;
 }
 
-ZcObject* ZcTextFormat::NewInstance() const { return new (std::nothrow) ZcTextFormat(); }
+ZcObject* ZcTextFormat::NewInstance() const {
+    return new (std::nothrow) ZcTextFormat();
+}

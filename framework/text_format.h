@@ -11,7 +11,7 @@ class ZcString;
 class ZcTextFormat : public ZcObject {
     ZC_DECLARE_CLASS(ZcTextFormat)
 
-public:
+  public:
     ZcTextFormat() = default;
     ~ZcTextFormat() override;
     ZcTextFormat(const ZcTextFormat&) = delete;
@@ -49,7 +49,7 @@ public:
     // Slot 17: text formats have no order.
     virtual int32_t CompareContents(const ZcTextFormat& other) const;
 
-private:
+  private:
     ZcString* code_ = nullptr;  // counted; null for the default
     ZcFormatGroup group_;
     int32_t spare_ = 0;

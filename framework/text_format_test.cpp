@@ -14,7 +14,7 @@
 namespace {
 
 class TextFormat : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ZcLoadFormatTablesForTest(); }
 
     static std::string Render(const ZcTextFormat& format, const ZcValue& value) {

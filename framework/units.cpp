@@ -19,7 +19,17 @@ constexpr int32_t kLengthDecimals[] = {0, 2, 0, 1, 2};
 constexpr int32_t kAngleDecimals[] = {2, 4, 2};
 
 // The unit names in resource order: twip, point, inch, millimetre, centimetre, degree, radian, grad.
-enum NameIndex { kTwipNames, kPointNames, kInchNames, kMmNames, kCmNames, kDegNames, kRadNames, kGradNames, kNames };
+enum NameIndex {
+    kTwipNames,
+    kPointNames,
+    kInchNames,
+    kMmNames,
+    kCmNames,
+    kDegNames,
+    kRadNames,
+    kGradNames,
+    kNames
+};
 constexpr int32_t kAliasResource = 3120;
 constexpr int32_t kSuffixResource = 3136;
 constexpr int32_t kMaxNameLength = 128;
@@ -93,27 +103,36 @@ double ScanValue(const char*& p) {
 void Print(float v, char* buffer, int32_t size, int32_t decimals, int32_t truncate, const char* suffix) {
     if (!buffer || size < 1) return;
     if (truncate) v = ZcTruncDecimal(v, decimals);
-    std::snprintf(buffer, static_cast<std::size_t>(size), "%0.*f%s", decimals, static_cast<double>(v), suffix);
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%0.*f%s", decimals, static_cast<double>(v),
+                  suffix);
     ZcLocalizeDecimalPoint(buffer);
 }
 
 const char* LengthSuffix(int32_t unit) {
     const UnitNames& n = Names();
     switch (unit) {
-        case ZcLengthInch: return n.suffixes[kInchNames].CStr();
-        case ZcLengthPoint: return n.suffixes[kPointNames].CStr();
-        case ZcLengthMillimetre: return n.suffixes[kMmNames].CStr();
-        case ZcLengthCentimetre: return n.suffixes[kCmNames].CStr();
-        default: return n.suffixes[kTwipNames].CStr();
+        case ZcLengthInch:
+            return n.suffixes[kInchNames].CStr();
+        case ZcLengthPoint:
+            return n.suffixes[kPointNames].CStr();
+        case ZcLengthMillimetre:
+            return n.suffixes[kMmNames].CStr();
+        case ZcLengthCentimetre:
+            return n.suffixes[kCmNames].CStr();
+        default:
+            return n.suffixes[kTwipNames].CStr();
     }
 }
 
 const char* AngleSuffix(int32_t unit) {
     const UnitNames& n = Names();
     switch (unit) {
-        case ZcAngleRadian: return n.suffixes[kRadNames].CStr();
-        case ZcAngleGrad: return n.suffixes[kGradNames].CStr();
-        default: return n.suffixes[kDegNames].CStr();
+        case ZcAngleRadian:
+            return n.suffixes[kRadNames].CStr();
+        case ZcAngleGrad:
+            return n.suffixes[kGradNames].CStr();
+        default:
+            return n.suffixes[kDegNames].CStr();
     }
 }
 
@@ -129,14 +148,23 @@ int32_t ZcUnits::Initialize() {
         if (const int32_t s = AddAliases(n.aliases[i], text.CStr()); s != ZC_OK) return s;
     }
     for (int32_t i = 0; i < kNames; ++i)
-        if (const int32_t s = n.suffixes[i].LoadString(kSuffixResource + i, kMaxNameLength); s != ZC_OK) return s;
+        if (const int32_t s = n.suffixes[i].LoadString(kSuffixResource + i, kMaxNameLength); s != ZC_OK)
+            return s;
     return ZcIntl::Load();
 }
 
-double ZcUnits::ToTwips(float value, int32_t unit) { return Scale(value, ResolveLength(unit), kToTwips, 5); }
-double ZcUnits::FromTwips(float twips, int32_t unit) { return Scale(twips, ResolveLength(unit), kFromTwips, 5); }
-double ZcUnits::ToDegrees(float value, int32_t unit) { return Scale(value, unit, kToDegrees, 3); }
-double ZcUnits::FromDegrees(float degrees, int32_t unit) { return Scale(degrees, unit, kFromDegrees, 3); }
+double ZcUnits::ToTwips(float value, int32_t unit) {
+    return Scale(value, ResolveLength(unit), kToTwips, 5);
+}
+double ZcUnits::FromTwips(float twips, int32_t unit) {
+    return Scale(twips, ResolveLength(unit), kFromTwips, 5);
+}
+double ZcUnits::ToDegrees(float value, int32_t unit) {
+    return Scale(value, unit, kToDegrees, 3);
+}
+double ZcUnits::FromDegrees(float degrees, int32_t unit) {
+    return Scale(degrees, unit, kFromDegrees, 3);
+}
 
 // The default unit takes the decimals of the unit it stands for.
 int32_t ZcUnits::DefaultLengthDecimals(int32_t unit) {
@@ -144,7 +172,9 @@ int32_t ZcUnits::DefaultLengthDecimals(int32_t unit) {
     return unit >= 0 && unit < 5 ? kLengthDecimals[unit] : 0;
 }
 
-int32_t ZcUnits::DefaultAngleDecimals(int32_t unit) { return unit >= 0 && unit < 3 ? kAngleDecimals[unit] : 0; }
+int32_t ZcUnits::DefaultAngleDecimals(int32_t unit) {
+    return unit >= 0 && unit < 3 ? kAngleDecimals[unit] : 0;
+}
 
 int32_t ZcUnits::MatchAlias(const ZcArray& aliases, const char* text) {
     if (!text) return 0;

@@ -8,7 +8,9 @@ class ZcArray;
 
 // Device units of a length given as twips times the device's units per inch, rounded half up (towards
 // zero below half a unit).
-inline int64_t ZcRoundTwipsToDevice(int64_t twipsTimesResolution) { return (twipsTimesResolution + 720) / 1440; }
+inline int64_t ZcRoundTwipsToDevice(int64_t twipsTimesResolution) {
+    return (twipsTimesResolution + 720) / 1440;
+}
 
 enum ZcLengthUnit : int32_t {
     ZcLengthTwip = 0,
@@ -26,7 +28,7 @@ enum ZcAngleUnit : int32_t {
 };
 
 class ZcUnits {
-public:
+  public:
     // Loads the unit names once (later calls answer 0), then the regional settings; the first failure
     // is answered and the rest left undone.
     static int32_t Initialize();

@@ -1,13 +1,14 @@
+#include "framework/units.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/intl.h"
-#include "framework/units.h"
 
 namespace {
 class Units : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_EQ(ZcUnits::Initialize(), 0); }
     // Initialize also loads the regional settings: other tests start from their initial values.
     void TearDown() override { zc::testing::ResetIntl(); }

@@ -13,8 +13,9 @@
 namespace {
 
 void RenderAll(const ZcFormatGroup& group) {
-    static const double kNumbers[] = {0.0,    -0.0,  1234.5, -1234.5,  0.5,      2.75,   1e-7, 1e20,  1e300,
-                                      -1e300, 1e-300, 35000.25, 65380.99, 65381.0, -1.0,  INFINITY, NAN};
+    static const double kNumbers[] = {0.0,      -0.0,    1234.5, -1234.5,  0.5,    2.75,
+                                      1e-7,     1e20,    1e300,  -1e300,   1e-300, 35000.25,
+                                      65380.99, 65381.0, -1.0,   INFINITY, NAN};
     std::string out;
     for (const double n : kNumbers) {
         ZcDouble value(n);

@@ -38,29 +38,58 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const uint8_t kRows[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
     HBITMAP pattern = CreateBitmap(8, 8, 1, 1, kRows);
     HGDIOBJ objects[] = {
-        CreatePen(PS_SOLID, 0, RGB(1, 2, 3)),     CreatePen(PS_DASHDOTDOT, 1, RGB(9, 9, 9)),
-        CreatePen(PS_INSIDEFRAME, 5, RGB(200, 0, 0)), CreatePen(PS_SOLID, 40, RGB(0, 200, 0)),
-        CreateSolidBrush(RGB(7, 8, 9)),           CreateHatchBrush(HS_DIAGCROSS, RGB(50, 60, 70)),
-        CreatePatternBrush(pattern),              GetStockObject(NULL_PEN),
-        GetStockObject(NULL_BRUSH),               CreateRectRgn(3, 3, 20, 25),
+        CreatePen(PS_SOLID, 0, RGB(1, 2, 3)),
+        CreatePen(PS_DASHDOTDOT, 1, RGB(9, 9, 9)),
+        CreatePen(PS_INSIDEFRAME, 5, RGB(200, 0, 0)),
+        CreatePen(PS_SOLID, 40, RGB(0, 200, 0)),
+        CreateSolidBrush(RGB(7, 8, 9)),
+        CreateHatchBrush(HS_DIAGCROSS, RGB(50, 60, 70)),
+        CreatePatternBrush(pattern),
+        GetStockObject(NULL_PEN),
+        GetStockObject(NULL_BRUSH),
+        CreateRectRgn(3, 3, 20, 25),
     };
     const HGDIOBJ old_pen = GetCurrentObject(dc, OBJ_PEN), old_brush = GetCurrentObject(dc, OBJ_BRUSH);
     POINT pts[16];
     INT counts[4];
     for (int steps = 0; in.More() && steps < 64; ++steps) {
         switch (in.Byte() % 24) {
-            case 0: SelectObject(dc, objects[in.Byte() % 10]); break;
-            case 1: SetROP2(dc, in.Byte() % 18); break;
-            case 2: SetMapMode(dc, in.Byte() % 10); break;
-            case 3: SetWindowExtEx(dc, in.Coord(), in.Coord(), nullptr); break;
-            case 4: SetViewportExtEx(dc, in.Coord(), in.Coord(), nullptr); break;
-            case 5: SetWindowOrgEx(dc, in.Coord(), in.Coord(), nullptr); break;
-            case 6: SetViewportOrgEx(dc, in.Coord(), in.Coord(), nullptr); break;
-            case 7: IntersectClipRect(dc, in.Coord(), in.Coord(), in.Coord(), in.Coord()); break;
-            case 8: SaveDC(dc); break;
-            case 9: RestoreDC(dc, static_cast<int8_t>(in.Byte())); break;
-            case 10: Rectangle(dc, in.Coord(), in.Coord(), in.Coord(), in.Coord()); break;
-            case 11: Ellipse(dc, in.Coord(), in.Coord(), in.Coord(), in.Coord()); break;
+            case 0:
+                SelectObject(dc, objects[in.Byte() % 10]);
+                break;
+            case 1:
+                SetROP2(dc, in.Byte() % 18);
+                break;
+            case 2:
+                SetMapMode(dc, in.Byte() % 10);
+                break;
+            case 3:
+                SetWindowExtEx(dc, in.Coord(), in.Coord(), nullptr);
+                break;
+            case 4:
+                SetViewportExtEx(dc, in.Coord(), in.Coord(), nullptr);
+                break;
+            case 5:
+                SetWindowOrgEx(dc, in.Coord(), in.Coord(), nullptr);
+                break;
+            case 6:
+                SetViewportOrgEx(dc, in.Coord(), in.Coord(), nullptr);
+                break;
+            case 7:
+                IntersectClipRect(dc, in.Coord(), in.Coord(), in.Coord(), in.Coord());
+                break;
+            case 8:
+                SaveDC(dc);
+                break;
+            case 9:
+                RestoreDC(dc, static_cast<int8_t>(in.Byte()));
+                break;
+            case 10:
+                Rectangle(dc, in.Coord(), in.Coord(), in.Coord(), in.Coord());
+                break;
+            case 11:
+                Ellipse(dc, in.Coord(), in.Coord(), in.Coord(), in.Coord());
+                break;
             case 12:
             case 13:
             case 14: {
@@ -74,8 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 16: {
                 const int n = in.Byte() % 16 + 1;
                 for (int i = 0; i < n; ++i) pts[i] = POINT{in.Coord(), in.Coord()};
-                if (in.Byte() & 1) Polygon(dc, pts, n);
-                else Polyline(dc, pts, n);
+                if (in.Byte() & 1)
+                    Polygon(dc, pts, n);
+                else
+                    Polyline(dc, pts, n);
                 break;
             }
             case 17: {
@@ -89,11 +120,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (k > 0) PolyPolygon(dc, pts, counts, k);
                 break;
             }
-            case 18: MoveToEx(dc, in.Coord(), in.Coord(), nullptr); break;
-            case 19: LineTo(dc, in.Coord(), in.Coord()); break;
+            case 18:
+                MoveToEx(dc, in.Coord(), in.Coord(), nullptr);
+                break;
+            case 19:
+                LineTo(dc, in.Coord(), in.Coord());
+                break;
             case 20: {
                 static const DWORD kRops[] = {PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS, SRCCOPY};
-                BitBlt(dc, in.Coord(), in.Coord(), in.Coord(), in.Coord(), dc, in.Coord(), in.Coord(), kRops[in.Byte() % 6]);
+                BitBlt(dc, in.Coord(), in.Coord(), in.Coord(), in.Coord(), dc, in.Coord(), in.Coord(),
+                       kRops[in.Byte() % 6]);
                 break;
             }
             case 21: {
@@ -101,8 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 DrawFocusRect(dc, &r);
                 break;
             }
-            case 22: SetPixel(dc, in.Coord(), in.Coord(), RGB(in.Byte(), in.Byte(), in.Byte())); break;
-            default: SetPolyFillMode(dc, in.Byte() % 3); SetBkMode(dc, in.Byte() % 3); break;
+            case 22:
+                SetPixel(dc, in.Coord(), in.Coord(), RGB(in.Byte(), in.Byte(), in.Byte()));
+                break;
+            default:
+                SetPolyFillMode(dc, in.Byte() % 3);
+                SetBkMode(dc, in.Byte() % 3);
+                break;
         }
     }
     SelectClipRgn(dc, nullptr);

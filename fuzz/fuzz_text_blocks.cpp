@@ -19,7 +19,9 @@ class QuietRecorder : public zc_test::FillRecorder {
   public:
     int32_t DrawRectangle(const ZcRectF&, const ZcBrush&, const ZcPen&) override { return 1; }
     int32_t DrawEllipse(const ZcEllipseF&, const ZcBrush&, const ZcPen&) override { return 1; }
-    int32_t DrawText(const char*, const ZcPointF&, int32_t, int32_t) override { return ++texts < 100000 ? 1 : 0; }
+    int32_t DrawText(const char*, const ZcPointF&, int32_t, int32_t) override {
+        return ++texts < 100000 ? 1 : 0;
+    }
     int32_t DrawPicture(ZcPict*, int32_t, const ZcRect&) override { return 1; }
     int64_t texts = 0;
 };

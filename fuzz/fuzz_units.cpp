@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     float value = 0;
     char buffer[64];
-    const int32_t lengthUnit = (pick >> 1) % 7, angleUnit = (pick >> 4) % 4, decimals = int32_t(pick >> 6) - 1;
+    const int32_t lengthUnit = (pick >> 1) % 7, angleUnit = (pick >> 4) % 4,
+                  decimals = int32_t(pick >> 6) - 1;
     if (ZcUnits::ParseLength(text.c_str(), &value, lengthUnit, 5 - lengthUnit % 6, decimals) == 0)
         ZcUnits::FormatLength(value, buffer, sizeof buffer, lengthUnit, decimals, 0, pick & 2);
     if (ZcUnits::ParseAngle(text.c_str(), &value, angleUnit, 2 - angleUnit % 3, decimals) == 0)

@@ -1,9 +1,10 @@
+#include "graphics/angle.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "graphics/angle.h"
 #include "graphics/arc.h"
 #include "graphics/display_driver.h"
 
@@ -31,9 +32,10 @@ TEST(Angle, CosineAndSineFromTheTable) {
         float a;
         float cos, sin;
     } cases[] = {
-        {90, -0.0f, 1},          {180, -1, T[90]},  {-90, 0.0f, -1}, {450, -0.0f, 1},
-        {30, T[30], T[60]},      {270, T[90], -1}, {-30, T[30], -T[60]},
-        {45.5f, T[45] + (T[46] - T[45]) * 0.5f, T[45] + (T[44] - T[45]) * 0.5f},
+        {90, -0.0f, 1},       {180, -1, T[90]},
+        {-90, 0.0f, -1},      {450, -0.0f, 1},
+        {30, T[30], T[60]},   {270, T[90], -1},
+        {-30, T[30], -T[60]}, {45.5f, T[45] + (T[46] - T[45]) * 0.5f, T[45] + (T[44] - T[45]) * 0.5f},
     };
     for (const Case& c : cases) {
         const float cs = ZcCosDeg(c.a), sn = ZcSinDeg(c.a);
@@ -46,7 +48,8 @@ TEST(Angle, CosineAndSineFromTheTable) {
 TEST(Angle, NormalizeDegrees) {
     struct Case {
         float in, out;
-    } cases[] = {{-30, 330}, {720, 0}, {360, 0}, {359.5f, 359.5f}, {-720, 0}, {-370.5f, 349.5f}, {377487360.0f, 0}};
+    } cases[] = {{-30, 330}, {720, 0},          {360, 0},         {359.5f, 359.5f},
+                 {-720, 0},  {-370.5f, 349.5f}, {377487360.0f, 0}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(ZcNormalizeDegrees(c.in), c.out) << c.in;
     for (float big : {1e30f, -1e30f, 3.4e38f}) {
         const float n = ZcNormalizeDegrees(big);
@@ -70,15 +73,16 @@ TEST(Angle, ArcSegmentCount) {
     struct Case {
         float size;
         int32_t step, want;
-    } cases[] = {{149, 0, 12}, {150, 0, 11}, {1350, 0, 3}, {100000, 0, 3}, {500, 7, 7}, {-500, 0, 12}, {1e30f, 0, 3}};
+    } cases[] = {{149, 0, 12}, {150, 0, 11},  {1350, 0, 3}, {100000, 0, 3},
+                 {500, 7, 7},  {-500, 0, 12}, {1e30f, 0, 3}};
     for (const Case& c : cases) EXPECT_EQ(ZcArcSegmentCount(c.size, c.step), c.want) << c.size;
 }
 
 std::vector<float> Angles(const ZcPointFList& l, const ZcEllipseF& e) {
     std::vector<float> out;
     for (uint32_t i = 0; i < l.Count(); ++i) {
-        float a = static_cast<float>(std::atan2((l[i].y - e.centre.y) / e.radii.y, (l[i].x - e.centre.x) / e.radii.x) *
-                                     180 / M_PI);
+        float a = static_cast<float>(
+            std::atan2((l[i].y - e.centre.y) / e.radii.y, (l[i].x - e.centre.x) / e.radii.x) * 180 / M_PI);
         out.push_back(std::round(a));
     }
     return out;

@@ -41,9 +41,13 @@ int32_t ZcArcF::AppendPoints(int32_t kind, ZcPointFList& list, int32_t step) con
     return ZC_OK;
 }
 
-int32_t ZcEllipseF::ReadBody(ZcArchive& ar, int32_t) { return ZcReadParts(ar, centre, radii); }
+int32_t ZcEllipseF::ReadBody(ZcArchive& ar, int32_t) {
+    return ZcReadParts(ar, centre, radii);
+}
 
-int32_t ZcEllipseF::WriteBody(ZcArchive& ar) const { return ZcWriteParts(ar, centre, radii); }
+int32_t ZcEllipseF::WriteBody(ZcArchive& ar) const {
+    return ZcWriteParts(ar, centre, radii);
+}
 
 int32_t ZcArcF::ReadBody(ZcArchive& ar, int32_t schema) {
     ZcReadField(ar, start);

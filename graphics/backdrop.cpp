@@ -78,10 +78,18 @@ int32_t ZcBackdrop::Read(ZcArchive& ar) {
                        [&](int32_t schema) { return ZcBackdrop::ReadBody(ar, schema); });
 }
 
-int32_t ZcBackdrop::IsEqual(const ZcObject* other) const { return ZcIsEqualByMembers(*this, other); }
-int32_t ZcBackdrop::Compare(const ZcObject* other) const { return ZcCompareByMembers(*this, other); }
+int32_t ZcBackdrop::IsEqual(const ZcObject* other) const {
+    return ZcIsEqualByMembers(*this, other);
+}
+int32_t ZcBackdrop::Compare(const ZcObject* other) const {
+    return ZcCompareByMembers(*this, other);
+}
 ZcObject* ZcBackdrop::Clone() const {
     return ZcCloneBy<ZcBackdrop>([this](ZcBackdrop& b) { b = *this; });
 }
-ZcObject* ZcBackdrop::NewInstance() const { return new (std::nothrow) ZcBackdrop(); }
-int32_t ZcBackdrop::CompareMembers(const ZcBackdrop&) const { return 0; }
+ZcObject* ZcBackdrop::NewInstance() const {
+    return new (std::nothrow) ZcBackdrop();
+}
+int32_t ZcBackdrop::CompareMembers(const ZcBackdrop&) const {
+    return 0;
+}

@@ -1,3 +1,5 @@
+#include "graphics/backdrop.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "framework/list.h"
 #include "framework/stored_level.h"
-#include "graphics/backdrop.h"
 #include "graphics/ds_gdi2.h"
 #include "graphics/pict_bmp.h"
 #include "graphics/testing/archive_fixture.h"
@@ -53,8 +54,8 @@ TEST(Backdrop, ShadowThenFrameInsideThenFillInsideTheFrame) {
     ASSERT_EQ(d.calls.size(), 15u);
     EXPECT_EQ(d.calls[0], "rect 7 42 99 49 #000000");
     EXPECT_EQ(d.calls[1], "rect 92 7 99 49 #000000");
-    EXPECT_EQ(d.calls[2], "rect 0 0 0 42 #0000ff");   // outer band's left edge, inside (0, 0)-(92, 42)
-    EXPECT_EQ(d.calls[7], "rect 91 1 91 41 #00ff00");  // middle band's right edge
+    EXPECT_EQ(d.calls[2], "rect 0 0 0 42 #0000ff");     // outer band's left edge, inside (0, 0)-(92, 42)
+    EXPECT_EQ(d.calls[7], "rect 91 1 91 41 #00ff00");   // middle band's right edge
     EXPECT_EQ(d.calls[13], "rect 2 40 90 40 #0000ff");  // inner band's bottom edge
     EXPECT_EQ(d.calls[14], "rect 3 3 89 39 #ff0000");
 }
@@ -80,8 +81,8 @@ TEST(Fill, PictureOnTopWhateverTheStyleAndEveryPartTried) {
         size_t calls;
     };
     const Case cases[] = {
-        {ZcFillNone, -1, ZC_OK, 1},        // only the picture
-        {ZcFillBrush, -1, ZC_OK, 2},       // brush, then the picture over it
+        {ZcFillNone, -1, ZC_OK, 1},           // only the picture
+        {ZcFillBrush, -1, ZC_OK, 2},          // brush, then the picture over it
         {ZcFillGradient, 0, ZC_E_DEVICE, 2},  // the failed gradient stops; the picture is still drawn
     };
     for (const Case& c : cases) {

@@ -15,7 +15,7 @@ class ZcBlockArray {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     static_assert(MaxCount * sizeof(T) <= kZcGuardedMaxBytes);
 
-public:
+  public:
     static constexpr uint32_t kInline = 4;
     static constexpr uint32_t kGrowth = 32;
     static constexpr uint32_t kMaxCount = MaxCount;
@@ -78,7 +78,7 @@ public:
         std::swap(count_, o.count_);
     }
 
-private:
+  private:
     int32_t Grow(uint32_t grown) {
         if (grown <= capacity_) return ZC_OK;
         void* block = ZcNewGuarded(grown * sizeof(T));

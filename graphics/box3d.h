@@ -67,6 +67,5 @@ struct ZcBox3D {
 
 static_assert(sizeof(ZcPoint3D) == 12 && sizeof(ZcBox3D) == 24);
 
-
 ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3D& v);
 ZcArchive& operator>>(ZcArchive& ar, ZcPoint3D& v);

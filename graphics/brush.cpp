@@ -11,12 +11,17 @@ constexpr int32_t kBrushVersion = 1;
 int32_t ZcBrush::operator==(const ZcBrush& o) const {
     if (style != o.style) return 0;
     switch (style) {
-        case ZcBrushNone: return -1;
-        case ZcBrushSolid: return fillColor == o.fillColor;
+        case ZcBrushNone:
+            return -1;
+        case ZcBrushSolid:
+            return fillColor == o.fillColor;
         case ZcBrushPattern:
         case ZcBrushHatch:
-            return (pattern == o.pattern && (fillColor == o.fillColor) && (patternColor == o.patternColor)) ? 1 : 0;
-        default: return 0;
+            return (pattern == o.pattern && (fillColor == o.fillColor) && (patternColor == o.patternColor))
+                       ? 1
+                       : 0;
+        default:
+            return 0;
     }
 }
 
@@ -57,9 +62,17 @@ int32_t ZcBrush::WriteBody(ZcArchive& ar) const {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcBrush::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kBrushVersion, *this); }
+int32_t ZcBrush::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kBrushVersion, *this);
+}
 
-int32_t ZcBrush::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kBrushVersion, *this); }
+int32_t ZcBrush::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kBrushVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcBrush& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcBrush& v) { return v.Read(ar), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcBrush& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcBrush& v) {
+    return v.Read(ar), ar;
+}

@@ -10,7 +10,7 @@
 
 template <class Derived>
 class ZcChainedBlocks {
-public:
+  public:
     Derived* Next() { return next_; }
     const Derived* Next() const { return next_; }
     int32_t CountBlocks() const {
@@ -19,7 +19,7 @@ public:
         return n;
     }
 
-protected:
+  protected:
     ZcChainedBlocks() = default;
     ZcChainedBlocks(const ZcChainedBlocks&) = delete;
     ZcChainedBlocks& operator=(const ZcChainedBlocks&) = delete;

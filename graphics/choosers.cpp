@@ -17,7 +17,8 @@ int32_t ChooserIsEqual(const T& self, const ZcObject* other) {
 
 template <class T>
 int32_t ChooserCompare(const T& self, const ZcObject* other) {
-    if (other && other->GetClass() == &T::ClassInfo) return self.CompareMembers(static_cast<const T&>(*other));
+    if (other && other->GetClass() == &T::ClassInfo)
+        return self.CompareMembers(static_cast<const T&>(*other));
     return self.ZcObject::Compare(other);
 }
 
@@ -30,7 +31,9 @@ ZcObject* ChooserClone(const T& self) {
 
 }  // namespace
 
-ZcObject* ZcChooseBrush::CreateObject() { return ZcMakeDefault<ZcChooseBrush>(); }
+ZcObject* ZcChooseBrush::CreateObject() {
+    return ZcMakeDefault<ZcChooseBrush>();
+}
 
 void ZcChooseBrush::SetAll(const ZcBrush& brush) {
     brush_ = brush;
@@ -58,16 +61,27 @@ int32_t ZcChooseBrush::CopyFrom(const ZcChooseBrush& other) {
 int32_t ZcChooseBrush::CompareMembers(const ZcChooseBrush& other) const {
     if (brush_.style != other.brush_.style) return brush_.style - other.brush_.style;
     if (brush_.fillColor != other.brush_.fillColor) return brush_.fillColor.Compare(other.brush_.fillColor);
-    if (brush_.patternColor != other.brush_.patternColor) return brush_.patternColor.Compare(other.brush_.patternColor);
+    if (brush_.patternColor != other.brush_.patternColor)
+        return brush_.patternColor.Compare(other.brush_.patternColor);
     return mask_ - other.mask_;
 }
 
-int32_t ZcChooseBrush::IsEqual(const ZcObject* other) const { return ChooserIsEqual(*this, other); }
-int32_t ZcChooseBrush::Compare(const ZcObject* other) const { return ChooserCompare(*this, other); }
-ZcObject* ZcChooseBrush::Clone() const { return ChooserClone(*this); }
-ZcObject* ZcChooseBrush::NewInstance() const { return CreateObject(); }
+int32_t ZcChooseBrush::IsEqual(const ZcObject* other) const {
+    return ChooserIsEqual(*this, other);
+}
+int32_t ZcChooseBrush::Compare(const ZcObject* other) const {
+    return ChooserCompare(*this, other);
+}
+ZcObject* ZcChooseBrush::Clone() const {
+    return ChooserClone(*this);
+}
+ZcObject* ZcChooseBrush::NewInstance() const {
+    return CreateObject();
+}
 
-ZcObject* ZcChooseFont::CreateObject() { return ZcMakeDefault<ZcChooseFont>(); }
+ZcObject* ZcChooseFont::CreateObject() {
+    return ZcMakeDefault<ZcChooseFont>();
+}
 
 void ZcChooseFont::SetAll(const ZcFont& font) {
     font_.CopyFrom(font);
@@ -110,7 +124,15 @@ int32_t ZcChooseFont::CompareMembers(const ZcChooseFont& other) const {
     return font_.CompareMembers(other.font_);
 }
 
-int32_t ZcChooseFont::IsEqual(const ZcObject* other) const { return ChooserIsEqual(*this, other); }
-int32_t ZcChooseFont::Compare(const ZcObject* other) const { return ChooserCompare(*this, other); }
-ZcObject* ZcChooseFont::Clone() const { return ChooserClone(*this); }
-ZcObject* ZcChooseFont::NewInstance() const { return CreateObject(); }
+int32_t ZcChooseFont::IsEqual(const ZcObject* other) const {
+    return ChooserIsEqual(*this, other);
+}
+int32_t ZcChooseFont::Compare(const ZcObject* other) const {
+    return ChooserCompare(*this, other);
+}
+ZcObject* ZcChooseFont::Clone() const {
+    return ChooserClone(*this);
+}
+ZcObject* ZcChooseFont::NewInstance() const {
+    return CreateObject();
+}

@@ -61,9 +61,17 @@ int32_t ZcColor::WriteBody(ZcArchive& ar) const {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcColor::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kColorVersion, *this); }
+int32_t ZcColor::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kColorVersion, *this);
+}
 
-int32_t ZcColor::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kColorVersion, *this); }
+int32_t ZcColor::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kColorVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcColor& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcColor& v) { return v.Read(ar), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcColor& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcColor& v) {
+    return v.Read(ar), ar;
+}

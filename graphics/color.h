@@ -28,7 +28,9 @@ struct ZcColor {
         blue = b;
     }
     // 1 or 0 over red, green and blue.
-    int32_t operator==(const ZcColor& o) const { return (red == o.red && green == o.green && blue == o.blue) ? 1 : 0; }
+    int32_t operator==(const ZcColor& o) const {
+        return (red == o.red && green == o.green && blue == o.blue) ? 1 : 0;
+    }
     int32_t operator!=(const ZcColor& o) const { return (*this == o) ? 0 : 1; }
     // 0 when equal; otherwise the sign orders by red, then green, then blue.
     int32_t Compare(const ZcColor& o) const;

@@ -9,11 +9,17 @@
 ZcDisplayDriver::ZcDisplayDriver(ZcTextDriver* textDriver)
     : textDriver_(textDriver ? textDriver : ZcDefaultTextDriver()) {}
 
-const ZcFont& ZcDisplayDriver::GetFont() { return textDriver_->GetFont(); }
+const ZcFont& ZcDisplayDriver::GetFont() {
+    return textDriver_->GetFont();
+}
 
-int32_t ZcDisplayDriver::SetFont(const ZcFont& font) { return textDriver_->SetFont(font); }
+int32_t ZcDisplayDriver::SetFont(const ZcFont& font) {
+    return textDriver_->SetFont(font);
+}
 
-const ZcTextMetrics& ZcDisplayDriver::GetTextMetrics() { return textDriver_->GetTextMetrics(); }
+const ZcTextMetrics& ZcDisplayDriver::GetTextMetrics() {
+    return textDriver_->GetTextMetrics();
+}
 
 int32_t ZcDisplayDriver::MeasureString(const ZcString& text, int32_t length) {
     return textDriver_->MeasureString(text, length);
@@ -23,7 +29,9 @@ int32_t ZcDisplayDriver::MeasureText(const char* text, int32_t length) {
     return textDriver_->MeasureText(text, length);
 }
 
-int32_t ZcDisplayDriver::PushClipRectInt(const ZcRect& r) { return PushClipRect(r.ToRectF()); }
+int32_t ZcDisplayDriver::PushClipRectInt(const ZcRect& r) {
+    return PushClipRect(r.ToRectF());
+}
 
 int32_t ZcDisplayDriver::DrawLineInt(const ZcPoint& from, const ZcPoint& to, const ZcPen& pen) {
     return DrawLine(from.ToPointF(), to.ToPointF(), pen);
@@ -33,7 +41,8 @@ int32_t ZcDisplayDriver::DrawRectangleInt(const ZcRect& r, const ZcBrush& brush,
     return DrawRectangle(r.ToRectF(), brush, pen);
 }
 
-int32_t ZcDisplayDriver::DrawStringInt(const ZcString& text, const ZcPoint& at, int32_t align, int32_t angle) {
+int32_t ZcDisplayDriver::DrawStringInt(const ZcString& text, const ZcPoint& at, int32_t align,
+                                       int32_t angle) {
     return DrawText(text.CStr(), at.ToPointF(), align, angle);
 }
 
@@ -41,19 +50,33 @@ int32_t ZcDisplayDriver::DrawTextInt(const char* text, const ZcPoint& at, int32_
     return DrawText(text, at.ToPointF(), align, angle);
 }
 
-ZcPoint ZcDisplayDriver::GetStringSize(const ZcString& text) { return textDriver_->GetStringExtent(text, 0); }
+ZcPoint ZcDisplayDriver::GetStringSize(const ZcString& text) {
+    return textDriver_->GetStringExtent(text, 0);
+}
 
-ZcPoint ZcDisplayDriver::GetTextSize(const char* text) { return textDriver_->GetTextExtent(text, 0); }
+ZcPoint ZcDisplayDriver::GetTextSize(const char* text) {
+    return textDriver_->GetTextExtent(text, 0);
+}
 
-ZcGlyphOutline* ZcDisplayDriver::GetGlyphOutline(int32_t ch) { return textDriver_->GetGlyphOutline(ch); }
+ZcGlyphOutline* ZcDisplayDriver::GetGlyphOutline(int32_t ch) {
+    return textDriver_->GetGlyphOutline(ch);
+}
 
-int32_t ZcDisplayDriver::GetKerning(int32_t first, int32_t second) { return textDriver_->GetKerning(first, second); }
+int32_t ZcDisplayDriver::GetKerning(int32_t first, int32_t second) {
+    return textDriver_->GetKerning(first, second);
+}
 
-float ZcDisplayDriver::GetOutlineScale() { return textDriver_->GetOutlineScale(); }
+float ZcDisplayDriver::GetOutlineScale() {
+    return textDriver_->GetOutlineScale();
+}
 
-const ZcPoint& ZcDisplayDriver::GetStrikeoutMetrics() { return textDriver_->GetStrikeoutMetrics(); }
+const ZcPoint& ZcDisplayDriver::GetStrikeoutMetrics() {
+    return textDriver_->GetStrikeoutMetrics();
+}
 
-const ZcPoint& ZcDisplayDriver::GetUnderlineMetrics() { return textDriver_->GetUnderlineMetrics(); }
+const ZcPoint& ZcDisplayDriver::GetUnderlineMetrics() {
+    return textDriver_->GetUnderlineMetrics();
+}
 
 int32_t ZcDisplayDriver::DrawLine(const ZcPointF& from, const ZcPointF& to, const ZcPen& pen) {
     ZcPointFList line;

@@ -2,4 +2,6 @@
 
 #include "zcwin/user.h"
 
-void ZcShowDriverError(const char* text) { MessageBoxA(nullptr, text, "ZcChart Error", MB_OK | MB_SYSTEMMODAL); }
+void ZcShowDriverError(const char* text) {
+    MessageBoxA(nullptr, text, "ZcChart Error", MB_OK | MB_SYSTEMMODAL);
+}

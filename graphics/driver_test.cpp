@@ -40,7 +40,8 @@ class RecordingDriver : public ZcGdiDisplayDriver {
         return -1;
     }
     int32_t DrawArc(const ZcArcF&, int32_t, const ZcBrush&, const ZcPen&) override { return -1; }
-    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen&, int32_t closed) override {
+    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen&,
+                     int32_t closed) override {
         polys.push_back({{points.Points(), points.Points() + points.Count()}, &brush, closed});
         return -1;
     }

@@ -164,12 +164,15 @@ void ZcDsGdi2::SelectSaved() {
     if (savedFont_) SelectObject(hdc_, savedFont_);
 }
 
-COLORREF ZcDsGdi2::MapColor(const ZcColor& color) const { return ZcMapColor(ReferenceDc(), color); }
+COLORREF ZcDsGdi2::MapColor(const ZcColor& color) const {
+    return ZcMapColor(ReferenceDc(), color);
+}
 
 int32_t ZcDsGdi2::SelectBrush(const ZcBrush& brush) {
     if (!hdc_) return -1;
     if (brushStale_ || !cachedBrush_ || !(brush == currentBrush_)) {
-        if (!SelectInPlaceOf(hdc_, cachedBrush_, ZcCreateBrush(ReferenceDc(), brush, deviceResolution_))) return 0;
+        if (!SelectInPlaceOf(hdc_, cachedBrush_, ZcCreateBrush(ReferenceDc(), brush, deviceResolution_)))
+            return 0;
         currentBrush_.style = brush.style;
         currentBrush_.fillColor = brush.fillColor;
         currentBrush_.patternColor = brush.patternColor;

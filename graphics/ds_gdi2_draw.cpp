@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "graphics/arc.h"
 #include "framework/string.h"
+#include "graphics/arc.h"
 #include "graphics/ds_gdi2.h"
 #include "graphics/pict.h"
 #include "graphics/picture_services.h"
@@ -13,7 +13,9 @@
 
 namespace {
 
-bool HasNoLine(const ZcPen& pen) { return pen.style == ZcPenNone; }
+bool HasNoLine(const ZcPen& pen) {
+    return pen.style == ZcPenNone;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ POINT ZcDsGdi2::StoreDevicePoint(const ZcPoint& p) {
     return {ZcSatAdd(p.x, offset.x), ZcSatAdd(p.y, offset.y)};
 }
 
-POINT ZcDsGdi2::ToDevice(const ZcPointF& p) { return StoreDevicePoint(FloorPoint(p)); }
+POINT ZcDsGdi2::ToDevice(const ZcPointF& p) {
+    return StoreDevicePoint(FloorPoint(p));
+}
 
 int32_t ZcDsGdi2::DrawLine(const ZcPointF& from, const ZcPointF& to, const ZcPen& pen) {
     if (!hdc_ || HasNoLine(pen)) return -1;
@@ -79,16 +83,25 @@ int32_t ZcDsGdi2::DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush,
     const POINT e = ToDevice(*arc.PointAt(-(arc.start + arc.sweep), &p));
     if (a.x == b.x || a.y == b.y) return -1;
     if (s.x == e.x && s.y == e.y && std::fabs(arc.sweep) <= 180.0f) return -1;
-    const int32_t selected = kind == ZcArcOpen ? SelectPen(pen) : (SelectBrush(brush) && SelectPen(pen)) ? -1 : 0;
+    const int32_t selected = kind == ZcArcOpen                        ? SelectPen(pen)
+                             : (SelectBrush(brush) && SelectPen(pen)) ? -1
+                                                                      : 0;
     if (!selected) {
         SetError(ZC_E_DEVICE);
         return 0;
     }
     switch (kind) {
-        case ZcArcChord: Chord(hdc_, a.x, a.y, b.x, b.y, s.x, s.y, e.x, e.y); break;
-        case ZcArcOpen: Arc(hdc_, a.x, a.y, b.x, b.y, s.x, s.y, e.x, e.y); break;
-        case ZcArcPie: Pie(hdc_, a.x, a.y, b.x, b.y, s.x, s.y, e.x, e.y); break;
-        default: break;
+        case ZcArcChord:
+            Chord(hdc_, a.x, a.y, b.x, b.y, s.x, s.y, e.x, e.y);
+            break;
+        case ZcArcOpen:
+            Arc(hdc_, a.x, a.y, b.x, b.y, s.x, s.y, e.x, e.y);
+            break;
+        case ZcArcPie:
+            Pie(hdc_, a.x, a.y, b.x, b.y, s.x, s.y, e.x, e.y);
+            break;
+        default:
+            break;
     }
     return kind == ZcArcOpen ? -1 : 1;
 }

@@ -1,3 +1,5 @@
+#include "graphics/ds_gdi2.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "framework/string.h"
 #include "graphics/arc.h"
-#include "graphics/ds_gdi2.h"
 #include "graphics/pict_bmp.h"
 #include "graphics/picture_services.h"
 #include "graphics/point_list.h"
@@ -36,30 +37,54 @@ class CallLog : public pl::gdi::DcRecorder {
   private:
     static std::string Name(Op op) {
         switch (op) {
-            case Op::SaveDC: return "SaveDC";
-            case Op::RestoreDC: return "RestoreDC";
-            case Op::SelectObject: return "SelectObject";
-            case Op::SetBkColor: return "SetBkColor";
-            case Op::SetTextColor: return "SetTextColor";
-            case Op::SetBkMode: return "SetBkMode";
-            case Op::SetROP2: return "SetROP2";
-            case Op::SetPolyFillMode: return "SetPolyFillMode";
-            case Op::SetTextAlign: return "SetTextAlign";
-            case Op::IntersectClipRect: return "IntersectClipRect";
-            case Op::MoveToEx: return "MoveToEx";
-            case Op::LineTo: return "LineTo";
-            case Op::SetPixel: return "SetPixel";
-            case Op::Rectangle: return "Rectangle";
-            case Op::Ellipse: return "Ellipse";
-            case Op::Arc: return "Arc";
-            case Op::Chord: return "Chord";
-            case Op::Pie: return "Pie";
-            case Op::Polygon: return "Polygon";
-            case Op::Polyline: return "Polyline";
-            case Op::PolyPolygon: return "PolyPolygon";
-            case Op::TextOut: return "TextOut";
-            case Op::ExtTextOut: return "ExtTextOut";
-            default: return "Op" + std::to_string(static_cast<int>(op));
+            case Op::SaveDC:
+                return "SaveDC";
+            case Op::RestoreDC:
+                return "RestoreDC";
+            case Op::SelectObject:
+                return "SelectObject";
+            case Op::SetBkColor:
+                return "SetBkColor";
+            case Op::SetTextColor:
+                return "SetTextColor";
+            case Op::SetBkMode:
+                return "SetBkMode";
+            case Op::SetROP2:
+                return "SetROP2";
+            case Op::SetPolyFillMode:
+                return "SetPolyFillMode";
+            case Op::SetTextAlign:
+                return "SetTextAlign";
+            case Op::IntersectClipRect:
+                return "IntersectClipRect";
+            case Op::MoveToEx:
+                return "MoveToEx";
+            case Op::LineTo:
+                return "LineTo";
+            case Op::SetPixel:
+                return "SetPixel";
+            case Op::Rectangle:
+                return "Rectangle";
+            case Op::Ellipse:
+                return "Ellipse";
+            case Op::Arc:
+                return "Arc";
+            case Op::Chord:
+                return "Chord";
+            case Op::Pie:
+                return "Pie";
+            case Op::Polygon:
+                return "Polygon";
+            case Op::Polyline:
+                return "Polyline";
+            case Op::PolyPolygon:
+                return "PolyPolygon";
+            case Op::TextOut:
+                return "TextOut";
+            case Op::ExtTextOut:
+                return "ExtTextOut";
+            default:
+                return "Op" + std::to_string(static_cast<int>(op));
         }
     }
     std::vector<std::string>* out_;
@@ -113,7 +138,7 @@ TEST_F(RecordingDc, RectanglesCoverTheSecondCornerWithOrWithoutAPen) {
     driver_.MoveOffset({5, -5});
     EXPECT_EQ(driver_.DrawRectangle(r, ZcDefaultBrush, kSolidPen), 1);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Rectangle 10 20 31 41", "Rectangle 10 20 32 42",
-                                                  "Rectangle 15 15 36 36"}));
+                                                 "Rectangle 15 15 36 36"}));
 }
 
 TEST_F(RecordingDc, NothingToFillOrOutlineMakesNoCall) {
@@ -121,8 +146,9 @@ TEST_F(RecordingDc, NothingToFillOrOutlineMakesNoCall) {
     const Points square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     EXPECT_EQ(driver_.DrawRectangle(ZcRectF({0, 0}, {5, 5}), ZcDefaultBrush, ZcDefaultPen), -1);
     EXPECT_EQ(driver_.DrawEllipse(ZcEllipseF({5, 5}, {3, 3}), ZcDefaultBrush, ZcDefaultPen), -1);
-    EXPECT_EQ(driver_.DrawArc(ZcArcF(ZcEllipseF({5, 5}, {3, 3}), 0, 90), ZcArcPie, ZcDefaultBrush, ZcDefaultPen),
-              -1);
+    EXPECT_EQ(
+        driver_.DrawArc(ZcArcF(ZcEllipseF({5, 5}, {3, 3}), 0, 90), ZcArcPie, ZcDefaultBrush, ZcDefaultPen),
+        -1);
     EXPECT_EQ(driver_.DrawPoly(square, ZcDefaultBrush, ZcDefaultPen, -1), -1);
     EXPECT_EQ(driver_.DrawPoly(square, kSolidBrush, ZcDefaultPen, 0), -1);  // open needs a line
     EXPECT_EQ(driver_.DrawLine({0, 0}, {3, 3}, ZcDefaultPen), -1);
@@ -133,7 +159,7 @@ TEST_F(RecordingDc, LinesAlsoDrawTheirEndPixel) {
     Bind();
     EXPECT_EQ(driver_.DrawLine({0.0f, 0.0f}, {10.0f, 0.0f}, ZcPen(ZcColor(255, 128, 0))), -1);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"MoveToEx 0 0", "LineTo 10 0",
-                                                  "SetPixel 10 0 " + std::to_string(RGB(255, 128, 0))}));
+                                                 "SetPixel 10 0 " + std::to_string(RGB(255, 128, 0))}));
 }
 
 TEST_F(RecordingDc, PointListsDropRepeatsAndCloseFigures) {
@@ -175,11 +201,12 @@ TEST_F(RecordingDc, ArcsOfAFullTurnDrawAndEmptyOnesDoNot) {
     EXPECT_EQ(driver_.DrawArc(ZcArcF(e, 0, 90), ZcArcOpen, kSolidBrush, kSolidPen), -1);
     EXPECT_EQ(driver_.DrawArc(ZcArcF(e, 0, 90), ZcArcPie, kSolidBrush, kSolidPen), 1);
     // A box without width draws nothing.
-    EXPECT_EQ(driver_.DrawArc(ZcArcF(ZcEllipseF({10.5f, 10}, {-0.5f, 3}), 0, 90), ZcArcPie, kSolidBrush, kSolidPen),
-              -1);
+    EXPECT_EQ(
+        driver_.DrawArc(ZcArcF(ZcEllipseF({10.5f, 10}, {-0.5f, 3}), 0, 90), ZcArcPie, kSolidBrush, kSolidPen),
+        -1);
     // Angles turn counter-clockwise on a y-down device: 90 degrees is above the centre.
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"Chord 5 7 16 14 15 10 15 10", "Arc 5 7 16 14 15 10 10 7",
-                                                  "Pie 5 7 16 14 15 10 10 7"}));
+                                                 "Pie 5 7 16 14 15 10 10 7"}));
 }
 
 TEST_F(RecordingDc, TextAlignmentFromTheFlags) {
@@ -188,8 +215,8 @@ TEST_F(RecordingDc, TextAlignmentFromTheFlags) {
         int32_t flags;
         UINT align;
     } cases[] = {
-        {0x00, TA_LEFT | TA_BASELINE},  {0x11, TA_CENTER | TA_BOTTOM}, {0x32, TA_RIGHT | TA_BASELINE},
-        {0x80, TA_LEFT | TA_TOP},       {0x47, TA_RIGHT | TA_BASELINE},
+        {0x00, TA_LEFT | TA_BASELINE}, {0x11, TA_CENTER | TA_BOTTOM},  {0x32, TA_RIGHT | TA_BASELINE},
+        {0x80, TA_LEFT | TA_TOP},      {0x47, TA_RIGHT | TA_BASELINE},
     };
     for (const Case& c : cases) {
         log_.clear();

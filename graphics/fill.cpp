@@ -7,7 +7,9 @@
 
 ZC_IMPLEMENT_CLASS(ZcFill, 1, &ZcMakeDefault<ZcFill>, &ZcObject::ClassInfo)
 
-ZcFill::ZcFill() { Init(ZcFillNone, ZcGradientDown); }
+ZcFill::ZcFill() {
+    Init(ZcFillNone, ZcGradientDown);
+}
 
 void ZcFill::Init(int32_t fillStyle, int32_t gradientStyle) {
     style_ = fillStyle;
@@ -42,7 +44,8 @@ int32_t ZcFill::Draw(ZcGraphicsDriver& driver, const ZcRect& rect) {
     bool ok = true;
     if (style_ == ZcFillBrush) ok = ZcFillDeviceRect(direct, r, brush_) && ok;
     if (style_ == ZcFillGradient) ok = gradient_.Draw(direct, r) == ZC_OK && ok;
-    if (picture_.GetKind() != 0) ok = direct.DrawPicture(picture_.GetPict(), picture_.GetOption(), r) != 0 && ok;
+    if (picture_.GetKind() != 0)
+        ok = direct.DrawPicture(picture_.GetPict(), picture_.GetOption(), r) != 0 && ok;
     return ok ? ZC_OK : ZC_E_DEVICE;
 }
 
@@ -71,10 +74,18 @@ int32_t ZcFill::Read(ZcArchive& ar) {
     return ZcReadLevel(ar, &ZcFill::ClassInfo, [&](int32_t schema) { return ZcFill::ReadBody(ar, schema); });
 }
 
-int32_t ZcFill::IsEqual(const ZcObject* other) const { return ZcIsEqualByMembers(*this, other); }
-int32_t ZcFill::Compare(const ZcObject* other) const { return ZcCompareByMembers(*this, other); }
+int32_t ZcFill::IsEqual(const ZcObject* other) const {
+    return ZcIsEqualByMembers(*this, other);
+}
+int32_t ZcFill::Compare(const ZcObject* other) const {
+    return ZcCompareByMembers(*this, other);
+}
 ZcObject* ZcFill::Clone() const {
     return ZcCloneBy<ZcFill>([this](ZcFill& f) { f.CopyFrom(*this); });
 }
-ZcObject* ZcFill::NewInstance() const { return new (std::nothrow) ZcFill(); }
-int32_t ZcFill::CompareMembers(const ZcFill&) const { return 0; }
+ZcObject* ZcFill::NewInstance() const {
+    return new (std::nothrow) ZcFill();
+}
+int32_t ZcFill::CompareMembers(const ZcFill&) const {
+    return 0;
+}

@@ -25,10 +25,16 @@ ZcString* TheDefaultFace() {
     return holder.face;
 }
 
-bool IsDefaultName(const ZcString* s) { return s && std::strcmp(s->CStr(), kZcUndefinedFaceName) == 0; }
+bool IsDefaultName(const ZcString* s) {
+    return s && std::strcmp(s->CStr(), kZcUndefinedFaceName) == 0;
+}
 
-int32_t Order(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
-int32_t Order(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int32_t Order(float a, float b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+int32_t Order(int32_t a, int32_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 }  // namespace
 
@@ -61,7 +67,9 @@ ZcFont::ZcFont(ZcString* face, int32_t size, int32_t style, int32_t effects, ZcC
 ZcFont::ZcFont(int32_t size, int32_t style, int32_t effects, ZcColor color)
     : ZcFont(ZcAddRef(ZcDefaultFont().face_), size, style, effects, color) {}
 
-ZcFont::~ZcFont() { ZcReleaseAndNull(face_); }
+ZcFont::~ZcFont() {
+    ZcReleaseAndNull(face_);
+}
 
 int32_t ZcFont::CopyFrom(const ZcFont& other) {
     size_ = other.size_;
@@ -78,7 +86,9 @@ ZcFont& ZcFont::AssignWithDefaultFace(const ZcFont& other) {
     return *this;
 }
 
-void ZcFont::ReleaseFace() { ZcReleaseAndNull(face_); }
+void ZcFont::ReleaseFace() {
+    ZcReleaseAndNull(face_);
+}
 
 ZcString* ZcFont::GetFaceName() const {
     if (!face_ || !IsDefaultName(face_)) return face_;
@@ -101,9 +111,15 @@ int32_t ZcFont::CompareFace(const ZcFont& other) const {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int32_t ZcFont::CompareSize(const ZcFont& other) const { return Order(size_, other.size_); }
-int32_t ZcFont::CompareStyle(const ZcFont& other) const { return Order(style_, other.style_); }
-int32_t ZcFont::CompareEffects(const ZcFont& other) const { return Order(effects_, other.effects_); }
+int32_t ZcFont::CompareSize(const ZcFont& other) const {
+    return Order(size_, other.size_);
+}
+int32_t ZcFont::CompareStyle(const ZcFont& other) const {
+    return Order(style_, other.style_);
+}
+int32_t ZcFont::CompareEffects(const ZcFont& other) const {
+    return Order(effects_, other.effects_);
+}
 
 int32_t ZcFont::CompareMembers(const ZcFont& other) const {
     return (CompareFace(other) || CompareStyle(other) || CompareSize(other) || CompareEffects(other)) ? 1 : 0;
@@ -127,7 +143,9 @@ ZcObject* ZcFont::Clone() const {
     return copy;
 }
 
-ZcObject* ZcFont::NewInstance() const { return new (std::nothrow) ZcFont; }
+ZcObject* ZcFont::NewInstance() const {
+    return new (std::nothrow) ZcFont;
+}
 
 int32_t ZcFont::GetExported(ZcChFont* out) const {
     std::memset(out->faceName, 0, sizeof out->faceName);

@@ -17,7 +17,7 @@ inline constexpr int32_t kZcDefaultFaceStringId = 3312;
 class ZcFont : public ZcObject {
     ZC_DECLARE_CLASS(ZcFont)
 
-public:
+  public:
     ZcFont();  // a copy of ZcDefaultFont()
     ZcFont(const ZcFont& other);
     ZcFont(const char* face, int32_t size, int32_t style, int32_t effects, ZcColor color);
@@ -67,7 +67,7 @@ public:
     // 17: 0 when face, style, size and effects are equal (the colour is not compared), else 1.
     virtual int32_t CompareMembers(const ZcFont& other) const;
 
-private:
+  private:
     // Resolving a default face name rebinds the face to the shared default string; that is a cache
     // of the same meaning, so const operations may do it.
     mutable ZcString* face_ = nullptr;

@@ -1,3 +1,5 @@
+#include "graphics/font.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,14 +7,14 @@
 
 #include "framework/stored_level.h"
 #include "framework/string.h"
-#include "graphics/font.h"
 #include "graphics/testing/archive_fixture.h"
 
 namespace {
 
 ZcChFont Record(const std::string& face) {
     ZcChFont rec{};
-    std::memcpy(rec.faceName, face.data(), face.size() < sizeof rec.faceName ? face.size() : sizeof rec.faceName);
+    std::memcpy(rec.faceName, face.data(),
+                face.size() < sizeof rec.faceName ? face.size() : sizeof rec.faceName);
     rec.size = 10.5f;
     rec.style = 2;
     rec.effects = 512;

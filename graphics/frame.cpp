@@ -16,11 +16,15 @@ ZcPoint LineWidth(const ZcFrame& f, ZcGraphicsDriver& direct) {
 // Line widths taken on each side; a style only a stored form can give is drawn and counted as style 2.
 int32_t WidthsOfStyle(int32_t style) {
     switch (style) {
-        case ZcFrameNone: return 0;
-        case ZcFrameSingle: return 1;
+        case ZcFrameNone:
+            return 0;
+        case ZcFrameSingle:
+            return 1;
         case ZcFrameThickInside:
-        case ZcFrameThickOutside: return 4;
-        default: return 3;
+        case ZcFrameThickOutside:
+            return 4;
+        default:
+            return 3;
     }
 }
 }  // namespace
@@ -97,8 +101,16 @@ int32_t ZcFrame::WriteBody(ZcArchive& ar) const {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcFrame::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kFrameVersion, *this); }
-int32_t ZcFrame::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kFrameVersion, *this); }
+int32_t ZcFrame::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kFrameVersion, *this);
+}
+int32_t ZcFrame::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kFrameVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcFrame& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcFrame& v) { return v.Read(ar), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcFrame& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcFrame& v) {
+    return v.Read(ar), ar;
+}

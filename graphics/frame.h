@@ -11,8 +11,13 @@ class ZcArchive;
 class ZcGraphicsDriver;
 
 // Bands from the outside in, w the device width of the line: 1 = w; 2 = w, w, w; 3 = w, w, 2w; 4 = 2w, w, w.
-enum ZcFrameStyle : int32_t { ZcFrameNone = 0, ZcFrameSingle = 1, ZcFrameTriple = 2, ZcFrameThickInside = 3,
-                              ZcFrameThickOutside = 4 };
+enum ZcFrameStyle : int32_t {
+    ZcFrameNone = 0,
+    ZcFrameSingle = 1,
+    ZcFrameTriple = 2,
+    ZcFrameThickInside = 3,
+    ZcFrameThickOutside = 4
+};
 
 struct ZcFrame {
     int32_t style = ZcFrameNone;
@@ -29,7 +34,8 @@ struct ZcFrame {
     int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
     // Four rectangles of the band on the edges of r, which then shrinks by the thickness whatever the
     // outcome; -1 when all four were drawn.
-    static int32_t DrawBand(ZcGraphicsDriver& direct, ZcRect& r, const ZcColor& color, const ZcPoint& thickness);
+    static int32_t DrawBand(ZcGraphicsDriver& direct, ZcRect& r, const ZcColor& color,
+                            const ZcPoint& thickness);
 
     int32_t IsStorable() const { return -1; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);

@@ -4,6 +4,10 @@
 
 ZcGdiDisplayDriver::ZcGdiDisplayDriver() : ZcDisplayDriver(ZcDefaultTextDriver()) {}
 
-int32_t ZcGdiDisplayDriver::GetDrawMode() { return drawMode_; }
+int32_t ZcGdiDisplayDriver::GetDrawMode() {
+    return drawMode_;
+}
 
-int32_t ZcGdiDisplayDriver::QueryPair(int32_t first, int32_t second) { return -1; }
+int32_t ZcGdiDisplayDriver::QueryPair(int32_t first, int32_t second) {
+    return -1;
+}

@@ -16,7 +16,7 @@ class ZcGdiDisplayDriver : public ZcDisplayDriver {
     virtual int32_t GetDrawMode();  // 52: the raster mode last set
     // 53: -1 when set; another mode records ZC_E_DEVICE and answers 0.
     virtual int32_t SetDrawMode(int32_t mode) = 0;
-    virtual int32_t DrawFocusRect(const ZcRect& r) = 0;  // 54: device units; -1
+    virtual int32_t DrawFocusRect(const ZcRect& r) = 0;        // 54: device units; -1
     virtual int32_t QueryPair(int32_t first, int32_t second);  // 55: -1
 
   protected:

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr size_t kHeaderBytes = 16;     // byte size, type, start point
-constexpr size_t kCurveHeadBytes = 4;   // type, point count
+constexpr size_t kHeaderBytes = 16;    // byte size, type, start point
+constexpr size_t kCurveHeadBytes = 4;  // type, point count
 constexpr size_t kPointBytes = 8;
 
 uint32_t ReadU32(const uint8_t* p) {
@@ -85,7 +85,9 @@ const ZcPointF& ZcGdiGlyphContour::GetStartPoint(float dx) {
     return start_;
 }
 
-ZcGdiGlyphOutline::~ZcGdiGlyphOutline() { Clear(); }
+ZcGdiGlyphOutline::~ZcGdiGlyphOutline() {
+    Clear();
+}
 
 void ZcGdiGlyphOutline::Clear() {
     ZcFreeGuarded(buffer_);

@@ -48,7 +48,7 @@ HFONT ZcCreateFont(HDC dc, const ZcFont& font, const ZcPoint& resolution);
 // The choice among the TrueType members of a face family.
 struct ZcFontMatch {
     int32_t style = 0;  // ZcFontStyle bits wanted
-    int32_t best = 0;   // best rating so far: 0 none, 1 other weight class, 2 italics differ, 3 close, 4 exact
+    int32_t best = 0;  // best rating so far: 0 none, 1 other weight class, 2 italics differ, 3 close, 4 exact
     LOGFONTA* out = nullptr;
 
     // The member's rating; 4 for an exact weight with the italics agreeing.

@@ -1,3 +1,5 @@
+#include "graphics/gdi_resources.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 
 #include "graphics/brush.h"
 #include "graphics/font.h"
-#include "graphics/gdi_resources.h"
 #include "graphics/pen.h"
 #include "platform/fonts/font_testhooks.h"
 #include "platform/gdi/test_canvas.h"
@@ -58,12 +59,12 @@ TEST(GdiResources, PenDescriptions) {
         UINT wantStyle;
         LONG wantX, wantY;
     } cases[] = {
-        {1, 20.0f, {96, 96}, PS_INSIDEFRAME, 1, 1},      // one point is one pixel
-        {1, 30.0f, {96, 96}, PS_INSIDEFRAME, 2, 2},      // 2.5 rounds up
-        {1, 0.0f, {96, 96}, PS_INSIDEFRAME, 0, 0},       // the thinnest line
+        {1, 20.0f, {96, 96}, PS_INSIDEFRAME, 1, 1},       // one point is one pixel
+        {1, 30.0f, {96, 96}, PS_INSIDEFRAME, 2, 2},       // 2.5 rounds up
+        {1, 0.0f, {96, 96}, PS_INSIDEFRAME, 0, 0},        // the thinnest line
         {9, 100.0f, {600, 600}, PS_INSIDEFRAME, 42, 42},  // 42.16
-        {1, 100.0f, {600, 96}, PS_INSIDEFRAME, 42, 7},   // each axis at its own resolution
-        {1, -200.0f, {96, 96}, PS_INSIDEFRAME, 0, 0},    // never negative
+        {1, 100.0f, {600, 96}, PS_INSIDEFRAME, 42, 7},    // each axis at its own resolution
+        {1, -200.0f, {96, 96}, PS_INSIDEFRAME, 0, 0},     // never negative
         {2, 100.0f, {96, 96}, PS_DASH, 1, 1},
         {3, 100.0f, {96, 96}, PS_DOT, 1, 1},
         {4, 100.0f, {96, 96}, PS_DASHDOT, 1, 1},
@@ -176,7 +177,7 @@ TEST(GdiResources, PatternBitmapsAndTheScreenResolution) {
         ZcPoint dpi;
         const uint8_t (&rows)[8];
     } cases[] = {
-        {20, {96, 96}, pattern2}, {20, {300, 300}, bitmap20}, {2, {144, 72}, bitmap20},
+        {20, {96, 96}, pattern2},    {20, {300, 300}, bitmap20}, {2, {144, 72}, bitmap20},
         {17, {143, 600}, pattern17}, {35, {600, 600}, bitmap35},
     };
     for (const auto& c : cases) {
@@ -201,8 +202,8 @@ TEST(GdiResources, FontHeightsAtAResolution) {
         ZcPoint dpi;
         LONG want;
     } cases[] = {
-        {12.0f, {96, 96}, -16}, {10.0f, {96, 96}, -13}, {12.0f, {96, 600}, -100}, {8.0f, {72, 72}, -8},
-        {0.0f, {96, 96}, 0},
+        {12.0f, {96, 96}, -16}, {10.0f, {96, 96}, -13}, {12.0f, {96, 600}, -100},
+        {8.0f, {72, 72}, -8},   {0.0f, {96, 96}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);

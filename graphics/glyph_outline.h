@@ -21,8 +21,8 @@ class ZcGlyphCurve {
 class ZcGlyphContour {
   public:
     virtual ~ZcGlyphContour() = default;
-    virtual ZcGlyphCurve& GetCurve(int32_t index) = 0;      // 1
-    virtual const ZcPointF& GetStartPoint(float dx) = 0;    // 2
+    virtual ZcGlyphCurve& GetCurve(int32_t index) = 0;    // 1
+    virtual const ZcPointF& GetStartPoint(float dx) = 0;  // 2
 
     int32_t curveCount = 0;
 };
@@ -31,7 +31,7 @@ class ZcGlyphOutline {
   public:
     virtual ~ZcGlyphOutline() = default;
     virtual ZcGlyphContour& GetContour(int32_t index) = 0;  // 1
-    virtual void Clear() = 0;                                // 2
+    virtual void Clear() = 0;                               // 2
 
     int32_t contourCount = 0;
     int32_t leftBearing = 0;

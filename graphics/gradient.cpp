@@ -12,8 +12,10 @@ constexpr int32_t kGradientVersion = 1;
 
 // Bands along one axis: band i covers from its start to the far edge and the next band overdraws it.
 // An extent of 0 has no bands to divide into: the one row or column gets the first colour.
-int32_t DrawBands(const ZcGradient& g, ZcGraphicsDriver& direct, const ZcRect& r, bool alongY, int32_t forward) {
-    const int64_t extent = alongY ? static_cast<int64_t>(r.p2.y) - r.p1.y : static_cast<int64_t>(r.p2.x) - r.p1.x;
+int32_t DrawBands(const ZcGradient& g, ZcGraphicsDriver& direct, const ZcRect& r, bool alongY,
+                  int32_t forward) {
+    const int64_t extent =
+        alongY ? static_cast<int64_t>(r.p2.y) - r.p1.y : static_cast<int64_t>(r.p2.x) - r.p1.x;
     const int64_t n = std::min<int64_t>(extent, ZcGradient::kMaxBands);
     if (n <= 0) return ZcFillDeviceRect(direct, r, ZcBrush(g.firstColor)) ? ZC_OK : ZC_E_DEVICE;
     const int64_t h = n / 2;
@@ -80,11 +82,15 @@ int32_t ZcGradient::Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const {
     const ZcRect r = driver.ToDeviceRect(rect);
     switch (style) {
         // On a y-up device the steps run backward so that the first colour is still at the top.
-        case ZcGradientDown: return DrawBands(*this, direct, r, true, direct.IsYDown());
-        case ZcGradientAcross: return DrawBands(*this, direct, r, false, -1);
+        case ZcGradientDown:
+            return DrawBands(*this, direct, r, true, direct.IsYDown());
+        case ZcGradientAcross:
+            return DrawBands(*this, direct, r, false, -1);
         case ZcGradientRectangles:
-        case ZcGradientEllipses: return DrawNested(*this, direct, r);
-        default: return ZC_OK;
+        case ZcGradientEllipses:
+            return DrawNested(*this, direct, r);
+        default:
+            return ZC_OK;
     }
 }
 
@@ -102,8 +108,16 @@ int32_t ZcGradient::WriteBody(ZcArchive& ar) const {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcGradient::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kGradientVersion, *this); }
-int32_t ZcGradient::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kGradientVersion, *this); }
+int32_t ZcGradient::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kGradientVersion, *this);
+}
+int32_t ZcGradient::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kGradientVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcGradient& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcGradient& v) { return v.Read(ar), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcGradient& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcGradient& v) {
+    return v.Read(ar), ar;
+}

@@ -10,8 +10,12 @@
 class ZcArchive;
 class ZcGraphicsDriver;
 
-enum ZcGradientStyle : int32_t { ZcGradientDown = 0, ZcGradientAcross = 1, ZcGradientRectangles = 2,
-                                 ZcGradientEllipses = 3 };
+enum ZcGradientStyle : int32_t {
+    ZcGradientDown = 0,
+    ZcGradientAcross = 1,
+    ZcGradientRectangles = 2,
+    ZcGradientEllipses = 3
+};
 
 struct ZcGradient {
     static constexpr int32_t kMaxBands = 36;

@@ -7,13 +7,21 @@ namespace {
 constexpr ZcPoint kTwipsPerInch{1440, 1440};
 }  // namespace
 
-ZcGraphicsDriver* ZcGraphicsDriver::GetDirectDriver() { return this; }
+ZcGraphicsDriver* ZcGraphicsDriver::GetDirectDriver() {
+    return this;
+}
 
-ZcPoint ZcGraphicsDriver::GetResolution() { return kTwipsPerInch; }
+ZcPoint ZcGraphicsDriver::GetResolution() {
+    return kTwipsPerInch;
+}
 
-int32_t ZcGraphicsDriver::IsYDown() { return 0; }
+int32_t ZcGraphicsDriver::IsYDown() {
+    return 0;
+}
 
-ZcPoint ZcGraphicsDriver::ToDevicePoint(const ZcPoint& p) { return p; }
+ZcPoint ZcGraphicsDriver::ToDevicePoint(const ZcPoint& p) {
+    return p;
+}
 
 ZcRect ZcGraphicsDriver::ToDeviceRect(const ZcRect& r) {
     ZcRect out(ToDevicePoint(r.p1), ToDevicePoint(r.p2));
@@ -21,26 +29,37 @@ ZcRect ZcGraphicsDriver::ToDeviceRect(const ZcRect& r) {
     return out;
 }
 
-ZcPoint ZcGraphicsDriver::GetOffset() { return offset_; }
+ZcPoint ZcGraphicsDriver::GetOffset() {
+    return offset_;
+}
 
 void ZcGraphicsDriver::MoveOffset(const ZcPoint& delta) {
     // Offsets come from layout arithmetic; a wild one saturates instead of overflowing.
     offset_ = ZcSatAdd(offset_, delta);
 }
 
-void ZcGraphicsDriver::ResetOffset() { offset_ = {}; }
+void ZcGraphicsDriver::ResetOffset() {
+    offset_ = {};
+}
 
-ZcPoint ZcGraphicsDriver::GetDrawingResolution() { return GetResolution(); }
+ZcPoint ZcGraphicsDriver::GetDrawingResolution() {
+    return GetResolution();
+}
 
 void ZcGraphicsDriver::SetDrawingResolution(const ZcPoint& resolution) {}
 
-int32_t ZcGraphicsDriver::DrawStringInt(const ZcString& text, const ZcPoint& at, int32_t align, int32_t angle) {
+int32_t ZcGraphicsDriver::DrawStringInt(const ZcString& text, const ZcPoint& at, int32_t align,
+                                        int32_t angle) {
     return DrawTextInt(text.CStr(), at, align, angle);
 }
 
-ZcRect ZcGraphicsDriver::GetPickRect() { return {}; }
+ZcRect ZcGraphicsDriver::GetPickRect() {
+    return {};
+}
 
-ZcPoint ZcGraphicsDriver::GetPickPoint() { return {}; }
+ZcPoint ZcGraphicsDriver::GetPickPoint() {
+    return {};
+}
 
 void ZcGraphicsDriver::SetTag(ZcTagObject* object, void* record) {}
 
@@ -50,4 +69,6 @@ void ZcGraphicsDriver::SetPartObject(ZcTagObject* object) {}
 
 void ZcGraphicsDriver::ClearPartTag() {}
 
-int32_t ZcGraphicsDriver::GetPickMode() { return 0; }
+int32_t ZcGraphicsDriver::GetPickMode() {
+    return 0;
+}

@@ -22,9 +22,9 @@ class ZcTagObject {
 
 class ZcGraphicsDriver : public ZcDriver {
   public:
-    virtual ZcGraphicsDriver* GetDirectDriver();  // 12: this driver
-    virtual ZcPoint GetResolution();              // 13: device units per inch; twips by default
-    virtual int32_t IsYDown();                    // 14: -1 when y grows downward
+    virtual ZcGraphicsDriver* GetDirectDriver();      // 12: this driver
+    virtual ZcPoint GetResolution();                  // 13: device units per inch; twips by default
+    virtual int32_t IsYDown();                        // 14: -1 when y grows downward
     virtual ZcPoint ToDevicePoint(const ZcPoint& p);  // 15: unchanged
     virtual ZcRect ToDeviceRect(const ZcRect& r);     // 16: both corners through 15, normalised
     virtual ZcPoint GetOffset();                      // 17
@@ -45,7 +45,7 @@ class ZcGraphicsDriver : public ZcDriver {
     virtual int32_t DrawTextInt(const char* text, const ZcPoint& at, int32_t align, int32_t angle) = 0;
     virtual int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) = 0;  // 29
 
-    virtual ZcRect GetPickRect();   // 30: empty
+    virtual ZcRect GetPickRect();    // 30: empty
     virtual ZcPoint GetPickPoint();  // 31: (0, 0)
     // 32-35: drawing drivers ignore tags.
     virtual void SetTag(ZcTagObject* object, void* record);

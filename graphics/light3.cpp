@@ -23,7 +23,9 @@ float ZcClampEdgeIntensity(float v) {
     return v;
 }
 
-int32_t ZcToFixed16(float v) { return static_cast<int32_t>(v * 65536.0f); }
+int32_t ZcToFixed16(float v) {
+    return static_cast<int32_t>(v * 65536.0f);
+}
 
 namespace {
 
@@ -76,11 +78,18 @@ int32_t ZcInfLight3::AssignMembers(const ZcInfLight3& other) {
 }
 
 int32_t ZcInfLight3::CompareMembers(const ZcInfLight3& o) const {
-    return (unit_.x == o.unit_.x && unit_.y == o.unit_.y && unit_.z == o.unit_.z && intensity_ == o.intensity_) ? 0 : 1;
+    return (unit_.x == o.unit_.x && unit_.y == o.unit_.y && unit_.z == o.unit_.z &&
+            intensity_ == o.intensity_)
+               ? 0
+               : 1;
 }
 
-int32_t ZcInfLight3::IsEqual(const ZcObject* other) const { return EqualByMembers(*this, other); }
-int32_t ZcInfLight3::Compare(const ZcObject* other) const { return CompareByMembers(*this, other); }
+int32_t ZcInfLight3::IsEqual(const ZcObject* other) const {
+    return EqualByMembers(*this, other);
+}
+int32_t ZcInfLight3::Compare(const ZcObject* other) const {
+    return CompareByMembers(*this, other);
+}
 
 ZcObject* ZcInfLight3::Clone() const {
     auto* copy = new (std::nothrow) ZcInfLight3;
@@ -88,7 +97,9 @@ ZcObject* ZcInfLight3::Clone() const {
     return copy;
 }
 
-ZcObject* ZcInfLight3::NewInstance() const { return new (std::nothrow) ZcInfLight3; }
+ZcObject* ZcInfLight3::NewInstance() const {
+    return new (std::nothrow) ZcInfLight3;
+}
 
 // Stored form: the unit direction and the intensity, then the ZcObject level. The raw direction is not
 // stored; it is set from the unit direction read.
@@ -153,7 +164,8 @@ int32_t ZcLight3::RemoveLight(const ZcVector3D& direction, float intensity) {
     const int32_t n = lights_.GetSize();
     for (int32_t i = 0; i < n; ++i) {
         ZcInfLight3* light = GetLight(i);
-        if (!light || light->GetIntensity() != intensity || !(light->GetDirection().CosAngle(direction) > 0.999f))
+        if (!light || light->GetIntensity() != intensity ||
+            !(light->GetDirection().CosAngle(direction) > 0.999f))
             continue;
         if (ZcInfLight3* last = GetLight(n - 1)) light->AssignMembers(*last);
         return lights_.SetSize(n - 1);
@@ -185,14 +197,20 @@ int32_t ZcLight3::CompareMembers(const ZcLight3& other) const {
     return this < &other ? -1 : (this > &other ? 1 : 0);
 }
 
-int32_t ZcLight3::IsEqual(const ZcObject* other) const { return EqualByMembers(*this, other); }
-int32_t ZcLight3::Compare(const ZcObject* other) const { return CompareByMembers(*this, other); }
+int32_t ZcLight3::IsEqual(const ZcObject* other) const {
+    return EqualByMembers(*this, other);
+}
+int32_t ZcLight3::Compare(const ZcObject* other) const {
+    return CompareByMembers(*this, other);
+}
 
 ZcObject* ZcLight3::Clone() const {
     return ZcCloneChecked<ZcLight3>([this](ZcLight3& c) { return c = *this; });
 }
 
-ZcObject* ZcLight3::NewInstance() const { return new (std::nothrow) ZcLight3; }
+ZcObject* ZcLight3::NewInstance() const {
+    return new (std::nothrow) ZcLight3;
+}
 
 // Stored form: the light array as an object, ambient and edge intensities, the edge flag (16 bits),
 // then the ZcObject level. Intensities read back are clamped again.

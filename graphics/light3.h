@@ -18,7 +18,7 @@ int32_t ZcToFixed16(float v);
 class ZcInfLight3 : public ZcObject {
     ZC_DECLARE_CLASS(ZcInfLight3)
 
-public:
+  public:
     ZcInfLight3() : ZcInfLight3(ZcVector3D(0, 0, 1), 1.0f) {}
     ZcInfLight3(const ZcVector3D& direction, float intensity);
 
@@ -45,7 +45,7 @@ public:
     // 17: 0 when unit directions and intensities are equal, else 1.
     virtual int32_t CompareMembers(const ZcInfLight3& other) const;
 
-private:
+  private:
     void SetIntensity(float v);
 
     ZcVector3D raw_;
@@ -57,7 +57,7 @@ private:
 class ZcLight3 : public ZcObject {
     ZC_DECLARE_CLASS(ZcLight3)
 
-public:
+  public:
     ZcLight3() : ZcLight3(0.15f, 0.5f, -1) {}
     ZcLight3(float ambient, float edge, int32_t edgeOn);
     ZcLight3(const ZcLight3&) = delete;
@@ -98,7 +98,7 @@ public:
     // 17: by address: two models are equal only when they are the same object.
     virtual int32_t CompareMembers(const ZcLight3& other) const;
 
-private:
+  private:
     ZcArray lights_;
     float ambient_ = 1.0f;
     int32_t ambientFixed_ = kZcFullShade;

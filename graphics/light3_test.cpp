@@ -1,9 +1,10 @@
+#include "graphics/light3.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "framework/stored_level.h"
-#include "graphics/light3.h"
 #include "graphics/testing/archive_fixture.h"
 
 namespace {
@@ -76,10 +77,10 @@ TEST(Light3, Shades) {
         ZcVector3D normal;
         int32_t want;
     } cases[] = {
-        {{0, 0, -1}, 65536},                                    // faces the viewer
-        {{1, 0, 0}, 9830},                                      // edge-on: ambient only
+        {{0, 0, -1}, 65536},                                        // faces the viewer
+        {{1, 0, 0}, 9830},                                          // edge-on: ambient only
         {{0, std::sin(1.0471976f), -std::cos(1.0471976f)}, 42598},  // turned 60 degrees away
-        {{0, 0, 1}, 9830},                                      // turned away from the light
+        {{0, 0, 1}, 9830},                                          // turned away from the light
     };
     for (const Case& c : cases) EXPECT_NEAR(defaults.ComputeShade(c.normal), c.want, 1) << c.normal.y;
 

@@ -9,9 +9,13 @@
 #include "graphics/store.h"
 #include "zcchart/zc_status.h"
 
-ZcPointAttributes::ZcPointAttributes() { SetDefaults(); }
+ZcPointAttributes::ZcPointAttributes() {
+    SetDefaults();
+}
 
-ZcPointAttributes::ZcPointAttributes(const ZcPointAttributes& other) { *this = other; }
+ZcPointAttributes::ZcPointAttributes(const ZcPointAttributes& other) {
+    *this = other;
+}
 
 ZcPointAttributes& ZcPointAttributes::operator=(const ZcPointAttributes& other) {
     if (this == &other) return *this;

@@ -12,7 +12,9 @@
 
 namespace {
 
-ZcRenderDriverBase* AsRender(ZcGraphicsDriver* d) { return dynamic_cast<ZcRenderDriverBase*>(d); }
+ZcRenderDriverBase* AsRender(ZcGraphicsDriver* d) {
+    return dynamic_cast<ZcRenderDriverBase*>(d);
+}
 
 // The flat place of a point of the plot space: projected, then fitted to the plot's rectangle.
 ZcPointF FlatPoint(ZcRenderDriverBase& r, const ZcPoint3D& p) {
@@ -21,7 +23,9 @@ ZcPointF FlatPoint(ZcRenderDriverBase& r, const ZcPoint3D& p) {
     return {q.x, q.y};
 }
 
-ZcEllipseF Disc(const ZcPointF& c, const ZcPointF& r) { return ZcEllipseF(c, r); }
+ZcEllipseF Disc(const ZcPointF& c, const ZcPointF& r) {
+    return ZcEllipseF(c, r);
+}
 
 // A figure of device points; an outline is closed by repeating its first point.
 int32_t DrawFigure(ZcGraphicsDriver& d, const ZcPoint* pts, int32_t n, bool filled, const ZcBrush& brush,
@@ -60,7 +64,8 @@ int32_t ZcPointAttributes::DrawMarker(ZcGraphicsDriver* driver, const ZcPointF& 
     return DrawShape(*d, c) ? ZC_OK : ZC_E_DEVICE;
 }
 
-int32_t ZcPointAttributes::DrawMarker3D(ZcGraphicsDriver* driver, const ZcPoint3D& point, int32_t force) const {
+int32_t ZcPointAttributes::DrawMarker3D(ZcGraphicsDriver* driver, const ZcPoint3D& point,
+                                        int32_t force) const {
     ZcRenderDriverBase* r = AsRender(driver);
     const int32_t was3D = r ? r->Leave3D(0) : 0;
     const ZcPointF q = was3D ? FlatPoint(*r, point) : ZcPointF(point.x, point.y);
@@ -77,7 +82,8 @@ int32_t ZcPointAttributes::DrawShape(ZcGraphicsDriver& d, const ZcPoint& c) cons
     int32_t s = style;
     // An up triangle points up on the screen whichever way the device's y runs.
     if (d.IsYDown()) {
-        if (s == ZcMarkerUpTriangle || s == ZcMarkerDownTriangle) s = ZcMarkerUpTriangle + ZcMarkerDownTriangle - s;
+        if (s == ZcMarkerUpTriangle || s == ZcMarkerDownTriangle)
+            s = ZcMarkerUpTriangle + ZcMarkerDownTriangle - s;
         if (s == ZcMarkerFilledUpTriangle || s == ZcMarkerFilledDownTriangle)
             s = ZcMarkerFilledUpTriangle + ZcMarkerFilledDownTriangle - s;
     }
@@ -115,7 +121,8 @@ int32_t ZcPointAttributes::DrawShape(ZcGraphicsDriver& d, const ZcPoint& c) cons
         }
         case ZcMarkerDiamond:
         case ZcMarkerFilledDiamond: {
-            const ZcPoint pts[] = {{c.x - r1.x, c.y}, {c.x, c.y - r1.y}, {c.x + r1.x, c.y}, {c.x, c.y + r1.y}};
+            const ZcPoint pts[] = {
+                {c.x - r1.x, c.y}, {c.x, c.y - r1.y}, {c.x + r1.x, c.y}, {c.x, c.y + r1.y}};
             return DrawFigure(d, pts, 4, filled, brush, pen);
         }
         case ZcMarkerUpTriangle:

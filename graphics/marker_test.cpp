@@ -74,8 +74,8 @@ TEST(Marker, TrianglesPointUpOnEitherDevice) {
         float apexY, baseY;
         size_t points;
     } cases[] = {
-        {-1, ZcMarkerUpTriangle, 93, 103, 4},   {-1, ZcMarkerDownTriangle, 107, 97, 4},
-        {0, ZcMarkerUpTriangle, 107, 97, 4},    {-1, ZcMarkerFilledUpTriangle, 93, 103, 3},
+        {-1, ZcMarkerUpTriangle, 93, 103, 4},        {-1, ZcMarkerDownTriangle, 107, 97, 4},
+        {0, ZcMarkerUpTriangle, 107, 97, 4},         {-1, ZcMarkerFilledUpTriangle, 93, 103, 3},
         {0, ZcMarkerFilledDownTriangle, 93, 103, 3},
     };
     for (const Case& c : cases) {

@@ -12,13 +12,19 @@ const ZcFont& ZcNullTextDriver::GetFont() {
     return font;
 }
 
-const ZcPoint& ZcNullTextDriver::GetStrikeoutMetrics() { return kZeroPoint; }
+const ZcPoint& ZcNullTextDriver::GetStrikeoutMetrics() {
+    return kZeroPoint;
+}
 
-const ZcPoint& ZcNullTextDriver::GetUnderlineMetrics() { return kZeroPoint; }
+const ZcPoint& ZcNullTextDriver::GetUnderlineMetrics() {
+    return kZeroPoint;
+}
 
 ZcNullTextDriver& ZcTheNullTextDriver() {
     static ZcNullTextDriver driver;
     return driver;
 }
 
-ZcTextDriver* ZcDefaultTextDriver() { return &ZcTheNullTextDriver(); }
+ZcTextDriver* ZcDefaultTextDriver() {
+    return &ZcTheNullTextDriver();
+}

@@ -39,7 +39,9 @@ int32_t ZcPath::AppendOwn(const ZcPathPoint& e) {
     return ZC_OK;
 }
 
-int32_t ZcPath::Append(const ZcPathPoint& e) { return Newest()->AppendOwn(e); }
+int32_t ZcPath::Append(const ZcPathPoint& e) {
+    return Newest()->AppendOwn(e);
+}
 
 int32_t ZcPath::AddPoint(const ZcPathPoint& e) {
     ZcPath* s = Newest();
@@ -56,7 +58,9 @@ int32_t ZcPath::Start(const ZcPathPoint& e) {
     return AddPoint(e);
 }
 
-int32_t ZcPath::NewBlock() { return LinkNewBlock(); }
+int32_t ZcPath::NewBlock() {
+    return LinkNewBlock();
+}
 
 int32_t ZcPath::AddPointChained(const ZcPathPoint& e) {
     if (entries_.Count() == 0) return Start(e);

@@ -35,7 +35,7 @@ struct ZcPathPoint : ZcPointF {
 };
 
 class ZcPath : public ZcChainedBlocks<ZcPath> {
-public:
+  public:
     // A sub-path holds at most this many entries.
     static constexpr uint32_t kMaxEntries = 4676;
 
@@ -77,7 +77,7 @@ public:
     int32_t Read(ZcArchive& ar);
     int32_t Write(ZcArchive& ar) const;
 
-private:
+  private:
     int32_t AppendOwn(const ZcPathPoint& e);
 
     ZcBlockArray<ZcPathPoint, kMaxEntries> entries_;
@@ -89,7 +89,8 @@ private:
 int32_t ZcIntersectLines(const ZcRectF& a, const ZcRectF& b, ZcPointF* out, int32_t segmentsOnly);
 int32_t ZcPointWithinSegment(const ZcRectF& seg, const ZcPointF& p);
 void ZcNormalizedRect(const ZcRectF& in, ZcRectF* out);
-int32_t ZcCrossesRay(const ZcPointF& p, const ZcPointF& a, const ZcPointF& b, const ZcPointF& c, const ZcPointF& d);
+int32_t ZcCrossesRay(const ZcPointF& p, const ZcPointF& a, const ZcPointF& b, const ZcPointF& c,
+                     const ZcPointF& d);
 // Union of the own entries of two closed outlines into a: 0, ZC_E_NOMEMORY or ZC_E_FACILITY.
 int32_t ZcPathUnion(ZcPath& a, ZcPath& b, int32_t mark);
 

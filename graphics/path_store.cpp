@@ -36,15 +36,22 @@ int32_t ZcPointFList::ReadBody(ZcArchive& ar, int32_t) {
             p.Read(ar);
             return p;
         },
-        [this](const ZcPointF& p) { return AppendChained(p); }, [this](const ZcPointF& p) { return Append(p); });
+        [this](const ZcPointF& p) { return AppendChained(p); },
+        [this](const ZcPointF& p) { return Append(p); });
     return ZcEndLevel(ar);
 }
 
-int32_t ZcPointFList::WriteBody(ZcArchive& ar) const { return ZcWriteBlocks(ar, *this); }
+int32_t ZcPointFList::WriteBody(ZcArchive& ar) const {
+    return ZcWriteBlocks(ar, *this);
+}
 
-int32_t ZcPointFList::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kListVersion, *this); }
+int32_t ZcPointFList::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kListVersion, *this);
+}
 
-int32_t ZcPointFList::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kListVersion, *this); }
+int32_t ZcPointFList::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kListVersion, *this);
+}
 
 int32_t ZcPathPoint::ReadBody(ZcArchive& ar, int32_t) {
     ZcReadField16(ar, flags);
@@ -72,8 +79,14 @@ int32_t ZcPath::ReadBody(ZcArchive& ar, int32_t) {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcPath::WriteBody(ZcArchive& ar) const { return ZcWriteBlocks(ar, *this); }
+int32_t ZcPath::WriteBody(ZcArchive& ar) const {
+    return ZcWriteBlocks(ar, *this);
+}
 
-int32_t ZcPath::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kListVersion, *this); }
+int32_t ZcPath::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kListVersion, *this);
+}
 
-int32_t ZcPath::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kListVersion, *this); }
+int32_t ZcPath::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kListVersion, *this);
+}

@@ -1,8 +1,9 @@
+#include "graphics/path.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "graphics/path.h"
 #include "graphics/point_list.h"
 #include "graphics/testing/archive_fixture.h"
 
@@ -15,7 +16,9 @@ void Square(ZcPath& p, float x, float y, float side) {
     p.AddPoint(ZcPathPoint({x, y + side}));
 }
 
-bool Holds(const ZcPath& p, ZcPointF q) { return p.IndexOf(q) >= 0; }
+bool Holds(const ZcPath& p, ZcPointF q) {
+    return p.IndexOf(q) >= 0;
+}
 
 TEST(Path, AddPointMergesEqualPoints) {
     ZcPath path;
@@ -83,7 +86,8 @@ TEST(Path, BlockGrowthAndLimits) {
     EXPECT_EQ(list.Count(), 5444u);
 
     ZcPath path;
-    for (uint32_t i = 0; i < ZcPath::kMaxEntries; ++i) ASSERT_EQ(path.Append(ZcPathPoint({float(i), 0})), ZC_OK);
+    for (uint32_t i = 0; i < ZcPath::kMaxEntries; ++i)
+        ASSERT_EQ(path.Append(ZcPathPoint({float(i), 0})), ZC_OK);
     EXPECT_EQ(path.Append(ZcPathPoint({-1, 0})), ZC_E_NOMEMORY);
     EXPECT_EQ(path.Count(), 4676u);
 }
@@ -100,7 +104,8 @@ TEST(Path, InsertAtMergesWithNeighbours) {
     EXPECT_EQ(path[2].x, 10);
     // An equal last entry is not lost by the move.
     ZcPath dup;
-    for (ZcPointF p : {ZcPointF{0, 0}, ZcPointF{7, 7}, ZcPointF{1, 0}, ZcPointF{7, 7}}) dup.Append(ZcPathPoint(p));
+    for (ZcPointF p : {ZcPointF{0, 0}, ZcPointF{7, 7}, ZcPointF{1, 0}, ZcPointF{7, 7}})
+        dup.Append(ZcPathPoint(p));
     dup.InsertAt(ZcPathPoint({7, 7}), 3);
     EXPECT_EQ(dup.Count(), 4u);
     dup.InsertAt(ZcPathPoint({3, 3}), 2);
@@ -111,7 +116,8 @@ TEST(Path, InsertAtMergesWithNeighbours) {
 TEST(Path, CrossingRuleAtVertices) {
     // Ray through a local minimum: two crossings; through a monotone vertex: one.
     const ZcPointF p{0, 0};
-    EXPECT_EQ(ZcCrossesRay(p, {4, 5}, {5, 0}, {6, 5}, {7, 9}) ^ ZcCrossesRay(p, {3, 6}, {4, 5}, {5, 0}, {6, 5}), 0);
+    EXPECT_EQ(
+        ZcCrossesRay(p, {4, 5}, {5, 0}, {6, 5}, {7, 9}) ^ ZcCrossesRay(p, {3, 6}, {4, 5}, {5, 0}, {6, 5}), 0);
     ZcPointFList diamond;  // vertex (5, 0) is a local minimum
     for (ZcPointF q : {ZcPointF{5, 0}, ZcPointF{10, 5}, ZcPointF{5, 10}, ZcPointF{0, 5}}) diamond.Append(q);
     EXPECT_EQ(diamond.ContainsPoint({0, 0}, 1), 0);
@@ -139,7 +145,8 @@ TEST(PathUnion, Cases) {
         ASSERT_EQ(ZcPathUnion(a, b, 0), ZC_OK);
         EXPECT_EQ(a.Count(), 8u);
         EXPECT_EQ(b.Count(), 0u);
-        for (ZcPointF q : {ZcPointF{0, 0}, ZcPointF{10, 5}, ZcPointF{15, 15}, ZcPointF{5, 10}, ZcPointF{0, 10}})
+        for (ZcPointF q :
+             {ZcPointF{0, 0}, ZcPointF{10, 5}, ZcPointF{15, 15}, ZcPointF{5, 10}, ZcPointF{0, 10}})
             EXPECT_TRUE(Holds(a, q)) << q.x << "," << q.y;
         EXPECT_FALSE(Holds(a, {10, 10}));
         EXPECT_FALSE(Holds(a, {5, 5}));

@@ -7,35 +7,44 @@ constinit ZcPen ZcDefaultPen;
 namespace {
 constexpr int32_t kPenVersion = 1;
 
-int32_t CodeOrZero(int32_t v, int32_t max) { return (v < 0 || v > max) ? 0 : v; }
+int32_t CodeOrZero(int32_t v, int32_t max) {
+    return (v < 0 || v > max) ? 0 : v;
+}
 }  // namespace
 
 int32_t ZcPen::operator==(const ZcPen& o) const {
     if (style != o.style) return 0;
     switch (style) {
-        case ZcPenNone: return -1;
+        case ZcPenNone:
+            return -1;
         case ZcPenSolid:
             return (width == o.width && (color == o.color) && cap == o.cap && join == o.join &&
                     miterLimit == o.miterLimit)
                        ? 1
                        : 0;
-        case ZcPenSolidWide: return (width == o.width && (color == o.color)) ? 1 : 0;
-        default: return 0;
+        case ZcPenSolidWide:
+            return (width == o.width && (color == o.color)) ? 1 : 0;
+        default:
+            return 0;
     }
 }
 
 float ZcPen::GetDashUnit() const {
     switch (style) {
         case 1:
-        case 9: return width;
+        case 9:
+            return width;
         case 2:
         case 5:
-        case 8: return width * 7.0f;
+        case 8:
+            return width * 7.0f;
         case 3:
         case 4:
         case 6:
-        case 7: return width * 5.0f;
-        default: return 0.0f;
+        case 7:
+            return width * 5.0f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -82,9 +91,17 @@ int32_t ZcPen::WriteBody(ZcArchive& ar) const {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcPen::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kPenVersion, *this); }
+int32_t ZcPen::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kPenVersion, *this);
+}
 
-int32_t ZcPen::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kPenVersion, *this); }
+int32_t ZcPen::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kPenVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcPen& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcPen& v) { return v.Read(ar), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcPen& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcPen& v) {
+    return v.Read(ar), ar;
+}

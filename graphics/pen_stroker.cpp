@@ -17,11 +17,13 @@ void ZcDisplayStrokeTarget::SetError(int32_t code) {
     if (driver_) driver_->SetError(code);
 }
 
-int32_t ZcDisplayStrokeTarget::DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) {
+int32_t ZcDisplayStrokeTarget::DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush,
+                                           const ZcPen& pen) {
     return driver_ ? driver_->DrawPolygon(polygon, brush, pen) : 0;
 }
 
-int32_t ZcDisplayStrokeTarget::DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) {
+int32_t ZcDisplayStrokeTarget::DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush,
+                                           const ZcPen& pen) {
     return driver_ ? driver_->DrawEllipse(ellipse, brush, pen) : 0;
 }
 
@@ -34,12 +36,18 @@ namespace {
 constexpr double kRadToDeg = 57.29577951308239;
 const ZcPointF kJoinTolerance{0.5f, 0.5f};
 
-ZcPathPoint Marked(const ZcPointF& p, int32_t mark) { return ZcPathPoint(p, mark); }
+ZcPathPoint Marked(const ZcPointF& p, int32_t mark) {
+    return ZcPathPoint(p, mark);
+}
 
 // A negative or non-numeric width counts as 0.
-bool IsZeroWidth(float w) { return !(w > 0.0f); }
+bool IsZeroWidth(float w) {
+    return !(w > 0.0f);
+}
 
-bool StyleDraws(int32_t style) { return style >= 1 && style <= 9; }
+bool StyleDraws(int32_t style) {
+    return style >= 1 && style <= 9;
+}
 
 }  // namespace
 
@@ -169,7 +177,8 @@ void ZcPenStroker::ComputeJoin(const ZcPen& pen, const ZcPathPoint& v, Sides& s1
             endWedge_ = 0;
             endMark_ = (v.flags & ZcPathPoint::kKeep) ? -1 : 0;
             ZcPointF x1, x2;
-            const bool parallel = !ZcIntersectLines(s1.a, s2.a, &x1, 0) || !ZcIntersectLines(s1.b, s2.b, &x2, 0);
+            const bool parallel =
+                !ZcIntersectLines(s1.a, s2.a, &x1, 0) || !ZcIntersectLines(s1.b, s2.b, &x2, 0);
             if (parallel || (ZcPointsNearlyEqual(s1.a.p2, s2.a.p1, kJoinTolerance) &&
                              ZcPointsNearlyEqual(s1.b.p2, s2.b.p1, kJoinTolerance))) {
                 s1.a.p2 = s2.a.p1;
@@ -217,7 +226,8 @@ void ZcPenStroker::AddSegmentPolygon(const Sides& s, const ZcPathPoint& startV, 
 void ZcPenStroker::ApplySquareCap(const ZcPen& pen, int32_t atStart, Sides& s) {
     if (pen.cap == ZcCapSquare) {
         // The line across the end, moved out by half the width; both sides are lengthened to it.
-        const Sides across = atStart ? OffsetSegment(pen.width, s.b.p1, s.a.p1) : OffsetSegment(pen.width, s.a.p2, s.b.p2);
+        const Sides across =
+            atStart ? OffsetSegment(pen.width, s.b.p1, s.a.p1) : OffsetSegment(pen.width, s.a.p2, s.b.p2);
         ZcPointF xa, xb;
         const bool hitA = ZcIntersectLines(s.a, across.a, &xa, 0);
         const bool hitB = ZcIntersectLines(s.b, across.a, &xb, 0);
@@ -230,12 +240,13 @@ void ZcPenStroker::ApplySquareCap(const ZcPen& pen, int32_t atStart, Sides& s) {
     endMark_ = pen.cap == ZcCapRound ? 0 : 1;
 }
 
-void ZcPenStroker::AddRoundCap(const ZcPen& pen, const ZcPointF& end, const ZcPointF& from, const ZcPointF& to,
-                               ZcPath& out) {
+void ZcPenStroker::AddRoundCap(const ZcPen& pen, const ZcPointF& end, const ZcPointF& from,
+                               const ZcPointF& to, ZcPath& out) {
     if (pen.cap == ZcCapRound) AddRoundWedge(pen.width, end, from, to, out);
 }
 
-void ZcPenStroker::AddRoundWedge(float width, const ZcPointF& c, const ZcPointF& a, const ZcPointF& b, ZcPath& out) {
+void ZcPenStroker::AddRoundWedge(float width, const ZcPointF& c, const ZcPointF& a, const ZcPointF& b,
+                                 ZcPath& out) {
     const float from = static_cast<float>(std::atan2(a.y - c.y, a.x - c.x) * kRadToDeg);
     const float to = static_cast<float>(std::atan2(b.y - c.y, b.x - c.x) * kRadToDeg);
     Add(out, Marked(a, 0), true);

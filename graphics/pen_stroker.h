@@ -12,7 +12,7 @@
 // What the stroker needs of its driver: the error word, and in drawing mode the filling of a polygon and
 // of a dot (both without an outline). Fill operations answer non-zero when they drew.
 class ZcStrokeTarget {
-public:
+  public:
     virtual ~ZcStrokeTarget() = default;
     virtual void SetError(int32_t code) = 0;
     virtual int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) = 0;
@@ -24,13 +24,13 @@ class ZcDisplayDriver;
 // A display driver as the stroke target: errors into its error word, pieces through its polygon and
 // ellipse operations.
 class ZcDisplayStrokeTarget : public ZcStrokeTarget {
-public:
+  public:
     explicit ZcDisplayStrokeTarget(ZcDisplayDriver* driver) : driver_(driver) {}
     void SetError(int32_t code) override;
     int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) override;
 
-private:
+  private:
     ZcDisplayDriver* driver_;
 };
 
@@ -44,7 +44,7 @@ extern const uint16_t ZcDashPatternLengths[8];  // styles 2-9
 int32_t ZcPointsNearlyEqual(const ZcPointF& a, const ZcPointF& b, const ZcPointF& tolerance);
 
 class ZcPenStroker {
-public:
+  public:
     // Dash and gap lengths below this (twips) are lengthened to it, so a walk always moves on.
     static constexpr float kMinDashLength = 0.25f;
     // A dash walk making more pieces than this fails (ZC_E_NOMEMORY).
@@ -57,12 +57,15 @@ public:
     ZcPenStroker& operator=(const ZcPenStroker&) = delete;
 
     // -1 when everything was stroked (or nothing was to be), 0 at the first polyline that failed.
-    int32_t StrokePolylines(const ZcPath* path, const ZcPen& pen, int32_t closed, ZcPath& out, int32_t drawing);
+    int32_t StrokePolylines(const ZcPath* path, const ZcPen& pen, int32_t closed, ZcPath& out,
+                            int32_t drawing);
     // Non-zero on success; a failure records ZC_E_NOMEMORY in the driver.
-    int32_t StrokePolyline(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out, int32_t drawing);
-    int32_t StrokeSolid(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing, ZcPath& out);
+    int32_t StrokePolyline(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out,
+                           int32_t drawing);
+    int32_t StrokeSolid(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing,
+                        ZcPath& out);
 
-private:
+  private:
     struct Sides {
         ZcRectF a;  // (start, end) of each side line
         ZcRectF b;
@@ -75,7 +78,8 @@ private:
     void AddSegmentPolygon(const Sides& s, const ZcPathPoint& startV, const ZcPathPoint& endV, ZcPath& out);
     void AddJoinWedge(float width, const ZcPathPoint& v, ZcPath& out);
     void ApplySquareCap(const ZcPen& pen, int32_t atStart, Sides& s);
-    void AddRoundCap(const ZcPen& pen, const ZcPointF& end, const ZcPointF& from, const ZcPointF& to, ZcPath& out);
+    void AddRoundCap(const ZcPen& pen, const ZcPointF& end, const ZcPointF& from, const ZcPointF& to,
+                     ZcPath& out);
     void AddRoundWedge(float width, const ZcPointF& c, const ZcPointF& a, const ZcPointF& b, ZcPath& out);
     void AddArcPoints(float width, const ZcPointF& c, float start, float end, ZcPath& out);
     int32_t EmitPieces(const ZcPen& pen, int32_t drawing, int32_t mark, ZcPath& out);

@@ -1,10 +1,11 @@
+#include "graphics/pen_stroker.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "graphics/angle.h"
-#include "graphics/pen_stroker.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(PenStroker, ThinPensDrawOneTwipSolidLines) {
         ZcPenStroker stroker(kNoTarget);
         ZcPath out;
         ZcPath line;
-    Fill(line, {{0, 0}, {100, 0}});
+        Fill(line, {{0, 0}, {100, 0}});
         ASSERT_EQ(stroker.StrokePolylines(&line, Pen(2, width), 0, out, 0), -1) << width;
         EXPECT_EQ(out.CountBlocks(), 1) << width;
         EXPECT_FLOAT_EQ(out.Bounds().p1.y, -0.5f);

@@ -93,23 +93,35 @@ ZcPoint ZcPickDriver::GetResolution() {
     return reference_ ? reference_->GetResolution() : ZcDisplayDriver::GetResolution();
 }
 
-int32_t ZcPickDriver::IsYDown() { return reference_ ? reference_->IsYDown() : ZcDisplayDriver::IsYDown(); }
+int32_t ZcPickDriver::IsYDown() {
+    return reference_ ? reference_->IsYDown() : ZcDisplayDriver::IsYDown();
+}
 
 void ZcPickDriver::PopClip() {
     if (clipCount_ > 0) --clipCount_;
     if (clipCount_ == 0) FreeClips();
 }
 
-ZcRect ZcPickDriver::GetPickRect() { return ZcRect(pickRect_); }
-ZcPoint ZcPickDriver::GetPickPoint() { return ZcPoint(pickPoint_); }
+ZcRect ZcPickDriver::GetPickRect() {
+    return ZcRect(pickRect_);
+}
+ZcPoint ZcPickDriver::GetPickPoint() {
+    return ZcPoint(pickPoint_);
+}
 
 void ZcPickDriver::SetTag(ZcTagObject* object, void* record) {
     tagObject_ = object;
     tagRecord_ = record;
 }
-void ZcPickDriver::SetPartTag(ZcTagObject* object, void* record) { SetTag(object, record); }
-void ZcPickDriver::SetPartObject(ZcTagObject* object) { SetTag(object, nullptr); }
-void ZcPickDriver::ClearPartTag() { SetTag(nullptr, nullptr); }
+void ZcPickDriver::SetPartTag(ZcTagObject* object, void* record) {
+    SetTag(object, record);
+}
+void ZcPickDriver::SetPartObject(ZcTagObject* object) {
+    SetTag(object, nullptr);
+}
+void ZcPickDriver::ClearPartTag() {
+    SetTag(nullptr, nullptr);
+}
 
 bool ZcPickDriver::Gate() const {
     if (!tagObject_) return false;
@@ -122,7 +134,8 @@ ZcRectF ZcPickDriver::Moved(const ZcRectF& r) {
 }
 
 int32_t ZcPickDriver::PushClipRect(const ZcRectF& r) {
-    auto* grown = static_cast<ZcRectF*>(ZcNewGuarded(sizeof(ZcRectF) * (static_cast<std::size_t>(clipCount_) + 1)));
+    auto* grown =
+        static_cast<ZcRectF*>(ZcNewGuarded(sizeof(ZcRectF) * (static_cast<std::size_t>(clipCount_) + 1)));
     if (!grown) return ZC_E_NOMEMORY;
     if (clipCount_) std::memcpy(grown, clips_, sizeof(ZcRectF) * static_cast<std::size_t>(clipCount_));
     ZcRectF top = Moved(r);
@@ -175,17 +188,32 @@ int32_t ZcPickDriver::DrawText(const char* text, const ZcPointF& anchor, int32_t
     float x = anchor.x;
     float y = anchor.y;
     switch (align & 0x0F) {
-        case 0: break;
-        case 1: x -= w * 0.5f; break;
-        case 2: x -= w; break;
-        default: break;
+        case 0:
+            break;
+        case 1:
+            x -= w * 0.5f;
+            break;
+        case 2:
+            x -= w;
+            break;
+        default:
+            break;
     }
     switch (align & 0xF0) {
-        case 0x10: y += d; break;
-        case 0x20: y -= a * 0.5f; break;
-        case 0x40: y -= static_cast<float>(m.typoAscent) * sy; break;
-        case 0x80: y -= a; break;
-        default: break;
+        case 0x10:
+            y += d;
+            break;
+        case 0x20:
+            y -= a * 0.5f;
+            break;
+        case 0x40:
+            y -= static_cast<float>(m.typoAscent) * sy;
+            break;
+        case 0x80:
+            y -= a;
+            break;
+        default:
+            break;
     }
     ZcRectF cell({x, y - d}, {x + w, y + a});
     cell.Normalize();
@@ -207,7 +235,8 @@ int32_t ZcPickDriver::DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& br
     return -1;
 }
 
-int32_t ZcPickDriver::DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen, int32_t closed) {
+int32_t ZcPickDriver::DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                               int32_t closed) {
     if (!Gate()) return -1;
     bool any = false;
     ZcRectF bounds;
@@ -229,7 +258,8 @@ int32_t ZcPickDriver::DrawPoly(const ZcPointFList& points, const ZcBrush& brush,
     // The list stays in its own coordinates; the pick point is moved instead.
     const ZcPointF point = pickPoint_ - GetOffset().ToPointF();
     if (closed && brush.style != ZcBrushNone) {
-        if (bounds.Contains(point) && points.ContainsPoint(point, 0)) OfferHit(tagObject_, tagRecord_, -1, 0.0f);
+        if (bounds.Contains(point) && points.ContainsPoint(point, 0))
+            OfferHit(tagObject_, tagRecord_, -1, 0.0f);
         return -1;
     }
     if (pen.style == ZcPenNone || !Moved(bounds).Overlaps(pickRect_)) return -1;
@@ -237,7 +267,8 @@ int32_t ZcPickDriver::DrawPoly(const ZcPointFList& points, const ZcBrush& brush,
     float best = width;
     for (const ZcPointFList* b = &points; b; b = b->Next()) {
         const uint32_t n = b->Count();
-        for (uint32_t i = 1; i < n; ++i) best = std::fmin(best, ZcPointToSegmentDistance(point, (*b)[i - 1], (*b)[i]));
+        for (uint32_t i = 1; i < n; ++i)
+            best = std::fmin(best, ZcPointToSegmentDistance(point, (*b)[i - 1], (*b)[i]));
         if (closed && n > 1) best = std::fmin(best, ZcPointToSegmentDistance(point, (*b)[n - 1], (*b)[0]));
     }
     if (best <= width * 0.5f) OfferHit(tagObject_, tagRecord_, 0, best);

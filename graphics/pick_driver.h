@@ -53,7 +53,8 @@ class ZcPickDriver : public ZcDisplayDriver {
     int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) override;
     int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen, int32_t closed) override;
+    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                     int32_t closed) override;
 
   private:
     // Whether a primitive is tested at all: a tag is set and the pick rectangle meets the clip.

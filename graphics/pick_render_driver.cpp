@@ -8,9 +8,13 @@
 ZcPickRenderDriver::ZcPickRenderDriver(ZcTextDriver* textDriver, ZcGraphicsDriver* display)
     : PickDriverHolder(textDriver, display), ZcRenderDriver(textDriver, &pick) {}
 
-const ZcFont& ZcPickRenderDriver::GetFont() { return GetTextDriver()->GetFont(); }
+const ZcFont& ZcPickRenderDriver::GetFont() {
+    return GetTextDriver()->GetFont();
+}
 
-int32_t ZcPickRenderDriver::SetFont(const ZcFont& font) { return GetTextDriver()->SetFont(font); }
+int32_t ZcPickRenderDriver::SetFont(const ZcFont& font) {
+    return GetTextDriver()->SetFont(font);
+}
 
 int32_t ZcPickRenderDriver::DrawPicture(ZcPict*, int32_t, const ZcRect& target) {
     return DrawRectangle(target.ToRectF(), ZcBrush(ZcColor()), ZcDefaultPen);

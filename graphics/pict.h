@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "framework/object.h"
-#include "zcchart/zc_status.h"
 #include "graphics/point.h"
 #include "graphics/rect.h"
+#include "zcchart/zc_status.h"
 
 class ZcFileStream;
 class ZcStream;
@@ -33,7 +33,7 @@ enum ZcPictPlacement : int32_t {
 class ZcPict : public ZcObject {
     ZC_DECLARE_CLASS(ZcPict)
 
-public:
+  public:
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
@@ -42,22 +42,22 @@ public:
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
 
-    virtual int32_t ImportFile(const char* path) = 0;                                  // 17
-    virtual int32_t ExportFile(const char* path, int32_t kind, int32_t flags) = 0;    // 18
-    virtual void* GetData() = 0;                                                       // 19
-    virtual ZcPoint GetDeviceSize(const ZcPoint& resolution) const = 0;                // 20
-    virtual ZcPoint GetSize() const = 0;                                               // 21
-    virtual int32_t GetKind() const = 0;                                               // 22
-    virtual float WidthForHeight(float height) const;                                  // 23
-    virtual float HeightForWidth(float width) const;                                   // 24
-    virtual HANDLE DetachData() = 0;                                                   // 25
-    virtual int32_t CompareContents(const ZcPict* other) const = 0;                    // 26
+    virtual int32_t ImportFile(const char* path) = 0;                               // 17
+    virtual int32_t ExportFile(const char* path, int32_t kind, int32_t flags) = 0;  // 18
+    virtual void* GetData() = 0;                                                    // 19
+    virtual ZcPoint GetDeviceSize(const ZcPoint& resolution) const = 0;             // 20
+    virtual ZcPoint GetSize() const = 0;                                            // 21
+    virtual int32_t GetKind() const = 0;                                            // 22
+    virtual float WidthForHeight(float height) const;                               // 23
+    virtual float HeightForWidth(float width) const;                                // 24
+    virtual HANDLE DetachData() = 0;                                                // 25
+    virtual int32_t CompareContents(const ZcPict* other) const = 0;                 // 26
 
     // The rectangle of the single-copy modes (target corners inclusive). A picture of zero width or
     // height has no shape to keep: the target itself.
     void PlaceIn(ZcRect& out, const ZcPoint& resolution, int32_t mode, const ZcRect& target) const;
 
-protected:
+  protected:
     // Ends a concrete level with the ZcPict level (skipped once the archive failed).
     int32_t EndWithPictLevel(ZcArchive& ar, bool storing);
 

@@ -18,7 +18,8 @@ constexpr uint16_t kBM = 0x4D42;  // "BM"
 constexpr uint32_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
 constexpr uint32_t kHeadersSize = kFileHeaderSize + sizeof(BITMAPINFOHEADER);
 // The largest DIB the layout checks can accept: header, masks, a full table and 32-bit pixels.
-constexpr uint64_t kMaxDibBytes = 124 + 12 + 4 * 65536 + 4 * uint64_t(pl::dib::kMaxPixels) + 4 * pl::dib::kMaxSide;
+constexpr uint64_t kMaxDibBytes =
+    124 + 12 + 4 * 65536 + 4 * uint64_t(pl::dib::kMaxPixels) + 4 * pl::dib::kMaxSide;
 
 // The layout of a locked block, or false when it holds no valid DIB.
 bool LayoutOf(HGLOBAL block, const void* p, pl::dib::DibLayout& l) {
@@ -27,9 +28,13 @@ bool LayoutOf(HGLOBAL block, const void* p, pl::dib::DibLayout& l) {
 
 }  // namespace
 
-ZcPictBMP::ZcPictBMP(HGLOBAL dib) : dib_(dib) { UpdateHeaders(); }
+ZcPictBMP::ZcPictBMP(HGLOBAL dib) : dib_(dib) {
+    UpdateHeaders();
+}
 
-ZcPictBMP::~ZcPictBMP() { Clear(); }
+ZcPictBMP::~ZcPictBMP() {
+    Clear();
+}
 
 void ZcPictBMP::Clear() {
     if (dib_) {
@@ -56,7 +61,9 @@ void ZcPictBMP::UpdateHeaders() {
     file_.bfOffBits = valid ? kFileHeaderSize + l.bits_offset : kHeadersSize + 4 * pl::dib::ColorCount(info_);
 }
 
-ZcPoint ZcPictBMP::GetDeviceSize(const ZcPoint&) const { return GetSize(); }
+ZcPoint ZcPictBMP::GetDeviceSize(const ZcPoint&) const {
+    return GetSize();
+}
 
 HANDLE ZcPictBMP::DetachData() {
     HGLOBAL dib = dib_;
@@ -87,7 +94,9 @@ int32_t ZcPictBMP::SetFromGlobal(HGLOBAL dib) {
     return ZC_OK;
 }
 
-int32_t ZcPictBMP::CopyFrom(const ZcPictBMP& other) { return SetFromGlobal(other.dib_); }
+int32_t ZcPictBMP::CopyFrom(const ZcPictBMP& other) {
+    return SetFromGlobal(other.dib_);
+}
 
 ZcObject* ZcPictBMP::Clone() const {
     return ZcCloneChecked<ZcPictBMP>([this](ZcPictBMP& c) { return c.CopyFrom(*this); });
@@ -170,8 +179,10 @@ int32_t ZcPictBMP::ExportFile(const char* path, int32_t, int32_t) {
 
 int32_t ZcPictBMP::WriteBody(ZcArchive& ar) {
     if (ar.IsHealthy()) {
-        if (!dib_) ar.SetError(ZC_E_NOMEMORY);
-        else ar.SetError(WriteStream(*ar.GetStream()));
+        if (!dib_)
+            ar.SetError(ZC_E_NOMEMORY);
+        else
+            ar.SetError(WriteStream(*ar.GetStream()));
     }
     return EndWithPictLevel(ar, true);
 }
@@ -207,8 +218,8 @@ HPALETTE ZcPictBMP::CreatePalette(const uint8_t* dib) const {
 int32_t ZcPictBMP::Blit(HDC dc, const uint8_t* dib, const ZcPoint& at, const ZcPoint& size) {
     const int32_t height = info_.biHeight < 0 ? -info_.biHeight : info_.biHeight;
     const int lines = StretchDIBits(dc, at.x, at.y, size.x, size.y, 0, 0, info_.biWidth, height,
-                                    dib + file_.bfOffBits - kFileHeaderSize, reinterpret_cast<const BITMAPINFO*>(dib),
-                                    DIB_RGB_COLORS, SRCCOPY);
+                                    dib + file_.bfOffBits - kFileHeaderSize,
+                                    reinterpret_cast<const BITMAPINFO*>(dib), DIB_RGB_COLORS, SRCCOPY);
     return lines == 0 ? ZC_E_DEVICE : ZC_OK;
 }
 
@@ -243,7 +254,8 @@ int32_t ZcPictBMP::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
         const ZcPoint tile = at(pixels.x * factor, pixels.y * factor);
         if (tile.x > 0 && tile.y > 0)
             for (int64_t y = y1; y < y2 && status == ZC_OK; y += tile.y)
-                for (int64_t x = x1; x < x2 && status == ZC_OK; x += tile.x) status = Blit(dc, dib, at(x, y), tile);
+                for (int64_t x = x1; x < x2 && status == ZC_OK; x += tile.x)
+                    status = Blit(dc, dib, at(x, y), tile);
     } else if (mode == ZcPlaceAcross) {
         const int64_t w = ZcTruncToInt32(WidthForHeight(float(y2 - y1)));
         if (w > 0)

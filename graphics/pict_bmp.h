@@ -8,7 +8,7 @@
 class ZcPictBMP : public ZcPict {
     ZC_DECLARE_CLASS(ZcPictBMP)
 
-public:
+  public:
     ZcPictBMP() = default;
     // Takes ownership of a packed DIB.
     explicit ZcPictBMP(HGLOBAL dib);
@@ -25,7 +25,9 @@ public:
     void* GetData() override { return dib_; }
     ZcPoint GetDeviceSize(const ZcPoint& resolution) const override;
     // Rows stored top-down (a negative biHeight) still make a picture of positive height.
-    ZcPoint GetSize() const override { return {info_.biWidth, info_.biHeight < 0 ? -info_.biHeight : info_.biHeight}; }
+    ZcPoint GetSize() const override {
+        return {info_.biWidth, info_.biHeight < 0 ? -info_.biHeight : info_.biHeight};
+    }
     int32_t GetKind() const override { return ZcPictKindBitmap; }
     HANDLE DetachData() override;
     int32_t CompareContents(const ZcPict* other) const override { return 0; }
@@ -47,7 +49,7 @@ public:
     const BITMAPFILEHEADER& FileHeader() const { return file_; }
     const BITMAPINFOHEADER& InfoHeader() const { return info_; }
 
-private:
+  private:
     HPALETTE CreatePalette(const uint8_t* dib) const;
     int32_t Blit(HDC dc, const uint8_t* dib, const ZcPoint& at, const ZcPoint& size);
 

@@ -19,14 +19,18 @@ namespace {
 
 using pl::gdi::testing::TestCanvas;
 
-std::string Fixture(const char* name) { return std::string(ZC_TESTDATA_DIR "/testdata/pictures/") + name; }
+std::string Fixture(const char* name) {
+    return std::string(ZC_TESTDATA_DIR "/testdata/pictures/") + name;
+}
 
 std::vector<uint8_t> FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name; }
+std::string TempPath(const char* name) {
+    return ::testing::TempDir() + name;
+}
 
 // A bitmap picture of w x h pixels of the given colours (top-down), or a solid one.
 HGLOBAL DibBlock(int w, int h, const std::vector<uint32_t>& px, int bits = 24) {
@@ -93,8 +97,8 @@ TEST(Pict, MetafileDeviceSizeFollowsItsMappingMode) {
         int32_t mm, ext;
         int32_t expected;
     };
-    const Case cases[] = {{MM_LOMETRIC, 254, 96}, {MM_HIMETRIC, 2540, 96}, {MM_LOENGLISH, 100, 96},
-                          {MM_HIENGLISH, 1000, 96}, {MM_TWIPS, 1440, 96}, {MM_TWIPS, -1440, 96},
+    const Case cases[] = {{MM_LOMETRIC, 254, 96},   {MM_HIMETRIC, 2540, 96}, {MM_LOENGLISH, 100, 96},
+                          {MM_HIENGLISH, 1000, 96}, {MM_TWIPS, 1440, 96},    {MM_TWIPS, -1440, 96},
                           {MM_ISOTROPIC, 700, 700}, {MM_TEXT, 33, 33}};
     for (const Case& c : cases) {
         ZcPictWMF p;
@@ -176,8 +180,8 @@ TEST(Pict, BitmapFormatFaultsLeaveAnEmptyPicture) {
         const char* file;
         int32_t status;
     };
-    const Case cases[] = {{"not_bm.bmp", ZC_E_UNKNOWNCLASS},   {"long_header.bmp", ZC_E_UNKNOWNCLASS},
-                          {"short.bmp", ZC_E_UNKNOWNCLASS},    {"oversized.bmp", ZC_E_UNKNOWNCLASS},
+    const Case cases[] = {{"not_bm.bmp", ZC_E_UNKNOWNCLASS},    {"long_header.bmp", ZC_E_UNKNOWNCLASS},
+                          {"short.bmp", ZC_E_UNKNOWNCLASS},     {"oversized.bmp", ZC_E_UNKNOWNCLASS},
                           {"placeable.wmf", ZC_E_UNKNOWNCLASS}, {"missing.bmp", ZC_E_CANNOTOPEN}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -270,8 +274,10 @@ TEST(Pict, MetafileFilesReadTheirFrames) {
         const char* file;
         int32_t status;
     };
-    const Case faults[] = {{"version200.wmf", ZC_E_UNKNOWNCLASS}, {"truncated.wmf", ZC_E_UNKNOWNCLASS},
-                           {"rgb24.bmp", ZC_E_UNKNOWNCLASS}, {"short.bmp", ZC_E_UNKNOWNCLASS},
+    const Case faults[] = {{"version200.wmf", ZC_E_UNKNOWNCLASS},
+                           {"truncated.wmf", ZC_E_UNKNOWNCLASS},
+                           {"rgb24.bmp", ZC_E_UNKNOWNCLASS},
+                           {"short.bmp", ZC_E_UNKNOWNCLASS},
                            {"missing.wmf", ZC_E_CANNOTOPEN}};
     for (const Case& c : faults) {
         SCOPED_TRACE(c.file);
@@ -311,7 +317,8 @@ TEST(Pict, MetafileStoredFormRoundTrips) {
         EXPECT_EQ(q->Pict().xExt, p.Pict().xExt);
         EXPECT_EQ(q->Pict().yExt, p.Pict().yExt);
         EXPECT_EQ(q->HeaderFlag() != 0, p.HeaderFlag() != 0);
-        EXPECT_EQ(std::memcmp(q->PlaceableHeader(), p.PlaceableHeader(), p.HeaderFlag() ? ZcPlaceableSize : 0), 0);
+        EXPECT_EQ(
+            std::memcmp(q->PlaceableHeader(), p.PlaceableHeader(), p.HeaderFlag() ? ZcPlaceableSize : 0), 0);
         HGLOBAL a = nullptr, b = nullptr;
         ASSERT_EQ(p.GetBits(a), ZC_OK);
         ASSERT_EQ(q->GetBits(b), ZC_OK);
@@ -346,7 +353,8 @@ TEST(Pict, PlaceableHeaderMadeHere) {
     EXPECT_EQ(p.Pict().xExt, 200);
     EXPECT_EQ(p.Pict().yExt, 50);
     const uint8_t* h = p.PlaceableHeader();
-    const uint8_t expected[20] = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0x9C, 0xFF, 5, 0, 100, 0, 55, 0, 0xE8, 3, 0, 0, 0, 0};
+    const uint8_t expected[20] = {0xD7, 0xCD, 0xC6, 0x9A, 0,    0, 0x9C, 0xFF, 5, 0,
+                                  100,  0,    55,   0,    0xE8, 3, 0,    0,    0, 0};
     EXPECT_EQ(std::memcmp(h, expected, 20), 0);
     uint16_t sum = 0;
     for (int i = 0; i < 10; ++i) sum ^= uint16_t(h[2 * i] | h[2 * i + 1] << 8);

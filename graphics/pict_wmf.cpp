@@ -18,10 +18,16 @@ constexpr uint32_t kMetaHeaderSize = sizeof(METAHEADER);
 // A header and the end record: the least a metafile holds.
 constexpr uint64_t kMinMetafile = kMetaHeaderSize + 6;
 
-uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-void PutWord(uint8_t* p, uint32_t v) { p[0] = v & 0xFF, p[1] = (v >> 8) & 0xFF; }
+uint16_t Word(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+void PutWord(uint8_t* p, uint32_t v) {
+    p[0] = v & 0xFF, p[1] = (v >> 8) & 0xFF;
+}
 
-bool KnownVersion(uint16_t v) { return v == 0x0100 || v == 0x0300; }
+bool KnownVersion(uint16_t v) {
+    return v == 0x0100 || v == 0x0300;
+}
 
 // The byte count the bits' own header gives, or 0 when the header does not fit the bytes present.
 uint64_t CountedBytes(const uint8_t* p, uint64_t available) {
@@ -46,11 +52,14 @@ HMETAFILE ZcMetafileFromGlobal(HGLOBAL bits) {
 }
 
 ZcPictWMF::ZcPictWMF(HMETAFILE metafile, const ZcRect& frame) {
-    pict_ = METAFILEPICT{MM_ISOTROPIC, frame.p2.x - frame.p1.x, frame.p2.y - frame.p1.y, ZcWinHandleValue(metafile)};
+    pict_ = METAFILEPICT{MM_ISOTROPIC, frame.p2.x - frame.p1.x, frame.p2.y - frame.p1.y,
+                         ZcWinHandleValue(metafile)};
     MakePlaceableHeader(frame);
 }
 
-ZcPictWMF::~ZcPictWMF() { Clear(); }
+ZcPictWMF::~ZcPictWMF() {
+    Clear();
+}
 
 void ZcPictWMF::Clear() {
     if (pict_.hMF) DeleteMetaFile(Metafile());
@@ -71,7 +80,9 @@ void ZcPictWMF::MakePlaceableHeader(const ZcRect& frame) {
     headerFlag_ = -1;
 }
 
-ZcPoint ZcPictWMF::GetSize() const { return {std::abs(pict_.xExt), std::abs(pict_.yExt)}; }
+ZcPoint ZcPictWMF::GetSize() const {
+    return {std::abs(pict_.xExt), std::abs(pict_.yExt)};
+}
 
 ZcPoint ZcPictWMF::GetDeviceSize(const ZcPoint& res) const {
     const ZcPoint s = GetSize();
@@ -178,8 +189,10 @@ int32_t ZcPictWMF::ReadBits(ZcStream& stream, uint64_t bytes) {
     if (status == ZC_OK && !whole) status = ZC_E_UNKNOWNCLASS;
     if (status == ZC_OK) {
         HMETAFILE mf = ZcMetafileFromGlobal(block);
-        if (mf) pict_.hMF = ZcWinHandleValue(mf);
-        else status = ZC_E_NOMEMORY;
+        if (mf)
+            pict_.hMF = ZcWinHandleValue(mf);
+        else
+            status = ZC_E_NOMEMORY;
     }
     GlobalFree(block);
     return status;
@@ -236,8 +249,10 @@ int32_t ZcPictWMF::WriteBody(ZcArchive& ar) {
         const auto* p = static_cast<const uint8_t*>(GlobalLock(bits));
         const uint64_t count = CountedBytes(p, GlobalSize(bits));
         ar.Write4(headerFlag_).Write4(static_cast<int32_t>(count));
-        if (headerFlag_) ar.WriteBytes(placeable_, sizeof placeable_);
-        else ar.Write4(pict_.mm).Write4(pict_.xExt).Write4(pict_.yExt).Write4(pict_.hMF);
+        if (headerFlag_)
+            ar.WriteBytes(placeable_, sizeof placeable_);
+        else
+            ar.Write4(pict_.mm).Write4(pict_.xExt).Write4(pict_.yExt).Write4(pict_.hMF);
         if (ar.IsHealthy()) ar.SetError(ZcWritePieces(*ar.GetStream(), p, count));
         GlobalUnlock(bits);
     }
@@ -259,7 +274,8 @@ int32_t ZcPictWMF::ReadBody(ZcArchive& ar, int32_t) {
             if (ar.IsHealthy()) pict_.mm = mm, pict_.xExt = x, pict_.yExt = y;
         }
     }
-    if (ar.IsHealthy()) ar.SetError(count < 0 ? ZC_E_UNKNOWNCLASS : ReadBits(*ar.GetStream(), uint64_t(count)));
+    if (ar.IsHealthy())
+        ar.SetError(count < 0 ? ZC_E_UNKNOWNCLASS : ReadBits(*ar.GetStream(), uint64_t(count)));
     if (!ar.IsHealthy()) Clear();
     return EndWithPictLevel(ar, false);
 }
@@ -285,9 +301,12 @@ void ZcPictWMF::PlayCopy(HDC dc, const POINT& origin, const ZcPoint& at, const Z
 int32_t ZcPictWMF::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const ZcRect& target) {
     // Nothing to draw: no metafile, or extents that give it no shape.
     if (!pict_.hMF || pict_.xExt == 0 || pict_.yExt == 0) return ZC_OK;
-    if (pict_.mm == MM_ANISOTROPIC && mode != ZcPlaceStretch) mode = ZcPlaceStretch;
-    else if (mode == ZcPlaceNatural && pict_.mm == MM_ISOTROPIC) mode = ZcPlaceFit;
-    else if (mode == ZcPlaceTile) mode = ZcPlaceCover;
+    if (pict_.mm == MM_ANISOTROPIC && mode != ZcPlaceStretch)
+        mode = ZcPlaceStretch;
+    else if (mode == ZcPlaceNatural && pict_.mm == MM_ISOTROPIC)
+        mode = ZcPlaceFit;
+    else if (mode == ZcPlaceTile)
+        mode = ZcPlaceCover;
     if (SaveDC(dc) == 0) return ZC_E_DEVICE;
     const int64_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
     const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcSat32(x), ZcSat32(y)); };

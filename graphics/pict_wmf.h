@@ -16,7 +16,7 @@ HMETAFILE ZcMetafileFromGlobal(HGLOBAL bits);
 class ZcPictWMF : public ZcPict {
     ZC_DECLARE_CLASS(ZcPictWMF)
 
-public:
+  public:
     ZcPictWMF() = default;
     // Takes ownership of the metafile; mapping mode 7, extents and placeable header from the rectangle.
     ZcPictWMF(HMETAFILE metafile, const ZcRect& frame);
@@ -53,7 +53,7 @@ public:
     const uint8_t* PlaceableHeader() const { return placeable_; }
     int32_t HeaderFlag() const { return headerFlag_; }
 
-private:
+  private:
     HMETAFILE Metafile() const { return static_cast<HMETAFILE>(ZcWinHandleFromValue(pict_.hMF)); }
     int32_t ReadPlaceable(ZcStream& stream, bool strict);
     int32_t ReadBits(ZcStream& stream, uint64_t bytes);

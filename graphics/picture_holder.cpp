@@ -40,7 +40,8 @@ bool ZcLocalPicturePath(const char* stored, char* out, uint32_t outSize) {
     if (!stored || !out || outSize == 0) return false;
     const char* from = stored;
     // "C:\dir\file.bmp": the drive means nothing here.
-    if (((from[0] >= 'A' && from[0] <= 'Z') || (from[0] >= 'a' && from[0] <= 'z')) && from[1] == ':') from += 2;
+    if (((from[0] >= 'A' && from[0] <= 'Z') || (from[0] >= 'a' && from[0] <= 'z')) && from[1] == ':')
+        from += 2;
     const size_t n = std::strlen(from);
     if (n == 0 || n >= outSize) return false;
     for (size_t i = 0; i <= n; ++i) out[i] = from[i] == '\\' ? '/' : from[i];
@@ -145,7 +146,8 @@ int32_t ZcPicture::Write(ZcArchive& ar) {
 }
 
 int32_t ZcPicture::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcPicture::ClassInfo, [&](int32_t schema) { return ZcPicture::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcPicture::ClassInfo,
+                       [&](int32_t schema) { return ZcPicture::ReadBody(ar, schema); });
 }
 
 int32_t ZcPicture::IsEqual(const ZcObject* other) const {
@@ -165,8 +167,16 @@ ZcObject* ZcPicture::Clone() const {
     return copy;
 }
 
-ZcObject* ZcPicture::NewInstance() const { return new (std::nothrow) ZcPicture(); }
+ZcObject* ZcPicture::NewInstance() const {
+    return new (std::nothrow) ZcPicture();
+}
 
-int32_t ZcPicture::CompareContents(const ZcPicture*) const { return -1; }
-int32_t ZcPicture::GetOption() const { return option_; }
-int32_t ZcPicture::GetKind() const { return pict_ ? pict_->GetKind() : 0; }
+int32_t ZcPicture::CompareContents(const ZcPicture*) const {
+    return -1;
+}
+int32_t ZcPicture::GetOption() const {
+    return option_;
+}
+int32_t ZcPicture::GetKind() const {
+    return pict_ ? pict_->GetKind() : 0;
+}

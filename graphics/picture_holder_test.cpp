@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "graphics/picture_holder.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include "framework/stored_level.h"
 #include "framework/string.h"
 #include "graphics/pict_bmp.h"
-#include "graphics/picture_holder.h"
 #include "graphics/testing/store_and_load.h"
 #include "zcchart/zc_status.h"
 

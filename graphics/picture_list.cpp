@@ -48,11 +48,14 @@ ZcList& ZcPictureList() {
     return list;
 }
 
-int32_t ZcPicture::AddToList(ZcPicture* holder) { return ZcPictureList().Add(holder, nullptr); }
+int32_t ZcPicture::AddToList(ZcPicture* holder) {
+    return ZcPictureList().Add(holder, nullptr);
+}
 
 ZcPicture* ZcPicture::FindEntry(const char* name, ZcPosition* pos) {
     if (!name || !*name) return nullptr;
-    return FindFirst(pos, [name](const ZcPicture& h) { return h.name_ && std::strcmp(h.name_->CStr(), name) == 0; });
+    return FindFirst(
+        pos, [name](const ZcPicture& h) { return h.name_ && std::strcmp(h.name_->CStr(), name) == 0; });
 }
 
 ZcPicture* ZcPicture::FindByPict(const ZcPict* pict, ZcPosition* pos) {

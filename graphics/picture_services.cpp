@@ -103,7 +103,8 @@ HGLOBAL ZcBitmapToDib(HDC dc, HBITMAP bitmap) {
             info->bmiHeader = BITMAPINFOHEADER{40, bm.bmWidth, bm.bmHeight, 1, bits, BI_RGB, 0, 0, 0, 0, 0};
             ok = GetDIBits(dc, bitmap, 0, UINT(bm.bmHeight), nullptr, info, DIB_RGB_COLORS) != 0;
             uint64_t image = info->bmiHeader.biSizeImage;
-            if (image == 0) image = (uint64_t(bits) * uint32_t(bm.bmWidth) + 31) / 32 * 4 * uint32_t(bm.bmHeight);
+            if (image == 0)
+                image = (uint64_t(bits) * uint32_t(bm.bmWidth) + 31) / 32 * 4 * uint32_t(bm.bmHeight);
             GlobalUnlock(block);
             HGLOBAL grown = ok ? GlobalReAlloc(block, head + image, GMEM_MOVEABLE) : nullptr;
             ok = grown != nullptr;
@@ -130,9 +131,12 @@ HGLOBAL ZcBitmapToDib(HDC dc, HBITMAP bitmap) {
 int32_t ZcDrawPicture(HDC dc, const ZcPoint& resolution, ZcPict* pict, int32_t mode, const ZcRect& target) {
     if (!pict) return ZC_E_RANGE;
     switch (pict->GetKind()) {
-        case ZcPictKindBitmap: return static_cast<ZcPictBMP*>(pict)->Draw(dc, resolution, mode, target);
-        case ZcPictKindMetafile: return static_cast<ZcPictWMF*>(pict)->Draw(dc, resolution, mode, target);
-        default: return ZC_E_RANGE;
+        case ZcPictKindBitmap:
+            return static_cast<ZcPictBMP*>(pict)->Draw(dc, resolution, mode, target);
+        case ZcPictKindMetafile:
+            return static_cast<ZcPictWMF*>(pict)->Draw(dc, resolution, mode, target);
+        default:
+            return ZC_E_RANGE;
     }
 }
 
@@ -143,8 +147,10 @@ int32_t ZcImportPictureFromFile(const char* path, ZcPict*& pict) {
     int32_t status = ZC_E_NOMEMORY;
     if (bitmap && metafile) {
         status = bitmap->ImportFile(path);
-        if (status == ZC_OK) made = bitmap;
-        else if (status == ZC_E_UNKNOWNCLASS && (status = metafile->ImportFile(path)) == ZC_OK) made = metafile;
+        if (status == ZC_OK)
+            made = bitmap;
+        else if (status == ZC_E_UNKNOWNCLASS && (status = metafile->ImportFile(path)) == ZC_OK)
+            made = metafile;
     }
     if (made) Replace(pict, made);
     if (bitmap && made != bitmap) bitmap->Release();

@@ -1,3 +1,5 @@
+#include "graphics/picture_services.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,7 +12,6 @@
 
 #include "graphics/pict_bmp.h"
 #include "graphics/pict_wmf.h"
-#include "graphics/picture_services.h"
 #include "platform/dib/dib_encode.h"
 #include "platform/gdi/test_canvas.h"
 #include "platform/user/clipboard.h"
@@ -20,7 +21,9 @@ namespace {
 
 using pl::gdi::testing::TestCanvas;
 
-std::string Fixture(const char* name) { return std::string(ZC_TESTDATA_DIR "/testdata/pictures/") + name; }
+std::string Fixture(const char* name) {
+    return std::string(ZC_TESTDATA_DIR "/testdata/pictures/") + name;
+}
 
 std::vector<uint8_t> BlockBytes(HGLOBAL h) {
     const auto* p = static_cast<const uint8_t*>(GlobalLock(h));
@@ -38,7 +41,7 @@ std::vector<uint8_t> MetafileBytes(const ZcPictWMF& p) {
 }
 
 class PictureServices : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { pl::user::ResetClipboard(); }
     CWnd window;  // no window handle: the clipboard is opened for no particular window
 };
@@ -164,20 +167,20 @@ TEST_F(PictureServices, ImportTriesTheBitmapThenTheMetafile) {
         const char* file;
         int32_t status, kind;
     };
-    const Case cases[] = {{"rgb24.bmp", ZC_OK, ZcPictKindBitmap},
-                          {"placeable.wmf", ZC_OK, ZcPictKindMetafile},
-                          {"nokey.wmf", ZC_OK, ZcPictKindMetafile},
-                          {"version200.wmf", ZC_E_UNKNOWNCLASS, 0},
-                          {"short.bmp", ZC_E_UNKNOWNCLASS, 0},
-                          {"missing.bmp", ZC_E_CANNOTOPEN, 0}};
+    const Case cases[] = {
+        {"rgb24.bmp", ZC_OK, ZcPictKindBitmap},   {"placeable.wmf", ZC_OK, ZcPictKindMetafile},
+        {"nokey.wmf", ZC_OK, ZcPictKindMetafile}, {"version200.wmf", ZC_E_UNKNOWNCLASS, 0},
+        {"short.bmp", ZC_E_UNKNOWNCLASS, 0},      {"missing.bmp", ZC_E_CANNOTOPEN, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         ZcPict* pict = nullptr;
         ASSERT_EQ(ZcImportPictureFromFile(Fixture("mono1.bmp").c_str(), pict), ZC_OK);
         ZcPict* const before = pict;
         EXPECT_EQ(ZcImportPictureFromFile(Fixture(c.file).c_str(), pict), c.status);
-        if (c.status == ZC_OK) EXPECT_EQ(pict->GetKind(), c.kind);
-        else EXPECT_EQ(pict, before);
+        if (c.status == ZC_OK)
+            EXPECT_EQ(pict->GetKind(), c.kind);
+        else
+            EXPECT_EQ(pict, before);
         pict->Release();
     }
 }

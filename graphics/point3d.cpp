@@ -5,7 +5,9 @@
 #include "graphics/path.h"
 #include "graphics/store.h"
 
-float ZcVector3D::Length() const { return std::sqrt(x * x + y * y + z * z); }
+float ZcVector3D::Length() const {
+    return std::sqrt(x * x + y * y + z * z);
+}
 
 ZcVector3D& ZcVector3D::SetNormalized(const ZcVector3D& v) {
     const float len = v.Length();
@@ -34,7 +36,9 @@ ZcPoint3DList::ZcPoint3DList(const ZcPath& path) {
     }
 }
 
-int32_t ZcPoint3DList::Add(const ZcPoint3D& p) { return Newest()->points_.Append(p); }
+int32_t ZcPoint3DList::Add(const ZcPoint3D& p) {
+    return Newest()->points_.Append(p);
+}
 
 int32_t ZcPoint3DList::AddChained(const ZcPoint3D& p) {
     if (points_.Count() == 0) {
@@ -88,14 +92,32 @@ int32_t ZcPoint3DList::ReadBody(ZcArchive& ar, int32_t) {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcPoint3DList::WriteBody(ZcArchive& ar) const { return ZcWriteBlocks(ar, *this); }
+int32_t ZcPoint3DList::WriteBody(ZcArchive& ar) const {
+    return ZcWriteBlocks(ar, *this);
+}
 
-int32_t ZcPoint3DList::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kListVersion, *this); }
-int32_t ZcPoint3DList::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kListVersion, *this); }
+int32_t ZcPoint3DList::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kListVersion, *this);
+}
+int32_t ZcPoint3DList::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kListVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcVector3D* v) { return ZcWritePresent(ar, v), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcVector3D*& v) { return ZcReadPresent(ar, v), ar; }
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList* v) { return ZcWritePresent(ar, v), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList*& v) { return ZcReadPresent(ar, v), ar; }
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList& v) { return v.Read(ar), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcVector3D* v) {
+    return ZcWritePresent(ar, v), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcVector3D*& v) {
+    return ZcReadPresent(ar, v), ar;
+}
+ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList* v) {
+    return ZcWritePresent(ar, v), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList*& v) {
+    return ZcReadPresent(ar, v), ar;
+}
+ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList& v) {
+    return v.Read(ar), ar;
+}

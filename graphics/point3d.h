@@ -22,7 +22,7 @@ struct ZcVector3D : ZcPoint3D {
 };
 
 class ZcPoint3DList : public ZcChainedBlocks<ZcPoint3DList> {
-public:
+  public:
     // A block holds at most this many points.
     static constexpr uint32_t kMaxPoints = 4068;
 
@@ -49,7 +49,7 @@ public:
     int32_t Read(ZcArchive& ar);
     int32_t Write(ZcArchive& ar) const;
 
-private:
+  private:
     ZcBlockArray<ZcPoint3D, kMaxPoints> points_;
 };
 

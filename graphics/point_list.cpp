@@ -16,14 +16,18 @@ void ZcPointFList::RemoveAll() {
     DeleteChain();
 }
 
-int32_t ZcPointFList::Append(const ZcPointF& p) { return Newest()->points_.Append(p); }
+int32_t ZcPointFList::Append(const ZcPointF& p) {
+    return Newest()->points_.Append(p);
+}
 
 int32_t ZcPointFList::Start(const ZcPointF& p) {
     RemoveAll();
     return Append(p);
 }
 
-int32_t ZcPointFList::NewBlock() { return LinkNewBlock(); }
+int32_t ZcPointFList::NewBlock() {
+    return LinkNewBlock();
+}
 
 int32_t ZcPointFList::AppendChained(const ZcPointF& p) {
     if (points_.Count() == 0) return Start(p);

@@ -10,7 +10,7 @@
 class ZcPath;
 
 class ZcPointFList : public ZcChainedBlocks<ZcPointFList> {
-public:
+  public:
     // A block of a point list holds at most this many points.
     static constexpr uint32_t kMaxPoints = 5444;
 
@@ -40,6 +40,6 @@ public:
     int32_t Read(ZcArchive& ar);
     int32_t Write(ZcArchive& ar) const;
 
-private:
+  private:
     ZcBlockArray<ZcPointF, kMaxPoints> points_;
 };

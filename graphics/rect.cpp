@@ -28,12 +28,14 @@ int32_t ZcRect::Contains(const ZcPoint& p) const {
     return (p1.x <= p.x && p.x <= p2.x && p1.y <= p.y && p.y <= p2.y) ? 1 : 0;
 }
 
-void ZcChooseGrid(const ZcRectF& area, float gap, float extraHeight, int32_t n, int32_t* rows, int32_t* columns) {
+void ZcChooseGrid(const ZcRectF& area, float gap, float extraHeight, int32_t n, int32_t* rows,
+                  int32_t* columns) {
     const ZcPointF s = (area.p2 - area.p1) + ZcPointF(gap, gap);
     float best = 0.0f;
     for (int32_t r = 1; r <= n; ++r) {
         const int32_t c = (n + r - 1) / r;
-        const float side = std::fmin(s.x / static_cast<float>(c) - gap, s.y / static_cast<float>(r) - extraHeight - gap);
+        const float side =
+            std::fmin(s.x / static_cast<float>(c) - gap, s.y / static_cast<float>(r) - extraHeight - gap);
         if (side > best) {
             best = side;
             *rows = r;
@@ -42,14 +44,15 @@ void ZcChooseGrid(const ZcRectF& area, float gap, float extraHeight, int32_t n, 
     }
 }
 
-ZcRectF* ZcGridCellRect(const ZcRectF& area, float gap, int32_t n, int32_t rows, int32_t columns, int32_t index,
-                        ZcRectF* out) {
+ZcRectF* ZcGridCellRect(const ZcRectF& area, float gap, int32_t n, int32_t rows, int32_t columns,
+                        int32_t index, ZcRectF* out) {
     if (rows <= 0 || columns <= 0) return out;  // no grid was chosen
     const ZcPointF s = (area.p2 - area.p1) + ZcPointF(gap, gap);
     const ZcPointF cell(s.x / static_cast<float>(columns), s.y / static_cast<float>(rows));
     const int32_t row = index / columns;
     const int32_t col = index % columns;
-    out->p1 = area.p1 + ZcPointF(static_cast<float>(col) * cell.x, static_cast<float>(rows - 1 - row) * cell.y);
+    out->p1 =
+        area.p1 + ZcPointF(static_cast<float>(col) * cell.x, static_cast<float>(rows - 1 - row) * cell.y);
     out->p2 = out->p1 + cell - ZcPointF(gap, gap);
     if (row == rows - 1 && n % columns != 0) {
         const float shift = static_cast<float>(rows * columns - n) * cell.x * 0.5f;

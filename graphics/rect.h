@@ -63,6 +63,7 @@ ZcArchive& operator<<(ZcArchive& ar, const ZcRect& v);
 ZcArchive& operator>>(ZcArchive& ar, ZcRect& v);
 
 // Grid of equal square-ish cells for placing several items (pies) in one rectangle.
-void ZcChooseGrid(const ZcRectF& area, float gap, float extraHeight, int32_t n, int32_t* rows, int32_t* columns);
-ZcRectF* ZcGridCellRect(const ZcRectF& area, float gap, int32_t n, int32_t rows, int32_t columns, int32_t index,
-                        ZcRectF* out);
+void ZcChooseGrid(const ZcRectF& area, float gap, float extraHeight, int32_t n, int32_t* rows,
+                  int32_t* columns);
+ZcRectF* ZcGridCellRect(const ZcRectF& area, float gap, int32_t n, int32_t rows, int32_t columns,
+                        int32_t index, ZcRectF* out);

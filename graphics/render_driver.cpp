@@ -61,7 +61,8 @@ ZcRectF ZcRenderDriver::MapRect(const ZcRectF& r) {
 
 ZcPointF ZcRenderDriver::DeviceRadii(const ZcPointF& radii) {
     const ZcPoint res = target_->GetDrawingResolution();
-    return {radii.x * static_cast<float>(res.x) / kTwipsPerInch, radii.y * static_cast<float>(res.y) / kTwipsPerInch};
+    return {radii.x * static_cast<float>(res.x) / kTwipsPerInch,
+            radii.y * static_cast<float>(res.y) / kTwipsPerInch};
 }
 
 // --- direct drawing, offsets, clipping and pictures ---
@@ -80,11 +81,17 @@ ZcPoint ZcRenderDriver::ToDevicePoint(const ZcPoint& p) {
     return {ZcTruncToInt32(std::floor(q.x)), ZcTruncToInt32(std::floor(q.y))};
 }
 
-ZcPoint ZcRenderDriver::GetOffset() { return target_->GetOffset(); }
+ZcPoint ZcRenderDriver::GetOffset() {
+    return target_->GetOffset();
+}
 
-void ZcRenderDriver::MoveOffset(const ZcPoint& delta) { target_->MoveOffset(delta); }
+void ZcRenderDriver::MoveOffset(const ZcPoint& delta) {
+    target_->MoveOffset(delta);
+}
 
-void ZcRenderDriver::ResetOffset() { target_->ResetOffset(); }
+void ZcRenderDriver::ResetOffset() {
+    target_->ResetOffset();
+}
 
 int32_t ZcRenderDriver::PushClipRect(const ZcRectF& r) {
     const PlaneState s = ClassifyPlane();
@@ -146,7 +153,8 @@ int32_t ZcRenderDriver::DrawText(const char* text, const ZcPointF& anchor, int32
     return ZcRenderDriverBase::DrawText(text, anchor, align, angle);
 }
 
-int32_t ZcRenderDriver::DrawTextOutline2D(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) {
+int32_t ZcRenderDriver::DrawTextOutline2D(const char* text, const ZcPointF& anchor, int32_t align,
+                                          int32_t angle) {
     FlatOutlineScope flat(*this);
     return ZcRenderDriverBase::DrawText(text, anchor, align, angle);
 }
@@ -188,9 +196,12 @@ int32_t ZcRenderDriver::DrawFlat(const FlatShape& shape, const ZcBrush& brush, c
     const PlaneState s = ClassifyPlane();
     if (s == kPlaneSlanted) {
         switch (shape.kind) {
-            case FlatShape::kRectangle: return ZcRenderDriverBase::DrawRectangle(shape.rect, brush, pen);
-            case FlatShape::kEllipse: return ZcRenderDriverBase::DrawEllipse(shape.arc, brush, pen);
-            case FlatShape::kArc: return ZcRenderDriverBase::DrawArc(shape.arc, shape.arcKind, brush, pen);
+            case FlatShape::kRectangle:
+                return ZcRenderDriverBase::DrawRectangle(shape.rect, brush, pen);
+            case FlatShape::kEllipse:
+                return ZcRenderDriverBase::DrawEllipse(shape.arc, brush, pen);
+            case FlatShape::kArc:
+                return ZcRenderDriverBase::DrawArc(shape.arc, shape.arcKind, brush, pen);
         }
     }
     if (s == kPlaneTurnedAway) return -1;

@@ -42,13 +42,16 @@ class ZcRenderDriver : public ZcRenderDriverBase {
     int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) override;
     int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen, int32_t closed) override;
+    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                     int32_t closed) override;
 
     int32_t DrawGlyphOutline(ZcGlyphOutline& glyph, int32_t dx) override;
-    void SetDeviceMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin, const ZcPointF& resolution,
-                          int32_t recompose) override;
+    void SetDeviceMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin,
+                          const ZcPointF& resolution, int32_t recompose) override;
     ZcDisplayDriver* GetTarget() override { return target_; }
-    int32_t GetTextMeasureFlag(int32_t which) override { return which ? effectiveMeasure_ : requestedMeasure_; }
+    int32_t GetTextMeasureFlag(int32_t which) override {
+        return which ? effectiveMeasure_ : requestedMeasure_;
+    }
     void SetTextMeasureFlag(int32_t flag) override;
     int32_t DrawLine3D(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPen& pen) override;
     int32_t DrawPolyline3D(const ZcPoint3DList& points, const ZcPen& pen) override;
@@ -63,15 +66,18 @@ class ZcRenderDriver : public ZcRenderDriverBase {
                       int32_t stepHint, int32_t startFace, int32_t endFace, int32_t edges) override;
     int32_t DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio, int32_t step,
                           int32_t startFace, int32_t endFace, int32_t edges) override;
-    int32_t DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen, float start, float sweep,
-                             int32_t stepHint, int32_t startCap, int32_t endCap) override;
+    int32_t DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen, float start,
+                             float sweep, int32_t stepHint, int32_t startCap, int32_t endCap) override;
     int32_t DrawExtrudedPath(const ZcPath& outline, float depth, const ZcBrush& brush, const ZcPen& pen,
                              int32_t caps) override;
 
-    virtual int32_t FillLitPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen);  // 81
+    virtual int32_t FillLitPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush,
+                                     const ZcPen& pen);  // 81
 
   private:
-    const ZcTransform3D& CurrentTransform() { return View().is3D ? View().FullTransform() : View().DeviceTransform(); }
+    const ZcTransform3D& CurrentTransform() {
+        return View().is3D ? View().FullTransform() : View().DeviceTransform();
+    }
     ZcPointF Map(const ZcPointF& p) {
         const ZcPoint3D q = CurrentTransform().TransformPointF(p);
         return {q.x, q.y};

@@ -44,7 +44,8 @@ int32_t ZcRenderDriver::DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush
     return target_->DrawPoly(scratch, fill, outline, -1) ? 1 : 0;
 }
 
-int32_t ZcRenderDriver::FillLitPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen) {
+int32_t ZcRenderDriver::FillLitPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush,
+                                         const ZcPen& pen) {
     return FillFace3D(points, brush, pen, ZcFaceFromGeometry);
 }
 
@@ -133,17 +134,19 @@ int32_t ZcRenderDriver::AddQuadraticCurve(ZcPointFList& list, const ZcPointF& p0
 }
 
 int32_t ZcRenderDriver::DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen,
-                                  float ratio, int32_t stepHint, int32_t startFace, int32_t endFace, int32_t edges) {
+                                  float ratio, int32_t stepHint, int32_t startFace, int32_t endFace,
+                                  int32_t edges) {
     return ZcDrawWedge(*this, arc, depth, brush, pen, ratio, stepHint, startFace, endFace, edges);
 }
 
-int32_t ZcRenderDriver::DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio, int32_t step,
-                                      int32_t startFace, int32_t endFace, int32_t edges) {
+int32_t ZcRenderDriver::DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio,
+                                      int32_t step, int32_t startFace, int32_t endFace, int32_t edges) {
     return ZcDrawUnitWedge(*this, brush, pen, sweep, ratio, step, startFace, endFace, edges);
 }
 
-int32_t ZcRenderDriver::DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen, float start,
-                                         float sweep, int32_t stepHint, int32_t startCap, int32_t endCap) {
+int32_t ZcRenderDriver::DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen,
+                                         float start, float sweep, int32_t stepHint, int32_t startCap,
+                                         int32_t endCap) {
     return ZcDrawRevolvedPath(*this, profile, brush, pen, start, sweep, stepHint, startCap, endCap);
 }
 
@@ -151,7 +154,7 @@ int32_t ZcRenderDriver::DrawRibbon(const ZcPath& path, float depth, const ZcPen&
     return ZcDrawRibbon(*this, path, depth, pen, edgePen);
 }
 
-int32_t ZcRenderDriver::DrawExtrudedPath(const ZcPath& outline, float depth, const ZcBrush& brush, const ZcPen& pen,
-                                         int32_t caps) {
+int32_t ZcRenderDriver::DrawExtrudedPath(const ZcPath& outline, float depth, const ZcBrush& brush,
+                                         const ZcPen& pen, int32_t caps) {
     return ZcDrawExtrudedPath(*this, outline, depth, brush, pen, caps);
 }

@@ -16,13 +16,17 @@ constexpr float kFaceOnCos = 0.999f;
 // Below this (projected normal z) a triangle faces the viewer.
 constexpr float kFacingZ = -1e-10f;
 
-ZcVector3D Between(const ZcPoint3D& from, const ZcPoint3D& to) { return ZcVector3D(to - from); }
+ZcVector3D Between(const ZcPoint3D& from, const ZcPoint3D& to) {
+    return ZcVector3D(to - from);
+}
 
 }  // namespace
 
 ZcRenderDriverBase::ZcRenderDriverBase(ZcTextDriver* textDriver) : ZcDisplayDriver(textDriver) {}
 
-ZcRenderDriverBase::~ZcRenderDriverBase() { PopAll(); }
+ZcRenderDriverBase::~ZcRenderDriverBase() {
+    PopAll();
+}
 
 int32_t ZcRenderDriverBase::PushTransform(const ZcTransform3D& local, int32_t face) {
     auto* frame = new (std::nothrow) ZcTransformFrame;
@@ -85,7 +89,9 @@ void ZcRenderDriverBase::SetFlatMapping(const ZcPointF& chartOrigin, const ZcPoi
     View().SetDeviceMapping(chartOrigin, deviceOrigin, resolution, 0);
 }
 
-ZcView3D* ZcRenderDriverBase::GetView() { return current_; }
+ZcView3D* ZcRenderDriverBase::GetView() {
+    return current_;
+}
 
 int32_t ZcRenderDriverBase::SetView(const ZcViewParams3D& params, const ZcRectF& target, float minSize,
                                     const ZcBox3D* margins, ZcBox3D& box, ZcBox3D& outer) {
@@ -107,14 +113,18 @@ int32_t ZcRenderDriverBase::SetLighting(const ZcLight3& lighting) {
     if (status != ZC_OK) SetError(status);
     // Three corners of each face of the unit box, in the order that makes its outer side the front.
     static constexpr ZcPoint3D kCorners[6][3] = {
-        {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}},
-        {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}}, {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}}, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}},
+        {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}},
+        {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}},
+        {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}}, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}},
     };
-    for (int32_t i = 0; i < 6; ++i) faceShades_[i] = ShadePlane(kCorners[i][0], kCorners[i][1], kCorners[i][2]);
+    for (int32_t i = 0; i < 6; ++i)
+        faceShades_[i] = ShadePlane(kCorners[i][0], kCorners[i][1], kCorners[i][2]);
     return status == ZC_OK ? 1 : 0;
 }
 
-int32_t ZcRenderDriverBase::GetTextMeasureFlag(int32_t) { return 0; }
+int32_t ZcRenderDriverBase::GetTextMeasureFlag(int32_t) {
+    return 0;
+}
 
 void ZcRenderDriverBase::SetTextMeasureFlag(int32_t) {}
 
@@ -218,12 +228,14 @@ int32_t ZcRenderDriverBase::DrawWedge(const ZcArcF& arc, float depth, const ZcBr
     a = ZcNormalizeDegrees(a);
     m = m * ZcTransform3D::Scaling({rx, ry, depth}) * ZcTransform3D::RotationZ(-a);
     if (PushTransform(m, ZcFaceFromGeometry) != ZC_OK) return 0;
-    const int32_t result = DrawUnitWedge(brush, pen, w, ratio < 0.0f ? -ratio : ratio, step, startFace, endFace, edges);
+    const int32_t result =
+        DrawUnitWedge(brush, pen, w, ratio < 0.0f ? -ratio : ratio, step, startFace, endFace, edges);
     PopTransform();
     return result;
 }
 
-int32_t ZcRenderDriverBase::DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen, const ZcPen& edgePen) {
+int32_t ZcRenderDriverBase::DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen,
+                                       const ZcPen& edgePen) {
     const ZcBrush fill(pen.color);
     if (pen.width > 0.0f) {
         ZcPath outline;

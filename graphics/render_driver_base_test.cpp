@@ -221,8 +221,8 @@ TEST(RenderDriverBase, RibbonWithAHairlinePenDrawsAQuadPerSegment) {
 // Keeps what the base hands to the unit wedge.
 struct WedgeRecorder : ZcRenderDriver {
     using ZcRenderDriver::ZcRenderDriver;
-    int32_t DrawUnitWedge(const ZcBrush&, const ZcPen&, float sweep, float ratio, int32_t step, int32_t startFace,
-                          int32_t endFace, int32_t) override {
+    int32_t DrawUnitWedge(const ZcBrush&, const ZcPen&, float sweep, float ratio, int32_t step,
+                          int32_t startFace, int32_t endFace, int32_t) override {
         this->sweep = sweep;
         this->ratio = ratio;
         this->step = step;

@@ -1,11 +1,12 @@
 // The concrete render driver: plane and pen classes, what reaches the target in each plane state, boxes,
 // clip balance, fonts and text measuring.
+#include "graphics/render_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/render_driver.h"
 #include "graphics/testing/recording_drivers.h"
 
 namespace {
@@ -48,9 +49,9 @@ TEST(RenderDriver, PenClasses) {
         {ZcPenSolid, 500, -1, {96, 96}, -1},  // flat figures outline with any solid pen
         {2, 0.0f, 0, {96, 96}, -1},
         {2, -0.0f, 0, {96, 96}, -1},
-        {2, 20, 0, {96, 96}, 1},   // 1.33 device units
-        {2, 30, 0, {96, 96}, 1},   // exactly 2
-        {2, 40, 0, {96, 96}, 0},   // 2.67
+        {2, 20, 0, {96, 96}, 1},  // 1.33 device units
+        {2, 30, 0, {96, 96}, 1},  // exactly 2
+        {2, 40, 0, {96, 96}, 0},  // 2.67
         {ZcPenSolid, 40, 0, {96, 96}, 0},
         {2, 40, -1, {120, 60}, 1},  // the narrower axis decides
     };
@@ -225,7 +226,8 @@ TEST(RenderDriver, BoxInPerspectiveDrawsTheVisibleFacesInOrder) {
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_LT(drawn[0], drawn[1]);
     EXPECT_LT(drawn[1], drawn[2]);
-    for (int f : drawn) EXPECT_EQ(std::count(drawn.begin(), drawn.end(), (f + 3) % 6), 0);  // never both sides
+    for (int f : drawn)
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), (f + 3) % 6), 0);  // never both sides
 }
 
 TEST(RenderDriver, ClipsReachTheTargetOnlyFromFacingPlanesAndPopInPairs) {

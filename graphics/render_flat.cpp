@@ -35,7 +35,8 @@ int32_t ZcRenderDriverBase::DrawRectangle(const ZcRectF& r, const ZcBrush& brush
     int32_t result = -1;
     if (brush.style != ZcBrushNone) {
         // A solid fill without a pen is outlined in its own colour so no gap shows at its border.
-        const ZcPen border = (pen.style == ZcPenNone && brush.style == ZcBrushSolid) ? ZcPen(brush.fillColor) : pen;
+        const ZcPen border =
+            (pen.style == ZcPenNone && brush.style == ZcBrushSolid) ? ZcPen(brush.fillColor) : pen;
         result = DrawPolygon3D(outline, brush, border, shade, scratch);
     }
     if (result != 0 && pen.style != ZcPenNone) {
@@ -71,7 +72,9 @@ int32_t ZcRenderDriverBase::DrawPoly(const ZcPointFList& points, const ZcBrush& 
     return DrawPolyFlat(points, brush, pen, closed);
 }
 
-int32_t ZcRenderDriverBase::DrawPicture(ZcPict*, int32_t, const ZcRect&) { return -1; }
+int32_t ZcRenderDriverBase::DrawPicture(ZcPict*, int32_t, const ZcRect&) {
+    return -1;
+}
 
 int32_t ZcRenderDriverBase::DrawPolyFlat(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
                                          int32_t closed) {

@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kDepthTolerance = 0.001f;
 
-ZcPointF XY(const ZcPoint3D& p) { return {p.x, p.y}; }
+ZcPointF XY(const ZcPoint3D& p) {
+    return {p.x, p.y};
+}
 
 // Depth along an edge at a point on it, interpolated by x, or by y for an edge of equal x.
 float DepthAt(const ZcPoint3D& a, const ZcPoint3D& b, const ZcPointF& p) {
@@ -29,7 +31,9 @@ bool WithinEdge(const ZcPoint3D& a, const ZcPoint3D& b, const ZcPointF& p) {
     return (e1 <= v && v <= e2) || (e2 <= v && v <= e1);
 }
 
-bool SameCorner(const ZcPoint3D& a, const ZcPoint3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SameCorner(const ZcPoint3D& a, const ZcPoint3D& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 // A sub-path's attribute words: its own brush and pen (null: the call's) and its part-tag object.
 const ZcBrush& BrushOf(const ZcPath& sp, const ZcBrush& brush) {
@@ -54,7 +58,8 @@ bool ZcExtrusionFace::CompareByContainment(const ZcExtrusionFace& other, bool& o
     const ZcPoint3D* c = nullptr;
     for (uint32_t i = 0; i < other.corners.Count() && !c; ++i) {
         bool shared = false;
-        for (uint32_t j = 0; j < corners.Count() && !shared; ++j) shared = SameCorner(other.corners[i], corners[j]);
+        for (uint32_t j = 0; j < corners.Count() && !shared; ++j)
+            shared = SameCorner(other.corners[i], corners[j]);
         if (!shared) c = &other.corners[i];
     }
     if (!c) return false;
@@ -131,7 +136,8 @@ int32_t ZcExtrusionBuilder::BuildFaces(ZcRenderDriver& d, const ZcPath& outline,
         for (uint32_t i = 0; i < m; ++i, ++k) {
             const ZcPathPoint& ei = (*sp)[i];
             const ZcPathPoint& ej = (*sp)[(i + 1) % m];
-            const ZcPoint3D quad[4] = {{ej.x, ej.y, 0}, {ei.x, ei.y, 0}, {ei.x, ei.y, depth}, {ej.x, ej.y, depth}};
+            const ZcPoint3D quad[4] = {
+                {ej.x, ej.y, 0}, {ei.x, ei.y, 0}, {ei.x, ei.y, depth}, {ej.x, ej.y, depth}};
             const int32_t shade = d.ShadeTriangle(quad[0], quad[1], quad[2], 0, 0);
             if (shade < 0) continue;
             ZcExtrusionFace* f = AddFace();
@@ -150,8 +156,10 @@ int32_t ZcExtrusionBuilder::BuildFaces(ZcRenderDriver& d, const ZcPath& outline,
                     f->bounds = {p, p};
                     continue;
                 }
-                f->bounds.p1 = {std::fmin(f->bounds.p1.x, p.x), std::fmin(f->bounds.p1.y, p.y), std::fmin(f->bounds.p1.z, p.z)};
-                f->bounds.p2 = {std::fmax(f->bounds.p2.x, p.x), std::fmax(f->bounds.p2.y, p.y), std::fmax(f->bounds.p2.z, p.z)};
+                f->bounds.p1 = {std::fmin(f->bounds.p1.x, p.x), std::fmin(f->bounds.p1.y, p.y),
+                                std::fmin(f->bounds.p1.z, p.z)};
+                f->bounds.p2 = {std::fmax(f->bounds.p2.x, p.x), std::fmax(f->bounds.p2.y, p.y),
+                                std::fmax(f->bounds.p2.z, p.z)};
             }
         }
         ++k;
@@ -171,7 +179,8 @@ int32_t ZcExtrusionBuilder::OrderFaces() {
 }
 
 int32_t ZcExtrusionBuilder::DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pen,
-                                      int32_t edgesAlongCap0, int32_t edgesAlongFarCap, int32_t edgeIntensity) {
+                                      int32_t edgesAlongCap0, int32_t edgesAlongFarCap,
+                                      int32_t edgeIntensity) {
     const ZcTransform3D& placement = d.GetView()->PlacementTransform();
     ZcDisplayDriver* target = d.GetTarget();
     bool drew = true;
@@ -210,8 +219,8 @@ int32_t ZcExtrusionBuilder::DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, c
     return -1;
 }
 
-int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, const ZcBrush& brush, const ZcPen& pen,
-                           int32_t testOnly) {
+int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, const ZcBrush& brush,
+                           const ZcPen& pen, int32_t testOnly) {
     // The far cap is wound the other way.
     const int32_t s = z == 0.0f ? d.ShadeTriangle({1, 0, 0}, {0, 0, 0}, {0, 1, 0}, testOnly, 0)
                                 : d.ShadeTriangle({0, 1, z}, {0, 0, z}, {1, 0, z}, testOnly, 0);
@@ -242,7 +251,9 @@ int32_t ZcDrawExtrudedPath(ZcRenderDriver& d, const ZcPath& outline, float depth
     bool ok = builder.BuildFaces(d, outline, depth) != 0;
     // While picking the faces are tested in list order, newest first.
     if (ok && d.GetPickMode() == 0) ok = builder.OrderFaces() != 0;
-    if (ok) ok = builder.DrawFaces(d, brush, pen, cap0Hidden, farHidden, light.IsEdgeOn() ? light.GetEdgeFixed() : -1) != 0;
+    if (ok)
+        ok = builder.DrawFaces(d, brush, pen, cap0Hidden, farHidden,
+                               light.IsEdgeOn() ? light.GetEdgeFixed() : -1) != 0;
     if (ok && caps) {
         ok = ZcDrawExtrusionCap(d, outline, 0.0f, brush, pen, 0) != 0 &&
              ZcDrawExtrusionCap(d, outline, depth, brush, pen, 0) != 0;
@@ -252,10 +263,12 @@ int32_t ZcDrawExtrudedPath(ZcRenderDriver& d, const ZcPath& outline, float depth
     return ok ? 1 : 0;
 }
 
-int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, const ZcPen& pen, const ZcPen& edgePen) {
+int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, const ZcPen& pen,
+                     const ZcPen& edgePen) {
     ZcPenStroker stroker(&d);
     const ZcRenderDriver::PlaneState state = d.ClassifyPlane();
-    const bool slanted = state == ZcRenderDriver::kPlaneSlanted || state == ZcRenderDriver::kPlaneTurnedAway ||
+    const bool slanted = state == ZcRenderDriver::kPlaneSlanted ||
+                         state == ZcRenderDriver::kPlaneTurnedAway ||
                          (state == ZcRenderDriver::kPlaneFaceOn && d.GetView()->mode == ZcViewOblique);
     if ((slanted && depth == 0.0f) || (!slanted && d.ClassifyPen(pen, 0) == 0)) {
         ZcPath scratch;
@@ -264,7 +277,9 @@ int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, con
     if (slanted) {
         ZcPath outline;
         if (!stroker.StrokePolylines(&polyline, pen, 0, outline, 0)) return 0;
-        return ZcDrawExtrudedPath(d, outline, depth, ZcBrush(pen.color), edgePen, pen.width != 0.0f ? 1 : 0) ? 1 : 0;
+        return ZcDrawExtrudedPath(d, outline, depth, ZcBrush(pen.color), edgePen, pen.width != 0.0f ? 1 : 0)
+                   ? 1
+                   : 0;
     }
     const ZcView3D& v = *d.GetView();
     const ZcTransform3D& t = v.is3D ? v.FullTransform() : v.DeviceTransform();
@@ -272,7 +287,8 @@ int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, con
     for (const ZcPath* sp = &polyline; sp; sp = sp->Next()) {
         for (uint32_t i = 0; i < sp->Count(); ++i) {
             const ZcPoint3D q = t.TransformPointF((*sp)[i]);
-            const int32_t st = i == 0 && sp != &polyline ? list.AppendChained({q.x, q.y}) : list.Append({q.x, q.y});
+            const int32_t st =
+                i == 0 && sp != &polyline ? list.AppendChained({q.x, q.y}) : list.Append({q.x, q.y});
             if (st != ZC_OK) {
                 d.SetError(ZC_E_NOMEMORY);
                 return 0;

@@ -104,11 +104,12 @@ class ZcExtrusionBuilder {
     ZcExtrusionFace* faces_ = nullptr;
 };
 
-int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, const ZcPen& pen, const ZcPen& edgePen);
+int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, const ZcPen& pen,
+                     const ZcPen& edgePen);
 // 1 drawn, 0 failed with ZC_E_NOMEMORY recorded. Each sub-path's attribute words are its own brush, pen
 // (null: the call's) and part-tag object (null: none; while picking its record is the brush used).
 int32_t ZcDrawExtrudedPath(ZcRenderDriver& d, const ZcPath& outline, float depth, const ZcBrush& brush,
                            const ZcPen& pen, int32_t caps);
 // With testOnly: 1 when the cap faces the viewer, else 0; otherwise drawn.
-int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, const ZcBrush& brush, const ZcPen& pen,
-                           int32_t testOnly);
+int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, const ZcBrush& brush,
+                           const ZcPen& pen, int32_t testOnly);

@@ -1,9 +1,9 @@
 #include "graphics/ribbon3d.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "graphics/path.h"
 #include "graphics/pick_render_driver.h"
@@ -29,7 +29,8 @@ struct Scene {
     size_t Count(size_t points, int32_t closed) const {
         size_t n = 0;
         for (const DrawCall& c : target.calls)
-            if (c.op == "poly" && c.blocks.size() == 1 && c.blocks[0].size() == points && (c.closed != 0) == (closed != 0))
+            if (c.op == "poly" && c.blocks.size() == 1 && c.blocks[0].size() == points &&
+                (c.closed != 0) == (closed != 0))
                 ++n;
         return n;
     }
@@ -40,7 +41,9 @@ void Zigzag(ZcPath& p) {
     for (const ZcPointF& q : pts) p.Append(ZcPathPoint(q, 1));
 }
 
-ZcPen ThinPen() { return ZcPen(ZcColor(0, 0, 200)); }
+ZcPen ThinPen() {
+    return ZcPen(ZcColor(0, 0, 200));
+}
 
 TEST(Ribbon, FlatRibbonIsOneOpenPolyline) {
     Scene s;  // 2D
@@ -90,8 +93,10 @@ void Face(ZcExtrusionFace& f, std::initializer_list<ZcPoint3D> pts, int32_t seq)
         f.corners.Add(p);
         if (first) f.bounds = {p, p};
         first = false;
-        f.bounds.p1 = {std::min(f.bounds.p1.x, p.x), std::min(f.bounds.p1.y, p.y), std::min(f.bounds.p1.z, p.z)};
-        f.bounds.p2 = {std::max(f.bounds.p2.x, p.x), std::max(f.bounds.p2.y, p.y), std::max(f.bounds.p2.z, p.z)};
+        f.bounds.p1 = {std::min(f.bounds.p1.x, p.x), std::min(f.bounds.p1.y, p.y),
+                       std::min(f.bounds.p1.z, p.z)};
+        f.bounds.p2 = {std::max(f.bounds.p2.x, p.x), std::max(f.bounds.p2.y, p.y),
+                       std::max(f.bounds.p2.z, p.z)};
     }
     f.sequence = seq;
 }

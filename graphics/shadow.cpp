@@ -99,8 +99,16 @@ int32_t ZcShadow::WriteBody(ZcArchive& ar) const {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcShadow::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kShadowVersion, *this); }
-int32_t ZcShadow::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kShadowVersion, *this); }
+int32_t ZcShadow::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kShadowVersion, *this);
+}
+int32_t ZcShadow::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kShadowVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcShadow& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcShadow& v) { return v.Read(ar), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcShadow& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcShadow& v) {
+    return v.Read(ar), ar;
+}

@@ -51,7 +51,9 @@ inline bool ZcReadVersion(ZcArchive& ar, int32_t own) {
     return ZcReadVersion(ar, own, version);
 }
 
-inline int32_t ZcEndLevel(ZcArchive& ar) { return ar.CheckStream(); }
+inline int32_t ZcEndLevel(ZcArchive& ar) {
+    return ar.CheckStream();
+}
 
 // Read and Write of a class whose stored form starts with a version word.
 template <class T>

@@ -23,7 +23,8 @@ int32_t ZcRenderDriverBase::DrawText(const char* text, const ZcPointF& anchor, i
     const int32_t width = MeasureText(text, 0);
     float ox = 0.0f;
     float oy = 0.0f;
-    if (align & kHorizontalMask) ox = (align & ZcAlignCenter) ? -static_cast<float>(width) / 2.0f : -static_cast<float>(width);
+    if (align & kHorizontalMask)
+        ox = (align & ZcAlignCenter) ? -static_cast<float>(width) / 2.0f : -static_cast<float>(width);
     if (align & kVerticalMask) {
         const ZcTextMetrics& m = GetTextMetrics();
         if (align & ZcAlignBottom)
@@ -61,7 +62,8 @@ int32_t ZcRenderDriverBase::DrawTextBands(float width, float scale, int32_t resu
     for (const int32_t bit : {static_cast<int32_t>(ZcFontStrikeout), static_cast<int32_t>(ZcFontUnderline)}) {
         if (!(effects & bit)) continue;
         const ZcPoint band = bit == ZcFontStrikeout ? GetStrikeoutMetrics() : GetUnderlineMetrics();
-        const ZcRectF r({0.0f, static_cast<float>(band.x - band.y)}, {length, static_cast<float>(band.x + band.y)});
+        const ZcRectF r({0.0f, static_cast<float>(band.x - band.y)},
+                        {length, static_cast<float>(band.x + band.y)});
         result = DrawRectangle(r, fill, ZcDefaultPen);
     }
     top_->shade = saved;

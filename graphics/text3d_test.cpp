@@ -59,8 +59,8 @@ TEST(Text3D, AlignmentPlacesTheFrameOrigin) {
         int32_t align;
         ZcPointF origin;  // relative to the anchor
     } cases[] = {
-        {0x00, {0, 0}},     {0x11, {-500, 60}},  {0x02, {-1000, 0}}, {0x03, {-500, 0}},
-        {0x20, {0, -400}}, {0x40, {0, -800}},   {0x80, {0, -900}},  {0x90, {0, 60}},
+        {0x00, {0, 0}},    {0x11, {-500, 60}}, {0x02, {-1000, 0}}, {0x03, {-500, 0}},
+        {0x20, {0, -400}}, {0x40, {0, -800}},  {0x80, {0, -900}},  {0x90, {0, 60}},
     };
     for (const Case& c : cases) {
         OutlineText t;
@@ -77,7 +77,8 @@ TEST(Text3D, AlignmentPlacesTheFrameOrigin) {
 TEST(Text3D, TurnedTextRunsCounterClockwise) {
     OutlineText t;
     t.text.glyphs.erase('A');
-    t.text.glyphs.emplace('A', FakeGlyph({FakeContour({0, 0}, {FakeCurve(ZcGlyphCurveLine, {{100, 0}})})}, 0, 100, 0));
+    t.text.glyphs.emplace(
+        'A', FakeGlyph({FakeContour({0, 0}, {FakeCurve(ZcGlyphCurveLine, {{100, 0}})})}, 0, 100, 0));
     t.text.scale = 2.0f;
     EXPECT_NE(t.driver.DrawText("A", {50, 60}, 0, 90), 0);
     const auto calls = t.Glyphs();
@@ -131,12 +132,14 @@ TEST(Text3D, MissingGlyphEndsTheTextWithoutAnError) {
 
 TEST(Text3D, SplineRecordsBecomeCurvesBetweenMidpoints) {
     // Start S, then one quadratic record P, Q, R: S-P-mid(P, Q) and mid(P, Q)-Q-R.
-    FakeGlyph g({FakeContour({0, 0}, {FakeCurve(ZcGlyphCurveSpline, {{0, 100}, {100, 100}, {100, 0}})})}, 0, 100, 0);
+    FakeGlyph g({FakeContour({0, 0}, {FakeCurve(ZcGlyphCurveSpline, {{0, 100}, {100, 100}, {100, 0}})})}, 0,
+                100, 0);
     OutlineText t;
     t.driver.Enter3D(0);
     // The device version flattens each curve in three steps, the design-unit version in twelve.
     for (const auto& [base, steps] : {std::pair{false, 3u}, std::pair{true, 12u}}) {
-        const int32_t answer = base ? t.driver.ZcRenderDriverBase::DrawGlyphOutline(g, 0) : t.driver.DrawGlyphOutline(g, 0);
+        const int32_t answer =
+            base ? t.driver.ZcRenderDriverBase::DrawGlyphOutline(g, 0) : t.driver.DrawGlyphOutline(g, 0);
         EXPECT_NE(answer, 0);
         const auto calls = t.Glyphs();
         ASSERT_EQ(calls.size(), 1u);
@@ -166,9 +169,7 @@ TEST(Text3D, StrikeoutThenUnderlineInTheFontColourAlongTheText) {
     const auto calls = t.Glyphs();
     ASSERT_EQ(calls.size(), 3u);
     // Turned by 90 degrees, a band runs up the chart: x across it from -2 (p + t) * s, y along it.
-    const struct {
-        float x1, x2;
-    } bands[] = {{1000 - 320, 1000 - 280}, {1000 + 90, 1000 + 110}};
+    const struct { float x1, x2; } bands[] = {{1000 - 320, 1000 - 280}, {1000 + 90, 1000 + 110}};
     for (int i = 0; i < 2; ++i) {
         const DrawCall& c = calls[1 + i];
         EXPECT_EQ(c.brush.fillColor.red, 10);

@@ -8,8 +8,8 @@
 #include "graphics/backdrop.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/member_compare.h"
-#include "graphics/store.h"
 #include "graphics/sat_math.h"
+#include "graphics/store.h"
 
 ZC_IMPLEMENT_CLASS(ZcTextBlock, 2, &ZcMakeDefault<ZcTextBlock>, &ZcObject::ClassInfo)
 
@@ -18,7 +18,9 @@ ZcTextBlock::~ZcTextBlock() {
     ZcReleaseAndNull(text_);
 }
 
-void ZcTextBlock::SetBackdrop(ZcBackdrop* backdrop) { ZcReplaceRef(backdrop_, backdrop); }
+void ZcTextBlock::SetBackdrop(ZcBackdrop* backdrop) {
+    ZcReplaceRef(backdrop_, backdrop);
+}
 
 void ZcTextBlock::SetText(ZcString* text) {
     ZcReplaceRef(text_, text);
@@ -26,7 +28,9 @@ void ZcTextBlock::SetText(ZcString* text) {
     NotifyDependents(0, 0);
 }
 
-bool ZcTextBlock::HasText() const { return text_ && !text_->IsEmpty() && font_.GetFaceName(); }
+bool ZcTextBlock::HasText() const {
+    return text_ && !text_->IsEmpty() && font_.GetFaceName();
+}
 
 ZcRect ZcTextBlock::Insets(ZcGraphicsDriver& driver) const {
     if (!backdrop_ || !backdrop_->IsVisible()) return {};
@@ -171,7 +175,9 @@ int32_t ZcTextBlock::Read(ZcArchive& ar) {
                        [&](int32_t schema) { return ZcTextBlock::ReadBody(ar, schema); });
 }
 
-int32_t ZcTextBlock::IsEqual(const ZcObject*) const { return 0; }
+int32_t ZcTextBlock::IsEqual(const ZcObject*) const {
+    return 0;
+}
 
 int32_t ZcTextBlock::Compare(const ZcObject* other) const {
     if (!other) return 1;
@@ -183,5 +189,9 @@ ZcObject* ZcTextBlock::Clone() const {
     return ZcCloneChecked<ZcTextBlock>([this](ZcTextBlock& c) { return c.Assign(*this); });
 }
 
-ZcObject* ZcTextBlock::NewInstance() const { return new (std::nothrow) ZcTextBlock(); }
-int32_t ZcTextBlock::CompareTo(const ZcTextBlock&) const { return 0; }
+ZcObject* ZcTextBlock::NewInstance() const {
+    return new (std::nothrow) ZcTextBlock();
+}
+int32_t ZcTextBlock::CompareTo(const ZcTextBlock&) const {
+    return 0;
+}

@@ -46,7 +46,8 @@ class ZcTextBlock : public ZcObject {
     // The next line from pos (moved past its break), or null at the end of the text.
     const char* NextLine(const char* text, int32_t& pos, LineBuffer& buffer, ZcGraphicsDriver& driver);
     // Where a line of orientation 0, 2 or 3 is drawn, offset from the block's first line.
-    void PlaceLine(ZcGraphicsDriver& driver, int32_t offset, ZcPoint& at, int32_t& align, int32_t& angle) const;
+    void PlaceLine(ZcGraphicsDriver& driver, int32_t offset, ZcPoint& at, int32_t& align,
+                   int32_t& angle) const;
 
     // Owners change these directly and then clear the caches (Invalidate).
     ZcTextLayout& Layout() { return layout_; }

@@ -5,8 +5,8 @@
 
 #include "framework/string.h"
 #include "graphics/graphics_driver.h"
-#include "graphics/text_block.h"
 #include "graphics/sat_math.h"
+#include "graphics/text_block.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
@@ -14,8 +14,12 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 
-bool IsBreak(char c) { return c == '\0' || c == kCR || c == kLF; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBreak(char c) {
+    return c == '\0' || c == kCR || c == kLF;
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 }  // namespace
 
 int64_t ZcCountCharacters(const char* text) {
@@ -23,7 +27,6 @@ int64_t ZcCountCharacters(const char* text) {
     for (const char* p = text; *p; p = CharNextA(p)) ++n;
     return n;
 }
-
 
 int32_t ZcTextBlock::LineBuffer::Prepare(int32_t textLength) {
     if (textLength < static_cast<int32_t>(sizeof stack_)) {
@@ -35,7 +38,8 @@ int32_t ZcTextBlock::LineBuffer::Prepare(int32_t textLength) {
     return heap_ ? ZC_OK : ZC_E_NOMEMORY;
 }
 
-const char* ZcTextBlock::NextLine(const char* text, int32_t& pos, LineBuffer& buffer, ZcGraphicsDriver& driver) {
+const char* ZcTextBlock::NextLine(const char* text, int32_t& pos, LineBuffer& buffer,
+                                  ZcGraphicsDriver& driver) {
     if (text[pos] == '\0') return nullptr;
     char* line = buffer.Data();
     const bool wrapping = Wrapping();
@@ -43,16 +47,17 @@ const char* ZcTextBlock::NextLine(const char* text, int32_t& pos, LineBuffer& bu
                              ? static_cast<int64_t>(textRect_.p2.x) - textRect_.p1.x
                              : static_cast<int64_t>(textRect_.p2.y) - textRect_.p1.y;
     int32_t n = 0;
-    int32_t breakAt = -1;   // length of the line before the last blank that fitted
-    int32_t breakPos = 0;   // that blank's place in the text
+    int32_t breakAt = -1;  // length of the line before the last blank that fitted
+    int32_t breakPos = 0;  // that blank's place in the text
     for (;;) {
         while (!IsBreak(text[pos]) && !(wrapping && IsBlank(text[pos]))) line[n++] = text[pos++];
         line[n] = '\0';
         if (text[pos] == kCR && text[pos + 1] == kLF) ++pos;  // CR LF is one break
         if (!wrapping) break;
-        const int64_t size = layout_.orientation == ZcTextStacked
-                                 ? ZcCountCharacters(line) * static_cast<int64_t>(driver.GetTextMetrics().height)
-                                 : driver.MeasureText(line, textLength_);
+        const int64_t size =
+            layout_.orientation == ZcTextStacked
+                ? ZcCountCharacters(line) * static_cast<int64_t>(driver.GetTextMetrics().height)
+                : driver.MeasureText(line, textLength_);
         if (size > room) {
             if (breakAt >= 0) {
                 line[breakAt] = '\0';
@@ -140,8 +145,10 @@ int32_t ZcTextBlock::DrawStacked(ZcGraphicsDriver& driver, LineBuffer& buffer) {
     for (int32_t pos = 0; NextLine(text, pos, buffer, driver);) ++n;
     const int64_t x1 = textRect_.p1.x, y1 = textRect_.p1.y, x2 = textRect_.p2.x, y2 = textRect_.p2.y;
     int64_t x = x1;
-    if (layout_.horizontal == ZcTextHCentre) x = x1 + (x2 - n * column - x1) / 2 + halfColumn;
-    else if (layout_.horizontal == ZcTextRight) x = x2 + (1 - n) * column;
+    if (layout_.horizontal == ZcTextHCentre)
+        x = x1 + (x2 - n * column - x1) / 2 + halfColumn;
+    else if (layout_.horizontal == ZcTextRight)
+        x = x2 + (1 - n) * column;
     int32_t status = ZC_OK;
     int32_t pos = 0;
     while (status == ZC_OK) {
@@ -149,8 +156,10 @@ int32_t ZcTextBlock::DrawStacked(ZcGraphicsDriver& driver, LineBuffer& buffer) {
         if (!line) break;
         const int64_t height = ZcCountCharacters(line) * letter;
         int64_t y = y2 - letter;
-        if (layout_.vertical == ZcTextVCentre) y = y2 + (y1 - y2 + height) / 2 - letter;
-        else if (layout_.vertical == ZcTextBottom) y = y1 - letter + height;
+        if (layout_.vertical == ZcTextVCentre)
+            y = y2 + (y1 - y2 + height) / 2 - letter;
+        else if (layout_.vertical == ZcTextBottom)
+            y = y1 - letter + height;
         for (const char* p = line; *p;) {
             const char* next = CharNextA(p);
             char one[8] = {};

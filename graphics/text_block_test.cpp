@@ -1,3 +1,5 @@
+#include "graphics/text_block.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "graphics/backdrop.h"
 #include "graphics/testing/fill_recorder.h"
 #include "graphics/testing/store_and_load.h"
-#include "graphics/text_block.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -48,7 +49,8 @@ Lines Split(const char* text, int32_t wrap, int32_t autoSize, int32_t width) {
     EXPECT_EQ(buffer.Prepare(b.block.GetText()->GetLength()), ZC_OK);
     Lines out;
     int32_t pos = 0;
-    while (const char* line = b.block.NextLine(b.block.GetText()->CStr(), pos, buffer, d)) out.push_back(line);
+    while (const char* line = b.block.NextLine(b.block.GetText()->CStr(), pos, buffer, d))
+        out.push_back(line);
     return out;
 }
 
@@ -63,12 +65,12 @@ TEST(TextBlockLines, BreaksAndWrapping) {
         {"ab\n", 0, -1, 0, {"ab"}},
         {"ab\n\ncd", 0, -1, 0, {"ab", "", "cd"}},
         {"ab\rcd\r", 0, -1, 0, {"ab", "cd"}},
-        {"aa bb", 0, 0, 5, {"aa bb"}},                       // no wrap: one line whatever its width
-        {"hello world", 1, 0, 25, {"hello", "world"}},       // a word wider than the rectangle stands alone
+        {"aa bb", 0, 0, 5, {"aa bb"}},                  // no wrap: one line whatever its width
+        {"hello world", 1, 0, 25, {"hello", "world"}},  // a word wider than the rectangle stands alone
         {"aa bb cc", 1, 0, 55, {"aa bb", "cc"}},
         {"aa\tbb  cc", 1, 0, 40, {"aa", "bb ", "cc"}},
         {"aa bb\r\ncc dd", 1, 0, 55, {"aa bb", "cc dd"}},
-        {"aa bb cc", 1, -1, 25, {"aa bb cc"}},               // wrap is ignored while the block grows
+        {"aa bb cc", 1, -1, 25, {"aa bb cc"}},  // wrap is ignored while the block grows
     };
     for (const Case& c : cases) EXPECT_EQ(Split(c.text, c.wrap, c.autoSize, c.width), c.want) << c.text;
     // A text of 128 characters or more takes its line buffer from the heap.
@@ -167,22 +169,14 @@ TEST(TextBlockDraw, LinePlacementOnDevicesGrowingEitherWay) {
         const char* want;
     };
     const Case cases[] = {
-        {0, 0, 0, false, "text 0,410 a0 r0 ab"},
-        {0, 1, 1, false, "text 1000,20 a2 r0 ab"},
-        {0, 2, 2, false, "text 500,215 a1 r0 ab"},
-        {0, 0, 0, true, "text 0,130 a0 r0 ab"},
-        {0, 1, 1, true, "text 1000,520 a2 r0 ab"},
-        {0, 2, 2, true, "text 500,325 a1 r0 ab"},
-        {0, 3, 0, false, "text 0,410 a0 r0 ab"},
-        {0, 4, 0, true, "text 0,130 a0 r0 ab"},
-        {2, 0, 0, false, "text 90,0 a0 r90 ab"},
-        {2, 0, 0, true, "text 90,500 a0 r90 ab"},
-        {2, 1, 1, true, "text 980,0 a2 r90 ab"},
-        {2, 2, 2, false, "text 535,250 a1 r90 ab"},
-        {3, 0, 0, false, "text 910,500 a0 r-90 ab"},
-        {3, 0, 0, true, "text 910,0 a0 r-90 ab"},
-        {3, 1, 1, false, "text 20,0 a2 r-90 ab"},
-        {3, 2, 2, true, "text 465,250 a1 r-90 ab"},
+        {0, 0, 0, false, "text 0,410 a0 r0 ab"},     {0, 1, 1, false, "text 1000,20 a2 r0 ab"},
+        {0, 2, 2, false, "text 500,215 a1 r0 ab"},   {0, 0, 0, true, "text 0,130 a0 r0 ab"},
+        {0, 1, 1, true, "text 1000,520 a2 r0 ab"},   {0, 2, 2, true, "text 500,325 a1 r0 ab"},
+        {0, 3, 0, false, "text 0,410 a0 r0 ab"},     {0, 4, 0, true, "text 0,130 a0 r0 ab"},
+        {2, 0, 0, false, "text 90,0 a0 r90 ab"},     {2, 0, 0, true, "text 90,500 a0 r90 ab"},
+        {2, 1, 1, true, "text 980,0 a2 r90 ab"},     {2, 2, 2, false, "text 535,250 a1 r90 ab"},
+        {3, 0, 0, false, "text 910,500 a0 r-90 ab"}, {3, 0, 0, true, "text 910,0 a0 r-90 ab"},
+        {3, 1, 1, false, "text 20,0 a2 r-90 ab"},    {3, 2, 2, true, "text 465,250 a1 r-90 ab"},
     };
     for (const Case& c : cases) {
         FillRecorder d;
@@ -193,8 +187,8 @@ TEST(TextBlockDraw, LinePlacementOnDevicesGrowingEitherWay) {
         b.block.Rect() = {{0, 0}, {1000, 500}};
         ASSERT_EQ(b.block.Paint(d), ZC_OK);
         ASSERT_EQ(d.calls.size(), 1u);
-        EXPECT_EQ(d.calls[0], c.want) << c.orientation << " " << c.horizontal << " " << c.vertical << " "
-                                      << c.yDown;
+        EXPECT_EQ(d.calls[0], c.want)
+            << c.orientation << " " << c.horizontal << " " << c.vertical << " " << c.yDown;
     }
 }
 
@@ -221,12 +215,18 @@ TEST(TextBlockDraw, StackedLettersInColumns) {
     };
     // Letter height 100, column 15, half column 7; columns "ab" and "cde" in (0, 0)-(1000, 500).
     const Case cases[] = {
-        {0, 0, {"text 0,400 a1 r0 a", "text 0,300 a1 r0 b", "text 15,400 a1 r0 c", "text 15,300 a1 r0 d",
-                "text 15,200 a1 r0 e"}},
-        {1, 1, {"text 985,100 a1 r0 a", "text 985,0 a1 r0 b", "text 1000,200 a1 r0 c", "text 1000,100 a1 r0 d",
-                "text 1000,0 a1 r0 e"}},
-        {2, 2, {"text 492,250 a1 r0 a", "text 492,150 a1 r0 b", "text 507,300 a1 r0 c", "text 507,200 a1 r0 d",
-                "text 507,100 a1 r0 e"}},
+        {0,
+         0,
+         {"text 0,400 a1 r0 a", "text 0,300 a1 r0 b", "text 15,400 a1 r0 c", "text 15,300 a1 r0 d",
+          "text 15,200 a1 r0 e"}},
+        {1,
+         1,
+         {"text 985,100 a1 r0 a", "text 985,0 a1 r0 b", "text 1000,200 a1 r0 c", "text 1000,100 a1 r0 d",
+          "text 1000,0 a1 r0 e"}},
+        {2,
+         2,
+         {"text 492,250 a1 r0 a", "text 492,150 a1 r0 b", "text 507,300 a1 r0 c", "text 507,200 a1 r0 d",
+          "text 507,100 a1 r0 e"}},
     };
     for (const Case& c : cases) {
         FillRecorder d;

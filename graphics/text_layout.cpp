@@ -10,7 +10,9 @@ ZC_IMPLEMENT_CLASS(ZcChooseTextLayout, 1, &ZcMakeDefault<ZcChooseTextLayout>, &Z
 namespace {
 constexpr int32_t kLayoutVersion = 1;
 
-int32_t InRange(int32_t v, int32_t lo, int32_t hi, int32_t otherwise) { return (v < lo || v > hi) ? otherwise : v; }
+int32_t InRange(int32_t v, int32_t lo, int32_t hi, int32_t otherwise) {
+    return (v < lo || v > hi) ? otherwise : v;
+}
 }  // namespace
 
 void ZcTextLayout::Set(const ZcChTextLayout& in) {
@@ -40,11 +42,19 @@ int32_t ZcTextLayout::WriteBody(ZcArchive& ar) const {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcTextLayout::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kLayoutVersion, *this); }
-int32_t ZcTextLayout::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kLayoutVersion, *this); }
+int32_t ZcTextLayout::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kLayoutVersion, *this);
+}
+int32_t ZcTextLayout::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kLayoutVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcTextLayout& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcTextLayout& v) { return v.Read(ar), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcTextLayout& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcTextLayout& v) {
+    return v.Read(ar), ar;
+}
 
 void ZcChooseTextLayout::Merge(const ZcTextLayout& l) {
     if (l.horizontal != layout_.horizontal) mask_ &= ~kHorizontal;
@@ -60,15 +70,21 @@ void ZcChooseTextLayout::Apply(ZcTextLayout& l) const {
     if (mask_ & kWrap) l.wrap = layout_.wrap;
 }
 
-int32_t ZcChooseTextLayout::IsEqual(const ZcObject* other) const { return ZcIsEqualByMembers(*this, other); }
-int32_t ZcChooseTextLayout::Compare(const ZcObject* other) const { return ZcCompareByMembers(*this, other); }
+int32_t ZcChooseTextLayout::IsEqual(const ZcObject* other) const {
+    return ZcIsEqualByMembers(*this, other);
+}
+int32_t ZcChooseTextLayout::Compare(const ZcObject* other) const {
+    return ZcCompareByMembers(*this, other);
+}
 ZcObject* ZcChooseTextLayout::Clone() const {
     return ZcCloneBy<ZcChooseTextLayout>([this](ZcChooseTextLayout& c) {
         c.mask_ = mask_;
         c.layout_ = layout_;
     });
 }
-ZcObject* ZcChooseTextLayout::NewInstance() const { return new (std::nothrow) ZcChooseTextLayout(); }
+ZcObject* ZcChooseTextLayout::NewInstance() const {
+    return new (std::nothrow) ZcChooseTextLayout();
+}
 
 int32_t ZcChooseTextLayout::CompareMembers(const ZcChooseTextLayout& o) const {
     const int64_t d[] = {static_cast<int64_t>(mask_) - o.mask_,

@@ -20,7 +20,8 @@ struct ZcTextLayout {
     int32_t wrap = 0;
 
     ZcTextLayout() = default;
-    ZcTextLayout(int32_t h, int32_t v, int32_t o, int32_t w) : horizontal(h), vertical(v), orientation(o), wrap(w) {}
+    ZcTextLayout(int32_t h, int32_t v, int32_t o, int32_t w)
+        : horizontal(h), vertical(v), orientation(o), wrap(w) {}
     ZcTextLayout(const ZcTextLayout&) = default;
     ZcTextLayout& operator=(const ZcTextLayout&) = default;
     virtual ~ZcTextLayout() = default;

@@ -1,7 +1,8 @@
+#include "graphics/text_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "graphics/testing/archive_fixture.h"
-#include "graphics/text_layout.h"
 #include "zcchart/zc_status.h"
 
 namespace {

@@ -15,7 +15,9 @@ void CosSin(float degrees, float* c, float* s) {
 
 }  // namespace
 
-ZcTransform3D& ZcTransform3D::SetIdentity() { return *this = ZcTransform3D(); }
+ZcTransform3D& ZcTransform3D::SetIdentity() {
+    return *this = ZcTransform3D();
+}
 
 ZcTransform3D& ZcTransform3D::SetTranslation(const ZcPoint3D& t) {
     SetIdentity();
@@ -70,15 +72,17 @@ ZcTransform3D& ZcTransform3D::SetRectMapping(const ZcRectF& from, const ZcRectF&
                    Translation({-from.p1.x, -from.p1.y, 0.0f});
 }
 
-ZcTransform3D& ZcTransform3D::SetPlaneOrientation(const ZcPoint3D& origin, int32_t a, int32_t b, int32_t* face,
-                                                  int32_t flip) {
+ZcTransform3D& ZcTransform3D::SetPlaneOrientation(const ZcPoint3D& origin, int32_t a, int32_t b,
+                                                  int32_t* face, int32_t flip) {
     ZcTransform3D r;
     if (b == 0 && a == 2)
         r = RotationZ(flip ? -90.0f : 90.0f);
     else if (b == 2)
         r = a == 0 ? RotationX(90.0f) : RotationY(90.0f);
     switch (a) {
-        case 0: *face = b == 1 ? 2 : 4; break;
+        case 0:
+            *face = b == 1 ? 2 : 4;
+            break;
         case 1:
             r *= RotationZ(-90.0f);
             *face = b == 0 ? 2 : 0;
@@ -87,7 +91,8 @@ ZcTransform3D& ZcTransform3D::SetPlaneOrientation(const ZcPoint3D& origin, int32
             r *= RotationY(flip ? -90.0f : 90.0f);
             *face = b == 0 ? 4 : (flip ? 3 : 0);
             break;
-        default: break;
+        default:
+            break;
     }
     return *this = Translation(origin) * r;
 }
@@ -95,12 +100,23 @@ ZcTransform3D& ZcTransform3D::SetPlaneOrientation(const ZcPoint3D& origin, int32
 ZcTransform3D& ZcTransform3D::SetFaceOrientation(const ZcPoint3D& origin, int32_t face) {
     ZcTransform3D r;
     switch (face) {
-        case 0: r = RotationY(90.0f); break;
-        case 1: r = RotationX(-90.0f); break;
-        case 3: r = RotationY(-90.0f); break;
-        case 4: r = RotationX(90.0f); break;
-        case 5: r = RotationY(180.0f); break;
-        default: break;
+        case 0:
+            r = RotationY(90.0f);
+            break;
+        case 1:
+            r = RotationX(-90.0f);
+            break;
+        case 3:
+            r = RotationY(-90.0f);
+            break;
+        case 4:
+            r = RotationX(90.0f);
+            break;
+        case 5:
+            r = RotationY(180.0f);
+            break;
+        default:
+            break;
     }
     return *this = Translation(origin) * r;
 }
@@ -110,6 +126,7 @@ ZcTransform3D& ZcTransform3D::operator*=(const ZcTransform3D& other) {
     const ZcTransform3D& b = &other == this ? a : other;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            m[r][c] = a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c] + a.m[r][3] * b.m[3][c];
+            m[r][c] =
+                a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c] + a.m[r][3] * b.m[3][c];
     return *this;
 }

@@ -20,7 +20,8 @@ struct ZcTransform3D {
     ZcTransform3D& SetRectMapping(const ZcRectF& from, const ZcRectF& to);
     // Turns the local drawing plane onto the plane of world axes a and b (0 x, 1 y, 2 z) at origin; writes
     // the face code that the plane's front shows.
-    ZcTransform3D& SetPlaneOrientation(const ZcPoint3D& origin, int32_t a, int32_t b, int32_t* face, int32_t flip);
+    ZcTransform3D& SetPlaneOrientation(const ZcPoint3D& origin, int32_t a, int32_t b, int32_t* face,
+                                       int32_t flip);
     // Turns the local plane's front toward the face's normal (face codes 0-5) at origin.
     ZcTransform3D& SetFaceOrientation(const ZcPoint3D& origin, int32_t face);
 

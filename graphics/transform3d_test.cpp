@@ -1,9 +1,10 @@
+#include "graphics/transform3d.h"
+
 #include <gtest/gtest.h>
 
 #include "graphics/path.h"
 #include "graphics/point3d.h"
 #include "graphics/testing/archive_fixture.h"
-#include "graphics/transform3d.h"
 
 namespace {
 
@@ -29,13 +30,17 @@ TEST(Transform3D, Table) {
         {"rotate x", ZcTransform3D::RotationX(90), {0, 1, 0}, {0, 0, 1}},
         {"rotate y", ZcTransform3D::RotationY(90), {0, 0, 1}, {1, 0, 0}},
         {"perspective", ZcTransform3D().SetPerspective({0, 0, 10}, 0), {10, 0, 10}, {5, 0, 5}},
-        {"rect mapping", ZcTransform3D().SetRectMapping(ZcRectF({0, 0}, {2, 4}), ZcRectF({10, 10}, {20, 30})),
-         {1, 2, 7}, {15, 20, 7}},
+        {"rect mapping",
+         ZcTransform3D().SetRectMapping(ZcRectF({0, 0}, {2, 4}), ZcRectF({10, 10}, {20, 30})),
+         {1, 2, 7},
+         {15, 20, 7}},
         {"plane z-y flipped", plane, {1, 0, 0}, {0, 0, 1}},
         {"face 0", ZcTransform3D().SetFaceOrientation({0, 0, 0}, 0), {0, 0, 1}, {1, 0, 0}},
         {"face 0 x", ZcTransform3D().SetFaceOrientation({5, 0, 0}, 0), {1, 0, 0}, {5, 0, -1}},
-        {"translate then scale", ZcTransform3D::Translation({1, 2, 3}) * ZcTransform3D::Scaling({2, 2, 2}),
-         {1, 1, 1}, {3, 4, 5}},
+        {"translate then scale",
+         ZcTransform3D::Translation({1, 2, 3}) * ZcTransform3D::Scaling({2, 2, 2}),
+         {1, 1, 1},
+         {3, 4, 5}},
     };
     for (const Case& c : cases) ExpectNear(c.t.TransformPoint(c.in), c.out, c.what);
 
@@ -50,8 +55,9 @@ TEST(Transform3D, PlaneOrientationFaces) {
         ZcPoint3D x, y;
         int32_t face;
     } cases[] = {
-        {0, 1, 0, {1, 0, 0}, {0, 1, 0}, 2},  {0, 2, 0, {1, 0, 0}, {0, 0, 1}, 4},  {1, 0, 0, {0, 1, 0}, {-1, 0, 0}, 2},
-        {1, 2, 0, {0, 1, 0}, {0, 0, 1}, 0},  {2, 0, 0, {0, 0, -1}, {1, 0, 0}, 4}, {2, 0, 1, {0, 0, 1}, {-1, 0, 0}, 4},
+        {0, 1, 0, {1, 0, 0}, {0, 1, 0}, 2},  {0, 2, 0, {1, 0, 0}, {0, 0, 1}, 4},
+        {1, 0, 0, {0, 1, 0}, {-1, 0, 0}, 2}, {1, 2, 0, {0, 1, 0}, {0, 0, 1}, 0},
+        {2, 0, 0, {0, 0, -1}, {1, 0, 0}, 4}, {2, 0, 1, {0, 0, 1}, {-1, 0, 0}, 4},
         {2, 1, 0, {0, 0, -1}, {0, 1, 0}, 0}, {2, 1, 1, {0, 0, 1}, {0, 1, 0}, 3},
     };
     for (const Case& c : cases) {

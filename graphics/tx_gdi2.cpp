@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "framework/new_guarded.h"
+#include "framework/number_scan.h"
 #include "framework/string.h"
 #include "graphics/gdi_resources.h"
-#include "framework/number_scan.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
@@ -16,11 +16,15 @@ namespace {
 constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 constexpr uint32_t kSpace = 32;
 
-int32_t Truncate(float v) { return ZcTruncToInt32(v); }
+int32_t Truncate(float v) {
+    return ZcTruncToInt32(v);
+}
 
 }  // namespace
 
-ZcTxGdi2::ZcTxGdi2() { current_.ReleaseFace(); }
+ZcTxGdi2::ZcTxGdi2() {
+    current_.ReleaseFace();
+}
 
 ZcTxGdi2::~ZcTxGdi2() {
     if (bound_) ReleaseDc();
@@ -211,9 +215,10 @@ int32_t ZcTxGdi2::GetKerning(int32_t first, int32_t second) {
     if (second == 0 || !realised_ || kerning_.empty()) return 0;
     if (first < 0 || first > 0xFFFF || second < 0 || second > 0xFFFF) return 0;
     const KernPair key{static_cast<uint16_t>(first), static_cast<uint16_t>(second), 0};
-    const auto it = std::lower_bound(kerning_.begin(), kerning_.end(), key, [](const KernPair& a, const KernPair& b) {
-        return a.first != b.first ? a.first < b.first : a.second < b.second;
-    });
+    const auto it =
+        std::lower_bound(kerning_.begin(), kerning_.end(), key, [](const KernPair& a, const KernPair& b) {
+            return a.first != b.first ? a.first < b.first : a.second < b.second;
+        });
     return (it != kerning_.end() && it->first == key.first && it->second == key.second) ? it->amount : 0;
 }
 

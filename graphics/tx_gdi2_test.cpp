@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <ft2build.h>
+#include <gtest/gtest.h>
 #include FT_FREETYPE_H
 
 #include <cmath>
@@ -17,7 +16,9 @@ namespace {
 constexpr const char kFace[] = "Liberation Sans";
 constexpr const char kFaceFile[] = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 
-size_t LiveGdiObjects() { return pl::testing::LiveCount(pl::HandleKind::GdiObject); }
+size_t LiveGdiObjects() {
+    return pl::testing::LiveCount(pl::HandleKind::GdiObject);
+}
 
 // A memory DC for the length of a test, with a text driver bound to it.
 class TxGdi2Test : public ::testing::Test {
@@ -47,7 +48,8 @@ class TxGdi2Test : public ::testing::Test {
 class FaceFile {
   public:
     FaceFile() {
-        if (FT_Init_FreeType(&library_) == 0 && FT_New_Face(library_, kFaceFile, 0, &face_) != 0) face_ = nullptr;
+        if (FT_Init_FreeType(&library_) == 0 && FT_New_Face(library_, kFaceFile, 0, &face_) != 0)
+            face_ = nullptr;
     }
     ~FaceFile() {
         if (face_) FT_Done_Face(face_);
@@ -88,11 +90,11 @@ TEST_F(TxGdi2Test, MeasuresInTwipsThroughDesignUnits) {
         const char* text;
         int32_t twips;
     } cases[] = {
-        {10, "l", 44},     // 44.43
-        {10, "e", 111},    // 111.23
-        {10, "ll", 88},    // the sum is scaled, not each character
-        {24, "l", 106},    // 106.64
-        {24, "e", 266},    // 266.95
+        {10, "l", 44},          // 44.43
+        {10, "e", 111},         // 111.23
+        {10, "ll", 88},         // the sum is scaled, not each character
+        {24, "l", 106},         // 106.64
+        {24, "e", 266},         // 266.95
         {10, "\xC3\xA9", 111},  // UTF-8 e acute is one character, as wide as e
         {10, "", 0},
     };
@@ -127,8 +129,8 @@ TEST_F(TxGdi2Test, KerningPairNarrowsAV) {
     FaceFile file;
     ASSERT_NE(file.get(), nullptr);
     FT_Vector fromFile{};
-    ASSERT_EQ(FT_Get_Kerning(file.get(), FT_Get_Char_Index(file.get(), 'A'), FT_Get_Char_Index(file.get(), 'V'),
-                             FT_KERNING_UNSCALED, &fromFile),
+    ASSERT_EQ(FT_Get_Kerning(file.get(), FT_Get_Char_Index(file.get(), 'A'),
+                             FT_Get_Char_Index(file.get(), 'V'), FT_KERNING_UNSCALED, &fromFile),
               0);
     ZcTxGdi2 tx;
     ASSERT_EQ(tx.SetHDC(dc_), ZC_OK);

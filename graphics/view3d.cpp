@@ -33,18 +33,32 @@ int32_t ZcViewParams3D::WriteBody(ZcArchive& ar) const {
     return ZcEndLevel(ar);
 }
 
-int32_t ZcViewParams3D::Read(ZcArchive& ar) { return ZcReadVersioned(ar, kViewVersion, *this); }
-int32_t ZcViewParams3D::Write(ZcArchive& ar) const { return ZcWriteVersioned(ar, kViewVersion, *this); }
+int32_t ZcViewParams3D::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kViewVersion, *this);
+}
+int32_t ZcViewParams3D::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kViewVersion, *this);
+}
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcViewParams3D& v) { return v.Write(ar), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcViewParams3D& v) { return v.Read(ar), ar; }
-ZcArchive& operator<<(ZcArchive& ar, const ZcViewParams3D* v) { return ZcWritePresent(ar, v), ar; }
-ZcArchive& operator>>(ZcArchive& ar, ZcViewParams3D*& v) { return ZcReadPresent(ar, v), ar; }
+ZcArchive& operator<<(ZcArchive& ar, const ZcViewParams3D& v) {
+    return v.Write(ar), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcViewParams3D& v) {
+    return v.Read(ar), ar;
+}
+ZcArchive& operator<<(ZcArchive& ar, const ZcViewParams3D* v) {
+    return ZcWritePresent(ar, v), ar;
+}
+ZcArchive& operator>>(ZcArchive& ar, ZcViewParams3D*& v) {
+    return ZcReadPresent(ar, v), ar;
+}
 
 void ZcView3D::Orient() {
     ZcTransform3D& t0 = t_[0];
     switch (mode) {
-        case ZcViewFlat: t0.SetIdentity(); break;
+        case ZcViewFlat:
+            t0.SetIdentity();
+            break;
         case ZcViewOblique: {
             ZcTransform3D rx = ZcTransform3D::RotationX(-elevation);
             rx.m[1][1] = 1.0f;
@@ -55,14 +69,19 @@ void ZcView3D::Orient() {
             t0 = rx * ry;
             break;
         }
-        case ZcViewPlan: t0.SetRotationX(-90.0f); break;
-        default: t0 = ZcTransform3D::RotationX(-elevation) * ZcTransform3D::RotationY(-rotation); break;
+        case ZcViewPlan:
+            t0.SetRotationX(-90.0f);
+            break;
+        default:
+            t0 = ZcTransform3D::RotationX(-elevation) * ZcTransform3D::RotationY(-rotation);
+            break;
     }
 }
 
 void ZcView3D::BoundBox(const ZcTransform3D& t, const ZcBox3D& box, ZcBox3D& out) {
     for (int i = 0; i < 8; ++i) {
-        const ZcPoint3D c((i & 1 ? box.p2 : box.p1).x, (i & 2 ? box.p2 : box.p1).y, (i & 4 ? box.p2 : box.p1).z);
+        const ZcPoint3D c((i & 1 ? box.p2 : box.p1).x, (i & 2 ? box.p2 : box.p1).y,
+                          (i & 4 ? box.p2 : box.p1).z);
         const ZcPoint3D q = t.TransformPoint(c);
         if (i == 0) {
             out = ZcBox3D(q, q);
@@ -119,7 +138,8 @@ float ZcView3D::Project(const ZcPointF& a, const ZcBox3D& box) {
     return a.x / (projected.p2.x - projected.p1.x);
 }
 
-int32_t ZcView3D::SetUp(const ZcPointF& a, float minSize, const ZcBox3D* margins, ZcBox3D& box, ZcBox3D& outer) {
+int32_t ZcView3D::SetUp(const ZcPointF& a, float minSize, const ZcBox3D* margins, ZcBox3D& box,
+                        ZcBox3D& outer) {
     Orient();
     PrepareBoxes(1.0f, nullptr, box, outer);
     const float first = Project(a, outer);
@@ -157,7 +177,8 @@ int32_t ZcView3D::FitToTarget(const ZcRectF& target, float minSize, const ZcBox3
                               ZcBox3D& outer) {
     const int32_t result = SetUp(target.p2 - target.p1, minSize, margins, box, outer);
     if (mode == ZcViewPerspective && distance != 0.0f)
-        t_[0] = ZcTransform3D::Translation({0.0f, 0.0f, (perspective.z / distance - 1.0f) * depthRef}) * t_[0];
+        t_[0] =
+            ZcTransform3D::Translation({0.0f, 0.0f, (perspective.z / distance - 1.0f) * depthRef}) * t_[0];
     t_[4].SetRectMapping(projected, target);
     t_[5] = t_[3] * t_[4];
     t_[2] = t_[1] * t_[0];
@@ -165,7 +186,8 @@ int32_t ZcView3D::FitToTarget(const ZcRectF& target, float minSize, const ZcBox3
     return result;
 }
 
-void ZcView3D::SetDeviceMapping(const ZcPointF& o, const ZcPointF& g, const ZcPointF& res, int32_t recompose) {
+void ZcView3D::SetDeviceMapping(const ZcPointF& o, const ZcPointF& g, const ZcPointF& res,
+                                int32_t recompose) {
     deviceScale = {res.x * kTwip, res.y * kTwip};
     t_[3] = ZcTransform3D::Translation({g.x, g.y, 0.0f}) *
             ZcTransform3D::Scaling({deviceScale.x, -deviceScale.y, 0.0f}) *

@@ -13,9 +13,10 @@ enum ZcViewMode : int32_t {
 };
 
 class ZcViewParams3D {
-public:
+  public:
     ZcViewParams3D() = default;
-    ZcViewParams3D(int32_t mode, float rotation, float elevation, const ZcPoint3D& perspective, float distance) {
+    ZcViewParams3D(int32_t mode, float rotation, float elevation, const ZcPoint3D& perspective,
+                   float distance) {
         Init(mode, rotation, elevation, perspective, distance);
     }
     virtual ~ZcViewParams3D() = default;
@@ -39,7 +40,7 @@ public:
 };
 
 class ZcView3D : public ZcViewParams3D {
-public:
+  public:
     // Fitting rounds before giving up with the margin-free fit.
     static constexpr int32_t kMaxFitRounds = 256;
 
@@ -51,13 +52,14 @@ public:
 
     // Orientation, fit and projection: -1 when the box fits with its margins, 0 when it fell below the
     // minimum size (the view and boxes are then the margin-free fit).
-    int32_t SetUp(const ZcPointF& target, float minSize, const ZcBox3D* margins, ZcBox3D& box, ZcBox3D& outer);
+    int32_t SetUp(const ZcPointF& target, float minSize, const ZcBox3D* margins, ZcBox3D& box,
+                  ZcBox3D& outer);
     // Perspective set-up and projected rectangle for a box; answers the fit scale.
     float Project(const ZcPointF& target, const ZcBox3D& box);
     void PrepareBoxes(float scale, const ZcBox3D* margins, ZcBox3D& box, ZcBox3D& outer) const;
     static void BoundBox(const ZcTransform3D& t, const ZcBox3D& box, ZcBox3D& out);
-    void SetDeviceMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin, const ZcPointF& resolution,
-                          int32_t recompose);
+    void SetDeviceMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin,
+                          const ZcPointF& resolution, int32_t recompose);
     // Depth of a world point, larger is farther.
     float DistanceTo(const ZcPoint3D& p) const;
 
@@ -84,7 +86,7 @@ public:
     ZcPoint3D eye;
     int32_t is3D = 0;
 
-private:
+  private:
     void Orient();
 
     ZcTransform3D t_[7];

@@ -1,10 +1,11 @@
+#include "graphics/view3d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <tuple>
 
 #include "graphics/testing/archive_fixture.h"
-#include "graphics/view3d.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST(View3D, OrientationPerMode) {
             for (int c = 0; c < 4; ++c) EXPECT_NEAR(t.m[r][c], id.m[r][c], 1e-6f) << mode;
     }
     ExpectNear(Oriented(4, 30, 30).OrientationTransform().TransformPoint({1, 2, 3}), {1, 3, -2}, "plan");
-    ExpectNear(Oriented(1, 30, 30).OrientationTransform().TransformPoint({0, 0, 1}), {0.5f, 0.4330127f, 0.75f},
-               "oblique");
+    ExpectNear(Oriented(1, 30, 30).OrientationTransform().TransformPoint({0, 0, 1}),
+               {0.5f, 0.4330127f, 0.75f}, "oblique");
 }
 
 TEST(View3D, FitScaleWidensToTheTarget) {
@@ -50,9 +51,8 @@ TEST(View3D, SetUpFitsWithMarginsAndMeasuresDepth) {
     EXPECT_NEAR(box.p1.x - outer.p1.x, 50, 1e-2f);
     ZcBox3D q;
     ZcView3D::BoundBox(v.OrientationTransform(), outer, q);
-    EXPECT_NEAR(v.projected.p2.x - v.projected.p1.x, (q.p2.x - q.p1.x) > 1.5f * (q.p2.y - q.p1.y)
-                                                         ? q.p2.x - q.p1.x
-                                                         : 1.5f * (q.p2.y - q.p1.y),
+    EXPECT_NEAR(v.projected.p2.x - v.projected.p1.x,
+                (q.p2.x - q.p1.x) > 1.5f * (q.p2.y - q.p1.y) ? q.p2.x - q.p1.x : 1.5f * (q.p2.y - q.p1.y),
                 1.0f);
     // The nearest corner of the outer box lies at depth 0.
     float nearest = 1e30f;

@@ -19,7 +19,8 @@ ZcPen SeamPen(const ZcBrush& brush, int32_t shade) {
     return p;
 }
 
-int32_t Quad(ZcPoint3DList& q, const ZcPoint3D& a, const ZcPoint3D& b, const ZcPoint3D& c, const ZcPoint3D& e) {
+int32_t Quad(ZcPoint3DList& q, const ZcPoint3D& a, const ZcPoint3D& b, const ZcPoint3D& c,
+             const ZcPoint3D& e) {
     q.RemoveAll(0);
     return (q.Add(a) == ZC_OK && q.Add(b) == ZC_OK && q.Add(c) == ZC_OK && q.Add(e) == ZC_OK) ? -1 : 0;
 }
@@ -48,7 +49,8 @@ int32_t ZcDrawWedge(ZcRenderDriver& d, const ZcArcF& arc, float depth, const ZcB
     const bool flat = s == ZcRenderDriver::kPlane2D ||
                       (s == ZcRenderDriver::kPlaneFaceOn && ratio == 1.0f && d.GetView()->mode == ZcViewFlat);
     if (flat) return d.DrawArc(arc, ZcArcPie, brush, pen);
-    return d.ZcRenderDriverBase::DrawWedge(arc, depth, brush, pen, ratio, stepHint, startFace, endFace, edges);
+    return d.ZcRenderDriverBase::DrawWedge(arc, depth, brush, pen, ratio, stepHint, startFace, endFace,
+                                           edges);
 }
 
 int32_t ZcDrawUnitWedge(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio,
@@ -118,17 +120,19 @@ int32_t ZcDrawUnitWedge(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pe
         if (edges || (i == n - 1 && endFace)) result &= target->DrawLine(p2, p1, edgePen);
     }
     if (result != 0) {
-        result &= ZcDrawWedgeCap(d, arc0, run0, brush, pen, edgePen, s0, sweep, 0.0f, runOpen, startFace, endFace);
+        result &=
+            ZcDrawWedgeCap(d, arc0, run0, brush, pen, edgePen, s0, sweep, 0.0f, runOpen, startFace, endFace);
         if (ratio > 0.0f)
-            result &= ZcDrawWedgeCap(d, arc1, run1, brush, pen, edgePen, s1, sweep, 1.0f, runOpen, startFace, endFace);
+            result &= ZcDrawWedgeCap(d, arc1, run1, brush, pen, edgePen, s1, sweep, 1.0f, runOpen, startFace,
+                                     endFace);
     }
     if (result == 0) d.SetError(ZC_E_NOMEMORY);
     return result;
 }
 
-int32_t ZcDrawWedgeCap(ZcRenderDriver& d, const ZcPoint3DList& arc, const ZcPointFList& run, const ZcBrush& brush,
-                       const ZcPen& pen, const ZcPen& edgePen, int32_t capShade, float sweep, float z, int32_t runOpen,
-                       int32_t startFace, int32_t endFace) {
+int32_t ZcDrawWedgeCap(ZcRenderDriver& d, const ZcPoint3DList& arc, const ZcPointFList& run,
+                       const ZcBrush& brush, const ZcPen& pen, const ZcPen& edgePen, int32_t capShade,
+                       float sweep, float z, int32_t runOpen, int32_t startFace, int32_t endFace) {
     int32_t result = -1;
     if (capShade < 0) {
         if (runOpen) result = d.GetTarget()->DrawPolyline(run, edgePen);
@@ -191,14 +195,16 @@ int32_t ZcDrawRevolvedPath(ZcRenderDriver& d, const ZcPath& profile, const ZcBru
     ZcRevolvedSpan spans[2];
     if (ZcSplitRevolved(start, sweep, startCap, endCap, spans) == 2) {
         for (const ZcRevolvedSpan& p : spans)
-            if (!ZcDrawRevolvedPath(d, profile, brush, pen, p.start, p.sweep, step, p.startCap, p.endCap)) return 0;
+            if (!ZcDrawRevolvedPath(d, profile, brush, pen, p.start, p.sweep, step, p.startCap, p.endCap))
+                return 0;
         return 1;
     }
     const ZcRevolvedSpan& p = spans[0];
     if (p.start >= 90.0f && p.start < 270.0f)
         return ZcDrawRevolvedPiece(d, profile, brush, pen, p.start, p.sweep, step, p.startCap, p.endCap);
     // Outside [90, 270) the piece is drawn from its end back to its start.
-    return ZcDrawRevolvedPiece(d, profile, brush, pen, p.start + p.sweep, -p.sweep, step, p.endCap, p.startCap);
+    return ZcDrawRevolvedPiece(d, profile, brush, pen, p.start + p.sweep, -p.sweep, step, p.endCap,
+                               p.startCap);
 }
 
 int32_t ZcDrawRevolvedPiece(ZcRenderDriver& d, const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen,

@@ -20,9 +20,9 @@ int32_t ZcDrawWedge(ZcRenderDriver& d, const ZcArcF& arc, float depth, const ZcB
 // DrawUnitWedge: arc 0 of radius 1 at z 0, arc 1 of radius `ratio` at z 1, from 0 to the sweep.
 int32_t ZcDrawUnitWedge(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio,
                         int32_t step, int32_t startFace, int32_t endFace, int32_t edges);
-int32_t ZcDrawWedgeCap(ZcRenderDriver& d, const ZcPoint3DList& arc, const ZcPointFList& run, const ZcBrush& brush,
-                       const ZcPen& pen, const ZcPen& edgePen, int32_t capShade, float sweep, float z, int32_t runOpen,
-                       int32_t startFace, int32_t endFace);
+int32_t ZcDrawWedgeCap(ZcRenderDriver& d, const ZcPoint3DList& arc, const ZcPointFList& run,
+                       const ZcBrush& brush, const ZcPen& pen, const ZcPen& edgePen, int32_t capShade,
+                       float sweep, float z, int32_t runOpen, int32_t startFace, int32_t endFace);
 // A revolved sweep made positive, at most 360 and split where it crosses 90, 270 or 450 degrees.
 struct ZcRevolvedSpan {
     float start, sweep;

@@ -18,15 +18,22 @@ ZC_IMPLEMENT_CLASS(ZcWindow, 1, &ZcMakeDefault<ZcWindow>, &ZcObject::ClassInfo)
 
 ZcWindow::ZcWindow() = default;
 
-ZcObject* ZcWindow::NewInstance() const { return new (std::nothrow) ZcWindow; }
+ZcObject* ZcWindow::NewInstance() const {
+    return new (std::nothrow) ZcWindow;
+}
 
 // The stored form is the class header and the object level only.
-int32_t ZcWindow::ReadBody(ZcArchive& ar, int32_t) { return ZcObject::Read(ar); }
+int32_t ZcWindow::ReadBody(ZcArchive& ar, int32_t) {
+    return ZcObject::Read(ar);
+}
 
-int32_t ZcWindow::WriteBody(ZcArchive& ar) { return ZcObject::Write(ar); }
+int32_t ZcWindow::WriteBody(ZcArchive& ar) {
+    return ZcObject::Write(ar);
+}
 
 int32_t ZcWindow::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcWindow::ClassInfo, [&](int32_t schema) { return ZcWindow::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, &ZcWindow::ClassInfo,
+                       [&](int32_t schema) { return ZcWindow::ReadBody(ar, schema); });
 }
 
 int32_t ZcWindow::Write(ZcArchive& ar) {
@@ -53,7 +60,9 @@ int32_t ZcWindow::ReadRoot(ZcArchive& ar) {
     return status;
 }
 
-int32_t ZcWindow::CompareTo(const ZcWindow*) const { return 0; }
+int32_t ZcWindow::CompareTo(const ZcWindow*) const {
+    return 0;
+}
 
 // Binding to the system window.
 
@@ -115,7 +124,9 @@ ZcWindow* ZcWindow::FromHandle(HWND hwnd) {
     return entry ? entry->GetWindow() : nullptr;
 }
 
-ZcWindow* ZcWindow::FromScreenPoint(const ZcPoint& screen) { return FromHandle(WindowFromPoint(POINT{screen.x, screen.y})); }
+ZcWindow* ZcWindow::FromScreenPoint(const ZcPoint& screen) {
+    return FromHandle(WindowFromPoint(POINT{screen.x, screen.y}));
+}
 
 ZcPoint ZcWindow::GetCursorPos() {
     POINT p{};
@@ -151,7 +162,9 @@ int32_t ZcWindow::SyncWithHwnd() {
 
 // Window state.
 
-void ZcWindow::SetFocus() { ::SetFocus(hwnd_); }
+void ZcWindow::SetFocus() {
+    ::SetFocus(hwnd_);
+}
 
 void ZcWindow::SetCapture() {
     ::SetCapture(hwnd_);
@@ -174,7 +187,9 @@ int32_t ZcWindow::Destroy() {
     return ZC_OK;
 }
 
-void ZcWindow::RequestUpdate() { updatePending_ = -1; }
+void ZcWindow::RequestUpdate() {
+    updatePending_ = -1;
+}
 
 void ZcWindow::FlushUpdate() {
     if (!updatePending_) return;
@@ -182,15 +197,25 @@ void ZcWindow::FlushUpdate() {
     updatePending_ = 0;
 }
 
-int32_t ZcWindow::IsKeyDown(int32_t virtualKey) { return GetKeyState(virtualKey) & 0x8000; }
+int32_t ZcWindow::IsKeyDown(int32_t virtualKey) {
+    return GetKeyState(virtualKey) & 0x8000;
+}
 
-ZcMouseManager* ZcWindow::GetMouseManager() { return mouseManager_; }
+ZcMouseManager* ZcWindow::GetMouseManager() {
+    return mouseManager_;
+}
 
-ZcSelection* ZcWindow::GetPressedSelection() { return pressedSelection_; }
+ZcSelection* ZcWindow::GetPressedSelection() {
+    return pressedSelection_;
+}
 
-ZcSelection* ZcWindow::GetSelection() { return selection_; }
+ZcSelection* ZcWindow::GetSelection() {
+    return selection_;
+}
 
-int32_t ZcWindow::IsYDown() { return -1; }
+int32_t ZcWindow::IsYDown() {
+    return -1;
+}
 
 void ZcWindow::Invalidate() {
     if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
@@ -204,16 +229,22 @@ void ZcWindow::InvalidateRect(const ZcRect& r) {
 
 // The object's reading slot would need an archive that this call does not have: the object is only
 // handed back.
-ZcObject* ZcWindow::PassToObject(ZcObject* object) { return object; }
+ZcObject* ZcWindow::PassToObject(ZcObject* object) {
+    return object;
+}
 
 int32_t ZcWindow::MessageBox(ZcString* text, ZcString* caption, int32_t) {
     MessageBoxA(hwnd_, text ? text->CStr() : nullptr, caption ? caption->CStr() : nullptr, MB_OK);
     return ZC_OK;
 }
 
-int32_t ZcWindow::OnCreate() { return -1; }
+int32_t ZcWindow::OnCreate() {
+    return -1;
+}
 
-int32_t ZcWindow::QueryEdit() { return 0; }
+int32_t ZcWindow::QueryEdit() {
+    return 0;
+}
 
 void ZcWindow::OnCharacter(int32_t) {}
 
@@ -234,7 +265,9 @@ void ZcWindow::OnKillFocus() {
     NotifyDependents(ZcWindowFocusLost, 0);
 }
 
-void ZcWindow::OnSysColorChange() { ZcTheApplication().Reserved(); }
+void ZcWindow::OnSysColorChange() {
+    ZcTheApplication().Reserved();
+}
 
 void ZcWindow::OnTimer(ZcTimer*) {}
 
@@ -275,7 +308,9 @@ void ZcWindow::SetSize(const ZcPoint& size) {
     NotifyDependents(ZcWindowSizeChanged, 0);
 }
 
-int32_t ZcWindow::CompareObjects(ZcObject* a, ZcObject* b) { return b->IsEqual(a); }
+int32_t ZcWindow::CompareObjects(ZcObject* a, ZcObject* b) {
+    return b->IsEqual(a);
+}
 
 void ZcWindow::Update() {
     if (hwnd_) UpdateWindow(hwnd_);

@@ -64,68 +64,68 @@ class ZcWindow : public ZcObject {
     using ZcObject::Update;
 
     // Slots 17-78, in order.
-    virtual int32_t CompareTo(const ZcWindow* other) const;              // 17
-    virtual void DetachHwnd();                                           // 18
-    virtual ZcMouseManager* GetDefaultMouseManager();                    // 19
-    virtual void SetFocus();                                             // 20
-    virtual void SetCapture();                                           // 21
-    virtual int32_t Create();                                            // 22
-    virtual int32_t Destroy();                                           // 23
-    virtual int32_t OnPaint(HDC paintDc, const ZcRect& update);          // 24
-    virtual int32_t Draw(const ZcRect& update);                          // 25
-    virtual void RequestUpdate();                                        // 26
-    virtual void FlushUpdate();                                          // 27
-    virtual ZcSelection* GetSelectionAt(const ZcPoint& point);           // 28
-    virtual ZcSelection* CloneSelectionAt(const ZcPoint& point);         // 29
-    virtual int32_t IsKeyDown(int32_t virtualKey);                       // 30
-    virtual ZcMouseManager* GetMouseManager();                           // 31
-    virtual ZcSelection* GetPressedSelection();                          // 32
-    virtual ZcSelection* GetSelection();                                 // 33
-    virtual int32_t IsYDown();                                           // 34
-    virtual int32_t SyncWithHwnd();                                      // 35
-    virtual void Invalidate();                                           // 36
-    virtual void InvalidateRect(const ZcRect& r);                        // 37
-    virtual ZcObject* PassToObject(ZcObject* object);                    // 38
+    virtual int32_t CompareTo(const ZcWindow* other) const;                         // 17
+    virtual void DetachHwnd();                                                      // 18
+    virtual ZcMouseManager* GetDefaultMouseManager();                               // 19
+    virtual void SetFocus();                                                        // 20
+    virtual void SetCapture();                                                      // 21
+    virtual int32_t Create();                                                       // 22
+    virtual int32_t Destroy();                                                      // 23
+    virtual int32_t OnPaint(HDC paintDc, const ZcRect& update);                     // 24
+    virtual int32_t Draw(const ZcRect& update);                                     // 25
+    virtual void RequestUpdate();                                                   // 26
+    virtual void FlushUpdate();                                                     // 27
+    virtual ZcSelection* GetSelectionAt(const ZcPoint& point);                      // 28
+    virtual ZcSelection* CloneSelectionAt(const ZcPoint& point);                    // 29
+    virtual int32_t IsKeyDown(int32_t virtualKey);                                  // 30
+    virtual ZcMouseManager* GetMouseManager();                                      // 31
+    virtual ZcSelection* GetPressedSelection();                                     // 32
+    virtual ZcSelection* GetSelection();                                            // 33
+    virtual int32_t IsYDown();                                                      // 34
+    virtual int32_t SyncWithHwnd();                                                 // 35
+    virtual void Invalidate();                                                      // 36
+    virtual void InvalidateRect(const ZcRect& r);                                   // 37
+    virtual ZcObject* PassToObject(ZcObject* object);                               // 38
     virtual int32_t MessageBox(ZcString* text, ZcString* caption, int32_t unused);  // 39
-    virtual int32_t OnCreate();                                          // 40
-    virtual void OnChar(int32_t character, int32_t repeat, int32_t flags);  // 41
-    virtual int32_t QueryEdit();                                         // 42
-    virtual int32_t Copy();                                              // 43
-    virtual int32_t EditCommandA();                                      // 44
-    virtual int32_t EditCommandB();                                      // 45
-    virtual int32_t Paste();                                             // 46
-    virtual void OnKeyDown(int32_t key, int32_t repeat, int32_t flags);  // 47
-    virtual void OnKeyUp(int32_t key, int32_t repeat, int32_t flags);    // 48
-    virtual void OnLButtonDblClk(int32_t keys, const ZcPoint& point);    // 49
-    virtual void OnLButtonDown(int32_t keys, const ZcPoint& point);      // 50
-    virtual void OnLButtonUp(int32_t keys, const ZcPoint& point);        // 51
-    virtual void OnKillFocus();                                          // 52
-    virtual void OnMButtonDblClk(int32_t keys, const ZcPoint& point);    // 53
-    virtual void OnMButtonDown(int32_t keys, const ZcPoint& point);      // 54
-    virtual void OnMButtonUp(int32_t keys, const ZcPoint& point);        // 55
-    virtual void OnMouseMove(int32_t keys, const ZcPoint& point);        // 56
-    virtual void OnCharacter(int32_t character);                         // 57
-    virtual void OnRButtonDblClk(int32_t keys, const ZcPoint& point);    // 58
-    virtual void OnRButtonDown(int32_t keys, const ZcPoint& point);      // 59
-    virtual void OnRButtonUp(int32_t keys, const ZcPoint& point);        // 60
-    virtual void OnSetFocus();                                           // 61
-    virtual void OnKeyReleased(int32_t key);                             // 62
-    virtual void OnSize(const ZcPoint& size);                            // 63
-    virtual void OnKey(int32_t key);                                     // 64
-    virtual void OnSysColorChange();                                     // 65
-    virtual void OnTimer(ZcTimer* timer);                                // 66
-    virtual void ReleaseCapture();                                       // 67
-    virtual int32_t SetSelection(ZcSelection* selection);                // 68
-    virtual void LoadCursors(ZcApplication* application);                // 69
-    virtual int32_t Enable(int32_t flag);                                // 70
-    virtual void Move(const ZcPoint& position, const ZcPoint& size);     // 71
-    virtual int32_t SetMouseManager(ZcMouseManager* manager);            // 72
-    virtual void SetPosition(const ZcPoint& position);                   // 73
-    virtual void SetSize(const ZcPoint& size);                           // 74
-    virtual int32_t Show(int32_t flag);                                  // 75
-    virtual int32_t CompareObjects(ZcObject* a, ZcObject* b);            // 76
-    virtual void Update();                                               // 77
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);  // 78
+    virtual int32_t OnCreate();                                                     // 40
+    virtual void OnChar(int32_t character, int32_t repeat, int32_t flags);          // 41
+    virtual int32_t QueryEdit();                                                    // 42
+    virtual int32_t Copy();                                                         // 43
+    virtual int32_t EditCommandA();                                                 // 44
+    virtual int32_t EditCommandB();                                                 // 45
+    virtual int32_t Paste();                                                        // 46
+    virtual void OnKeyDown(int32_t key, int32_t repeat, int32_t flags);             // 47
+    virtual void OnKeyUp(int32_t key, int32_t repeat, int32_t flags);               // 48
+    virtual void OnLButtonDblClk(int32_t keys, const ZcPoint& point);               // 49
+    virtual void OnLButtonDown(int32_t keys, const ZcPoint& point);                 // 50
+    virtual void OnLButtonUp(int32_t keys, const ZcPoint& point);                   // 51
+    virtual void OnKillFocus();                                                     // 52
+    virtual void OnMButtonDblClk(int32_t keys, const ZcPoint& point);               // 53
+    virtual void OnMButtonDown(int32_t keys, const ZcPoint& point);                 // 54
+    virtual void OnMButtonUp(int32_t keys, const ZcPoint& point);                   // 55
+    virtual void OnMouseMove(int32_t keys, const ZcPoint& point);                   // 56
+    virtual void OnCharacter(int32_t character);                                    // 57
+    virtual void OnRButtonDblClk(int32_t keys, const ZcPoint& point);               // 58
+    virtual void OnRButtonDown(int32_t keys, const ZcPoint& point);                 // 59
+    virtual void OnRButtonUp(int32_t keys, const ZcPoint& point);                   // 60
+    virtual void OnSetFocus();                                                      // 61
+    virtual void OnKeyReleased(int32_t key);                                        // 62
+    virtual void OnSize(const ZcPoint& size);                                       // 63
+    virtual void OnKey(int32_t key);                                                // 64
+    virtual void OnSysColorChange();                                                // 65
+    virtual void OnTimer(ZcTimer* timer);                                           // 66
+    virtual void ReleaseCapture();                                                  // 67
+    virtual int32_t SetSelection(ZcSelection* selection);                           // 68
+    virtual void LoadCursors(ZcApplication* application);                           // 69
+    virtual int32_t Enable(int32_t flag);                                           // 70
+    virtual void Move(const ZcPoint& position, const ZcPoint& size);                // 71
+    virtual int32_t SetMouseManager(ZcMouseManager* manager);                       // 72
+    virtual void SetPosition(const ZcPoint& position);                              // 73
+    virtual void SetSize(const ZcPoint& size);                                      // 74
+    virtual int32_t Show(int32_t flag);                                             // 75
+    virtual int32_t CompareObjects(ZcObject* a, ZcObject* b);                       // 76
+    virtual void Update();                                                          // 77
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);         // 78
 
     // Binding to the system window and the window map.
     int32_t AttachHwnd(HWND hwnd);

@@ -99,14 +99,15 @@ HDC ZcWindow::CreatePrinterDC(ZcApplication* application, int32_t orientation, i
     const char* driverName = NameAt(names, size, names->wDriverOffset);
     const char* device = NameAt(names, size, names->wDeviceOffset);
     const char* port = NameAt(names, size, names->wOutputOffset);
-    if (size >= sizeof(DEVNAMES) && driverName && device && port) dc = CreateDCA(driverName, device, port, mode);
+    if (size >= sizeof(DEVNAMES) && driverName && device && port)
+        dc = CreateDCA(driverName, device, port, mode);
     if (mode) GlobalUnlock(printer->hDevMode);
     GlobalUnlock(printer->hDevNames);
     return dc;
 }
 
-int32_t ZcWindow::AttachPrintDriver(ZcDsGdi2* driver, int32_t orientation, ZcPoint* resolution, ZcPoint* pageSize,
-                                    ZcPoint* physicalPageSize, int32_t copies) {
+int32_t ZcWindow::AttachPrintDriver(ZcDsGdi2* driver, int32_t orientation, ZcPoint* resolution,
+                                    ZcPoint* pageSize, ZcPoint* physicalPageSize, int32_t copies) {
     HDC dc = CreatePrinterDC(&ZcTheApplication(), orientation, copies);
     if (!dc) {
         OutputDebugStringA("attach print driver FAILED\n");
@@ -153,10 +154,18 @@ int32_t ZcWindow::DetachPrintDriver(ZcDsGdi2* driver) {
     return status;
 }
 
-ZcDsGdi2* ZcCreateDisplayDriver() { return new (std::nothrow) ZcDsGdi2; }
+ZcDsGdi2* ZcCreateDisplayDriver() {
+    return new (std::nothrow) ZcDsGdi2;
+}
 
-ZcDsGdi2* ZcCreatePrintDriver() { return new (std::nothrow) ZcDsGdi2; }
+ZcDsGdi2* ZcCreatePrintDriver() {
+    return new (std::nothrow) ZcDsGdi2;
+}
 
-ZcDsGdi2* ZcCreatePictureDriver() { return new (std::nothrow) ZcDsGdi2; }
+ZcDsGdi2* ZcCreatePictureDriver() {
+    return new (std::nothrow) ZcDsGdi2;
+}
 
-ZcTxGdi2* ZcCreateTextDriver() { return new (std::nothrow) ZcTxGdi2; }
+ZcTxGdi2* ZcCreateTextDriver() {
+    return new (std::nothrow) ZcTxGdi2;
+}

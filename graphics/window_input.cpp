@@ -1,10 +1,10 @@
 // ZcWindow: the current selection and mouse manager, and the handlers that pass input on to them.
+#include "framework/cursor.h"
 #include "graphics/mouse_manager.h"
 #include "graphics/select_manager.h"
 #include "graphics/selection.h"
 #include "graphics/window.h"
 #include "graphics/window_map.h"
-#include "framework/cursor.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/mfc.h"
 #include "zcwin/user.h"
@@ -33,9 +33,13 @@ ZcSelection* ZcWindow::CloneSelectionAt(const ZcPoint& point) {
     return hit ? static_cast<ZcSelection*>(hit->Clone()) : nullptr;
 }
 
-ZcMouseManager* ZcWindow::GetDefaultMouseManager() { return ZcTheSelectManager(); }
+ZcMouseManager* ZcWindow::GetDefaultMouseManager() {
+    return ZcTheSelectManager();
+}
 
-void ZcWindow::SetPressedSelection(ZcSelection* selection) { ZcReplaceRef(pressedSelection_, selection); }
+void ZcWindow::SetPressedSelection(ZcSelection* selection) {
+    ZcReplaceRef(pressedSelection_, selection);
+}
 
 int32_t ZcWindow::SetSelection(ZcSelection* selection) {
     // The reference comes first, so that setting the current selection again keeps it alive.

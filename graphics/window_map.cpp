@@ -4,7 +4,9 @@
 
 ZC_IMPLEMENT_CLASS(ZcWindowMapper, 1, &ZcMakeDefault<ZcWindowMapper>, &ZcObject::ClassInfo)
 
-ZcObject* ZcWindowMapper::NewInstance() const { return new (std::nothrow) ZcWindowMapper; }
+ZcObject* ZcWindowMapper::NewInstance() const {
+    return new (std::nothrow) ZcWindowMapper;
+}
 
 int32_t ZcWindowMapper::CompareHandles(const ZcWindowMapper& other) const {
     const auto a = reinterpret_cast<uintptr_t>(hwnd_);
@@ -24,7 +26,9 @@ int32_t ZcWindowMapper::Compare(const ZcObject* other) const {
     return CompareHandles(*static_cast<const ZcWindowMapper*>(other));
 }
 
-ZcObject* ZcWindowMapper::Clone() const { return new (std::nothrow) ZcWindowMapper(*this); }
+ZcObject* ZcWindowMapper::Clone() const {
+    return new (std::nothrow) ZcWindowMapper(*this);
+}
 
 ZcBtree& ZcTheWindowMap() {
     static ZcBtree map;

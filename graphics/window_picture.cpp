@@ -16,7 +16,9 @@
 
 namespace {
 
-bool IsBitmapKind(int32_t kind) { return kind == ZcWindowPictureBitmap || kind == ZcWindowPictureBitmapAlso; }
+bool IsBitmapKind(int32_t kind) {
+    return kind == ZcWindowPictureBitmap || kind == ZcWindowPictureBitmapAlso;
+}
 
 bool IsMetafileKind(int32_t kind) {
     return kind == ZcWindowPictureMetafile || kind == ZcWindowPictureMetafileAlso;
@@ -40,7 +42,8 @@ int32_t ZcWindow::BeginPicture(ZcDsGdi2* driver, const ZcRect& r, int32_t kind, 
             savedBitmap_ = static_cast<HBITMAP>(SelectObject(memory, bitmap));
             status = savedBitmap_ ? driver->SetHDC(memory, ZcDcWindow) : ZC_E_DEVICE;
             if (status == ZC_OK)
-                driver->DrawRectangle(ZcRectF({0, 0}, size_.ToPointF()), ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen);
+                driver->DrawRectangle(ZcRectF({0, 0}, size_.ToPointF()), ZcBrush(ZcColor(255, 255, 255)),
+                                      ZcDefaultPen);
         }
         if (status != ZC_OK) {
             if (savedBitmap_) SelectObject(memory, savedBitmap_);

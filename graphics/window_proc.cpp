@@ -9,9 +9,18 @@ namespace {
 // Keys that reach the key handlers; every other key is dropped.
 bool PassesKeyFilter(int32_t key) {
     switch (key) {
-        case VK_BACK: case VK_TAB: case VK_RETURN: case VK_SHIFT: case VK_CONTROL: case VK_ESCAPE:
-        case VK_INSERT: case VK_DELETE: case VK_HELP: return true;
-        default: return key >= VK_PRIOR && key <= VK_DOWN;
+        case VK_BACK:
+        case VK_TAB:
+        case VK_RETURN:
+        case VK_SHIFT:
+        case VK_CONTROL:
+        case VK_ESCAPE:
+        case VK_INSERT:
+        case VK_DELETE:
+        case VK_HELP:
+            return true;
+        default:
+            return key >= VK_PRIOR && key <= VK_DOWN;
     }
 }
 
@@ -19,7 +28,9 @@ ZcPoint MousePoint(LPARAM lParam) {
     return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
 }
 
-int32_t RepeatCount(LPARAM lParam) { return static_cast<int32_t>(lParam & 0xFFFF); }
+int32_t RepeatCount(LPARAM lParam) {
+    return static_cast<int32_t>(lParam & 0xFFFF);
+}
 
 }  // namespace
 
@@ -37,10 +48,17 @@ void ZcWindow::OnKeyUp(int32_t key, int32_t repeat, int32_t) {
 void ZcWindow::OnChar(int32_t character, int32_t repeat, int32_t) {
     int32_t key = 0;
     switch (character) {
-        case '\t': key = VK_TAB; break;
-        case '\n': key = 224; break;
-        case '\r': key = VK_RETURN; break;
-        default: break;
+        case '\t':
+            key = VK_TAB;
+            break;
+        case '\n':
+            key = 224;
+            break;
+        case '\r':
+            key = VK_RETURN;
+            break;
+        default:
+            break;
     }
     for (int32_t i = 0; i < repeat; ++i) {
         if (key)
@@ -53,12 +71,17 @@ void ZcWindow::OnChar(int32_t character, int32_t repeat, int32_t) {
 LRESULT ZcWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const auto keys = static_cast<int32_t>(wParam);
     switch (message) {
-        case WM_CREATE: return OnCreate();
+        case WM_CREATE:
+            return OnCreate();
         case WM_SIZE:
             OnSize({static_cast<int32_t>(lParam & 0xFFFF), static_cast<int32_t>((lParam >> 16) & 0xFFFF)});
             return DefWindowProcA(hwnd_, message, wParam, lParam);
-        case WM_SETFOCUS: OnSetFocus(); return 0;
-        case WM_KILLFOCUS: OnKillFocus(); return 0;
+        case WM_SETFOCUS:
+            OnSetFocus();
+            return 0;
+        case WM_KILLFOCUS:
+            OnKillFocus();
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps{};
             HDC dc = BeginPaint(hwnd_, &ps);
@@ -72,17 +95,38 @@ LRESULT ZcWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             OnSysColorChange();
             return answer;
         }
-        case WM_KEYDOWN: OnKeyDown(keys, RepeatCount(lParam), 0); return 0;
-        case WM_KEYUP: OnKeyUp(keys, RepeatCount(lParam), 0); return 0;
-        case WM_CHAR: OnChar(keys, RepeatCount(lParam), 0); return 0;
-        case WM_MOUSEMOVE: OnMouseMove(keys, MousePoint(lParam)); return 0;
-        case WM_LBUTTONDOWN: OnLButtonDown(keys, MousePoint(lParam)); return 0;
-        case WM_LBUTTONUP: OnLButtonUp(keys, MousePoint(lParam)); return 0;
-        case WM_LBUTTONDBLCLK: OnLButtonDblClk(keys, MousePoint(lParam)); return 0;
-        case WM_RBUTTONDOWN: OnRButtonDown(keys, MousePoint(lParam)); return 0;
-        case WM_RBUTTONUP: OnRButtonUp(keys, MousePoint(lParam)); return 0;
-        case WM_RBUTTONDBLCLK: OnRButtonDblClk(keys, MousePoint(lParam)); return 0;
-        default: return DefWindowProcA(hwnd_, message, wParam, lParam);
+        case WM_KEYDOWN:
+            OnKeyDown(keys, RepeatCount(lParam), 0);
+            return 0;
+        case WM_KEYUP:
+            OnKeyUp(keys, RepeatCount(lParam), 0);
+            return 0;
+        case WM_CHAR:
+            OnChar(keys, RepeatCount(lParam), 0);
+            return 0;
+        case WM_MOUSEMOVE:
+            OnMouseMove(keys, MousePoint(lParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnLButtonDown(keys, MousePoint(lParam));
+            return 0;
+        case WM_LBUTTONUP:
+            OnLButtonUp(keys, MousePoint(lParam));
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            OnLButtonDblClk(keys, MousePoint(lParam));
+            return 0;
+        case WM_RBUTTONDOWN:
+            OnRButtonDown(keys, MousePoint(lParam));
+            return 0;
+        case WM_RBUTTONUP:
+            OnRButtonUp(keys, MousePoint(lParam));
+            return 0;
+        case WM_RBUTTONDBLCLK:
+            OnRButtonDblClk(keys, MousePoint(lParam));
+            return 0;
+        default:
+            return DefWindowProcA(hwnd_, message, wParam, lParam);
     }
 }
 

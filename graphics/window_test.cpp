@@ -1,3 +1,5 @@
+#include "graphics/window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,7 +17,6 @@
 #include "graphics/select_manager.h"
 #include "graphics/selection.h"
 #include "graphics/tx_gdi2.h"
-#include "graphics/window.h"
 #include "graphics/window_map.h"
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/gdi/test_canvas.h"
@@ -42,7 +43,9 @@ class LoggingManager : public ZcMouseManager {
   public:
     void Activate() override { Events().push_back("activate"); }
     void Deactivate() override { Events().push_back("deactivate"); }
-    void OnLButtonDown(ZcWindow*, int32_t flags, const ZcPoint& p) override { Events().push_back(At("ldown", p)); }
+    void OnLButtonDown(ZcWindow*, int32_t flags, const ZcPoint& p) override {
+        Events().push_back(At("ldown", p));
+    }
     void OnLButtonUp(ZcWindow*, int32_t, const ZcPoint& p) override { Events().push_back(At("lup", p)); }
     void OnLButtonDblClk(ZcWindow*, int32_t, const ZcPoint& p) override { Events().push_back(At("ldbl", p)); }
     void OnRButtonDown(ZcWindow*, int32_t, const ZcPoint& p) override { Events().push_back(At("rdown", p)); }
@@ -52,8 +55,12 @@ class LoggingManager : public ZcMouseManager {
     void OnMouseMove(ZcWindow*, int32_t flags, const ZcPoint& p) override {
         Events().push_back(At("move", p) + " flags " + std::to_string(flags));
     }
-    void OnModifierKeyDown(ZcWindow*, int32_t key) override { Events().push_back("mod down " + std::to_string(key)); }
-    void OnModifierKeyUp(ZcWindow*, int32_t key) override { Events().push_back("mod up " + std::to_string(key)); }
+    void OnModifierKeyDown(ZcWindow*, int32_t key) override {
+        Events().push_back("mod down " + std::to_string(key));
+    }
+    void OnModifierKeyUp(ZcWindow*, int32_t key) override {
+        Events().push_back("mod up " + std::to_string(key));
+    }
 };
 
 class LoggingSelection : public ZcSelection {
@@ -114,7 +121,8 @@ class WindowTest : public ::testing::Test {
         pl::testing::ResetUser();
     }
     HWND Make() {
-        HWND h = CreateWindowExA(0, kClass, "chart", WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
+        HWND h =
+            CreateWindowExA(0, kClass, "chart", WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
         made_.push_back(h);
         return h;
     }
@@ -130,9 +138,13 @@ TEST(WindowMapper, HandlesCompareThreeWayWithoutOverflow) {
         uintptr_t a, b;
         int32_t expected;
     } cases[] = {
-        {1, 2, -1}, {2, 1, 1}, {7, 7, 0},
+        {1, 2, -1},
+        {2, 1, 1},
+        {7, 7, 0},
         // A signed 32-bit difference of these overflows and would order them the wrong way round.
-        {0x00000001u, 0x90000000u, -1}, {0x90000000u, 0x00000001u, 1}, {0x7FFFFFFFu, 0xFFFFFFFFu, -1},
+        {0x00000001u, 0x90000000u, -1},
+        {0x90000000u, 0x00000001u, 1},
+        {0x7FFFFFFFu, 0xFFFFFFFFu, -1},
     };
     for (const Case& c : cases) {
         const ZcWindowMapper a(reinterpret_cast<HWND>(c.a), nullptr), b(reinterpret_cast<HWND>(c.b), nullptr);
@@ -422,9 +434,11 @@ TEST_F(WindowTest, PicturesOfTheWindowAsBitmapAndMetafile) {
     EXPECT_EQ(window_.EndPicture(&driver, ZcRect({0, 0}, {9, 9}), 0, &picture), ZC_E_UNSUPPORTED);
 
     // A bitmap has the window's size whatever the rectangle, on white.
-    ASSERT_EQ(window_.BeginPicture(&driver, ZcRect({0, 0}, {9, 9}), ZcWindowPictureBitmapAlso, nullptr), ZC_OK);
+    ASSERT_EQ(window_.BeginPicture(&driver, ZcRect({0, 0}, {9, 9}), ZcWindowPictureBitmapAlso, nullptr),
+              ZC_OK);
     driver.DrawRectangle(ZcRectF({0, 0}, {19, 29}), ZcBrush(ZcColor(255, 0, 0)), ZcDefaultPen);
-    ASSERT_EQ(window_.EndPicture(&driver, ZcRect({0, 0}, {9, 9}), ZcWindowPictureBitmapAlso, &picture), ZC_OK);
+    ASSERT_EQ(window_.EndPicture(&driver, ZcRect({0, 0}, {9, 9}), ZcWindowPictureBitmapAlso, &picture),
+              ZC_OK);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetKind(), ZcPictKindBitmap);
     EXPECT_EQ(picture->GetSize().x, 40);

@@ -14,6 +14,8 @@ const std::vector<std::string>& DebugOutput();
 void ClearDebugOutput();
 bool DebugOutputContains(const char* text);
 
-inline std::size_t LiveCount(HandleKind kind) { return pl::LiveCount(kind); }
+inline std::size_t LiveCount(HandleKind kind) {
+    return pl::LiveCount(kind);
+}
 
 }  // namespace pl::testing

@@ -10,7 +10,8 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   # Fuzzers (clang with libFuzzer) and the independent readers used by interoperability tests.
-  packages+=(clang libclang-rt-14-dev libwmf-bin poppler-utils)
+  # libwmf takes its fonts from fonts-urw-base35, which it only recommends; clang-format checks the style.
+  packages+=(clang libclang-rt-14-dev clang-format libwmf-bin fonts-urw-base35 poppler-utils)
 fi
 
 missing=()
@@ -27,8 +28,15 @@ done
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt's progress goes to a log; it is shown only when the install fails.
+  log=$(mktemp)
+  if ! { apt-get update -qq && apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    exit 1
+  fi
+  rm -f "$log"
 else
   echo "Missing packages: ${missing[*]}" >&2
   echo "Run: sudo apt-get install -y ${missing[*]}" >&2

@@ -7,6 +7,9 @@ bash scripts/deps.sh --test
 jobs=$(nproc)
 fuzz_seconds=${ZC_FUZZ_SECONDS:-20}
 
+echo "== source format"
+bash scripts/check-format.sh
+
 echo "== release build and tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZC_WERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"

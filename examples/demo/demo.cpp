@@ -25,7 +25,8 @@ void DrawOn(ZcDsGdi2& display, HDC measure) {
         ZcRenderDriver render(&text, &display);
         const ZcPoint res = display.GetResolution();
         const float height = kSheetHeight * static_cast<float>(res.y) / 1440.0f;
-        render.SetDeviceMapping({0, 0}, {0, height}, {static_cast<float>(res.x), static_cast<float>(res.y)}, -1);
+        render.SetDeviceMapping({0, 0}, {0, height}, {static_cast<float>(res.x), static_cast<float>(res.y)},
+                                -1);
         DrawSheet(render);
     }
     text.ReleaseHDC();

@@ -22,7 +22,9 @@ namespace {
 constexpr float kPx = 15.0f;  // twips per pixel of a 96-dpi screen
 
 // Sheet positions are given from the top left in pixels; chart y grows upward.
-ZcPointF At(float x, float y) { return {x * kPx, kSheetHeight - y * kPx}; }
+ZcPointF At(float x, float y) {
+    return {x * kPx, kSheetHeight - y * kPx};
+}
 ZcRect Box(float x, float y, float w, float h) {
     const ZcPointF a = At(x, y + h), b = At(x + w, y);
     return ZcRect(ZcPoint(a), ZcPoint(b));
@@ -32,12 +34,15 @@ const ZcColor kInk(40, 44, 52);
 const ZcColor kPalette[] = {{231, 76, 60},  {52, 152, 219}, {46, 204, 113}, {241, 196, 15},
                             {155, 89, 182}, {26, 188, 156}, {230, 126, 34}, {52, 73, 94}};
 
-void Caption(ZcRenderDriver& d, float x, float y, const char* text, int32_t size = 11, int32_t style = ZcFontBold) {
+void Caption(ZcRenderDriver& d, float x, float y, const char* text, int32_t size = 11,
+             int32_t style = ZcFontBold) {
     d.SetFont(ZcFont(size, style, 0, kInk));
     d.DrawText(text, At(x, y), ZcAlignLeft | ZcAlignTop, 0);
 }
 
-ZcBackdrop* NewBackdrop() { return new ZcBackdrop(); }
+ZcBackdrop* NewBackdrop() {
+    return new ZcBackdrop();
+}
 
 void DrawBackdrops(ZcRenderDriver& d) {
     Caption(d, 30, 70, "Fills, frames and shadows");
@@ -162,9 +167,12 @@ void DrawPens(ZcRenderDriver& d) {
 }
 
 // Depth of a scene point after projection: larger lies further back.
-float Depth(ZcRenderDriver& d, const ZcPoint3D& p) { return d.GetView()->ProjectionTransform().TransformPoint(p).z; }
+float Depth(ZcRenderDriver& d, const ZcPoint3D& p) {
+    return d.GetView()->ProjectionTransform().TransformPoint(p).z;
+}
 
-void Enter3D(ZcRenderDriver& d, float x, float y, float w, float h, const ZcBox3D& box, float rotation, float elevation) {
+void Enter3D(ZcRenderDriver& d, float x, float y, float w, float h, const ZcBox3D& box, float rotation,
+             float elevation) {
     ZcViewParams3D params(ZcViewPerspective, rotation, elevation, ZcPoint3D(0.5f, 0.5f, 2.5f), 0.0f);
     const ZcPointF a = At(x, y + h), b = At(x + w, y);
     ZcBox3D fitted = box, outer;
@@ -230,7 +238,8 @@ void DrawPie(ZcRenderDriver& d) {
     }
     std::sort(slices.begin(), slices.end(), [](const Slice& a, const Slice& b) { return a.depth > b.depth; });
     const ZcPen edge(ZcColor(40, 40, 40));
-    for (const Slice& s : slices) d.DrawWedge(s.arc, 300.0f, ZcBrush(kPalette[s.colour]), edge, 1.0f, 0, -1, -1, 0);
+    for (const Slice& s : slices)
+        d.DrawWedge(s.arc, 300.0f, ZcBrush(kPalette[s.colour]), edge, 1.0f, 0, -1, -1, 0);
     d.PopTransform();
     d.Leave3D(-1);
 

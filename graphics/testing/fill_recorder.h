@@ -25,8 +25,8 @@ class FillRecorder : public ZcDisplayDriver {
 
     ZcPoint resolution{96, 96};
     bool yDown = true;
-    int32_t charWidth = 10;          // every character measures this wide
-    int32_t failFrom = -1;           // index of the first drawing call that fails; -1 never
+    int32_t charWidth = 10;  // every character measures this wide
+    int32_t failFrom = -1;   // index of the first drawing call that fails; -1 never
     int32_t setFontStatus = ZC_OK;
     ZcTextMetrics metrics{80, 70, 20, 100, 10};
     std::vector<std::string> calls;
@@ -44,8 +44,8 @@ class FillRecorder : public ZcDisplayDriver {
     int32_t PushClipRect(const ZcRectF&) override { return ZC_OK; }
     void PopClip() override {}
     int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen&) override {
-        return Record("rect " + Num(r.p1.x) + " " + Num(r.p1.y) + " " + Num(r.p2.x) + " " + Num(r.p2.y) + " " +
-                      Hex(brush.fillColor));
+        return Record("rect " + Num(r.p1.x) + " " + Num(r.p1.y) + " " + Num(r.p2.x) + " " + Num(r.p2.y) +
+                      " " + Hex(brush.fillColor));
     }
     int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen&) override {
         return Record("ellipse " + Num(e.centre.x) + "," + Num(e.centre.y) + " " + Num(e.radii.x) + "," +
@@ -60,7 +60,9 @@ class FillRecorder : public ZcDisplayDriver {
                       std::to_string(r.p1.y) + " " + std::to_string(r.p2.x) + " " + std::to_string(r.p2.y));
     }
     int32_t DrawArc(const ZcArcF&, int32_t, const ZcBrush&, const ZcPen&) override { return Record("arc"); }
-    int32_t DrawPoly(const ZcPointFList&, const ZcBrush&, const ZcPen&, int32_t) override { return Record("poly"); }
+    int32_t DrawPoly(const ZcPointFList&, const ZcBrush&, const ZcPen&, int32_t) override {
+        return Record("poly");
+    }
 
     // The calls that start with the prefix.
     std::vector<std::string> Only(const std::string& prefix) const {

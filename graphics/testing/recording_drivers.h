@@ -80,7 +80,8 @@ class RecordingDisplayDriver : public ZcDisplayDriver {
         calls.push_back(c);
         return answer;
     }
-    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen, int32_t closed) override {
+    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                     int32_t closed) override {
         DrawCall& c = Record("poly", brush, pen);
         for (const ZcPointFList* b = &points; b; b = b->Next()) {
             c.blocks.emplace_back();
@@ -155,8 +156,9 @@ struct FakeGlyph : ZcGlyphOutline {
 
 // A square glyph from (0, 0) to (size, size), bearings 0, advance = size.
 inline FakeGlyph SquareGlyph(float size) {
-    return FakeGlyph({FakeContour({0, 0}, {FakeCurve(ZcGlyphCurveLine, {{0, size}, {size, size}, {size, 0}})})}, 0,
-                     static_cast<int32_t>(size), 0);
+    return FakeGlyph(
+        {FakeContour({0, 0}, {FakeCurve(ZcGlyphCurveLine, {{0, size}, {size, size}, {size, 0}})})}, 0,
+        static_cast<int32_t>(size), 0);
 }
 
 class FakeTextDriver : public ZcTextDriver {

@@ -70,7 +70,8 @@ ZCWIN_API int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, L
  * rows. Only SRCCOPY is drawn. Answers the source lines drawn, 0 on failure (GDI_ERROR is not used).
  * The header and bits are checked against what the header itself says they need. */
 ZCWIN_API int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, int sy, int swidth,
-                                   int sheight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+                                   int sheight, const void* bits, const BITMAPINFO* info, UINT usage,
+                                   DWORD rop);
 
 #ifdef __cplusplus
 }

@@ -240,7 +240,8 @@ ZCWIN_API HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 ZCWIN_API HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color);
 ZCWIN_API HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap);
 ZCWIN_API HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* brush);
-ZCWIN_API HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits);
+ZCWIN_API HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel,
+                                      const void* bits);
 ZCWIN_API HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
 ZCWIN_API HPALETTE WINAPI CreatePalette(const LOGPALETTE* palette);
 ZCWIN_API HPALETTE WINAPI SelectPalette(HDC dc, HPALETTE palette, BOOL force_background);
@@ -298,7 +299,8 @@ ZCWIN_API BOOL WINAPI Polyline(HDC dc, const POINT* points, int count);
 ZCWIN_API BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons);
 ZCWIN_API int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 ZCWIN_API BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
-ZCWIN_API BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop);
+ZCWIN_API BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy,
+                             DWORD rop);
 /* The dotted focus frame, drawn by inverting: drawing it twice restores the pixels. */
 ZCWIN_API BOOL WINAPI DrawFocusRect(HDC dc, const RECT* rect);
 

@@ -12,9 +12,9 @@ extern "C" {
 #pragma pack(push, 1)
 /* The header record that starts the bits (18 bytes). Sizes are in 16-bit words. */
 typedef struct tagMETAHEADER {
-    WORD mtType; /* 1 memory, 2 disk */
+    WORD mtType;       /* 1 memory, 2 disk */
     WORD mtHeaderSize; /* 9 */
-    WORD mtVersion; /* 0x0100 or 0x0300 */
+    WORD mtVersion;    /* 0x0100 or 0x0300 */
     DWORD mtSize;
     WORD mtNoObjects;
     DWORD mtMaxRecord;

@@ -106,8 +106,12 @@ typedef const RECT* LPCRECT;
 #define GET_Y_LPARAM(lp) ((int)(SHORT)HIWORD(lp))
 
 /* A handle's 32-bit value, for records that carry a handle word (and back). */
-static inline uint32_t ZcWinHandleValue(const void* h) { return (uint32_t)(uintptr_t)h; }
-static inline HANDLE ZcWinHandleFromValue(uint32_t v) { return (HANDLE)(uintptr_t)v; }
+static inline uint32_t ZcWinHandleValue(const void* h) {
+    return (uint32_t)(uintptr_t)h;
+}
+static inline HANDLE ZcWinHandleFromValue(uint32_t v) {
+    return (HANDLE)(uintptr_t)v;
+}
 
 #ifdef __cplusplus
 }

@@ -2,14 +2,14 @@
 #ifndef ZCWIN_ZCWIN_H
 #define ZCWIN_ZCWIN_H
 
-#include "zcwin/windef.h"
-#include "zcwin/kernel.h"
+#include "zcwin/dib.h"
+#include "zcwin/font.h"
 #include "zcwin/gdi.h"
+#include "zcwin/kernel.h"
+#include "zcwin/metafile.h"
 #include "zcwin/print.h"
 #include "zcwin/user.h"
-#include "zcwin/font.h"
-#include "zcwin/dib.h"
-#include "zcwin/metafile.h"
+#include "zcwin/windef.h"
 #ifdef __cplusplus
 #include "zcwin/mfc.h"
 #endif

@@ -30,7 +30,7 @@ void RegisterLiveCounter(HandleKind kind, std::size_t (*counter)());
 
 template <class T>
 class HandleTable {
-public:
+  public:
     explicit HandleTable(HandleKind kind) : kind_(static_cast<uint32_t>(kind)) {}
 
     // Takes ownership; answers 0 when the table is full.
@@ -87,7 +87,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr std::size_t kMaxSlots = 0xFFFF;
     static constexpr uint32_t kGenerationMask = 0x7FF;
 

@@ -1,6 +1,6 @@
-#include "platform/core/handle_table.h"
-
 #include <array>
+
+#include "platform/core/handle_table.h"
 
 namespace pl {
 namespace {

@@ -17,8 +17,8 @@ namespace {
 
 // Source column (or row) for each destination pixel in [lo, hi) of the whole destination [first, last):
 // nearest sample of the pixel's centre; -1 outside the source image.
-std::vector<int32_t> SampleMap(int32_t lo, int32_t hi, int32_t first, int32_t last, bool mirrored, int32_t src,
-                               int32_t span, int32_t limit) {
+std::vector<int32_t> SampleMap(int32_t lo, int32_t hi, int32_t first, int32_t last, bool mirrored,
+                               int32_t src, int32_t span, int32_t limit) {
     std::vector<int32_t> map(std::size_t(std::max(0, hi - lo)), -1);
     const double n = double(last - first);
     for (int32_t i = 0; i < hi - lo; ++i) {
@@ -64,8 +64,10 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
 
     // Source rows counted from the image's top; a bottom-up DIB's source origin is its lower left.
     const int32_t src_top = l.top_down ? sy : l.height - sy - sheight;
-    const auto cols = pl::dib::SampleMap(r.left, r.right, target.left, target.right, b.x < a.x, sx, swidth, l.width);
-    const auto lines = pl::dib::SampleMap(r.top, r.bottom, target.top, target.bottom, b.y < a.y, src_top, sheight, l.height);
+    const auto cols =
+        pl::dib::SampleMap(r.left, r.right, target.left, target.right, b.x < a.x, sx, swidth, l.width);
+    const auto lines =
+        pl::dib::SampleMap(r.top, r.bottom, target.top, target.bottom, b.y < a.y, src_top, sheight, l.height);
     const int32_t n = r.right - r.left;
     std::vector<uint32_t> mono;
     if (d->monochrome) mono.resize(std::size_t(n));
@@ -93,7 +95,8 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
     return answer;
 }
 
-int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info, UINT usage) {
+int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info,
+                     UINT usage) {
     (void)dc;
     const pl::gdi::GdiObject* o = pl::gdi::GetObject(bitmap, pl::gdi::ObjectKind::Bitmap);
     if (!o || !info || usage != DIB_RGB_COLORS || !o->bitmap.surface) return 0;
@@ -101,7 +104,8 @@ int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits
     BITMAPINFOHEADER& h = info->bmiHeader;
     if (h.biSize < sizeof(BITMAPINFOHEADER)) return 0;
     if (h.biBitCount == 0) {
-        h = BITMAPINFOHEADER{40, bm.width, bm.height, 1, uint16_t(bm.bits_pixel == 1 ? 1 : 32), BI_RGB, 0, 0, 0, 0, 0};
+        h = BITMAPINFOHEADER{40, bm.width, bm.height, 1, uint16_t(bm.bits_pixel == 1 ? 1 : 32), BI_RGB, 0,
+                             0,  0,        0,         0};
         h.biSizeImage = static_cast<DWORD>(pl::dib::RowBytes(h.biBitCount, bm.width) * uint32_t(bm.height));
         return TRUE;
     }

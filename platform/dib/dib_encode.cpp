@@ -7,8 +7,9 @@
 namespace pl::dib {
 namespace {
 
-constexpr uint32_t kSixteen[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-                                   0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr uint32_t kSixteen[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                   0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                   0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 uint32_t Entry(int32_t bit_count, uint32_t i) {
     if (bit_count == 1) return i ? 0xFFFFFF : 0;
@@ -43,7 +44,9 @@ uint8_t Index(int32_t bit_count, uint32_t px) {
 
 }  // namespace
 
-uint32_t StandardTableSize(int32_t bit_count) { return bit_count <= 8 ? 1u << bit_count : 0; }
+uint32_t StandardTableSize(int32_t bit_count) {
+    return bit_count <= 8 ? 1u << bit_count : 0;
+}
 
 void WriteStandardTable(int32_t bit_count, RGBQUAD* table) {
     for (uint32_t i = 0; i < StandardTableSize(bit_count); ++i) {
@@ -57,33 +60,42 @@ void EncodeRow(int32_t bit_count, const uint32_t* pixels, int32_t width, uint8_t
     for (int32_t x = 0; x < width; ++x) {
         const uint32_t px = pixels[x];
         switch (bit_count) {
-            case 1: out[x >> 3] |= uint8_t(Index(1, px) << (7 - (x & 7))); break;
-            case 4: out[x >> 1] |= uint8_t((x & 1) ? Index(4, px) : Index(4, px) << 4); break;
-            case 8: out[x] = Index(8, px); break;
+            case 1:
+                out[x >> 3] |= uint8_t(Index(1, px) << (7 - (x & 7)));
+                break;
+            case 4:
+                out[x >> 1] |= uint8_t((x & 1) ? Index(4, px) : Index(4, px) << 4);
+                break;
+            case 8:
+                out[x] = Index(8, px);
+                break;
             case 24:
                 out[3 * x] = px & 255, out[3 * x + 1] = px >> 8 & 255, out[3 * x + 2] = px >> 16 & 255;
                 break;
             case 32:
                 out[4 * x] = px & 255, out[4 * x + 1] = px >> 8 & 255, out[4 * x + 2] = px >> 16 & 255;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
 
 std::vector<uint8_t> PackDib(int32_t bit_count, int32_t width, int32_t height, const uint32_t* pixels) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        int64_t(width) * height > kMaxPixels)
         return {};
     const uint32_t table = StandardTableSize(bit_count);
     const uint64_t stride = RowBytes(uint32_t(bit_count), width);
     std::vector<uint8_t> dib(40 + 4 * table + stride * uint64_t(height));
     BITMAPINFOHEADER h{40, width, height, 1, uint16_t(bit_count), BI_RGB, uint32_t(stride * uint64_t(height)),
-                       0, 0, 0, 0};
+                       0,  0,     0,      0};
     std::memcpy(dib.data(), &h, sizeof h);
     WriteStandardTable(bit_count, reinterpret_cast<RGBQUAD*>(dib.data() + 40));
     uint8_t* bits = dib.data() + 40 + 4 * table;
     for (int32_t y = 0; y < height; ++y)
-        EncodeRow(bit_count, pixels + std::size_t(y) * width, width, bits + std::size_t(height - 1 - y) * stride);
+        EncodeRow(bit_count, pixels + std::size_t(y) * width, width,
+                  bits + std::size_t(height - 1 - y) * stride);
     return dib;
 }
 

@@ -19,7 +19,8 @@ bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayou
     BITMAPINFOHEADER h;
     std::memcpy(&h, bytes, sizeof h);
     // The 40-byte header and its later, longer forms (which carry the masks themselves).
-    if (h.biSize != 40 && h.biSize != 52 && h.biSize != 56 && h.biSize != 108 && h.biSize != 124) return false;
+    if (h.biSize != 40 && h.biSize != 52 && h.biSize != 56 && h.biSize != 108 && h.biSize != 124)
+        return false;
     if (h.biSize > available || h.biPlanes != 1) return false;
     const int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : int64_t(h.biHeight);
     if (h.biWidth <= 0 || height == 0 || h.biWidth > kMaxSide || height > kMaxSide ||
@@ -29,7 +30,8 @@ bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayou
     if (bc != 1 && bc != 4 && bc != 8 && bc != 16 && bc != 24 && bc != 32) return false;
     const bool top_down = h.biHeight < 0;
     switch (h.biCompression) {
-        case BI_RGB: break;
+        case BI_RGB:
+            break;
         case BI_RLE8:
             if (bc != 8 || top_down) return false;
             break;
@@ -39,7 +41,8 @@ bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayou
         case BI_BITFIELDS:
             if (bc != 16 && bc != 32) return false;
             break;
-        default: return false;
+        default:
+            return false;
     }
     const uint32_t colors = ColorCount(h);
     if ((bc <= 8 && colors > (1u << bc)) || colors > 65536) return false;

@@ -20,12 +20,12 @@ struct DibLayout {
     uint16_t bit_count = 0;
     uint32_t compression = BI_RGB;
     uint32_t header_size = 0;
-    uint32_t colors = 0;       // colour table entries
-    uint32_t table_offset = 0; // from the DIB's start: header plus bit-field masks stored after it
-    uint32_t bits_offset = 0;  // from the DIB's start: table_offset + 4 x colors
-    uint32_t stride = 0;       // bytes per row of uncompressed bits
-    uint64_t image_bytes = 0;  // bytes the bits need (biSizeImage for the run-length forms)
-    uint32_t masks[3] = {};    // red, green, blue for BI_BITFIELDS and the 16-bit default
+    uint32_t colors = 0;        // colour table entries
+    uint32_t table_offset = 0;  // from the DIB's start: header plus bit-field masks stored after it
+    uint32_t bits_offset = 0;   // from the DIB's start: table_offset + 4 x colors
+    uint32_t stride = 0;        // bytes per row of uncompressed bits
+    uint64_t image_bytes = 0;   // bytes the bits need (biSizeImage for the run-length forms)
+    uint32_t masks[3] = {};     // red, green, blue for BI_BITFIELDS and the 16-bit default
 };
 
 // Colour count of a header: biClrUsed when not 0, else 2^bits for 1, 4 and 8 bits, else 0.

@@ -20,7 +20,8 @@ bool DibRows::Init(const uint8_t* dib, const DibLayout& layout, const uint8_t* b
         while (!((ch.mask >> ch.shift) & 1)) ++ch.shift;
         ch.max = ch.mask >> ch.shift;
     }
-    plain_ = layout.bit_count == 32 && layout.masks[0] == 0xFF0000 && layout.masks[1] == 0xFF00 && layout.masks[2] == 0xFF;
+    plain_ = layout.bit_count == 32 && layout.masks[0] == 0xFF0000 && layout.masks[1] == 0xFF00 &&
+             layout.masks[2] == 0xFF;
     if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4) ExpandRle();
     return true;
 }
@@ -71,17 +72,23 @@ const uint8_t* DibRows::Stored(int32_t row) const {
 uint32_t DibRows::Pixel(const uint8_t* q, int32_t x) const {
     if (!indices_.empty()) return palette_[q[x]];
     switch (layout_.bit_count) {
-        case 1: return palette_[(q[x >> 3] >> (7 - (x & 7))) & 1];
-        case 4: return palette_[(x & 1) ? q[x >> 1] & 0xF : q[x >> 1] >> 4];
-        case 8: return palette_[q[x]];
-        case 24: q += 3 * x; return uint32_t(q[2]) << 16 | uint32_t(q[1]) << 8 | q[0];
+        case 1:
+            return palette_[(q[x >> 3] >> (7 - (x & 7))) & 1];
+        case 4:
+            return palette_[(x & 1) ? q[x >> 1] & 0xF : q[x >> 1] >> 4];
+        case 8:
+            return palette_[q[x]];
+        case 24:
+            q += 3 * x;
+            return uint32_t(q[2]) << 16 | uint32_t(q[1]) << 8 | q[0];
         default: {
             const int step = layout_.bit_count / 8;
             q += step * x;
             uint32_t px = q[0] | uint32_t(q[1]) << 8;
             if (step == 4) px |= uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
             if (plain_) return px & 0xFFFFFF;
-            return uint32_t(channels_[0].Get(px)) << 16 | uint32_t(channels_[1].Get(px)) << 8 | channels_[2].Get(px);
+            return uint32_t(channels_[0].Get(px)) << 16 | uint32_t(channels_[1].Get(px)) << 8 |
+                   channels_[2].Get(px);
         }
     }
 }
@@ -120,7 +127,8 @@ void DibRows::Row(int32_t row, uint32_t* out) const {
             for (int32_t x = 0; x < w; ++x) out[x] = palette_[q[x]];
             break;
         case 24:
-            for (int32_t x = 0; x < w; ++x, q += 3) out[x] = uint32_t(q[2]) << 16 | uint32_t(q[1]) << 8 | q[0];
+            for (int32_t x = 0; x < w; ++x, q += 3)
+                out[x] = uint32_t(q[2]) << 16 | uint32_t(q[1]) << 8 | q[0];
             break;
         case 16:
         case 32: {
@@ -129,12 +137,13 @@ void DibRows::Row(int32_t row, uint32_t* out) const {
                 uint32_t px = q[0] | uint32_t(q[1]) << 8;
                 if (step == 4) px |= uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
                 out[x] = plain_ ? (px & 0xFFFFFF)
-                               : uint32_t(channels_[0].Get(px)) << 16 | uint32_t(channels_[1].Get(px)) << 8 |
-                                     channels_[2].Get(px);
+                                : uint32_t(channels_[0].Get(px)) << 16 | uint32_t(channels_[1].Get(px)) << 8 |
+                                      channels_[2].Get(px);
             }
             break;
         }
-        default: std::fill_n(out, w, 0u);
+        default:
+            std::fill_n(out, w, 0u);
     }
 }
 

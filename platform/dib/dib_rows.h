@@ -9,7 +9,7 @@
 namespace pl::dib {
 
 class DibRows {
-public:
+  public:
     // dib: the packed DIB's start (header, masks, table as the layout says); bits: its pixel data,
     // at least layout.image_bytes long. False when the run-length data cannot be expanded.
     bool Init(const uint8_t* dib, const DibLayout& layout, const uint8_t* bits);
@@ -19,7 +19,7 @@ public:
     void Sample(int32_t row, const int32_t* cols, int32_t count, uint32_t* out) const;
     const DibLayout& Layout() const { return layout_; }
 
-private:
+  private:
     struct Channel {
         uint32_t mask = 0;
         uint32_t shift = 0;
@@ -34,7 +34,7 @@ private:
     const uint8_t* bits_ = nullptr;
     uint32_t palette_[256] = {};
     Channel channels_[3];
-    bool plain_ = false;  // 32 bits in the default layout
+    bool plain_ = false;            // 32 bits in the default layout
     std::vector<uint8_t> indices_;  // run-length images expanded to one index per pixel, stored row order
 };
 

@@ -1,3 +1,5 @@
+#include "zcwin/dib.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +8,6 @@
 #include "platform/dib/dib_encode.h"
 #include "platform/dib/dib_layout.h"
 #include "platform/gdi/test_canvas.h"
-#include "zcwin/dib.h"
 
 namespace {
 
@@ -17,11 +18,14 @@ std::vector<uint32_t> Quadrants(int w, int h) {
     std::vector<uint32_t> px(std::size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            px[std::size_t(y) * w + x] = (y < h / 2) ? (x < w / 2 ? 0xFF0000 : 0x0000FF) : (x < w / 2 ? 0x000000 : 0xFFFFFF);
+            px[std::size_t(y) * w + x] =
+                (y < h / 2) ? (x < w / 2 ? 0xFF0000 : 0x0000FF) : (x < w / 2 ? 0x000000 : 0xFFFFFF);
     return px;
 }
 
-const BITMAPINFO* Info(const std::vector<uint8_t>& dib) { return reinterpret_cast<const BITMAPINFO*>(dib.data()); }
+const BITMAPINFO* Info(const std::vector<uint8_t>& dib) {
+    return reinterpret_cast<const BITMAPINFO*>(dib.data());
+}
 const uint8_t* Bits(const std::vector<uint8_t>& dib) {
     pl::dib::DibLayout l;
     EXPECT_TRUE(pl::dib::ParseDib(dib.data(), dib.size(), true, l));
@@ -43,7 +47,8 @@ std::vector<uint8_t> TopDown(std::vector<uint8_t> dib) {
 
 std::string Draw(const std::vector<uint8_t>& dib, int w, int h, int dw, int dh, int x = 0) {
     TestCanvas c(8, 8);
-    EXPECT_EQ(StretchDIBits(c.dc(), x, 0, dw, dh, 0, 0, w, h, Bits(dib), Info(dib), DIB_RGB_COLORS, SRCCOPY), h);
+    EXPECT_EQ(StretchDIBits(c.dc(), x, 0, dw, dh, 0, 0, w, h, Bits(dib), Info(dib), DIB_RGB_COLORS, SRCCOPY),
+              h);
     return c.Grid();
 }
 
@@ -60,8 +65,9 @@ TEST(Dib, EveryBitCountBothRowOrdersDrawsTheSamePixels) {
         SCOPED_TRACE(bits);
         const auto dib = pl::dib::PackDib(bits, 4, 4, px.data());
         // One bit has only black and white: red and blue fall to black.
-        const std::string expected = bits == 1 ? "####....\n####....\n##......\n##......\n........\n........\n........\n........\n"
-                                               : kQuadrants4;
+        const std::string expected =
+            bits == 1 ? "####....\n####....\n##......\n##......\n........\n........\n........\n........\n"
+                      : kQuadrants4;
         EXPECT_EQ(Draw(dib, 4, 4, 4, 4), expected);
         EXPECT_EQ(Draw(TopDown(dib), 4, 4, 4, 4), expected);
     }
@@ -100,7 +106,8 @@ TEST(Dib, RunLengthFormsExpand) {
         ASSERT_TRUE(pl::dib::ParseDib(dib.data(), dib.size(), true, l));
         TestCanvas canvas(4, 3);
         ASSERT_EQ(StretchDIBits(canvas.dc(), 0, 0, 4, 3, 0, 0, 4, 3, dib.data() + l.bits_offset, Info(dib),
-                                DIB_RGB_COLORS, SRCCOPY), 3);
+                                DIB_RGB_COLORS, SRCCOPY),
+                  3);
         // The fifth pixel of the bottom row is dropped; the delta skips the middle row, which stays index 0.
         EXPECT_EQ(canvas.Grid(), ".r..\n....\nrrb.\n");
     }
@@ -115,7 +122,8 @@ TEST(Dib, BitFieldsSixteenBitsDecode) {
     const uint16_t px[2] = {0xF800, 0x07E0};
     std::memcpy(&dib[52], px, 4);
     TestCanvas canvas(2, 1);
-    ASSERT_EQ(StretchDIBits(canvas.dc(), 0, 0, 2, 1, 0, 0, 2, 1, &dib[52], Info(dib), DIB_RGB_COLORS, SRCCOPY), 1);
+    ASSERT_EQ(
+        StretchDIBits(canvas.dc(), 0, 0, 2, 1, 0, 0, 2, 1, &dib[52], Info(dib), DIB_RGB_COLORS, SRCCOPY), 1);
     EXPECT_EQ(canvas.Grid(), "rg\n");
 }
 
@@ -173,7 +181,8 @@ TEST(Dib, GetDIBitsReadsABitmapBack) {
         ASSERT_EQ(GetDIBits(canvas.dc(), bm, 0, 3, out.data() + 40 + table, info, DIB_RGB_COLORS), 3);
         TestCanvas copy(5, 3);
         PatBlt(copy.dc(), 0, 0, 5, 3, BLACKNESS);
-        StretchDIBits(copy.dc(), 0, 0, 5, 3, 0, 0, 5, 3, out.data() + 40 + table, info, DIB_RGB_COLORS, SRCCOPY);
+        StretchDIBits(copy.dc(), 0, 0, 5, 3, 0, 0, 5, 3, out.data() + 40 + table, info, DIB_RGB_COLORS,
+                      SRCCOPY);
         EXPECT_EQ(copy.Grid(), bits == 1 ? "####.\n##...\n.....\n" : canvas.Grid());
     }
     BITMAPINFO info{};

@@ -20,7 +20,8 @@
 namespace pl::fonts {
 namespace {
 
-constexpr FT_Int32 kDesignLoad = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM;
+constexpr FT_Int32 kDesignLoad =
+    FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM;
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -45,10 +46,14 @@ uint8_t FamilyBits(const TT_OS2* os2, bool fixed_pitch) {
     if (cls == 10) return FF_SCRIPT;
     if (cls == 12) return FF_DECORATIVE;
     switch (os2->panose[0]) {
-        case 2: return (os2->panose[1] >= 11 && os2->panose[1] <= 13) ? FF_SWISS : FF_ROMAN;
-        case 3: return FF_SCRIPT;
-        case 4: return FF_DECORATIVE;
-        default: return FF_DONTCARE;
+        case 2:
+            return (os2->panose[1] >= 11 && os2->panose[1] <= 13) ? FF_SWISS : FF_ROMAN;
+        case 3:
+            return FF_SCRIPT;
+        case 4:
+            return FF_DECORATIVE;
+        default:
+            return FF_DONTCARE;
     }
 }
 
@@ -230,7 +235,8 @@ const GlyphBox& Face::Box(uint32_t glyph, unsigned synth) {
     if (auto it = boxes.find(glyph); it != boxes.end()) return it->second;
     GlyphBox box;
     if (const FT_Outline* outline = Outline(glyph, synth)) {
-        box.advance = static_cast<int32_t>(face_->glyph->metrics.horiAdvance) + ((synth & 1) ? BoldStrength() : 0);
+        box.advance =
+            static_cast<int32_t>(face_->glyph->metrics.horiAdvance) + ((synth & 1) ? BoldStrength() : 0);
         if (outline->n_contours > 0 && outline->n_points > 0) {
             FT_BBox cbox;
             FT_Outline_Get_CBox(outline, &cbox);
@@ -258,7 +264,8 @@ const std::vector<KERNINGPAIR>& Face::KerningPairs() {
     if (kerning_loaded_) return kerning_;
     kerning_loaded_ = true;
     FT_ULong length = 0;
-    if (!face_ || FT_Load_Sfnt_Table(face_, TTAG_kern, 0, nullptr, &length) != 0 || length == 0) return kerning_;
+    if (!face_ || FT_Load_Sfnt_Table(face_, TTAG_kern, 0, nullptr, &length) != 0 || length == 0)
+        return kerning_;
     std::vector<uint8_t> table(length);
     std::vector<GlyphKernPair> pairs;
     if (FT_Load_Sfnt_Table(face_, TTAG_kern, 0, table.data(), &length) != 0 ||
@@ -293,7 +300,8 @@ cairo_font_face_t* Face::CairoFace(bool bold) {
     cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_BITMAP);
     auto* owner = new CairoFaceOwner{ft, bytes_};
     if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
-        cairo_font_face_set_user_data(face, &kOwnerKey, owner, DestroyCairoFaceOwner) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_set_user_data(face, &kOwnerKey, owner, DestroyCairoFaceOwner) !=
+            CAIRO_STATUS_SUCCESS) {
         cairo_font_face_destroy(face);
         DestroyCairoFaceOwner(owner);
         return nullptr;

@@ -20,7 +20,7 @@ namespace pl::fonts {
 // Values of the face's tables, design units.
 struct FaceTables {
     int32_t units_per_em = 2048;
-    int32_t win_ascent = 0, win_descent = 0;             // OS/2 usWin*, descent positive
+    int32_t win_ascent = 0, win_descent = 0;                       // OS/2 usWin*, descent positive
     int32_t hhea_ascent = 0, hhea_descent = 0, hhea_line_gap = 0;  // descent negative
     int32_t typo_ascent = 0, typo_descent = 0, typo_line_gap = 0;  // descent negative
     int32_t avg_char_width = 0, max_advance = 0;
@@ -50,7 +50,7 @@ struct GlyphBox {
 };
 
 class Face {
-public:
+  public:
     ~Face();
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
@@ -89,7 +89,7 @@ public:
     // Slant of synthesised italics: x grows by this much per unit of y.
     static constexpr double kItalicShear = 0.2126;
 
-private:
+  private:
     Face() = default;
     bool Load(std::shared_ptr<const std::vector<uint8_t>> bytes, int index);
 

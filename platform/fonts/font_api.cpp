@@ -45,7 +45,8 @@ FontData* SelectedFont(HDC handle, gdi::Dc** dc_out = nullptr) {
     gdi::Dc* dc = gdi::GetDc(handle);
     if (!dc) return nullptr;
     if (dc_out) *dc_out = dc;
-    if (gdi::GdiObject* o = gdi::GetObject(dc->state.font, gdi::ObjectKind::Font); o && o->font) return o->font.get();
+    if (gdi::GdiObject* o = gdi::GetObject(dc->state.font, gdi::ObjectKind::Font); o && o->font)
+        return o->font.get();
     return fonts::StockFont().get();
 }
 
@@ -65,12 +66,15 @@ int ReadFontObject(const gdi::GdiObject& object, int size, void* out) {
 // Device pixels per logical unit of the DC along x and y (signed).
 void DeviceScale(const gdi::Dc& dc, double& sx, double& sy) {
     constexpr int32_t kSpan = 10000;
-    const POINT o = gdi::ToDevice(dc, 0, 0), px = gdi::ToDevice(dc, kSpan, 0), py = gdi::ToDevice(dc, 0, kSpan);
+    const POINT o = gdi::ToDevice(dc, 0, 0), px = gdi::ToDevice(dc, kSpan, 0),
+                py = gdi::ToDevice(dc, 0, kSpan);
     sx = static_cast<double>(px.x - o.x) / kSpan;
     sy = static_cast<double>(py.y - o.y) / kSpan;
 }
 
-std::size_t TextBytes(LPCSTR text, int count) { return text && count > 0 ? static_cast<std::size_t>(count) : 0; }
+std::size_t TextBytes(LPCSTR text, int count) {
+    return text && count > 0 ? static_cast<std::size_t>(count) : 0;
+}
 
 }  // namespace
 
@@ -164,8 +168,8 @@ DWORD WINAPI GetKerningPairsA(HDC dc, DWORD count, LPKERNINGPAIR pairs) {
     return fonts::CopyKerningPairs(*font, count, pairs);
 }
 
-DWORD WINAPI GetGlyphOutlineA(HDC dc, UINT ch, UINT format, LPGLYPHMETRICS metrics, DWORD bytes, LPVOID buffer,
-                              const MAT2* matrix) {
+DWORD WINAPI GetGlyphOutlineA(HDC dc, UINT ch, UINT format, LPGLYPHMETRICS metrics, DWORD bytes,
+                              LPVOID buffer, const MAT2* matrix) {
     FontData* font = SelectedFont(dc);
     if (!font || !metrics || !matrix) return GDI_ERROR;
     return fonts::GlyphOutline(*font, ch, format, *metrics, bytes, buffer, *matrix);
@@ -187,7 +191,11 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
     const std::size_t bytes = TextBytes(text, count);
     if (d->recorder) {
         const int32_t args[] = {x, y};
-        return gdi::RecordCall(*d, gdi::RecordedCall{gdi::Op::TextOut, args, {}, {}, nullptr,
+        return gdi::RecordCall(*d, gdi::RecordedCall{gdi::Op::TextOut,
+                                                     args,
+                                                     {},
+                                                     {},
+                                                     nullptr,
                                                      std::string_view(bytes ? text : "", bytes)}) != 0;
     }
     const UINT align = d->state.text_align;

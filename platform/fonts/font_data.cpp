@@ -1,14 +1,16 @@
 #include "platform/fonts/font_data.h"
 
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/fonts/font_match.h"
 
 namespace pl {
 
-int32_t FontData::Scale(double design) const { return fonts::ToInt32(std::round(design * scale)); }
+int32_t FontData::Scale(double design) const {
+    return fonts::ToInt32(std::round(design * scale));
+}
 
 namespace fonts {
 namespace {

@@ -1,13 +1,13 @@
 #include "platform/fonts/font_match.h"
 
 #include <fontconfig/fontconfig.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
-#include <strings.h>
 #include <tuple>
 
 #include "platform/fonts/font_testhooks.h"
@@ -55,7 +55,8 @@ std::string Lower(const std::string& s) {
 
 std::string GetString(FcPattern* p, const char* object, int id = 0) {
     FcChar8* s = nullptr;
-    return FcPatternGetString(p, object, id, &s) == FcResultMatch && s ? reinterpret_cast<const char*>(s) : "";
+    return FcPatternGetString(p, object, id, &s) == FcResultMatch && s ? reinterpret_cast<const char*>(s)
+                                                                       : "";
 }
 
 int GetInt(FcPattern* p, const char* object, int fallback) {
@@ -100,7 +101,8 @@ FontSet ListFamily(const std::string& family) {
 std::string SpellingOf(FcPattern* font, const std::string& family) {
     FcChar8* s = nullptr;
     for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &s) == FcResultMatch; ++i)
-        if (s && strcasecmp(reinterpret_cast<const char*>(s), family.c_str()) == 0) return reinterpret_cast<const char*>(s);
+        if (s && strcasecmp(reinterpret_cast<const char*>(s), family.c_str()) == 0)
+            return reinterpret_cast<const char*>(s);
     return family;
 }
 
@@ -163,9 +165,12 @@ std::vector<FaceMember> ListMembers(const std::string& family) {
 
 const char* GenericFamily(uint8_t pitch_and_family) {
     switch (pitch_and_family & 0xF0) {
-        case FF_ROMAN: return "serif";
-        case FF_MODERN: return "monospace";
-        default: return (pitch_and_family & 0x3) == FIXED_PITCH ? "monospace" : "sans-serif";
+        case FF_ROMAN:
+            return "serif";
+        case FF_MODERN:
+            return "monospace";
+        default:
+            return (pitch_and_family & 0x3) == FIXED_PITCH ? "monospace" : "sans-serif";
     }
 }
 
@@ -223,7 +228,8 @@ std::vector<std::string> ScalableFamilies() {
     return out;
 }
 
-bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pitch_and_family, FaceMember& out) {
+bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pitch_and_family,
+               FaceMember& out) {
     auto& matches = Cache().matches;
     const auto key = std::make_tuple(Lower(name), weight, italic, pitch_and_family);
     if (auto it = matches.find(key); it != matches.end()) {
@@ -242,9 +248,10 @@ namespace testing {
 bool AddFontFile(const std::string& path, const std::string& family) {
     if (!Ready()) return false;
     // Accept the family even where the configuration rejects its kind (bitmap faces, for one).
-    const std::string accept = "<?xml version=\"1.0\"?><fontconfig><selectfont><acceptfont><pattern>"
-                               "<patelt name=\"family\"><string>" + family +
-                               "</string></patelt></pattern></acceptfont></selectfont></fontconfig>";
+    const std::string accept =
+        "<?xml version=\"1.0\"?><fontconfig><selectfont><acceptfont><pattern>"
+        "<patelt name=\"family\"><string>" +
+        family + "</string></patelt></pattern></acceptfont></selectfont></fontconfig>";
     FcConfig* config = FcConfigGetCurrent();
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(accept.c_str()), FcTrue))
         return false;
@@ -253,7 +260,9 @@ bool AddFontFile(const std::string& path, const std::string& family) {
     return true;
 }
 
-void ClearMatchCaches() { Cache() = Caches{}; }
+void ClearMatchCaches() {
+    Cache() = Caches{};
+}
 
 }  // namespace testing
 

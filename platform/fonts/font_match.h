@@ -35,7 +35,8 @@ std::vector<std::string> ScalableFamilies();
 
 // The scalable face that best matches a face name, weight and italic flag (fontconfig's fallback when the
 // name is unknown). False when fontconfig has no scalable face at all.
-bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pitch_and_family, FaceMember& out);
+bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pitch_and_family,
+               FaceMember& out);
 
 namespace testing {
 // Forgets every cached name, family and match.

@@ -10,10 +10,13 @@
 namespace pl::fonts {
 namespace {
 
-BYTE CharCode(uint32_t c) { return static_cast<BYTE>(std::min<uint32_t>(c, 0xFF)); }
+BYTE CharCode(uint32_t c) {
+    return static_cast<BYTE>(std::min<uint32_t>(c, 0xFF));
+}
 
 BYTE PitchAndFamily(const FaceTables& t) {
-    return static_cast<BYTE>(TMPF_VECTOR | TMPF_TRUETYPE | (t.fixed_pitch ? 0 : TMPF_FIXED_PITCH) | t.family_bits);
+    return static_cast<BYTE>(TMPF_VECTOR | TMPF_TRUETYPE | (t.fixed_pitch ? 0 : TMPF_FIXED_PITCH) |
+                             t.family_bits);
 }
 
 // Text metrics at a scale, with the realised weight and flags; shared by fonts and enumeration.
@@ -66,7 +69,8 @@ int32_t CellHeight(const FontData& font) {
     return font.Scale(t.win_ascent) + font.Scale(t.win_descent);
 }
 
-UINT FillOutlineTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, UINT bytes, OUTLINETEXTMETRICA* out) {
+UINT FillOutlineTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, UINT bytes,
+                            OUTLINETEXTMETRICA* out) {
     Face& face = *font.face;
     const FaceTables& t = face.Tables();
     constexpr std::size_t kFixed = sizeof(OUTLINETEXTMETRICA);

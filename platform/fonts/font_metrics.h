@@ -17,7 +17,8 @@ int32_t CellHeight(const FontData& font);
 
 // GetOutlineTextMetricsA: the size needed when `out` is null; 0 when `bytes` cannot hold the structure;
 // otherwise the structure and, where they fit, its names, answering the bytes written.
-UINT FillOutlineTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, UINT bytes, OUTLINETEXTMETRICA* out);
+UINT FillOutlineTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, UINT bytes,
+                            OUTLINETEXTMETRICA* out);
 
 ABC CharABC(FontData& font, uint32_t code_point);
 

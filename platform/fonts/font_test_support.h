@@ -28,7 +28,7 @@ inline LOGFONTA Logical(const char* face, LONG height, LONG weight = FW_NORMAL, 
 
 // A font made from a LOGFONTA and selected into a DC until the end of the scope.
 class ScopedFont {
-public:
+  public:
     ScopedFont(HDC dc, const LOGFONTA& lf) : dc_(dc), font_(CreateFontIndirectA(&lf)) {
         if (font_) old_ = SelectObject(dc_, font_);
     }
@@ -47,7 +47,7 @@ public:
         return face;
     }
 
-private:
+  private:
     HDC dc_;
     HFONT font_;
     HGDIOBJ old_ = nullptr;

@@ -71,7 +71,9 @@ TEST(FontMatch, EnumeratesTheScalableMembersWithWeightItalicAndEm) {
     }
     // Without a family name: one member of each family.
     const std::vector<Member> all = Enumerate(canvas.dc(), nullptr);
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Member& m) { return m.face == "Liberation Sans"; }), 1);
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [](const Member& m) { return m.face == "Liberation Sans"; }),
+        1);
 }
 
 TEST(FontMatch, UnknownFaceEnumeratesNothingButStillRealises) {
@@ -216,7 +218,9 @@ TEST(FontMetrics, OutlineTextMetricsInDesignUnitsAtTheEmHeight) {
     EXPECT_GT(otm->otmsUnderscoreSize, 0);
     EXPECT_LT(otm->otmsUnderscorePosition, 0);
     EXPECT_GT(otm->otmsStrikeoutPosition, 0);
-    const auto name = [&](LPSTR offset) { return std::string(block.data() + reinterpret_cast<uintptr_t>(offset)); };
+    const auto name = [&](LPSTR offset) {
+        return std::string(block.data() + reinterpret_cast<uintptr_t>(offset));
+    };
     EXPECT_EQ(name(otm->otmpFamilyName), "Liberation Sans");
     EXPECT_EQ(name(otm->otmpStyleName), "Regular");
     // Too small for the names: the structure alone, with no name offsets into missing bytes.

@@ -16,7 +16,9 @@ constexpr WORD kMaxPoints = 0xFFFF;
 // Cubic segments are converted within this many logical units.
 constexpr double kCubicTolerance = 0.1;
 
-double FixedToDouble(const FIXED& f) { return f.value + f.fract / 65536.0; }
+double FixedToDouble(const FIXED& f) {
+    return f.value + f.fract / 65536.0;
+}
 
 FIXED ToFixed(double v) {
     const double scaled = std::clamp(std::round(v * 65536.0), -2147483648.0, 2147483647.0);
@@ -25,7 +27,7 @@ FIXED ToFixed(double v) {
 }
 
 class NativeBuilder {
-public:
+  public:
     NativeBuilder(double scale, const MAT2& m)
         : scale_(scale),
           m11_(FixedToDouble(m.eM11)),
@@ -65,8 +67,8 @@ public:
     void ConicTo(const FT_Vector& c, const FT_Vector& v) {
         if (!in_contour_) return;
         // A spline record lists control points only; the on-curve point between two is their midpoint.
-        const bool implied = last_was_conic_ && curve_open_ && curve_type_ == TT_PRIM_QSPLINE && Count() < kMaxPoints &&
-                             std::abs(2 * last_.x - (last_control_.x + c.x)) <= 1 &&
+        const bool implied = last_was_conic_ && curve_open_ && curve_type_ == TT_PRIM_QSPLINE &&
+                             Count() < kMaxPoints && std::abs(2 * last_.x - (last_control_.x + c.x)) <= 1 &&
                              std::abs(2 * last_.y - (last_control_.y + c.y)) <= 1;
         if (implied) {
             DropPoint();
@@ -82,8 +84,8 @@ public:
     void CubicTo(const FT_Vector& c1, const FT_Vector& c2, const FT_Vector& v) {
         if (!in_contour_) return;
         std::vector<PointD> pieces;
-        CubicToQuadratics(Map(last_.x, last_.y), Map(c1.x, c1.y), Map(c2.x, c2.y), Map(v.x, v.y), kCubicTolerance,
-                          pieces);
+        CubicToQuadratics(Map(last_.x, last_.y), Map(c1.x, c1.y), Map(c2.x, c2.y), Map(v.x, v.y),
+                          kCubicTolerance, pieces);
         for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
             OpenCurve(TT_PRIM_QSPLINE);
             AddPoint(pieces[i]);
@@ -100,7 +102,7 @@ public:
         in_contour_ = false;
     }
 
-private:
+  private:
     POINTFX Fx(PointD p) {
         Extend(p);
         return POINTFX{ToFixed(p.x), ToFixed(p.y)};
@@ -149,28 +151,36 @@ private:
     double min_x_ = 0, max_x_ = 0, min_y_ = 0, max_y_ = 0;
 };
 
-NativeBuilder& B(void* user) { return *static_cast<NativeBuilder*>(user); }
+NativeBuilder& B(void* user) {
+    return *static_cast<NativeBuilder*>(user);
+}
 
 const FT_Outline_Funcs kFuncs = {
     [](const FT_Vector* to, void* u) { return B(u).MoveTo(*to), 0; },
     [](const FT_Vector* to, void* u) { return B(u).LineTo(*to), 0; },
     [](const FT_Vector* c, const FT_Vector* to, void* u) { return B(u).ConicTo(*c, *to), 0; },
-    [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* u) { return B(u).CubicTo(*c1, *c2, *to), 0; },
+    [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* u) {
+        return B(u).CubicTo(*c1, *c2, *to), 0;
+    },
     0,
     0,
 };
 
-SHORT ClampShort(double v) { return static_cast<SHORT>(std::clamp(ToInt32(std::round(v)), -32768, 32767)); }
+SHORT ClampShort(double v) {
+    return static_cast<SHORT>(std::clamp(ToInt32(std::round(v)), -32768, 32767));
+}
 
 }  // namespace
 
-void CubicToQuadratics(PointD p0, PointD p1, PointD p2, PointD p3, double tolerance, std::vector<PointD>& out) {
+void CubicToQuadratics(PointD p0, PointD p1, PointD p2, PointD p3, double tolerance,
+                       std::vector<PointD>& out) {
     // A quadratic through the ends with control (3(p1 + p2) - (p0 + p3)) / 4 is off by at most
     // sqrt(3) / 36 * |p3 - 3 p2 + 3 p1 - p0|; n pieces divide that by n cubed.
     const double dx = p3.x - 3 * p2.x + 3 * p1.x - p0.x, dy = p3.y - 3 * p2.y + 3 * p1.y - p0.y;
     const double err = std::sqrt(3.0) / 36.0 * std::hypot(dx, dy);
     const double ratio = tolerance > 0 ? err / tolerance : 1.0;
-    const int n = std::isfinite(ratio) ? std::clamp(static_cast<int>(std::ceil(std::cbrt(ratio))), 1, 64) : 64;
+    const int n =
+        std::isfinite(ratio) ? std::clamp(static_cast<int>(std::ceil(std::cbrt(ratio))), 1, 64) : 64;
     auto at = [&](double t) {
         const double u = 1 - t;
         return PointD{u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
@@ -186,7 +196,8 @@ void CubicToQuadratics(PointD p0, PointD p1, PointD p2, PointD p3, double tolera
         const PointD q0 = i == 0 ? p0 : at(t0), q3 = i + 1 == n ? p3 : at(t1);
         const PointD d0 = slope(t0), d1 = slope(t1);
         const PointD q1{q0.x + h * d0.x, q0.y + h * d0.y}, q2{q3.x - h * d1.x, q3.y - h * d1.y};
-        out.push_back(PointD{(3 * (q1.x + q2.x) - (q0.x + q3.x)) / 4, (3 * (q1.y + q2.y) - (q0.y + q3.y)) / 4});
+        out.push_back(
+            PointD{(3 * (q1.x + q2.x) - (q0.x + q3.x)) / 4, (3 * (q1.y + q2.y) - (q0.y + q3.y)) / 4});
         out.push_back(q3);
     }
 }

@@ -21,6 +21,7 @@ struct PointD {
 };
 
 // Quadratic pieces (control, end) approximating the cubic p0..p3 within `tolerance`, appended to out.
-void CubicToQuadratics(PointD p0, PointD p1, PointD p2, PointD p3, double tolerance, std::vector<PointD>& out);
+void CubicToQuadratics(PointD p0, PointD p1, PointD p2, PointD p3, double tolerance,
+                       std::vector<PointD>& out);
 
 }  // namespace pl::fonts

@@ -1,4 +1,6 @@
 // Glyph outlines in the native layout, the cubic conversion and the kern table reader.
+#include "platform/fonts/glyph_outline.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "platform/fonts/font_test_support.h"
-#include "platform/fonts/glyph_outline.h"
 #include "platform/fonts/kern_table.h"
 
 namespace pl::fonts::testing {
@@ -15,7 +16,9 @@ namespace {
 
 const MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 
-double Fx(const FIXED& f) { return f.value + f.fract / 65536.0; }
+double Fx(const FIXED& f) {
+    return f.value + f.fract / 65536.0;
+}
 
 struct Curve {
     WORD type;
@@ -160,10 +163,13 @@ TEST(GlyphOutline, MetricsQueriesAndRefusals) {
     EXPECT_EQ(std::memcmp(&metrics, &native, sizeof metrics), 0);
     EXPECT_EQ(metrics.gmCellIncX, 1366);
     std::vector<uint8_t> buf(size);
-    EXPECT_EQ(GetGlyphOutlineA(canvas.dc(), 'A', GGO_NATIVE, &native, size - 1, buf.data(), &kIdentity), GDI_ERROR);
+    EXPECT_EQ(GetGlyphOutlineA(canvas.dc(), 'A', GGO_NATIVE, &native, size - 1, buf.data(), &kIdentity),
+              GDI_ERROR);
     EXPECT_EQ(GetGlyphOutlineA(canvas.dc(), 'A', GGO_NATIVE, &native, size, buf.data(), nullptr), GDI_ERROR);
-    EXPECT_EQ(GetGlyphOutlineA(canvas.dc(), 'A', GGO_NATIVE, nullptr, size, buf.data(), &kIdentity), GDI_ERROR);
-    EXPECT_EQ(GetGlyphOutlineA(canvas.dc(), 'A', 1 /* bitmap */, &native, size, buf.data(), &kIdentity), GDI_ERROR);
+    EXPECT_EQ(GetGlyphOutlineA(canvas.dc(), 'A', GGO_NATIVE, nullptr, size, buf.data(), &kIdentity),
+              GDI_ERROR);
+    EXPECT_EQ(GetGlyphOutlineA(canvas.dc(), 'A', 1 /* bitmap */, &native, size, buf.data(), &kIdentity),
+              GDI_ERROR);
 }
 
 // A point of the cubic at t.
@@ -175,7 +181,8 @@ P CubicAt(const PointD (&c)[4], double t) {
 
 double SegmentDistance(P p, P a, P b) {
     const double dx = b.first - a.first, dy = b.second - a.second, len = dx * dx + dy * dy;
-    const double t = len > 0 ? std::clamp(((p.first - a.first) * dx + (p.second - a.second) * dy) / len, 0.0, 1.0) : 0;
+    const double t =
+        len > 0 ? std::clamp(((p.first - a.first) * dx + (p.second - a.second) * dy) / len, 0.0, 1.0) : 0;
     return std::hypot(p.first - (a.first + t * dx), p.second - (a.second + t * dy));
 }
 
@@ -191,7 +198,8 @@ double Deviation(const PointD (&c)[4], PointD start, const std::vector<PointD>& 
             const P q{u * u * from.x + 2 * u * t * pieces[i].x + t * t * pieces[i + 1].x,
                       u * u * from.y + 2 * u * t * pieces[i].y + t * t * pieces[i + 1].y};
             double best = 1e18;
-            for (std::size_t j = 0; j + 1 < cubic.size(); ++j) best = std::min(best, SegmentDistance(q, cubic[j], cubic[j + 1]));
+            for (std::size_t j = 0; j + 1 < cubic.size(); ++j)
+                best = std::min(best, SegmentDistance(q, cubic[j], cubic[j + 1]));
             worst = std::max(worst, best);
         }
         from = pieces[i + 1];

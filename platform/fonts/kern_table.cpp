@@ -8,13 +8,13 @@ namespace pl::fonts {
 namespace {
 
 class Reader {
-public:
+  public:
     Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool Has(std::size_t at, std::size_t n) const { return at <= size_ && n <= size_ - at; }
     uint16_t U16(std::size_t at) const { return static_cast<uint16_t>((data_[at] << 8) | data_[at + 1]); }
     uint32_t U32(std::size_t at) const { return (static_cast<uint32_t>(U16(at)) << 16) | U16(at + 2); }
 
-private:
+  private:
     const uint8_t* data_;
     std::size_t size_;
 };
@@ -69,7 +69,8 @@ bool ParseKernTable(const uint8_t* data, std::size_t size, std::vector<GlyphKern
             const uint16_t coverage = r.U16(at + 4);
             const bool vertical = coverage & 0x8000, cross = coverage & 0x4000, variation = coverage & 0x2000;
             const std::size_t end = std::min(size, at + std::min(length, size));
-            if ((coverage & 0xFF) == 0 && !vertical && !cross && !variation) ReadFormat0(r, at + 8, end, false, found);
+            if ((coverage & 0xFF) == 0 && !vertical && !cross && !variation)
+                ReadFormat0(r, at + 8, end, false, found);
             if (length < 8 || length > size - at) break;
             at += length;
         }

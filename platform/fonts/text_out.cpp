@@ -11,11 +11,13 @@ namespace pl::fonts {
 namespace {
 
 void SetPixelSource(cairo_t* cr, uint32_t pixel) {
-    cairo_set_source_rgb(cr, ((pixel >> 16) & 0xFF) / 255.0, ((pixel >> 8) & 0xFF) / 255.0, (pixel & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, ((pixel >> 16) & 0xFF) / 255.0, ((pixel >> 8) & 0xFF) / 255.0,
+                         (pixel & 0xFF) / 255.0);
 }
 
 // A band (underline, strikeout) whose top lies `position` design units above the baseline.
-void Band(cairo_t* cr, FontData& font, double left, double width, double baseline, int32_t position, int32_t size) {
+void Band(cairo_t* cr, FontData& font, double left, double width, double baseline, int32_t position,
+          int32_t size) {
     const double thickness = std::max(1, font.Scale(size));
     cairo_rectangle(cr, left, baseline - font.Scale(position), width, thickness);
     cairo_fill(cr);
@@ -29,7 +31,8 @@ double AlignOffset(UINT align, int64_t advance) {
     return 0;
 }
 
-int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t bytes, const TextPlacement& at) {
+int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t bytes,
+                    const TextPlacement& at) {
     Face& face = *font.face;
     const FaceTables& t = face.Tables();
     std::vector<cairo_glyph_t> glyphs;
@@ -74,14 +77,16 @@ int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t b
         cairo_matrix_init(&m, font.em, 0, shear, font.em, 0, 0);
         cairo_set_font_matrix(cr, &m);
         cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, font.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_antialias(options,
+                                         font.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         cairo_set_font_options(cr, options);
         cairo_font_options_destroy(options);
         cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
     }
     if (font.logfont.lfUnderline)
-        Band(cr, font, left, static_cast<double>(advance), baseline, t.underline_position, t.underline_thickness);
+        Band(cr, font, left, static_cast<double>(advance), baseline, t.underline_position,
+             t.underline_thickness);
     if (font.logfont.lfStrikeOut)
         Band(cr, font, left, static_cast<double>(advance), baseline, t.strikeout_position, t.strikeout_size);
     cairo_restore(cr);

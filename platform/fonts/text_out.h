@@ -11,17 +11,18 @@
 namespace pl::fonts {
 
 struct TextPlacement {
-    double x = 0, y = 0;             // the reference point, device pixels
+    double x = 0, y = 0;              // the reference point, device pixels
     double scale_x = 1, scale_y = 1;  // device pixels per logical unit (positive)
-    UINT align = 0;                  // TA_* bits
-    uint32_t text_pixel = 0;         // 0xAARRGGBB
-    bool opaque = false;             // fill the text's cell with the background first
+    UINT align = 0;                   // TA_* bits
+    uint32_t text_pixel = 0;          // 0xAARRGGBB
+    bool opaque = false;              // fill the text's cell with the background first
     uint32_t back_pixel = 0;
 };
 
 // Draws the text (UTF-8, `bytes` long) and answers its advance in logical units. The text turns
 // counter-clockwise on the device by the font's escapement.
-int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t bytes, const TextPlacement& at);
+int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t bytes,
+                    const TextPlacement& at);
 
 // The offset along the baseline of a run of the given advance for the alignment bits (logical units).
 double AlignOffset(UINT align, int64_t advance);

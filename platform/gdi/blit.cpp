@@ -14,12 +14,18 @@ namespace {
 // The binary operation a pattern-only ternary operation amounts to; 0 for the others.
 int32_t PatternRop(DWORD rop) {
     switch (rop) {
-        case PATCOPY: return R2_COPYPEN;
-        case PATINVERT: return R2_XORPEN;
-        case DSTINVERT: return R2_NOT;
-        case BLACKNESS: return R2_BLACK;
-        case WHITENESS: return R2_WHITE;
-        default: return 0;
+        case PATCOPY:
+            return R2_COPYPEN;
+        case PATINVERT:
+            return R2_XORPEN;
+        case DSTINVERT:
+            return R2_NOT;
+        case BLACKNESS:
+            return R2_BLACK;
+        case WHITENESS:
+            return R2_WHITE;
+        default:
+            return 0;
     }
 }
 
@@ -30,8 +36,10 @@ void FillDeviceRect(Dc& dc, const RECT& r, const BrushData* brush, int32_t rop) 
     Shape s;
     s.brush = brush ? brush : &kSolidBlack;
     s.rop = rop;
-    s.fill.push_back({{double(r.left), double(r.top)}, {double(r.right), double(r.top)},
-                      {double(r.right), double(r.bottom)}, {double(r.left), double(r.bottom)}});
+    s.fill.push_back({{double(r.left), double(r.top)},
+                      {double(r.right), double(r.top)},
+                      {double(r.right), double(r.bottom)},
+                      {double(r.left), double(r.bottom)}});
     Paint(dc, s);
 }
 
@@ -108,19 +116,23 @@ BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx
     const int sstride = cairo_image_surface_get_stride(s->surface);
     std::vector<uint32_t> block(std::size_t(w) * std::size_t(h));
     for (int32_t row = 0; row < h; ++row) {
-        const auto* line = reinterpret_cast<const uint32_t*>(sdata + std::ptrdiff_t(r.top + row + dy) * sstride);
+        const auto* line =
+            reinterpret_cast<const uint32_t*>(sdata + std::ptrdiff_t(r.top + row + dy) * sstride);
         std::copy_n(line + r.left + dx, w, block.begin() + std::ptrdiff_t(row) * w);
     }
     // Monochrome to colour: 0 bits take the text colour, 1 bits the background colour; colour to
     // monochrome: the background colour becomes white, everything else black.
-    const uint32_t text = pl::gdi::PixelOf(*d, d->state.text_color), back = pl::gdi::PixelOf(*d, d->state.bk_color);
+    const uint32_t text = pl::gdi::PixelOf(*d, d->state.text_color),
+                   back = pl::gdi::PixelOf(*d, d->state.bk_color);
     const uint32_t source_back = pl::gdi::PixelOf(*s, s->state.bk_color);
     const pl::gdi::Canvas c = pl::gdi::SurfaceCanvas(*d);
     for (int32_t row = 0; row < h; ++row)
         for (int32_t col = 0; col < w; ++col) {
             uint32_t px = block[std::size_t(row) * w + col] | 0xFF000000u;
-            if (s->monochrome && !d->monochrome) px = (px & 0xFFFFFF) ? back : text;
-            else if (!s->monochrome && d->monochrome) px = (px == source_back) ? 0xFFFFFFFFu : 0xFF000000u;
+            if (s->monochrome && !d->monochrome)
+                px = (px & 0xFFFFFF) ? back : text;
+            else if (!s->monochrome && d->monochrome)
+                px = (px == source_back) ? 0xFFFFFFFFu : 0xFF000000u;
             c.At(r.left + col, r.top + row) = px;
         }
     pl::gdi::Done(*d, r);

@@ -25,7 +25,9 @@ const bool registered = [] {
 // Cairo keeps coordinates in 24.8 fixed point: device coordinates stay well inside that.
 constexpr int64_t kCoordLimit = int64_t(1) << 22;
 
-int32_t Clamp(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kCoordLimit, kCoordLimit)); }
+int32_t Clamp(int64_t v) {
+    return static_cast<int32_t>(std::clamp(v, -kCoordLimit, kCoordLimit));
+}
 
 void HoldState(const DcState& s) {
     for (HGDIOBJ h : {s.pen, s.brush, s.font, s.palette, s.bitmap}) HoldObject(h);
@@ -57,7 +59,9 @@ Dc::~Dc() {
     if (surface) cairo_surface_destroy(surface);
 }
 
-Dc* GetDc(HDC dc) { return Dcs().Get(dc); }
+Dc* GetDc(HDC dc) {
+    return Dcs().Get(dc);
+}
 
 void SetSurface(Dc& dc, cairo_surface_t* surface) {
     if (dc.cr) cairo_destroy(dc.cr);
@@ -85,7 +89,8 @@ HDC CreateDcOfKind(DcKind kind, std::unique_ptr<DcRecorder> recorder) {
     if (kind == DcKind::Memory) {
         dc->state.bitmap = DefaultBitmap();
         dc->monochrome = true;
-        if (GdiObject* b = GetObject(dc->state.bitmap, ObjectKind::Bitmap)) SetSurface(*dc, b->bitmap.surface.get());
+        if (GdiObject* b = GetObject(dc->state.bitmap, ObjectKind::Bitmap))
+            SetSurface(*dc, b->bitmap.surface.get());
     }
     return AddDc(std::move(dc));
 }
@@ -127,7 +132,8 @@ cairo_t* PrepareCairo(Dc& dc) {
         cairo_reset_clip(cr);
         if (dc.state.clipped) {
             const RECT& c = dc.state.clip;
-            cairo_rectangle(cr, c.left, c.top, std::max<LONG>(0, c.right - c.left), std::max<LONG>(0, c.bottom - c.top));
+            cairo_rectangle(cr, c.left, c.top, std::max<LONG>(0, c.right - c.left),
+                            std::max<LONG>(0, c.bottom - c.top));
             cairo_clip(cr);
         }
         dc.cr_clip_serial = dc.clip_serial;
@@ -156,7 +162,8 @@ POINT ToDevice(const Dc& dc, int32_t x, int32_t y) {
 }
 
 RECT Intersect(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;
@@ -239,20 +246,29 @@ BOOL WINAPI DeleteDC(HDC dc) {
 DWORD WINAPI GetObjectType(HGDIOBJ object) {
     if (const pl::gdi::Dc* d = pl::gdi::Dcs().Get(object)) {
         switch (d->kind) {
-            case pl::gdi::DcKind::Memory: return OBJ_MEMDC;
-            case pl::gdi::DcKind::Metafile: return OBJ_METADC;
-            default: return OBJ_DC;
+            case pl::gdi::DcKind::Memory:
+                return OBJ_MEMDC;
+            case pl::gdi::DcKind::Metafile:
+                return OBJ_METADC;
+            default:
+                return OBJ_DC;
         }
     }
     const pl::gdi::GdiObject* o = pl::gdi::GetObject(object);
     if (!o) return 0;
     switch (o->kind) {
-        case pl::gdi::ObjectKind::Pen: return OBJ_PEN;
-        case pl::gdi::ObjectKind::Brush: return OBJ_BRUSH;
-        case pl::gdi::ObjectKind::Font: return OBJ_FONT;
-        case pl::gdi::ObjectKind::Bitmap: return OBJ_BITMAP;
-        case pl::gdi::ObjectKind::Palette: return OBJ_PAL;
-        case pl::gdi::ObjectKind::Region: return OBJ_REGION;
+        case pl::gdi::ObjectKind::Pen:
+            return OBJ_PEN;
+        case pl::gdi::ObjectKind::Brush:
+            return OBJ_BRUSH;
+        case pl::gdi::ObjectKind::Font:
+            return OBJ_FONT;
+        case pl::gdi::ObjectKind::Bitmap:
+            return OBJ_BITMAP;
+        case pl::gdi::ObjectKind::Palette:
+            return OBJ_PAL;
+        case pl::gdi::ObjectKind::Region:
+            return OBJ_REGION;
     }
     return 0;
 }

@@ -26,16 +26,48 @@ enum class DcKind : uint8_t {
 
 // The calls a recording DC receives; the arguments are the caller's, in logical units.
 enum class Op : uint16_t {
-    SaveDC, RestoreDC, SelectObject, DeleteObject, SelectPalette, RealizePalette, SelectClipRgn,
-    SetBkColor, SetTextColor, SetBkMode, SetROP2, SetPolyFillMode, SetTextAlign, SetBrushOrgEx,
-    SetMapMode, SetWindowOrgEx, SetWindowExtEx, SetViewportOrgEx, SetViewportExtEx, OffsetViewportOrgEx,
-    IntersectClipRect, MoveToEx, LineTo, SetPixel, Rectangle, Ellipse, Arc, Chord, Pie, Polygon, Polyline,
-    PolyPolygon, PatBlt, BitBlt, Escape, TextOut, ExtTextOut,
+    SaveDC,
+    RestoreDC,
+    SelectObject,
+    DeleteObject,
+    SelectPalette,
+    RealizePalette,
+    SelectClipRgn,
+    SetBkColor,
+    SetTextColor,
+    SetBkMode,
+    SetROP2,
+    SetPolyFillMode,
+    SetTextAlign,
+    SetBrushOrgEx,
+    SetMapMode,
+    SetWindowOrgEx,
+    SetWindowExtEx,
+    SetViewportOrgEx,
+    SetViewportExtEx,
+    OffsetViewportOrgEx,
+    IntersectClipRect,
+    MoveToEx,
+    LineTo,
+    SetPixel,
+    Rectangle,
+    Ellipse,
+    Arc,
+    Chord,
+    Pie,
+    Polygon,
+    Polyline,
+    PolyPolygon,
+    PatBlt,
+    BitBlt,
+    Escape,
+    TextOut,
+    ExtTextOut,
 };
 
 struct RecordedCall {
     Op op;
-    std::span<const int32_t> args;      // scalar arguments in call order (colours, modes, coordinates)
+    std::span<const int32_t> args;       // scalar arguments in call order (colours, modes, coordinates)
     std::span<const POINT> points = {};  // point arrays
     std::span<const INT> counts = {};    // PolyPolygon counts
     HGDIOBJ object = nullptr;            // SelectObject, DeleteObject, SelectPalette, SelectClipRgn
@@ -46,7 +78,7 @@ struct RecordedCall {
 // value). A metafile DC is made with CreateDcOfKind(DcKind::Metafile, recorder); DeleteDC destroys the
 // recorder, so the owner moves it out of the Dc first when it wants to keep what was recorded.
 class DcRecorder {
-public:
+  public:
     virtual ~DcRecorder() = default;
     virtual int64_t Record(const RecordedCall& call) = 0;
 };
@@ -138,7 +170,7 @@ SIZE SurfaceSize(const Dc& dc);
 POINT ToLogical(const Dc& dc, int32_t x, int32_t y);
 void SetSurface(Dc& dc, cairo_surface_t* surface);  // takes a reference; drops the Cairo context
 void SetClip(Dc& dc, bool clipped, const RECT& clip);
-void ReplaceState(Dc& dc, const DcState& next);      // keeps the objects' selection counts right
+void ReplaceState(Dc& dc, const DcState& next);  // keeps the objects' selection counts right
 void PushState(Dc& dc);
 bool PopStates(Dc& dc, int saved);  // RestoreDC's rule: saved > 0 absolute, < 0 relative
 HGDIOBJ DefaultBitmap();            // the 1x1 monochrome bitmap a memory DC starts with

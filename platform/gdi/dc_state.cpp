@@ -38,7 +38,9 @@ HGDIOBJ SelectBitmap(Dc& dc, HGDIOBJ handle, GdiObject& bitmap) {
     return previous;
 }
 
-int RegionType(const RECT& r) { return (r.right > r.left && r.bottom > r.top) ? SIMPLEREGION : NULLREGION; }
+int RegionType(const RECT& r) {
+    return (r.right > r.left && r.bottom > r.top) ? SIMPLEREGION : NULLREGION;
+}
 
 // Isotropic mode keeps one scale on both axes: the larger viewport extent shrinks to the smaller scale.
 void AdjustIsotropic(DcState& s) {
@@ -122,14 +124,20 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
         return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(pl::gdi::RecordCall(*d, call)));
     }
     switch (o->kind) {
-        case ObjectKind::Pen: return pl::gdi::Swap(d->state.pen, object);
-        case ObjectKind::Brush: return pl::gdi::Swap(d->state.brush, object);
-        case ObjectKind::Font: return pl::gdi::Swap(d->state.font, object);
-        case ObjectKind::Bitmap: return pl::gdi::SelectBitmap(*d, object, *o);
+        case ObjectKind::Pen:
+            return pl::gdi::Swap(d->state.pen, object);
+        case ObjectKind::Brush:
+            return pl::gdi::Swap(d->state.brush, object);
+        case ObjectKind::Font:
+            return pl::gdi::Swap(d->state.font, object);
+        case ObjectKind::Bitmap:
+            return pl::gdi::SelectBitmap(*d, object, *o);
         case ObjectKind::Region:
             // Selecting a region sets the clip and answers the region type.
-            return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(SelectClipRgn(dc, static_cast<HRGN>(object))));
-        case ObjectKind::Palette: return nullptr;  // palettes go through SelectPalette
+            return reinterpret_cast<HGDIOBJ>(
+                static_cast<intptr_t>(SelectClipRgn(dc, static_cast<HRGN>(object))));
+        case ObjectKind::Palette:
+            return nullptr;  // palettes go through SelectPalette
     }
     return nullptr;
 }
@@ -138,12 +146,18 @@ HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d) return nullptr;
     switch (type) {
-        case OBJ_PEN: return d->state.pen;
-        case OBJ_BRUSH: return d->state.brush;
-        case OBJ_FONT: return d->state.font;
-        case OBJ_PAL: return d->state.palette;
-        case OBJ_BITMAP: return d->state.bitmap;
-        default: return nullptr;
+        case OBJ_PEN:
+            return d->state.pen;
+        case OBJ_BRUSH:
+            return d->state.brush;
+        case OBJ_FONT:
+            return d->state.font;
+        case OBJ_PAL:
+            return d->state.palette;
+        case OBJ_BITMAP:
+            return d->state.bitmap;
+        default:
+            return nullptr;
     }
 }
 
@@ -361,7 +375,8 @@ BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count) {
 int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return ERROR;
-    if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::IntersectClipRect, left, top, right, bottom));
+    if (d->recorder)
+        return static_cast<int>(pl::gdi::Record(*d, Op::IntersectClipRect, left, top, right, bottom));
     RECT r = pl::gdi::DeviceRect(*d, left, top, right, bottom);
     if (d->state.clipped) r = pl::gdi::Intersect(r, d->state.clip);
     pl::gdi::SetClip(*d, true, r);

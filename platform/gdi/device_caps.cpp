@@ -13,7 +13,9 @@ constexpr int32_t kScreenWidth = 1920;
 constexpr int32_t kScreenHeight = 1080;
 constexpr int32_t kScreenDpi = 96;
 
-bool IsDisplay(const char* name) { return name && lstrcmpiA(name, "DISPLAY") == 0; }
+bool IsDisplay(const char* name) {
+    return name && lstrcmpiA(name, "DISPLAY") == 0;
+}
 
 int Millimetres(int32_t pixels, int32_t dpi) {
     return dpi > 0 ? static_cast<int>(std::lround(pixels * 25.4 / dpi)) : 0;
@@ -42,42 +44,64 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
     const int32_t height = printer ? d->print->page_height : pl::gdi::kScreenHeight;
     const bool mono = d->kind == DcKind::Memory && d->monochrome;
     switch (index) {
-        case DRIVERVERSION: return 0x4000;
+        case DRIVERVERSION:
+            return 0x4000;
         case TECHNOLOGY:
             return printer ? DT_RASPRINTER : d->kind == DcKind::Metafile ? DT_METAFILE : DT_RASDISPLAY;
-        case HORZSIZE: return pl::gdi::Millimetres(width, d->dpi_x);
-        case VERTSIZE: return pl::gdi::Millimetres(height, d->dpi_y);
+        case HORZSIZE:
+            return pl::gdi::Millimetres(width, d->dpi_x);
+        case VERTSIZE:
+            return pl::gdi::Millimetres(height, d->dpi_y);
         case HORZRES:
-        case PHYSICALWIDTH: return (index == HORZRES || printer) ? width : 0;
+        case PHYSICALWIDTH:
+            return (index == HORZRES || printer) ? width : 0;
         case VERTRES:
-        case PHYSICALHEIGHT: return (index == VERTRES || printer) ? height : 0;
+        case PHYSICALHEIGHT:
+            return (index == VERTRES || printer) ? height : 0;
         case PHYSICALOFFSETX:
         case PHYSICALOFFSETY:
         case SCALINGFACTORX:
-        case SCALINGFACTORY: return 0;  // a PDF page is printable to its edges
-        case BITSPIXEL: return mono ? 1 : 32;
-        case PLANES: return 1;
+        case SCALINGFACTORY:
+            return 0;  // a PDF page is printable to its edges
+        case BITSPIXEL:
+            return mono ? 1 : 32;
+        case PLANES:
+            return 1;
         case NUMBRUSHES:
-        case NUMPENS: return -1;
-        case NUMFONTS: return 0;
-        case NUMCOLORS: return mono ? 2 : -1;
-        case CURVECAPS: return 0x00FF;
-        case LINECAPS: return 0x00FE;
-        case POLYGONALCAPS: return 0x00FF;
-        case TEXTCAPS: return 0x7807;
-        case CLIPCAPS: return 1;
+        case NUMPENS:
+            return -1;
+        case NUMFONTS:
+            return 0;
+        case NUMCOLORS:
+            return mono ? 2 : -1;
+        case CURVECAPS:
+            return 0x00FF;
+        case LINECAPS:
+            return 0x00FE;
+        case POLYGONALCAPS:
+            return 0x00FF;
+        case TEXTCAPS:
+            return 0x7807;
+        case CLIPCAPS:
+            return 1;
         case RASTERCAPS:
             return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT |
                    RC_STRETCHBLT | RC_STRETCHDIB | (printer ? RC_BANDING : 0);
         case ASPECTX:
-        case ASPECTY: return 36;
-        case ASPECTXY: return 51;
-        case LOGPIXELSX: return d->dpi_x;
-        case LOGPIXELSY: return d->dpi_y;
+        case ASPECTY:
+            return 36;
+        case ASPECTXY:
+            return 51;
+        case LOGPIXELSX:
+            return d->dpi_x;
+        case LOGPIXELSY:
+            return d->dpi_y;
         case SIZEPALETTE:
         case NUMRESERVED:
-        case COLORRES: return 0;  // true colour: no palette
-        default: return 0;
+        case COLORRES:
+            return 0;  // true colour: no palette
+        default:
+            return 0;
     }
 }
 

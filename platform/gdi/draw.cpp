@@ -32,7 +32,8 @@ struct DeviceBox {
     EllipseGeom CentreLine() const { return Outer().Shrunk(0.5); }
     // Without a pen the figure fills one pixel less to the right and at the bottom.
     EllipseGeom NoPen() const {
-        return {(left + right - 1) / 2.0, (top + bottom - 1) / 2.0, (right - left - 1) / 2.0, (bottom - top - 1) / 2.0};
+        return {(left + right - 1) / 2.0, (top + bottom - 1) / 2.0, (right - left - 1) / 2.0,
+                (bottom - top - 1) / 2.0};
     }
 };
 
@@ -81,7 +82,9 @@ std::vector<PointD> ToPixelIndices(std::vector<PointD> pts) {
 }
 
 // The pixel that holds a continuous point.
-POINT PixelAt(PointD p) { return POINT{static_cast<LONG>(std::floor(p.x)), static_cast<LONG>(std::floor(p.y))}; }
+POINT PixelAt(PointD p) {
+    return POINT{static_cast<LONG>(std::floor(p.x)), static_cast<LONG>(std::floor(p.y))};
+}
 
 std::vector<PointD> RectPolygon(double l, double t, double r, double b) {
     return {{l, t}, {r, t}, {r, b}, {l, b}};
@@ -110,7 +113,8 @@ Shape StartShape(const Dc& dc, const PenUse& pen, bool filled) {
 
 enum class ArcKind { Arc, Chord, Pie };
 
-BOOL DrawArcFigure(HDC handle, Op op, ArcKind kind, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+BOOL DrawArcFigure(HDC handle, Op op, ArcKind kind, int l, int t, int r, int b, int xs, int ys, int xe,
+                   int ye) {
     Dc* dc = GetDc(handle);
     if (!dc) return FALSE;
     if (dc->recorder) return static_cast<BOOL>(Record(*dc, op, l, t, r, b, xs, ys, xe, ye));
@@ -121,13 +125,16 @@ BOOL DrawArcFigure(HDC handle, Op op, ArcKind kind, int l, int t, int r, int b, 
     const EllipseGeom outer = box.Outer();
     const POINT s = ToDevice(*dc, xs, ys), e = ToDevice(*dc, xe, ye);
     auto angle = [&](POINT p) {
-        return std::atan2(-(p.y + 0.5 - outer.cy) / std::max(outer.ry, 0.5), (p.x + 0.5 - outer.cx) / std::max(outer.rx, 0.5));
+        return std::atan2(-(p.y + 0.5 - outer.cy) / std::max(outer.ry, 0.5),
+                          (p.x + 0.5 - outer.cx) / std::max(outer.rx, 0.5));
     };
     const double start = angle(s);
     double sweep = std::fmod(angle(e) - start, 2 * std::numbers::pi);
     if (sweep <= 1e-12) sweep += 2 * std::numbers::pi;
     Shape shape = StartShape(*dc, pen, kind != ArcKind::Arc);
-    const EllipseGeom area = !pen.pen ? box.NoPen() : pen.thin ? outer.Shrunk(1) : box.CentreLine().Shrunk(pen.inset);
+    const EllipseGeom area = !pen.pen   ? box.NoPen()
+                             : pen.thin ? outer.Shrunk(1)
+                                        : box.CentreLine().Shrunk(pen.inset);
     std::vector<PointD> fill = ArcPoints(area, start, sweep);
     if (kind == ArcKind::Pie) fill.insert(fill.begin(), PointD{area.cx, area.cy});
     if (Dashed(pen)) {
@@ -137,12 +144,14 @@ BOOL DrawArcFigure(HDC handle, Op op, ArcKind kind, int l, int t, int r, int b, 
     } else if (pen.thin && pen.pen) {
         // The curve is the band between the outer ellipse and the fill, cut to the arc's wedge; the
         // straight sides are one-pixel lines.
-        shape.pen_band = {ArcPoints(outer, 0, 2 * std::numbers::pi), ArcPoints(area, 0, 2 * std::numbers::pi)};
+        shape.pen_band = {ArcPoints(outer, 0, 2 * std::numbers::pi),
+                          ArcPoints(area, 0, 2 * std::numbers::pi)};
         if (sweep < 2 * std::numbers::pi - 1e-9) {
             const EllipseGeom far{outer.cx, outer.cy, 2 * outer.rx + 4, 2 * outer.ry + 4};
             // Half a pixel wider at each end, so that the rim pixels where the arc ends are drawn.
             const double widen = 0.5 / std::max({outer.rx, outer.ry, 1.0});
-            shape.pen_wedge = ArcPoints(far, start - widen, std::min(sweep + 2 * widen, 2 * std::numbers::pi));
+            shape.pen_wedge =
+                ArcPoints(far, start - widen, std::min(sweep + 2 * widen, 2 * std::numbers::pi));
             shape.pen_wedge.insert(shape.pen_wedge.begin(), PointD{outer.cx, outer.cy});
         }
         const std::vector<PointD> rim = ArcPoints(box.CentreLine(), start, sweep);
@@ -240,7 +249,8 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
     const RECT clip = pl::gdi::PixelClip(*d);
     if (p.x < clip.left || p.x >= clip.right || p.y < clip.top || p.y >= clip.bottom) return CLR_INVALID;
     cairo_surface_flush(d->surface);
-    const auto* row = cairo_image_surface_get_data(d->surface) + std::ptrdiff_t(p.y) * cairo_image_surface_get_stride(d->surface);
+    const auto* row = cairo_image_surface_get_data(d->surface) +
+                      std::ptrdiff_t(p.y) * cairo_image_surface_get_stride(d->surface);
     return pl::gdi::ColorOf(reinterpret_cast<const uint32_t*>(row)[p.x]);
 }
 
@@ -262,8 +272,10 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
         AddOutline(s, pen, RectPolygon(l, t, r, b), true);
         s.square_joins = true;
         if (s.brush) {
-            if (pen.thin) s.fill.push_back(RectPolygon(l + 1, t + 1, r, b));
-            else s.fill.push_back(RectPolygon(l + 0.5, t + 0.5, r + 0.5, b + 0.5));
+            if (pen.thin)
+                s.fill.push_back(RectPolygon(l + 1, t + 1, r, b));
+            else
+                s.fill.push_back(RectPolygon(l + 0.5, t + 0.5, r + 0.5, b + 0.5));
         }
     }
     Paint(*d, s);
@@ -280,7 +292,9 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
     const PenUse pen = CurrentPen(*d);
     Shape s = StartShape(*d, pen, true);
     const EllipseGeom outer = box.Outer();
-    const EllipseGeom area = !pen.pen ? box.NoPen() : pen.thin ? outer.Shrunk(1) : box.CentreLine().Shrunk(pen.inset);
+    const EllipseGeom area = !pen.pen   ? box.NoPen()
+                             : pen.thin ? outer.Shrunk(1)
+                                        : box.CentreLine().Shrunk(pen.inset);
     std::vector<PointD> fill = ArcPoints(area, 0, 2 * std::numbers::pi);
     if (Dashed(pen)) {
         AddOutline(s, pen, ToPixelIndices(ArcPoints(box.CentreLine(), 0, 2 * std::numbers::pi)), true);

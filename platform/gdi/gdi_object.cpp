@@ -78,7 +78,8 @@ HGDIOBJ StockMonoBitmap() {
 }
 
 uint32_t* PixelRow(cairo_surface_t* s, int32_t y) {
-    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(s));
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                       std::ptrdiff_t(y) * cairo_image_surface_get_stride(s));
 }
 
 }  // namespace
@@ -87,7 +88,9 @@ HGDIOBJ AddObject(std::unique_ptr<GdiObject> object) {
     return ToHandle<HGDIOBJ>(Objects().Add(std::move(object)));
 }
 
-GdiObject* GetObject(HGDIOBJ handle) { return Objects().Get(handle); }
+GdiObject* GetObject(HGDIOBJ handle) {
+    return Objects().Get(handle);
+}
 
 GdiObject* GetObject(HGDIOBJ handle, ObjectKind kind) {
     GdiObject* o = Objects().Get(handle);
@@ -100,7 +103,9 @@ std::size_t LiveObjects(ObjectKind kind) {
     return n;
 }
 
-void SetFontObjectReader(FontObjectReader reader) { FontReader() = reader; }
+void SetFontObjectReader(FontObjectReader reader) {
+    FontReader() = reader;
+}
 
 void HoldObject(HGDIOBJ handle) {
     if (GdiObject* o = GetObject(handle)) ++o->selections;
@@ -112,7 +117,9 @@ void DropObject(HGDIOBJ handle) {
     if (--o->selections == 0) o->bitmap.owner_dc = 0;
 }
 
-HGDIOBJ DefaultBitmap() { return StockMonoBitmap(); }
+HGDIOBJ DefaultBitmap() {
+    return StockMonoBitmap();
+}
 
 }  // namespace pl::gdi
 
@@ -142,9 +149,9 @@ HGDIOBJ WINAPI GetStockObject(int index) {
         auto palette = std::make_unique<GdiObject>(ObjectKind::Palette);
         // The sixteen standard colours of the default palette.
         static const uint8_t kColors[16][3] = {
-            {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-            {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-            {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+            {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+            {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+            {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
         for (const auto& c : kColors) palette->palette.entries.push_back(PALETTEENTRY{c[0], c[1], c[2], 0});
         t[DEFAULT_PALETTE] = MakeStock(std::move(palette));
         return t;
@@ -205,11 +212,16 @@ HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap) {
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* brush) {
     if (!brush) return nullptr;
     switch (brush->lbStyle) {
-        case BS_SOLID: return CreateSolidBrush(brush->lbColor);
-        case BS_NULL: return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-        case BS_HATCHED: return CreateHatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
-        case BS_PATTERN: return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
-        default: return nullptr;
+        case BS_SOLID:
+            return CreateSolidBrush(brush->lbColor);
+        case BS_NULL:
+            return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+        case BS_HATCHED:
+            return CreateHatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
+        case BS_PATTERN:
+            return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
+        default:
+            return nullptr;
     }
 }
 
@@ -258,7 +270,8 @@ HPALETTE WINAPI CreatePalette(const LOGPALETTE* palette) {
 
 HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) {
     auto o = std::make_unique<GdiObject>(ObjectKind::Region);
-    o->region.rect = RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    o->region.rect =
+        RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
     return static_cast<HRGN>(pl::gdi::AddObject(std::move(o)));
 }
 
@@ -287,7 +300,8 @@ int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID out) {
             return answer(&p, sizeof p);
         }
         case ObjectKind::Brush: {
-            LOGBRUSH b{o->brush.style, o->brush.color, uintptr_t(o->brush.style == BS_HATCHED ? o->brush.hatch : 0)};
+            LOGBRUSH b{o->brush.style, o->brush.color,
+                       uintptr_t(o->brush.style == BS_HATCHED ? o->brush.hatch : 0)};
             return answer(&b, sizeof b);
         }
         case ObjectKind::Bitmap: {
@@ -300,8 +314,10 @@ int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID out) {
             const WORD n = static_cast<WORD>(o->palette.entries.size());
             return answer(&n, sizeof n);
         }
-        case ObjectKind::Font: return pl::gdi::FontReader() ? pl::gdi::FontReader()(*o, size, out) : 0;
-        case ObjectKind::Region: return 0;
+        case ObjectKind::Font:
+            return pl::gdi::FontReader() ? pl::gdi::FontReader()(*o, size, out) : 0;
+        case ObjectKind::Region:
+            return 0;
     }
     return 0;
 }

@@ -31,11 +31,11 @@ struct PenData {
 };
 
 struct BrushData {
-    UINT style = BS_SOLID;            // BS_SOLID, BS_NULL, BS_HATCHED, BS_PATTERN
-    COLORREF color = 0;               // solid and hatch colour
-    int32_t hatch = 0;                // HS_* for BS_HATCHED
-    std::array<uint8_t, 8> rows{};    // 8x8 monochrome pattern, MSB leftmost, 1 bits = background colour
-    SurfacePtr color_pattern;         // pattern brush made from a colour bitmap (rows unused then)
+    UINT style = BS_SOLID;          // BS_SOLID, BS_NULL, BS_HATCHED, BS_PATTERN
+    COLORREF color = 0;             // solid and hatch colour
+    int32_t hatch = 0;              // HS_* for BS_HATCHED
+    std::array<uint8_t, 8> rows{};  // 8x8 monochrome pattern, MSB leftmost, 1 bits = background colour
+    SurfacePtr color_pattern;       // pattern brush made from a colour bitmap (rows unused then)
 };
 
 struct BitmapData {

@@ -140,9 +140,12 @@ TEST(GdiMapping, LogicalToDeviceInEachMode) {
              SetWindowOrgEx(dc, 10, 20, nullptr);
              SetViewportOrgEx(dc, 3, 4, nullptr);
          },
-         {15, 25}, {8, 9}},
-        {"lometric counts tenths of a millimetre upward", [](HDC dc) { SetMapMode(dc, MM_LOMETRIC); },
-         {254, 254}, {96, -96}},
+         {15, 25},
+         {8, 9}},
+        {"lometric counts tenths of a millimetre upward",
+         [](HDC dc) { SetMapMode(dc, MM_LOMETRIC); },
+         {254, 254},
+         {96, -96}},
         {"twips", [](HDC dc) { SetMapMode(dc, MM_TWIPS); }, {1440, -720}, {96, 48}},
         {"anisotropic",
          [](HDC dc) {
@@ -150,14 +153,16 @@ TEST(GdiMapping, LogicalToDeviceInEachMode) {
              SetWindowExtEx(dc, 1000, 100, nullptr);
              SetViewportExtEx(dc, 100, 50, nullptr);
          },
-         {500, 50}, {50, 25}},
+         {500, 50},
+         {50, 25}},
         {"isotropic keeps the smaller scale",
          [](HDC dc) {
              SetMapMode(dc, MM_ISOTROPIC);
              SetWindowExtEx(dc, 100, 100, nullptr);
              SetViewportExtEx(dc, 200, -50, nullptr);
          },
-         {100, 100}, {50, -50}},
+         {100, 100},
+         {50, -50}},
     };
     for (const Case& c : cases) {
         TestCanvas canvas;
@@ -256,7 +261,7 @@ TEST(GdiBlit, InvertingBlocksTwiceRestore) {
 
 // Records the calls a metafile DC would receive.
 class ListRecorder : public pl::gdi::DcRecorder {
-public:
+  public:
     explicit ListRecorder(std::vector<std::string>* log) : log_(log) {}
     int64_t Record(const pl::gdi::RecordedCall& call) override {
         std::string line = std::to_string(static_cast<int>(call.op));
@@ -266,7 +271,7 @@ public:
         return 1;
     }
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
@@ -302,7 +307,8 @@ TEST(GdiSurface, DcsOverForeignSurfacesAreReleasedByTheirOwner) {
     EXPECT_TRUE(pl::gdi::ReleaseSurfaceDc(dc));
     EXPECT_FALSE(pl::gdi::ReleaseSurfaceDc(dc));
     cairo_surface_flush(s);
-    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + 3 * cairo_image_surface_get_stride(s));
+    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                        3 * cairo_image_surface_get_stride(s));
     EXPECT_EQ(row[2] & 0xFFFFFF, 0xFF0000u);
     cairo_surface_destroy(s);
     EXPECT_EQ(pl::gdi::CreateDcForSurface(nullptr, 96, 96), nullptr);

@@ -13,14 +13,14 @@ using pl::gdi::testing::TestCanvas;
 
 // Selects a new object for the scope of a test and deletes it afterwards.
 class Use {
-public:
+  public:
     Use(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), old_(SelectObject(dc, object)) {}
     ~Use() {
         SelectObject(dc_, old_);
         DeleteObject(object_);
     }
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ object_;
     HGDIOBJ old_;
@@ -42,7 +42,8 @@ class PixelRules : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(PixelRules, MatchGolden) {
     TestCanvas canvas;
     GetParam().draw(canvas.dc());
-    const std::string golden = ReadGrid(std::string(ZC_TESTDATA_DIR "/gdi/testdata/") + GetParam().name + ".txt");
+    const std::string golden =
+        ReadGrid(std::string(ZC_TESTDATA_DIR "/gdi/testdata/") + GetParam().name + ".txt");
     EXPECT_EQ(canvas.Grid(), golden) << "drawn:\n" << canvas.Grid();
 }
 
@@ -77,7 +78,7 @@ const GoldenCase kGoldenCases[] = {
      [](HDC dc) {
          HBITMAP bits = PatternBitmap();
          Use brush(dc, CreatePatternBrush(bits));
-         DeleteObject(bits);  // the brush keeps its own copy
+         DeleteObject(bits);                // the brush keeps its own copy
          SetTextColor(dc, RGB(0, 0, 255));  // 0 bits
          SetBkColor(dc, RGB(255, 255, 0));  // 1 bits
          SelectObject(dc, GetStockObject(NULL_PEN));
@@ -216,7 +217,8 @@ TEST(GdiRop, InvertingModesTwiceRestoreTheSurface) {
                     EXPECT_NE(canvas.Bytes(), before) << "rop " << rop << " figure " << f;
                 }
                 figures[f](canvas.dc());
-                EXPECT_EQ(canvas.Bytes(), before) << "rop " << rop << " pen " << t.pen_style << " figure " << f;
+                EXPECT_EQ(canvas.Bytes(), before)
+                    << "rop " << rop << " pen " << t.pen_style << " figure " << f;
             }
         }
     }

@@ -65,11 +65,14 @@ std::FILE* OpenSpoolFile(const char* document, std::string& path) {
 }
 
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-    return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                                      : CAIRO_STATUS_WRITE_ERROR;
+    return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length
+               ? CAIRO_STATUS_SUCCESS
+               : CAIRO_STATUS_WRITE_ERROR;
 }
 
-double ToPoints(int32_t pixels) { return pixels * 72.0 / kPrinterDpi; }
+double ToPoints(int32_t pixels) {
+    return pixels * 72.0 / kPrinterDpi;
+}
 
 int BeginDoc(Dc& dc, const char* document) {
     PrintJob* job = dc.print.get();
@@ -166,7 +169,9 @@ HDC CreatePrinterDc(const char* device, const void* devmode) {
         // Read no more than the caller's record holds (its dmSize), which may be an older, shorter form.
         DEVMODEA m{};
         std::memcpy(&m, devmode, offsetof(DEVMODEA, dmFields) + sizeof m.dmFields);
-        std::memcpy(&m, devmode, std::min<std::size_t>(std::max<std::size_t>(m.dmSize, offsetof(DEVMODEA, dmFields) + 4), sizeof m));
+        std::memcpy(&m, devmode,
+                    std::min<std::size_t>(std::max<std::size_t>(m.dmSize, offsetof(DEVMODEA, dmFields) + 4),
+                                          sizeof m));
         if ((m.dmFields & DM_PAPERSIZE) && m.dmPaperSize == DMPAPER_LETTER) {
             w = 2550;
             h = 3300;
@@ -206,7 +211,9 @@ void EndPrintJob(Dc& dc, bool keep) {
 }
 
 namespace testing {
-std::string LastSpoolFile() { return LastSpool(); }
+std::string LastSpoolFile() {
+    return LastSpool();
+}
 }  // namespace testing
 
 }  // namespace pl::gdi
@@ -216,7 +223,8 @@ using pl::gdi::Dc;
 extern "C" {
 
 BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) {
-    if (!pd || (pd->lStructSize != sizeof(PRINTDLGA) && pd->lStructSize != PRINTDLGA_PACKED_SIZE)) return FALSE;
+    if (!pd || (pd->lStructSize != sizeof(PRINTDLGA) && pd->lStructSize != PRINTDLGA_PACKED_SIZE))
+        return FALSE;
     // Headless: only the default printer query is answered; it never shows a dialog.
     if (!(pd->Flags & PD_RETURNDEFAULT) || pd->hDevMode || pd->hDevNames) return FALSE;
     HGLOBAL mode_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEA));
@@ -241,9 +249,10 @@ BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) {
     mode->dmYResolution = pl::gdi::kPrinterDpi;
     char* text = reinterpret_cast<char*>(names);
     WORD at = sizeof(DEVNAMES);
-    for (auto [field, value, size] : {std::tuple{&names->wDriverOffset, pl::gdi::kPrinterDriver, sizeof pl::gdi::kPrinterDriver},
-                                      std::tuple{&names->wDeviceOffset, pl::gdi::kPrinterDevice, sizeof pl::gdi::kPrinterDevice},
-                                      std::tuple{&names->wOutputOffset, pl::gdi::kPrinterPort, sizeof pl::gdi::kPrinterPort}}) {
+    for (auto [field, value, size] :
+         {std::tuple{&names->wDriverOffset, pl::gdi::kPrinterDriver, sizeof pl::gdi::kPrinterDriver},
+          std::tuple{&names->wDeviceOffset, pl::gdi::kPrinterDevice, sizeof pl::gdi::kPrinterDevice},
+          std::tuple{&names->wOutputOffset, pl::gdi::kPrinterPort, sizeof pl::gdi::kPrinterPort}}) {
         *field = at;
         std::memcpy(text + at, value, size);
         at = static_cast<WORD>(at + size);
@@ -304,7 +313,8 @@ int WINAPI Escape(HDC dc, int escape, int input_size, LPCSTR input, LPVOID outpu
             if (!input || input_size < static_cast<int>(sizeof(int))) return 0;
             int asked;
             std::memcpy(&asked, input, sizeof asked);
-            for (int e : {NEWFRAME, ABORTDOC, QUERYESCSUPPORT, STARTDOC, ENDDOC, GETPHYSPAGESIZE, GETPRINTINGOFFSET})
+            for (int e :
+                 {NEWFRAME, ABORTDOC, QUERYESCSUPPORT, STARTDOC, ENDDOC, GETPHYSPAGESIZE, GETPRINTINGOFFSET})
                 if (asked == e) return 1;
             return 0;
         }
@@ -318,8 +328,10 @@ int WINAPI Escape(HDC dc, int escape, int input_size, LPCSTR input, LPVOID outpu
         case NEWFRAME:
             if (pl::gdi::FinishPage(*d, true) < 0) return SP_ERROR;
             return pl::gdi::BeginPage(*d);
-        case ENDDOC: return pl::gdi::FinishDoc(*d);
-        case ABORTDOC: return AbortDoc(dc);
+        case ENDDOC:
+            return pl::gdi::FinishDoc(*d);
+        case ABORTDOC:
+            return AbortDoc(dc);
         case GETPHYSPAGESIZE:
         case GETPRINTINGOFFSET: {
             if (!output) return SP_ERROR;
@@ -327,7 +339,8 @@ int WINAPI Escape(HDC dc, int escape, int input_size, LPCSTR input, LPVOID outpu
             std::memcpy(output, &p, sizeof p);
             return 1;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 

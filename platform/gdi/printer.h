@@ -11,12 +11,12 @@
 namespace pl::gdi {
 
 struct PrintJob {
-    int32_t page_width = 0;   // pixels at the printer's resolution
+    int32_t page_width = 0;  // pixels at the printer's resolution
     int32_t page_height = 0;
     int32_t copies = 1;
     bool in_doc = false;
     bool page_open = false;
-    std::string path;                // the spooled PDF
+    std::string path;  // the spooled PDF
     std::FILE* file = nullptr;
     cairo_surface_t* pdf = nullptr;  // Cairo PDF surface writing to file
 };

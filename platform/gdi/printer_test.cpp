@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // A spool folder of the test's own.
 class Spool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/zc-spool-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -39,7 +39,8 @@ protected:
         auto* mode = static_cast<DEVMODEA*>(GlobalLock(pd.hDevMode));
         const char* base = reinterpret_cast<const char*>(names);
         mode->dmOrientation = orientation;
-        HDC dc = CreateDCA(base + names->wDriverOffset, base + names->wDeviceOffset, base + names->wOutputOffset, mode);
+        HDC dc = CreateDCA(base + names->wDriverOffset, base + names->wDeviceOffset,
+                           base + names->wOutputOffset, mode);
         GlobalUnlock(pd.hDevNames);
         GlobalUnlock(pd.hDevMode);
         GlobalFree(pd.hDevNames);
@@ -100,7 +101,8 @@ TEST_F(Spool, OnePageThroughTheEscapesBecomesAPdfOfThePageSize) {
         SHORT orientation;
         const char* size;
     };
-    for (const Case c : {Case{DMORIENT_PORTRAIT, "595.2 x 841.92 pts"}, Case{DMORIENT_LANDSCAPE, "841.92 x 595.2 pts"}}) {
+    for (const Case c :
+         {Case{DMORIENT_PORTRAIT, "595.2 x 841.92 pts"}, Case{DMORIENT_LANDSCAPE, "841.92 x 595.2 pts"}}) {
         HDC dc = DefaultPrinterDc(c.orientation);
         ASSERT_NE(dc, nullptr);
         EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);

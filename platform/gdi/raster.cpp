@@ -20,11 +20,16 @@ const Dash* DashFor(UINT style) {
     static const Dash kDashDot{{9, 6, 3, 6}, 4, 24};
     static const Dash kDashDotDot{{9, 3, 3, 3, 3, 3}, 6, 24};
     switch (style) {
-        case PS_DASH: return &kDash;
-        case PS_DOT: return &kDot;
-        case PS_DASHDOT: return &kDashDot;
-        case PS_DASHDOTDOT: return &kDashDotDot;
-        default: return nullptr;
+        case PS_DASH:
+            return &kDash;
+        case PS_DOT:
+            return &kDot;
+        case PS_DASHDOT:
+            return &kDashDot;
+        case PS_DASHDOTDOT:
+            return &kDashDotDot;
+        default:
+            return nullptr;
     }
 }
 
@@ -87,7 +92,9 @@ uint32_t PixelOf(const Dc& dc, COLORREF color) {
     return 0xFF000000u | r << 16 | g << 8 | b;
 }
 
-COLORREF ColorOf(uint32_t pixel) { return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF); }
+COLORREF ColorOf(uint32_t pixel) {
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
 
 RECT PixelClip(const Dc& dc) {
     const SIZE size = SurfaceSize(dc);
@@ -120,7 +127,8 @@ void Done(Dc& dc, const RECT& touched) {
                                        touched.bottom - touched.top);
 }
 
-void ThinPolyline(const Canvas& canvas, const POINT* points, std::size_t count, bool closed, LineStyle& style) {
+void ThinPolyline(const Canvas& canvas, const POINT* points, std::size_t count, bool closed,
+                  LineStyle& style) {
     if (!canvas.data || count == 0) return;
     const Dash* dash = DashFor(style.style);
     for (std::size_t i = 1; i < count; ++i) Segment(canvas, points[i - 1], points[i], style, dash);
@@ -129,13 +137,17 @@ void ThinPolyline(const Canvas& canvas, const POINT* points, std::size_t count, 
 
 cairo_pattern_t* BrushSource(const Dc& dc, const BrushData& brush) {
     auto solid = [](uint32_t px) {
-        return cairo_pattern_create_rgb(((px >> 16) & 0xFF) / 255.0, ((px >> 8) & 0xFF) / 255.0, (px & 0xFF) / 255.0);
+        return cairo_pattern_create_rgb(((px >> 16) & 0xFF) / 255.0, ((px >> 8) & 0xFF) / 255.0,
+                                        (px & 0xFF) / 255.0);
     };
     switch (brush.style) {
-        case BS_SOLID: return solid(PixelOf(dc, brush.color));
+        case BS_SOLID:
+            return solid(PixelOf(dc, brush.color));
         case BS_HATCHED:
-        case BS_PATTERN: break;
-        default: return nullptr;
+        case BS_PATTERN:
+            break;
+        default:
+            return nullptr;
     }
     cairo_surface_t* tile = nullptr;
     if (brush.style == BS_PATTERN && brush.color_pattern) {
@@ -151,7 +163,8 @@ cairo_pattern_t* BrushSource(const Dc& dc, const BrushData& brush) {
         const uint32_t bk = PixelOf(dc, dc.state.bk_color);
         // Pattern brushes: 0 bits in the text colour, 1 bits in the background colour. Hatches: the
         // hatch in the brush colour on the background, which a transparent mode leaves untouched.
-        const uint32_t fore = brush.style == BS_PATTERN ? PixelOf(dc, dc.state.text_color) : PixelOf(dc, brush.color);
+        const uint32_t fore =
+            brush.style == BS_PATTERN ? PixelOf(dc, dc.state.text_color) : PixelOf(dc, brush.color);
         const uint32_t back = (brush.style == BS_HATCHED && dc.state.bk_mode == TRANSPARENT) ? 0 : bk;
         for (int y = 0; y < 8; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
@@ -161,12 +174,24 @@ cairo_pattern_t* BrushSource(const Dc& dc, const BrushData& brush) {
                     on = (brush.rows[y] & (0x80 >> x)) == 0;
                 } else {
                     switch (brush.hatch) {
-                        case HS_HORIZONTAL: on = y == 0; break;
-                        case HS_VERTICAL: on = x == 0; break;
-                        case HS_FDIAGONAL: on = x == y; break;
-                        case HS_BDIAGONAL: on = x + y == 7; break;
-                        case HS_CROSS: on = x == 0 || y == 0; break;
-                        default: on = x == y || x + y == 7; break;
+                        case HS_HORIZONTAL:
+                            on = y == 0;
+                            break;
+                        case HS_VERTICAL:
+                            on = x == 0;
+                            break;
+                        case HS_FDIAGONAL:
+                            on = x == y;
+                            break;
+                        case HS_BDIAGONAL:
+                            on = x + y == 7;
+                            break;
+                        case HS_CROSS:
+                            on = x == 0 || y == 0;
+                            break;
+                        default:
+                            on = x == y || x + y == 7;
+                            break;
                     }
                 }
                 row[x] = on ? fore : back;

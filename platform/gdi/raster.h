@@ -36,11 +36,21 @@ COLORREF ColorOf(uint32_t pixel);
 inline uint32_t Rop2(int32_t rop, uint32_t pen, uint32_t dst) {
     uint32_t r;
     switch (rop) {
-        case R2_COPYPEN: r = pen; break;
-        case R2_NOT: r = ~dst; break;
-        case R2_NOTXORPEN: r = ~(pen ^ dst); break;
-        case R2_XORPEN: r = pen ^ dst; break;
-        case R2_NOP: r = dst; break;
+        case R2_COPYPEN:
+            r = pen;
+            break;
+        case R2_NOT:
+            r = ~dst;
+            break;
+        case R2_NOTXORPEN:
+            r = ~(pen ^ dst);
+            break;
+        case R2_XORPEN:
+            r = pen ^ dst;
+            break;
+        case R2_NOP:
+            r = dst;
+            break;
         default: {
             // Bit n of rop - 1 answers the pen bit (n >> 1) over the destination bit (n & 1).
             const uint32_t t = static_cast<uint32_t>(rop - 1);
@@ -73,7 +83,8 @@ struct LineStyle {
 
 // One-pixel lines through the points; every segment leaves out its end pixel, closed figures add the
 // segment back to the first point.
-void ThinPolyline(const Canvas& canvas, const POINT* points, std::size_t count, bool closed, LineStyle& style);
+void ThinPolyline(const Canvas& canvas, const POINT* points, std::size_t count, bool closed,
+                  LineStyle& style);
 
 // A brush as a Cairo source for the DC (its colours and brush origin); null for a null brush.
 cairo_pattern_t* BrushSource(const Dc& dc, const BrushData& brush);

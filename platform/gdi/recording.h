@@ -11,7 +11,9 @@ int64_t Record(Dc& dc, Op op, A... args) {
     return dc.recorder->Record(RecordedCall{op, std::span<const int32_t>(values + 1, sizeof...(A))});
 }
 
-inline int64_t RecordCall(Dc& dc, const RecordedCall& call) { return dc.recorder->Record(call); }
+inline int64_t RecordCall(Dc& dc, const RecordedCall& call) {
+    return dc.recorder->Record(call);
+}
 
 // The setters of one point of the state (origins, the current position): the previous point to `old`,
 // then the call recorded on a recording DC, or the point set.

@@ -10,13 +10,14 @@
 namespace pl::gdi {
 namespace {
 
-void AddPolygons(cairo_t* cr, const std::vector<std::vector<PointD>>& polygons, const std::vector<bool>* closed,
-                 double offset) {
+void AddPolygons(cairo_t* cr, const std::vector<std::vector<PointD>>& polygons,
+                 const std::vector<bool>* closed, double offset) {
     for (std::size_t i = 0; i < polygons.size(); ++i) {
         const auto& poly = polygons[i];
         if (poly.empty()) continue;
         cairo_move_to(cr, poly[0].x + offset, poly[0].y + offset);
-        for (std::size_t k = 1; k < poly.size(); ++k) cairo_line_to(cr, poly[k].x + offset, poly[k].y + offset);
+        for (std::size_t k = 1; k < poly.size(); ++k)
+            cairo_line_to(cr, poly[k].x + offset, poly[k].y + offset);
         if (!closed || (*closed)[i]) cairo_close_path(cr);
     }
 }

@@ -11,7 +11,7 @@ namespace pl::gdi::testing {
 
 // A memory DC with a white w x h colour bitmap selected; everything is released by the destructor.
 class TestCanvas {
-public:
+  public:
     explicit TestCanvas(int w = 16, int h = 16) : w_(w), h_(h) {
         HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
         dc_ = CreateCompatibleDC(screen);
@@ -53,19 +53,28 @@ public:
 
     static char Letter(COLORREF c) {
         switch (c) {
-            case RGB(255, 255, 255): return '.';
-            case RGB(0, 0, 0): return '#';
-            case RGB(255, 0, 0): return 'r';
-            case RGB(0, 255, 0): return 'g';
-            case RGB(0, 0, 255): return 'b';
-            case RGB(255, 255, 0): return 'y';
-            case RGB(0, 255, 255): return 'c';
-            case RGB(255, 0, 255): return 'm';
-            default: return '?';
+            case RGB(255, 255, 255):
+                return '.';
+            case RGB(0, 0, 0):
+                return '#';
+            case RGB(255, 0, 0):
+                return 'r';
+            case RGB(0, 255, 0):
+                return 'g';
+            case RGB(0, 0, 255):
+                return 'b';
+            case RGB(255, 255, 0):
+                return 'y';
+            case RGB(0, 255, 255):
+                return 'c';
+            case RGB(255, 0, 255):
+                return 'm';
+            default:
+                return '?';
         }
     }
 
-private:
+  private:
     int w_, h_;
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;

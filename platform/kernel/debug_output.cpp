@@ -32,8 +32,12 @@ extern "C" void WINAPI OutputDebugStringA(LPCSTR text) {
 }
 
 namespace pl::testing {
-const std::vector<std::string>& DebugOutput() { return Sink(); }
-void ClearDebugOutput() { Sink().clear(); }
+const std::vector<std::string>& DebugOutput() {
+    return Sink();
+}
+void ClearDebugOutput() {
+    Sink().clear();
+}
 bool DebugOutputContains(const char* text) {
     for (const auto& s : Sink())
         if (s.find(text) != std::string::npos) return true;

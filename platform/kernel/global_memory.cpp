@@ -55,8 +55,8 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, size_t bytes, UINT flags) {
     GlobalBlock* b = Blocks().Get(mem);
     if (!b) return nullptr;
     if (flags & GMEM_MODIFY) {
-        b->flags = (b->flags & ~(GMEM_MOVEABLE | GMEM_DISCARDABLE)) |
-                   (flags & (GMEM_MOVEABLE | GMEM_DISCARDABLE));
+        b->flags =
+            (b->flags & ~(GMEM_MOVEABLE | GMEM_DISCARDABLE)) | (flags & (GMEM_MOVEABLE | GMEM_DISCARDABLE));
         return mem;
     }
     // A locked fixed block cannot move; a moveable one moves only while unlocked.

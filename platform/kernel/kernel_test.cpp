@@ -1,9 +1,10 @@
+#include "zcwin/kernel.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "platform/testhooks.h"
-#include "zcwin/kernel.h"
 
 TEST(KernelText, CompareAndCase) {
     struct Case {
@@ -22,7 +23,8 @@ TEST(KernelText, CompareAndCase) {
     EXPECT_STREQ(CharUpperA(text), "MIXED CASE 9");
     EXPECT_STREQ(CharLowerA(text), "mixed case 9");
     // A single character travels in the pointer's low word.
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(CharUpperA(reinterpret_cast<LPSTR>(uintptr_t{'q'}))), uintptr_t{'Q'});
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(CharUpperA(reinterpret_cast<LPSTR>(uintptr_t{'q'}))),
+              uintptr_t{'Q'});
     EXPECT_EQ(lstrlenA("four"), 4);
     EXPECT_FALSE(IsDBCSLeadByte(0x81));
     char cut[4];

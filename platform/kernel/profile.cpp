@@ -32,14 +32,16 @@ std::optional<std::string> FileValue(const char* section, const char* key) {
         if (t.empty() || t[0] == ';' || t[0] == '#') continue;
         if (t[0] == '[') {
             const std::size_t close = t.find(']');
-            inSection = close != std::string::npos && lstrcmpiA(Trim(t.substr(1, close - 1)).c_str(), section) == 0;
+            inSection =
+                close != std::string::npos && lstrcmpiA(Trim(t.substr(1, close - 1)).c_str(), section) == 0;
             continue;
         }
         if (!inSection) continue;
         const std::size_t eq = t.find('=');
         if (eq == std::string::npos || lstrcmpiA(Trim(t.substr(0, eq)).c_str(), key) != 0) continue;
         std::string value = Trim(t.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         return value;
     }
     return std::nullopt;

@@ -14,7 +14,7 @@ namespace {
 
 // Answers nl_langinfo_l(item) in the process locale of `category`; nothing for the C and POSIX locales.
 class CategoryLocale {
-public:
+  public:
     CategoryLocale(int category, int mask) {
         const char* name = setlocale(category, nullptr);
         if (!name || std::strcmp(name, "C") == 0 || std::strncmp(name, "C.", 2) == 0 ||
@@ -40,7 +40,7 @@ public:
         return static_cast<int>(static_cast<signed char>(s[0]));
     }
 
-private:
+  private:
     locale_t loc_ = nullptr;
 };
 
@@ -86,13 +86,15 @@ std::optional<std::string> TimeKey(const char* key) {
         const auto d = pl::DateKeysFromFormat(time.Text(D_FMT));
         if (!d) return std::nullopt;
         if (lstrcmpiA(key, "sShortDate") == 0) return d->shortDate;
-        if (lstrcmpiA(key, "sDate") == 0) return d->dateSep.empty() ? std::nullopt : std::optional(d->dateSep);
+        if (lstrcmpiA(key, "sDate") == 0)
+            return d->dateSep.empty() ? std::nullopt : std::optional(d->dateSep);
         return std::to_string(d->dateOrder);
     }
     if (lstrcmpiA(key, "sTime") == 0 || lstrcmpiA(key, "iTime") == 0 || lstrcmpiA(key, "iTLZero") == 0) {
         const auto t = pl::TimeKeysFromFormat(time.Text(T_FMT));
         if (!t) return std::nullopt;
-        if (lstrcmpiA(key, "sTime") == 0) return t->timeSep.empty() ? std::nullopt : std::optional(t->timeSep);
+        if (lstrcmpiA(key, "sTime") == 0)
+            return t->timeSep.empty() ? std::nullopt : std::optional(t->timeSep);
         return std::to_string(lstrcmpiA(key, "iTime") == 0 ? t->clock24 : t->leadingZero);
     }
     return std::nullopt;
@@ -154,19 +156,46 @@ std::optional<LocaleDateKeys> DateKeysFromFormat(const char* f) {
         const char* piece = nullptr;
         char field = 0;
         switch (*p) {
-            case 'd': piece = "dd", field = 'd'; break;
-            case 'e': piece = "d", field = 'd'; break;
-            case 'm': piece = "MM", field = 'm'; break;
-            case 'b': case 'h': piece = "MMM", field = 'm'; break;
-            case 'B': piece = "MMMM", field = 'm'; break;
-            case 'y': piece = "yy", field = 'y'; break;
-            case 'Y': case 'C': piece = "yyyy", field = 'y'; break;
-            case 'a': piece = "ddd"; break;
-            case 'A': piece = "dddd"; break;
-            case 'D': piece = "MM/dd/yy", field = 'm'; break;
-            case 'F': piece = "yyyy-MM-dd", field = 'y'; break;
-            case '%': piece = "%"; break;
-            default: return std::nullopt;  // a form the engine's date codes cannot say
+            case 'd':
+                piece = "dd", field = 'd';
+                break;
+            case 'e':
+                piece = "d", field = 'd';
+                break;
+            case 'm':
+                piece = "MM", field = 'm';
+                break;
+            case 'b':
+            case 'h':
+                piece = "MMM", field = 'm';
+                break;
+            case 'B':
+                piece = "MMMM", field = 'm';
+                break;
+            case 'y':
+                piece = "yy", field = 'y';
+                break;
+            case 'Y':
+            case 'C':
+                piece = "yyyy", field = 'y';
+                break;
+            case 'a':
+                piece = "ddd";
+                break;
+            case 'A':
+                piece = "dddd";
+                break;
+            case 'D':
+                piece = "MM/dd/yy", field = 'm';
+                break;
+            case 'F':
+                piece = "yyyy-MM-dd", field = 'y';
+                break;
+            case '%':
+                piece = "%";
+                break;
+            default:
+                return std::nullopt;  // a form the engine's date codes cannot say
         }
         if (keys.dateSep.empty() && (*p == 'D' || *p == 'F')) keys.dateSep.assign(1, *p == 'D' ? '/' : '-');
         if (field && !first) first = field;
@@ -191,11 +220,22 @@ std::optional<LocaleTimeKeys> TimeKeysFromFormat(const char* f) {
         if (!*p) break;
         if (hour) continue;
         switch (*p) {
-            case 'H': case 'T': case 'R': keys.clock24 = 1, keys.leadingZero = 1; break;
-            case 'k': keys.clock24 = 1; break;
-            case 'I': case 'r': keys.leadingZero = 1; break;
-            case 'l': break;
-            default: continue;
+            case 'H':
+            case 'T':
+            case 'R':
+                keys.clock24 = 1, keys.leadingZero = 1;
+                break;
+            case 'k':
+                keys.clock24 = 1;
+                break;
+            case 'I':
+            case 'r':
+                keys.leadingZero = 1;
+                break;
+            case 'l':
+                break;
+            default:
+                continue;
         }
         hour = true;
         if (*p == 'T' || *p == 'R' || *p == 'r') keys.timeSep.assign(1, ':');
@@ -207,12 +247,18 @@ std::optional<LocaleTimeKeys> TimeKeysFromFormat(const char* f) {
 int NegativeCurrencyForm(int pre, int sep, int pos) {
     // The forms: 0 ($1) 1 -$1 2 $-1 3 $1- 4 (1$) 5 -1$ 6 1-$ 7 1$- 8 -1 $ 9 -$ 1 10 1 $- 11 $ 1- 12 $ -1.
     switch (pos) {
-        case 0: return pre ? (sep ? 14 : 0) : (sep ? 15 : 4);
-        case 1: return pre ? (sep ? 9 : 1) : (sep ? 8 : 5);
-        case 2: return pre ? (sep ? 11 : 3) : (sep ? 10 : 7);
-        case 3: return pre ? (sep ? 9 : 1) : (sep ? 13 : 6);
-        case 4: return pre ? (sep ? 12 : 2) : (sep ? 10 : 7);
-        default: return pre ? 1 : 5;
+        case 0:
+            return pre ? (sep ? 14 : 0) : (sep ? 15 : 4);
+        case 1:
+            return pre ? (sep ? 9 : 1) : (sep ? 8 : 5);
+        case 2:
+            return pre ? (sep ? 11 : 3) : (sep ? 10 : 7);
+        case 3:
+            return pre ? (sep ? 9 : 1) : (sep ? 13 : 6);
+        case 4:
+            return pre ? (sep ? 12 : 2) : (sep ? 10 : 7);
+        default:
+            return pre ? 1 : 5;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace pl::testing {
 
 class ScopedProfileFile {
-public:
+  public:
     explicit ScopedProfileFile(const char* text) {
         const char* dir = std::getenv("TMPDIR");
         path_ = std::string(dir && *dir ? dir : "/tmp") + "/zc_profile_" +
@@ -31,7 +31,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string path_;
 };
 

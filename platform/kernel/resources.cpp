@@ -24,7 +24,8 @@ const std::vector<StringEntry>& Table() {
 #include "resources/strings.inc"
 #undef ZC_STRING
         };
-        std::stable_sort(t.begin(), t.end(), [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
+        std::stable_sort(t.begin(), t.end(),
+                         [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
         return t;
     }();
     return table;
@@ -49,7 +50,9 @@ bool IsEngineName(const char* name) {
 }  // namespace
 
 namespace pl {
-HMODULE EngineModule() { return ToHandle<HMODULE>(kEngineModuleValue); }
+HMODULE EngineModule() {
+    return ToHandle<HMODULE>(kEngineModuleValue);
+}
 }  // namespace pl
 
 extern "C" {

@@ -26,7 +26,6 @@ TEST(StringResources, LoadByIdWithCutAndMissing) {
     EXPECT_TRUE(pl::testing::DuplicateStringIds().empty());
 }
 
-
 TEST(Profile, FileOverridesKeysElseDefault) {
     pl::testing::ScopedProfileFile file(
         "; regional overrides\n[Other]\nsDecimal=x\n[INTL]\n  sDecimal = ,, \ns2359=\niTime=1\n"
@@ -64,10 +63,8 @@ TEST(ProfileLocale, DateAndTimeFormsBecomeKeys) {
         const char* sep;
         int order;
     } dates[] = {
-        {"%m/%d/%y", "MM/dd/yy", "/", 0},
-        {"%d.%m.%Y", "dd.MM.yyyy", ".", 1},
-        {"%Y-%m-%d", "yyyy-MM-dd", "-", 2},
-        {"%F", "yyyy-MM-dd", "-", 2},
+        {"%m/%d/%y", "MM/dd/yy", "/", 0},   {"%d.%m.%Y", "dd.MM.yyyy", ".", 1},
+        {"%Y-%m-%d", "yyyy-MM-dd", "-", 2}, {"%F", "yyyy-MM-dd", "-", 2},
         {"%e/%m/%Y", "d/MM/yyyy", "/", 1},
     };
     for (const auto& c : dates) {
@@ -95,8 +92,8 @@ TEST(ProfileLocale, DateAndTimeFormsBecomeKeys) {
         EXPECT_EQ(k->leadingZero, c.leadingZero) << c.format;
     }
     // Symbol first or last, sign in brackets, before, after.
-    EXPECT_EQ(pl::NegativeCurrencyForm(1, 0, 1), 1);   // -$1
-    EXPECT_EQ(pl::NegativeCurrencyForm(1, 0, 0), 0);   // ($1)
-    EXPECT_EQ(pl::NegativeCurrencyForm(0, 1, 1), 8);   // -1 $
-    EXPECT_EQ(pl::NegativeCurrencyForm(0, 0, 2), 7);   // 1$-
+    EXPECT_EQ(pl::NegativeCurrencyForm(1, 0, 1), 1);  // -$1
+    EXPECT_EQ(pl::NegativeCurrencyForm(1, 0, 0), 0);  // ($1)
+    EXPECT_EQ(pl::NegativeCurrencyForm(0, 1, 1), 8);  // -1 $
+    EXPECT_EQ(pl::NegativeCurrencyForm(0, 0, 2), 7);  // 1$-
 }

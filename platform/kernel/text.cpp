@@ -6,10 +6,16 @@
 #include "zcwin/kernel.h"
 
 namespace {
-inline unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
-inline unsigned char Lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+inline unsigned char Upper(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? c - 32 : c;
+}
+inline unsigned char Lower(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
 // A pointer whose high bits are 0 carries a single character in its low word.
-inline bool IsCharInPointer(const void* p) { return reinterpret_cast<uintptr_t>(p) <= 0xFFFF; }
+inline bool IsCharInPointer(const void* p) {
+    return reinterpret_cast<uintptr_t>(p) <= 0xFFFF;
+}
 }  // namespace
 
 extern "C" {
@@ -33,7 +39,9 @@ int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b) {
     }
 }
 
-int WINAPI lstrlenA(LPCSTR s) { return s ? static_cast<int>(std::strlen(s)) : 0; }
+int WINAPI lstrlenA(LPCSTR s) {
+    return s ? static_cast<int>(std::strlen(s)) : 0;
+}
 
 LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int max) {
     if (!dst || max <= 0) return dst;
@@ -70,6 +78,8 @@ LPSTR WINAPI CharNextA(LPCSTR s) {
     return const_cast<LPSTR>(p);
 }
 
-BOOL WINAPI IsDBCSLeadByte(BYTE) { return FALSE; }
+BOOL WINAPI IsDBCSLeadByte(BYTE) {
+    return FALSE;
+}
 
 }  // extern "C"

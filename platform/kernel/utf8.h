@@ -10,7 +10,9 @@ namespace pl {
 constexpr std::size_t kUtf8MaxBytes = 4;
 
 // The bytes that continue a multi-byte sequence.
-constexpr bool IsUtf8Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+constexpr bool IsUtf8Continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Decodes the character at s, of which `available` bytes (at least 1) may be read, and answers the bytes
 // it takes. A byte that starts no valid sequence (overlong, a surrogate, past U+10FFFF, cut short) stands

@@ -36,7 +36,8 @@ std::size_t ValidBitsLength(const uint8_t* bits, std::size_t available) {
     if (!bits || available < kHeaderBytes) return 0;
     const uint16_t type = Word(bits), header = Word(bits + 2), version = Word(bits + 4);
     const uint64_t bytes = uint64_t(DWord(bits + 6)) * 2;
-    if ((type != 1 && type != 2) || header != kHeaderWords || (version != 0x0100 && version != 0x0300)) return 0;
+    if ((type != 1 && type != 2) || header != kHeaderWords || (version != 0x0100 && version != 0x0300))
+        return 0;
     if (bytes < kHeaderBytes || bytes > available) return 0;
     return static_cast<std::size_t>(bytes);
 }

@@ -1,3 +1,5 @@
+#include "zcwin/metafile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,7 +17,6 @@
 #include "zcwin/font.h"
 #include "zcwin/kernel.h"
 #include "zcwin/print.h"
-#include "zcwin/metafile.h"
 #include "zcwin/user.h"
 
 namespace {
@@ -70,8 +71,8 @@ void Scene(HDC dc) {
     IntersectClipRect(dc, 0, 0, 100, 100);
     const uint32_t px[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
     const auto dib = pl::dib::PackDib(24, 2, 2, px);
-    StretchDIBits(dc, 60, 0, 60, 40, 0, 0, 2, 2, dib.data() + 40, reinterpret_cast<const BITMAPINFO*>(dib.data()),
-                  DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, 60, 0, 60, 40, 0, 0, 2, 2, dib.data() + 40,
+                  reinterpret_cast<const BITMAPINFO*>(dib.data()), DIB_RGB_COLORS, SRCCOPY);
     PatBlt(dc, 0, 90, 30, 30, PATCOPY);
     const char comment[] = "note";
     Escape(dc, MFCOMMENT, sizeof comment, comment, nullptr);
@@ -135,8 +136,11 @@ TEST(Metafile, PlaysUnderTheTargetsMapping) {
         int mode;
         SIZE window, viewport;
     };
-    const Case cases[] = {{MM_LOMETRIC, {}, {}}, {MM_TWIPS, {}, {}}, {MM_HIENGLISH, {}, {}},
-                          {MM_ANISOTROPIC, {600, 450}, {64, -48}}, {MM_ISOTROPIC, {600, 600}, {48, -64}}};
+    const Case cases[] = {{MM_LOMETRIC, {}, {}},
+                          {MM_TWIPS, {}, {}},
+                          {MM_HIENGLISH, {}, {}},
+                          {MM_ANISOTROPIC, {600, 450}, {64, -48}},
+                          {MM_ISOTROPIC, {600, 600}, {48, -64}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         TestCanvas direct(64, 64), played(64, 64);
@@ -223,8 +227,11 @@ TEST(Metafile, DamagedBitsAreRefusedOrStopPlayback) {
         std::size_t at;
         uint16_t value;
     };
-    const HeaderCase header[] = {{"version 0x0200", 4, 0x0200}, {"header size", 2, 8}, {"type", 0, 3},
-                                 {"size beyond the bytes", 6, 0xFFFF}, {"size below the header", 6, 4}};
+    const HeaderCase header[] = {{"version 0x0200", 4, 0x0200},
+                                 {"header size", 2, 8},
+                                 {"type", 0, 3},
+                                 {"size beyond the bytes", 6, 0xFFFF},
+                                 {"size below the header", 6, 4}};
     for (const HeaderCase& c : header) {
         SCOPED_TRACE(c.what);
         auto bits = good;
@@ -256,8 +263,8 @@ TEST(Metafile, DamagedBitsAreRefusedOrStopPlayback) {
         {"polypolygon counts beyond the record", {7, 0, pl::metafile::kPolyPolygon, 1, 300, 1, 2}},
         {"text beyond the record", {6, 0, pl::metafile::kTextOut, 90, 0x4142, 0}},
         {"select of an empty slot", {4, 0, pl::metafile::kSelectObject, 3}},
-        {"pen then select past the table", {8, 0, pl::metafile::kCreatePenIndirect, 0, 1, 0, 0, 0, 4, 0,
-                                            pl::metafile::kSelectObject, 1}},
+        {"pen then select past the table",
+         {8, 0, pl::metafile::kCreatePenIndirect, 0, 1, 0, 0, 0, 4, 0, pl::metafile::kSelectObject, 1}},
         {"delete of an empty slot", {4, 0, pl::metafile::kDeleteObject, 0}},
         {"rectangle missing words", {5, 0, pl::metafile::kRectangle, 1, 2}},
     };
@@ -273,9 +280,26 @@ TEST(Metafile, DamagedBitsAreRefusedOrStopPlayback) {
         DeleteMetaFile(m);
     }
     // A pen selected and deleted while selected, with an unbalanced restore, still ends clean.
-    const auto bytes = record({8, 0, pl::metafile::kCreatePenIndirect, 0, 1, 0, 0, 0, 4, 0,
-                               pl::metafile::kSelectObject, 0, 4, 0, pl::metafile::kDeleteObject, 0, 4, 0,
-                               pl::metafile::kRestoreDC, uint16_t(-3)});
+    const auto bytes = record({8,
+                               0,
+                               pl::metafile::kCreatePenIndirect,
+                               0,
+                               1,
+                               0,
+                               0,
+                               0,
+                               4,
+                               0,
+                               pl::metafile::kSelectObject,
+                               0,
+                               4,
+                               0,
+                               pl::metafile::kDeleteObject,
+                               0,
+                               4,
+                               0,
+                               pl::metafile::kRestoreDC,
+                               uint16_t(-3)});
     HMETAFILE m = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
     TestCanvas canvas(8, 8);
     EXPECT_TRUE(PlayMetaFile(canvas.dc(), m));

@@ -37,7 +37,7 @@ struct Object {
 };
 
 class Player {
-public:
+  public:
     explicit Player(HDC dc) : dc_(dc) {}
     ~Player() {
         for (const Object& o : objects_)
@@ -46,10 +46,12 @@ public:
     }
     bool Play(const uint8_t* bits, std::size_t size);
 
-private:
+  private:
     bool Step(uint16_t func, const Params& a);
     bool Add(HGDIOBJ handle, bool region = false, RECT rect = {});
-    Object* Slot(uint32_t index) { return index < objects_.size() && objects_[index].used ? &objects_[index] : nullptr; }
+    Object* Slot(uint32_t index) {
+        return index < objects_.size() && objects_[index].used ? &objects_[index] : nullptr;
+    }
     HBRUSH PatternBrush(const Params& a);
     bool Dib(const Params& a, std::size_t from, pl::dib::DibLayout& l) const {
         return pl::dib::ParseDib(a.At(from), a.BytesFrom(from), true, l);
@@ -190,10 +192,12 @@ bool Player::Step(uint16_t func, const Params& a) {
             SIZE e{};
             if (func == kScaleWindowExt) {
                 GetWindowExtEx(dc_, &e);
-                SetWindowExtEx(dc_, int32_t(int64_t(e.cx) * xn / xd), int32_t(int64_t(e.cy) * yn / yd), nullptr);
+                SetWindowExtEx(dc_, int32_t(int64_t(e.cx) * xn / xd), int32_t(int64_t(e.cy) * yn / yd),
+                               nullptr);
             } else {
                 GetViewportExtEx(dc_, &e);
-                SetViewportExtEx(dc_, int32_t(int64_t(e.cx) * xn / xd), int32_t(int64_t(e.cy) * yn / yd), nullptr);
+                SetViewportExtEx(dc_, int32_t(int64_t(e.cx) * xn / xd), int32_t(int64_t(e.cy) * yn / yd),
+                                 nullptr);
             }
             return true;
         }
@@ -204,8 +208,10 @@ bool Player::Step(uint16_t func, const Params& a) {
         case kMoveTo:
         case kLineTo:
             if (!a.Has(2)) return false;
-            if (func == kMoveTo) MoveToEx(dc_, a.S(1), a.S(0), nullptr);
-            else LineTo(dc_, a.S(1), a.S(0));
+            if (func == kMoveTo)
+                MoveToEx(dc_, a.S(1), a.S(0), nullptr);
+            else
+                LineTo(dc_, a.S(1), a.S(0));
             return true;
         case kSetPixel:
             if (!a.Has(4)) return false;
@@ -214,8 +220,10 @@ bool Player::Step(uint16_t func, const Params& a) {
         case kRectangle:
         case kEllipse:
             if (!a.Has(4)) return false;
-            if (func == kRectangle) Rectangle(dc_, a.S(3), a.S(2), a.S(1), a.S(0));
-            else Ellipse(dc_, a.S(3), a.S(2), a.S(1), a.S(0));
+            if (func == kRectangle)
+                Rectangle(dc_, a.S(3), a.S(2), a.S(1), a.S(0));
+            else
+                Ellipse(dc_, a.S(3), a.S(2), a.S(1), a.S(0));
             return true;
         case kRoundRect:  // drawn with square corners
             if (!a.Has(6)) return false;
@@ -257,7 +265,8 @@ bool Player::Step(uint16_t func, const Params& a) {
                 // Our GDI refuses a figure of fewer than two points; such figures draw nothing anyway.
                 if (n >= 2) {
                     counts.push_back(n);
-                    for (int32_t k = 0; k < n; ++k) pts.push_back(POINT{a.S(at + 2 * k), a.S(at + 2 * k + 1)});
+                    for (int32_t k = 0; k < n; ++k)
+                        pts.push_back(POINT{a.S(at + 2 * k), a.S(at + 2 * k + 1)});
                 }
                 at += 2 * std::size_t(n);
             }
@@ -280,7 +289,8 @@ bool Player::Step(uint16_t func, const Params& a) {
             if (!a.Has(4)) return false;
             const int32_t y = a.S(0), x = a.S(1), n = a.S(2);
             const uint32_t options = a.U(3);
-            const std::size_t text = 4 + ((options & 0x0006) ? 4 : 0);  // ETO_OPAQUE or ETO_CLIPPED: a rectangle
+            const std::size_t text =
+                4 + ((options & 0x0006) ? 4 : 0);  // ETO_OPAQUE or ETO_CLIPPED: a rectangle
             if (n < 0 || !a.Has(text + (std::size_t(n) + 1) / 2)) return false;
             TextOutA(dc_, x, y, reinterpret_cast<const char*>(a.At(text)), n);
             return true;
@@ -289,8 +299,10 @@ bool Player::Step(uint16_t func, const Params& a) {
             if (!a.Has(1)) return false;
             Object* o = Slot(a.U(0));
             if (!o) return false;
-            if (o->region) SelectRegion(*o);
-            else if (o->handle) SelectObject(dc_, o->handle);
+            if (o->region)
+                SelectRegion(*o);
+            else if (o->handle)
+                SelectObject(dc_, o->handle);
             return true;
         }
         case kSelectClipRegion: {
@@ -315,7 +327,9 @@ bool Player::Step(uint16_t func, const Params& a) {
             if (o->handle) SelectPalette(dc_, static_cast<HPALETTE>(o->handle), FALSE);
             return true;
         }
-        case kRealizePalette: RealizePalette(dc_); return true;
+        case kRealizePalette:
+            RealizePalette(dc_);
+            return true;
         case kCreatePenIndirect:
             if (!a.Has(5)) return false;
             return Add(CreatePen(static_cast<int>(a.U(0) & PS_STYLE_MASK), a.S(1), a.D(3)));
@@ -323,7 +337,8 @@ bool Player::Step(uint16_t func, const Params& a) {
             if (!a.Has(4)) return false;
             const uint32_t style = a.U(0);
             LOGBRUSH lb{style, a.D(1), a.U(3)};
-            return Add(style == BS_SOLID || style == BS_NULL || style == BS_HATCHED ? CreateBrushIndirect(&lb) : nullptr);
+            return Add(style == BS_SOLID || style == BS_NULL || style == BS_HATCHED ? CreateBrushIndirect(&lb)
+                                                                                    : nullptr);
         }
         case kCreateFontIndirect: {
             if (!a.Has(9)) return false;
@@ -332,7 +347,8 @@ bool Player::Step(uint16_t func, const Params& a) {
             lf.lfWeight = a.S(4);
             const uint8_t* b = a.At(5);
             lf.lfItalic = b[0], lf.lfUnderline = b[1], lf.lfStrikeOut = b[2], lf.lfCharSet = b[3];
-            lf.lfOutPrecision = b[4], lf.lfClipPrecision = b[5], lf.lfQuality = b[6], lf.lfPitchAndFamily = b[7];
+            lf.lfOutPrecision = b[4], lf.lfClipPrecision = b[5], lf.lfQuality = b[6],
+            lf.lfPitchAndFamily = b[7];
             const std::size_t face = std::min<std::size_t>({a.BytesFrom(9), 32, sizeof lf.lfFaceName - 1});
             std::memcpy(lf.lfFaceName, a.At(9), face);
             lf.lfFaceName[face] = 0;
@@ -349,8 +365,10 @@ bool Player::Step(uint16_t func, const Params& a) {
             std::memcpy(lp->palPalEntry, a.At(2), 4 * std::size_t(n));
             return Add(n ? CreatePalette(lp) : nullptr);
         }
-        case kDibCreatePatternBrush: return Add(PatternBrush(a));
-        case kCreatePatternBrush: return Add(nullptr);
+        case kDibCreatePatternBrush:
+            return Add(PatternBrush(a));
+        case kCreatePatternBrush:
+            return Add(nullptr);
         case kCreateRegion: {
             if (!a.Has(11)) return false;
             return Add(nullptr, true, RECT{a.S(7), a.S(8), a.S(9), a.S(10)});
@@ -380,7 +398,8 @@ bool Player::Step(uint16_t func, const Params& a) {
                           reinterpret_cast<const BITMAPINFO*>(p), DIB_RGB_COLORS, rop);
             return true;
         }
-        default: return true;  // records without an effect here (palette animation, escapes, comments)
+        default:
+            return true;  // records without an effect here (palette animation, escapes, comments)
     }
 }
 
@@ -391,8 +410,8 @@ bool Player::Play(const uint8_t* bits, std::size_t size) {
     GetClipBox(dc_, &clip);
     POINT pts[2] = {{clip.left, clip.top}, {clip.right, clip.bottom}};
     LPtoDP(dc_, pts, 2);
-    base_clip_ = RECT{std::min(pts[0].x, pts[1].x), std::min(pts[0].y, pts[1].y), std::max(pts[0].x, pts[1].x),
-                      std::max(pts[0].y, pts[1].y)};
+    base_clip_ = RECT{std::min(pts[0].x, pts[1].x), std::min(pts[0].y, pts[1].y),
+                      std::max(pts[0].x, pts[1].x), std::max(pts[0].y, pts[1].y)};
     bool ok = true;
     std::size_t at = std::size_t(Word(bits + 2)) * 2;
     while (ok) {

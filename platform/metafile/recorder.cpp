@@ -53,7 +53,8 @@ std::vector<uint8_t> PatternDib(const pl::gdi::BrushData& b) {
     const int stride = cairo_image_surface_get_stride(s);
     const uint8_t* data = cairo_image_surface_get_data(s);
     std::vector<uint32_t> px(std::size_t(std::max(w, 0)) * std::size_t(std::max(h, 0)));
-    for (int y = 0; y < h; ++y) std::memcpy(&px[std::size_t(y) * w], data + std::ptrdiff_t(y) * stride, std::size_t(w) * 4);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&px[std::size_t(y) * w], data + std::ptrdiff_t(y) * stride, std::size_t(w) * 4);
     return pl::dib::PackDib(24, w, h, px.data());
 }
 
@@ -94,7 +95,8 @@ int32_t MetafileRecorder::FreeSlot() {
         return static_cast<int32_t>(slots_.size() - 1);
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (std::find(std::begin(selected_), std::end(selected_), int32_t(i)) != std::end(selected_)) continue;
+        if (std::find(std::begin(selected_), std::end(selected_), int32_t(i)) != std::end(selected_))
+            continue;
         Emit(kDeleteObject, Params({int32_t(i)}));
         slots_[i] = Slot{};
         return static_cast<int32_t>(i);
@@ -149,9 +151,11 @@ int64_t MetafileRecorder::Select(HGDIOBJ object) {
             kind = kFont, func = kCreateFontIndirect;
             LOGFONTA lf{};
             if (GetObjectA(object, sizeof lf, &lf) != sizeof lf) return 0;
-            for (LONG v : {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight}) w.AddCoord(v);
-            const uint8_t bytes[8] = {lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet,
-                                      lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality, lf.lfPitchAndFamily};
+            for (LONG v : {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight})
+                w.AddCoord(v);
+            const uint8_t bytes[8] = {lf.lfItalic,  lf.lfUnderline,     lf.lfStrikeOut,
+                                      lf.lfCharSet, lf.lfOutPrecision,  lf.lfClipPrecision,
+                                      lf.lfQuality, lf.lfPitchAndFamily};
             w.AddBytes(bytes, 8);
             char face[32] = {};
             std::memcpy(face, lf.lfFaceName, std::min<std::size_t>(sizeof face - 1, sizeof lf.lfFaceName));
@@ -159,8 +163,10 @@ int64_t MetafileRecorder::Select(HGDIOBJ object) {
             w.AddBytes(face, 32);
             break;
         }
-        case pl::gdi::ObjectKind::Region: return SelectClip(object);
-        default: return 0;  // bitmaps cannot be selected into a metafile; palettes go through SelectPalette
+        case pl::gdi::ObjectKind::Region:
+            return SelectClip(object);
+        default:
+            return 0;  // bitmaps cannot be selected into a metafile; palettes go through SelectPalette
     }
     const int32_t slot = Realize(kind, func, w);
     if (slot < 0) return 0;
@@ -254,7 +260,9 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
         return old;
     };
     switch (c.op) {
-        case Op::SaveDC: Emit(kSaveDC, {}); return ++depth_;
+        case Op::SaveDC:
+            Emit(kSaveDC, {});
+            return ++depth_;
         case Op::RestoreDC: {
             const int32_t n = arg(0);
             if (n == 0 || (n > 0 && n > depth_) || (n < 0 && -n > depth_)) return FALSE;
@@ -262,11 +270,17 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
             depth_ = n > 0 ? n - 1 : depth_ + n;
             return TRUE;
         }
-        case Op::SelectObject: return Select(c.object);
-        case Op::DeleteObject: return TRUE;
-        case Op::SelectPalette: return SelectPalette(c.object);
-        case Op::RealizePalette: Emit(kRealizePalette, {}); return 0;
-        case Op::SelectClipRgn: return c.object ? SelectClip(c.object) : SIMPLEREGION;
+        case Op::SelectObject:
+            return Select(c.object);
+        case Op::DeleteObject:
+            return TRUE;
+        case Op::SelectPalette:
+            return SelectPalette(c.object);
+        case Op::RealizePalette:
+            Emit(kRealizePalette, {});
+            return 0;
+        case Op::SelectClipRgn:
+            return c.object ? SelectClip(c.object) : SIMPLEREGION;
         case Op::SetBkColor: {
             Words w;
             w.AddDWord(uint32_t(arg(0)));
@@ -279,20 +293,47 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
             Emit(kSetTextColor, w);
             return uint32_t(swap(kTextColor, arg(0)));
         }
-        case Op::SetBkMode: Emit(kSetBkMode, Params({arg(0)})); return swap(kBkMode, arg(0));
-        case Op::SetROP2: Emit(kSetROP2, Params({arg(0)})); return swap(kRop2, arg(0));
-        case Op::SetPolyFillMode: Emit(kSetPolyFillMode, Params({arg(0)})); return swap(kFillMode, arg(0));
-        case Op::SetTextAlign: Emit(kSetTextAlign, Params({arg(0)})); return uint32_t(swap(kTextAlign, arg(0)));
-        case Op::SetBrushOrgEx: return TRUE;  // no record carries a brush origin
-        case Op::SetMapMode: Emit(kSetMapMode, Params({arg(0)})); return swap(kMapMode, arg(0));
-        case Op::SetWindowOrgEx: Emit(kSetWindowOrg, Reversed(c.args)); return TRUE;
-        case Op::SetWindowExtEx: Emit(kSetWindowExt, Reversed(c.args)); return TRUE;
-        case Op::SetViewportOrgEx: Emit(kSetViewportOrg, Reversed(c.args)); return TRUE;
-        case Op::SetViewportExtEx: Emit(kSetViewportExt, Reversed(c.args)); return TRUE;
-        case Op::OffsetViewportOrgEx: Emit(kOffsetViewportOrg, Reversed(c.args)); return TRUE;
-        case Op::IntersectClipRect: Emit(kIntersectClipRect, Reversed(c.args)); return SIMPLEREGION;
-        case Op::MoveToEx: Emit(kMoveTo, Reversed(c.args)); return TRUE;
-        case Op::LineTo: Emit(kLineTo, Reversed(c.args)); return TRUE;
+        case Op::SetBkMode:
+            Emit(kSetBkMode, Params({arg(0)}));
+            return swap(kBkMode, arg(0));
+        case Op::SetROP2:
+            Emit(kSetROP2, Params({arg(0)}));
+            return swap(kRop2, arg(0));
+        case Op::SetPolyFillMode:
+            Emit(kSetPolyFillMode, Params({arg(0)}));
+            return swap(kFillMode, arg(0));
+        case Op::SetTextAlign:
+            Emit(kSetTextAlign, Params({arg(0)}));
+            return uint32_t(swap(kTextAlign, arg(0)));
+        case Op::SetBrushOrgEx:
+            return TRUE;  // no record carries a brush origin
+        case Op::SetMapMode:
+            Emit(kSetMapMode, Params({arg(0)}));
+            return swap(kMapMode, arg(0));
+        case Op::SetWindowOrgEx:
+            Emit(kSetWindowOrg, Reversed(c.args));
+            return TRUE;
+        case Op::SetWindowExtEx:
+            Emit(kSetWindowExt, Reversed(c.args));
+            return TRUE;
+        case Op::SetViewportOrgEx:
+            Emit(kSetViewportOrg, Reversed(c.args));
+            return TRUE;
+        case Op::SetViewportExtEx:
+            Emit(kSetViewportExt, Reversed(c.args));
+            return TRUE;
+        case Op::OffsetViewportOrgEx:
+            Emit(kOffsetViewportOrg, Reversed(c.args));
+            return TRUE;
+        case Op::IntersectClipRect:
+            Emit(kIntersectClipRect, Reversed(c.args));
+            return SIMPLEREGION;
+        case Op::MoveToEx:
+            Emit(kMoveTo, Reversed(c.args));
+            return TRUE;
+        case Op::LineTo:
+            Emit(kLineTo, Reversed(c.args));
+            return TRUE;
         case Op::SetPixel: {
             Words w;
             w.AddDWord(uint32_t(arg(2)));
@@ -301,11 +342,21 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
             Emit(kSetPixel, w);
             return uint32_t(arg(2));
         }
-        case Op::Rectangle: Emit(kRectangle, Reversed(c.args)); return TRUE;
-        case Op::Ellipse: Emit(kEllipse, Reversed(c.args)); return TRUE;
-        case Op::Arc: Emit(kArc, Reversed(c.args)); return TRUE;
-        case Op::Chord: Emit(kChord, Reversed(c.args)); return TRUE;
-        case Op::Pie: Emit(kPie, Reversed(c.args)); return TRUE;
+        case Op::Rectangle:
+            Emit(kRectangle, Reversed(c.args));
+            return TRUE;
+        case Op::Ellipse:
+            Emit(kEllipse, Reversed(c.args));
+            return TRUE;
+        case Op::Arc:
+            Emit(kArc, Reversed(c.args));
+            return TRUE;
+        case Op::Chord:
+            Emit(kChord, Reversed(c.args));
+            return TRUE;
+        case Op::Pie:
+            Emit(kPie, Reversed(c.args));
+            return TRUE;
         case Op::Polygon:
         case Op::Polyline: {
             constexpr std::size_t kMax = 32767;  // the record's point count is a signed word
@@ -337,7 +388,8 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
             Emit(kPatBlt, w);
             return TRUE;
         }
-        case Op::BitBlt: return BitBlt(c);
+        case Op::BitBlt:
+            return BitBlt(c);
         case Op::Escape: {
             Words w;
             w.Add(arg(0));

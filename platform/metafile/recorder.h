@@ -12,7 +12,7 @@
 namespace pl::metafile {
 
 class MetafileRecorder : public pl::gdi::DcRecorder {
-public:
+  public:
     explicit MetafileRecorder(std::string file) : file_(std::move(file)) {}
     int64_t Record(const pl::gdi::RecordedCall& call) override;
 
@@ -22,7 +22,7 @@ public:
     std::vector<uint8_t> Finish();
     const std::string& File() const { return file_; }
 
-private:
+  private:
     enum Kind { kPen, kBrush, kFont, kPalette, kKinds };
     struct Slot {
         bool used = false;

@@ -91,13 +91,19 @@ constexpr uint16_t kBrushDibPattern = 5;  // a colour DIB
 constexpr uint32_t kHeaderWords = 9;
 constexpr std::size_t kHeaderBytes = 18;
 
-inline uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-inline int16_t Short(const uint8_t* p) { return static_cast<int16_t>(Word(p)); }
-inline uint32_t DWord(const uint8_t* p) { return Word(p) | uint32_t(Word(p + 2)) << 16; }
+inline uint16_t Word(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+inline int16_t Short(const uint8_t* p) {
+    return static_cast<int16_t>(Word(p));
+}
+inline uint32_t DWord(const uint8_t* p) {
+    return Word(p) | uint32_t(Word(p + 2)) << 16;
+}
 
 // Appends little-endian words.
 class Words {
-public:
+  public:
     void Add(int32_t v) { words_.push_back(static_cast<uint16_t>(v)); }
     void AddCoord(int64_t v) { Add(static_cast<int32_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v)); }
     void AddDWord(uint32_t v) {
@@ -112,7 +118,7 @@ public:
     std::span<const uint16_t> Get() const { return words_; }
     std::size_t Size() const { return words_.size(); }
 
-private:
+  private:
     std::vector<uint16_t> words_;
 };
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array kKinds = {pl::HandleKind::GdiObject, pl::HandleKind::Dc,     pl::HandleKind::Global,
+constexpr std::array kKinds = {pl::HandleKind::GdiObject, pl::HandleKind::Dc,       pl::HandleKind::Global,
                                pl::HandleKind::Window,    pl::HandleKind::Metafile, pl::HandleKind::Menu,
                                pl::HandleKind::Timer,     pl::HandleKind::Region};
 
@@ -27,7 +27,8 @@ class LeakCheck : public ::testing::EmptyTestEventListener {
             const std::size_t now = pl::LiveCount(kKinds[i]);
             if (now != before_[i]) {
                 std::fprintf(stderr, "LEAK: %zu platform objects of kind %d left alive by %s.%s\n",
-                             now - before_[i], static_cast<int>(kKinds[i]), info.test_suite_name(), info.name());
+                             now - before_[i], static_cast<int>(kKinds[i]), info.test_suite_name(),
+                             info.name());
                 leaked = true;
             }
         }
