@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/archive.h"
-#include "framework/double.h"
-#include "framework/file_stream.h"
-#include "framework/list.h"
-#include "framework/string.h"
+#include "framework/objects/archive.h"
+#include "framework/objects/double.h"
+#include "framework/objects/list.h"
+#include "framework/objects/string.h"
+#include "framework/streams/file_stream.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "framework/btree.h"
-#include "framework/integer.h"
+#include "framework/objects/btree.h"
+#include "framework/objects/integer.h"
 
 namespace {
 

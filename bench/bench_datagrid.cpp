@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "framework/data_grid.h"
+#include "framework/data/data_grid.h"
 
 namespace {
 class CountingDependent : public ZcObject {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/scene.h"
-#include "graphics/ds_gdi2.h"
-#include "graphics/point_list.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/geometry/point_list.h"
 #include "platform/gdi/dc.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/double.h"
-#include "framework/format_group.h"
-#include "framework/testing/format_tables.h"
+#include "framework/format/format_group.h"
+#include "framework/format/testing/format_tables.h"
+#include "framework/objects/double.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // off-screen copy and drawing the frame over it, which is what a drag without inverting feedback costs.
 #include <benchmark/benchmark.h>
 
-#include "graphics/drag_manager.h"
-#include "graphics/ds_gdi2.h"
-#include "graphics/selection.h"
-#include "graphics/window.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/window/drag_manager.h"
+#include "graphics/window/selection.h"
+#include "graphics/window/window.h"
 #include "zcwin/gdi.h"
 #include "zcwin/user.h"
 

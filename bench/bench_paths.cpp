@@ -1,7 +1,7 @@
 // Merging the overlapping sub-paths of a path into clean outlines, as the pen stroker does.
 #include <benchmark/benchmark.h>
 
-#include "graphics/path.h"
+#include "graphics/geometry/path.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "bench/scene.h"
-#include "graphics/ds_gdi2.h"
-#include "graphics/null_text_driver.h"
-#include "graphics/pick_driver.h"
-#include "graphics/point_list.h"
-#include "graphics/testing/echo_tag.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/drivers/null_text_driver.h"
+#include "graphics/drivers/pick_driver.h"
+#include "graphics/drivers/testing/echo_tag.h"
+#include "graphics/geometry/point_list.h"
 #include "zcwin/gdi.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/pict_bmp.h"
+#include "graphics/pictures/pict_bmp.h"
 #include "platform/dib/dib_encode.h"
 #include "zcwin/gdi.h"
 #include "zcwin/metafile.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics/brush.h"
-#include "graphics/ds_gdi2.h"
-#include "graphics/null_text_driver.h"
-#include "graphics/pen.h"
-#include "graphics/point_list.h"
-#include "graphics/render_driver.h"
-#include "graphics/tx_gdi2.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/pen.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/drivers/null_text_driver.h"
+#include "graphics/geometry/point_list.h"
+#include "graphics/render/render_driver.h"
+#include "graphics/text/tx_gdi2.h"
 #include "zcwin/gdi.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/pen_stroker.h"
-#include "graphics/transform3d.h"
+#include "graphics/geometry/transform3d.h"
+#include "graphics/render/pen_stroker.h"
 
 namespace {
 

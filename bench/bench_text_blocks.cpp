@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "framework/string.h"
-#include "graphics/backdrop.h"
-#include "graphics/ds_gdi2.h"
-#include "graphics/text_block.h"
+#include "framework/objects/string.h"
+#include "graphics/decorations/backdrop.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/text/text_block.h"
 #include "platform/gdi/test_canvas.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/tx_gdi2.h"
+#include "graphics/text/tx_gdi2.h"
 #include "platform/fonts/font_testhooks.h"
 #include "zcwin/gdi.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/point.h"
-#include "graphics/point_list.h"
+#include "graphics/geometry/point.h"
+#include "graphics/geometry/point_list.h"
 
 namespace zc_bench {
 

@@ -22,11 +22,16 @@ if(ZC_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# zc_module(NAME [EXTERNAL_LIBS...]): every .cpp under this folder except *_test.cpp builds the library;
-# every *_test.cpp builds NAME_tests, run through CTest. Modules do not link each other: every binary
-# links all modules up to its layer as whole archives (static registrations must run), in layer order.
+# zc_module(NAME [DIR sub-folder]): every .cpp under the folder (this one, or the sub-folder given)
+# except *_test.cpp builds the library; every *_test.cpp builds NAME_tests, run through CTest. Modules do
+# not link each other: every binary links all modules up to its layer as whole archives (static
+# registrations must run), in layer order, so a module's tests link only what sits below it.
 function(zc_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "")
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(arg_DIR)
+    set(dir ${dir}/${arg_DIR})
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER srcs EXCLUDE REGEX "/(testdata|testing)/")
@@ -35,7 +40,7 @@ function(zc_module name)
   add_library(${name} STATIC ${srcs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   target_compile_options(${name} PRIVATE ${ZC_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
-  target_link_libraries(${name} PUBLIC ${ARGN} ${ZC_EXTERNAL_LIBS})
+  target_link_libraries(${name} PUBLIC ${ZC_EXTERNAL_LIBS})
   set(ZC_MODULES ${ZC_MODULES} ${name} CACHE INTERNAL "")
   if(ZC_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "framework/archive.h"
-#include "framework/memory_stream.h"
-#include "framework/object.h"
+#include "framework/objects/archive.h"
+#include "framework/objects/object.h"
+#include "framework/streams/memory_stream.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/memory_stream.h"
-#include "graphics/pict_bmp.h"
+#include "framework/streams/memory_stream.h"
+#include "graphics/pictures/pict_bmp.h"
 #include "zcwin/gdi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

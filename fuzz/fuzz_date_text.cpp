@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/date_time.h"
-#include "framework/intl.h"
-#include "framework/testing/format_tables.h"
+#include "framework/app/intl.h"
+#include "framework/format/date_time.h"
+#include "framework/format/testing/format_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool loaded = (ZcLoadFormatTablesForTest(), true);

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/date_time.h"
-#include "framework/double.h"
-#include "framework/format_group.h"
-#include "framework/string.h"
-#include "framework/testing/format_tables.h"
+#include "framework/format/date_time.h"
+#include "framework/format/format_group.h"
+#include "framework/format/testing/format_tables.h"
+#include "framework/objects/double.h"
+#include "framework/objects/string.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "framework/archive.h"
-#include "framework/memory_stream.h"
-#include "graphics/arc.h"
-#include "graphics/brush.h"
-#include "graphics/path.h"
-#include "graphics/pen_stroker.h"
-#include "graphics/point3d.h"
-#include "graphics/view3d.h"
+#include "framework/objects/archive.h"
+#include "framework/streams/memory_stream.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/geometry/arc.h"
+#include "graphics/geometry/path.h"
+#include "graphics/geometry/point3d.h"
+#include "graphics/render/pen_stroker.h"
+#include "graphics/render/view3d.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "framework/new_guarded.h"
-#include "graphics/brush.h"
-#include "graphics/gdi_glyph_outline.h"
-#include "graphics/gdi_resources.h"
-#include "graphics/pen.h"
+#include "framework/objects/new_guarded.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/pen.h"
+#include "graphics/drivers/gdi_resources.h"
+#include "graphics/text/gdi_glyph_outline.h"
 
 namespace {
 

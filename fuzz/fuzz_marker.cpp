@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "framework/archive.h"
-#include "framework/list.h"
-#include "framework/memory_stream.h"
-#include "graphics/marker.h"
-#include "graphics/picture_holder.h"
-#include "graphics/testing/recording_drivers.h"
+#include "framework/objects/archive.h"
+#include "framework/objects/list.h"
+#include "framework/streams/memory_stream.h"
+#include "graphics/decorations/point_attributes.h"
+#include "graphics/drivers/testing/recording_drivers.h"
+#include "graphics/pictures/picture.h"
 
 namespace {
 

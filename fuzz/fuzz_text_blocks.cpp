@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "framework/archive.h"
-#include "framework/list.h"
-#include "framework/memory_stream.h"
-#include "graphics/backdrop.h"
-#include "graphics/picture_holder.h"
-#include "graphics/testing/fill_recorder.h"
-#include "graphics/text_block.h"
+#include "framework/objects/archive.h"
+#include "framework/objects/list.h"
+#include "framework/streams/memory_stream.h"
+#include "graphics/decorations/backdrop.h"
+#include "graphics/drivers/testing/fill_recorder.h"
+#include "graphics/pictures/picture.h"
+#include "graphics/text/text_block.h"
 
 namespace {
 

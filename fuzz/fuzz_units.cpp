@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/intl.h"
-#include "framework/number_scan.h"
-#include "framework/units.h"
+#include "framework/app/intl.h"
+#include "framework/app/units.h"
+#include "framework/objects/number_scan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int32_t ready = ZcUnits::Initialize();

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/pict_wmf.h"
+#include "graphics/pictures/pict_wmf.h"
 #include "zcwin/gdi.h"
 #include "zcwin/metafile.h"
 

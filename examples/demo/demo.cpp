@@ -4,11 +4,11 @@
 #include <string>
 
 #include "examples/demo/sheet.h"
-#include "graphics/ds_gdi2.h"
-#include "graphics/pict_bmp.h"
-#include "graphics/pict_wmf.h"
-#include "graphics/picture_services.h"
-#include "graphics/tx_gdi2.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/pictures/pict_bmp.h"
+#include "graphics/pictures/pict_wmf.h"
+#include "graphics/pictures/picture_services.h"
+#include "graphics/text/tx_gdi2.h"
 #include "zcchart/zc_status.h"
 #include "zcchart/zcchart.h"
 #include "zcwin/gdi.h"

@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <vector>
 
-#include "framework/string.h"
-#include "graphics/angle.h"
-#include "graphics/arc.h"
-#include "graphics/backdrop.h"
-#include "graphics/brush.h"
-#include "graphics/font.h"
-#include "graphics/marker.h"
-#include "graphics/path.h"
-#include "graphics/pen.h"
-#include "graphics/text_block.h"
+#include "framework/objects/string.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/font.h"
+#include "graphics/attributes/pen.h"
+#include "graphics/decorations/backdrop.h"
+#include "graphics/decorations/point_attributes.h"
+#include "graphics/geometry/angle.h"
+#include "graphics/geometry/arc.h"
+#include "graphics/geometry/path.h"
+#include "graphics/text/text_block.h"
 
 namespace {
 

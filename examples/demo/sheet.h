@@ -1,7 +1,7 @@
 // One sheet of what the drawing layer does, drawn in chart twips through a render driver.
 #pragma once
 
-#include "graphics/render_driver.h"
+#include "graphics/render/render_driver.h"
 
 // The sheet's size in twips (1440 an inch): 16 by 10.5 inches.
 inline constexpr float kSheetWidth = 23040.0f;

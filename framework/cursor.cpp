@@ -1,7 +1,0 @@
-#include "framework/cursor.h"
-
-ZC_IMPLEMENT_CLASS(ZcCursor, 1, &ZcMakeDefault<ZcCursor>, &ZcObject::ClassInfo)
-
-ZcObject* ZcCursor::NewInstance() const {
-    return new (std::nothrow) ZcCursor();
-}

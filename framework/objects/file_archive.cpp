@@ -1,0 +1,25 @@
+#include "framework/objects/file_archive.h"
+
+namespace zc::detail {
+FileArchiveParts::FileArchiveParts(const char* path, bool storing)
+    : stream(path, storing ? ZcFileMode::Save : ZcFileMode::Load), data(&stream) {}
+}  // namespace zc::detail
+
+ZcFileArchive::ZcFileArchive(const char* path, bool storing)
+    : FileArchiveParts(path, storing), ZcArchive(&data, storing) {}
+
+ZcFileArchive::~ZcFileArchive() {
+    Close();
+}
+
+int32_t ZcFileArchive::Close() {
+    if (!closed_) {
+        closed_ = true;
+        if (GetError() != ZC_OK) {
+            stream.Discard();
+        } else {
+            stream.Commit();
+        }
+    }
+    return GetResult();
+}

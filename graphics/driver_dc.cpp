@@ -1,7 +1,0 @@
-#include "graphics/driver_dc.h"
-
-#include "zcwin/user.h"
-
-void ZcShowDriverError(const char* text) {
-    MessageBoxA(nullptr, text, "ZcChart Error", MB_OK | MB_SYSTEMMODAL);
-}

@@ -1,0 +1,117 @@
+// ZcDsGdi2: point lists as GDI polygons, poly-polygons and polylines.
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/geometry/point_list.h"
+#include "zcchart/zc_status.h"
+
+namespace {
+
+// Small figures stay on the stack; larger ones take a heap array.
+template <class T>
+class ScratchArray {
+  public:
+    static constexpr uint32_t kFixed = 32;
+
+    bool Reserve(uint32_t n) {
+        if (n <= kFixed) {
+            data_ = fixed_;
+            return true;
+        }
+        heap_.reset(new (std::nothrow) T[n]);
+        data_ = heap_.get();
+        return data_ != nullptr;
+    }
+    T* Data() { return data_; }
+
+  private:
+    T fixed_[kFixed];
+    std::unique_ptr<T[]> heap_;
+    T* data_ = fixed_;
+};
+
+// A figure of fewer than two points would make GDI refuse the whole poly-polygon: such figures are
+// left out so the others still draw. Answers the number of figures kept.
+uint32_t DropDegenerateFigures(POINT* points, INT* counts, uint32_t figures) {
+    uint32_t kept = 0;
+    POINT* to = points;
+    const POINT* from = points;
+    for (uint32_t i = 0; i < figures; ++i) {
+        const INT n = counts[i];
+        if (n >= 2) {
+            if (to != from) std::copy(from, from + n, to);
+            to += n;
+            counts[kept++] = n;
+        }
+        from += n;
+    }
+    return kept;
+}
+
+}  // namespace
+
+uint32_t ZcDsGdi2::BuildPointArray(const ZcPointFList& list, int32_t closed, POINT* points, INT* counts) {
+    uint32_t stored = 0;
+    uint32_t block = 0;
+    for (const ZcPointFList* b = &list; b; b = b->Next(), ++block) {
+        const uint32_t first = stored;
+        ZcPoint previous;
+        for (uint32_t i = 0; i < b->Count(); ++i) {
+            // Floors a copy: the caller's points stay as they were.
+            const ZcPoint p = FloorPoint((*b)[i]);
+            if (i > 0 && p.x == previous.x && p.y == previous.y) continue;
+            points[stored++] = StoreDevicePoint(p);
+            previous = p;
+        }
+        if (closed && stored - first > 1) {
+            const POINT& start = points[first];
+            const POINT& last = points[stored - 1];
+            if (start.x != last.x || start.y != last.y) points[stored++] = start;
+        }
+        counts[block] = static_cast<INT>(stored - first);
+    }
+    return stored;
+}
+
+int32_t ZcDsGdi2::DrawPoly(const ZcPointFList& list, const ZcBrush& brush, const ZcPen& pen, int32_t closed) {
+    if (!hdc_ || list.Count() < 2) return -1;
+    if (closed ? (brush.style == ZcBrushNone && pen.style == ZcPenNone) : pen.style == ZcPenNone) return -1;
+
+    const uint32_t blocks = static_cast<uint32_t>(list.CountBlocks());
+    uint64_t capacity = 0;
+    for (const ZcPointFList* b = &list; b; b = b->Next()) capacity += b->Count() + (closed ? 1u : 0u);
+    ScratchArray<INT> counts;
+    ScratchArray<POINT> points;
+    if (capacity > INT32_MAX || !counts.Reserve(blocks) || !points.Reserve(static_cast<uint32_t>(capacity))) {
+        SetError(ZC_E_DEVICE);
+        return 0;
+    }
+    BuildPointArray(list, closed, points.Data(), counts.Data());
+
+    if (closed) {
+        if (!SelectBrush(brush) || !SelectPen(pen)) {
+            SetError(ZC_E_DEVICE);
+            return 0;
+        }
+        if (blocks > 1) {
+            const uint32_t figures = DropDegenerateFigures(points.Data(), counts.Data(), blocks);
+            if (figures > 0) PolyPolygon(hdc_, points.Data(), counts.Data(), static_cast<int>(figures));
+        } else if (counts.Data()[0] > 1) {
+            Polygon(hdc_, points.Data(), counts.Data()[0]);
+        }
+        return 1;
+    }
+    if (!SelectPen(pen)) {
+        SetError(ZC_E_DEVICE);
+        return 0;
+    }
+    const POINT* figure = points.Data();
+    for (uint32_t i = 0; i < blocks; ++i) {
+        const INT n = counts.Data()[i];
+        if (n > 1) Polyline(hdc_, figure, n);
+        figure += n;
+    }
+    return -1;
+}

@@ -1,0 +1,100 @@
+// The growable array behind every point-list block and path sub-path: four entries inline, then a heap
+// array growing 32 entries at a time up to a fixed logical limit (the size a 64 KiB guarded block allowed).
+#pragma once
+
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#include "framework/objects/new_guarded.h"
+#include "zcchart/zc_status.h"
+
+template <class T, uint32_t MaxCount>
+class ZcBlockArray {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    static_assert(MaxCount * sizeof(T) <= kZcGuardedMaxBytes);
+
+  public:
+    static constexpr uint32_t kInline = 4;
+    static constexpr uint32_t kGrowth = 32;
+    static constexpr uint32_t kMaxCount = MaxCount;
+
+    ZcBlockArray() = default;
+    ZcBlockArray(const ZcBlockArray&) = delete;
+    ZcBlockArray& operator=(const ZcBlockArray&) = delete;
+    ~ZcBlockArray() { ZcFreeGuarded(heap_); }
+
+    T* Data() { return heap_ ? heap_ : inline_; }
+    const T* Data() const { return heap_ ? heap_ : inline_; }
+    uint32_t Count() const { return count_; }
+    uint32_t Capacity() const { return capacity_; }
+    bool UsesHeap() const { return heap_ != nullptr; }
+    T& operator[](uint32_t i) { return Data()[i]; }
+    const T& operator[](uint32_t i) const { return Data()[i]; }
+
+    // 0, or ZC_E_NOMEMORY with the array unchanged.
+    int32_t Append(const T& v) {
+        if (count_ == capacity_) {
+            const uint32_t grown = capacity_ + kGrowth;
+            if (grown > kMaxCount) return ZC_E_NOMEMORY;
+            const int32_t st = Grow(grown);
+            if (st != ZC_OK) return st;
+        }
+        Data()[count_++] = v;
+        return ZC_OK;
+    }
+
+    // Room for at least n entries (capped at the limit), in whole growth steps; 0 or ZC_E_NOMEMORY.
+    int32_t Reserve(uint32_t n) {
+        if (n > kMaxCount) n = kMaxCount;
+        if (n <= capacity_) return ZC_OK;
+        const uint32_t grown = capacity_ + (n - capacity_ + kGrowth - 1) / kGrowth * kGrowth;
+        return Grow(grown > kMaxCount ? capacity_ + (kMaxCount - capacity_) / kGrowth * kGrowth : grown);
+    }
+
+    // Count 0, keeping a heap array for reuse.
+    void Empty() { count_ = 0; }
+
+    // Back to the inline room.
+    void Clear() {
+        ZcFreeGuarded(heap_);
+        heap_ = nullptr;
+        capacity_ = kInline;
+        count_ = 0;
+    }
+
+    void RemoveAt(uint32_t index) {
+        T* d = Data();
+        for (uint32_t i = index; i + 1 < count_; ++i) d[i] = d[i + 1];
+        --count_;
+    }
+
+    // Inline entries are copied across, a heap array changes owner.
+    void SwapWith(ZcBlockArray& o) {
+        for (uint32_t i = 0; i < kInline; ++i) std::swap(inline_[i], o.inline_[i]);
+        std::swap(heap_, o.heap_);
+        std::swap(capacity_, o.capacity_);
+        std::swap(count_, o.count_);
+    }
+
+  private:
+    int32_t Grow(uint32_t grown) {
+        if (grown <= capacity_) return ZC_OK;
+        void* block = ZcNewGuarded(grown * sizeof(T));
+        if (!block) return ZC_E_NOMEMORY;
+        T* fresh = static_cast<T*>(block);
+        for (uint32_t i = 0; i < grown; ++i) new (fresh + i) T();
+        const T* old = Data();
+        for (uint32_t i = 0; i < count_; ++i) fresh[i] = old[i];
+        ZcFreeGuarded(heap_);
+        heap_ = fresh;
+        capacity_ = grown;
+        return ZC_OK;
+    }
+
+    T inline_[kInline]{};
+    T* heap_ = nullptr;
+    uint32_t capacity_ = kInline;
+    uint32_t count_ = 0;
+};

@@ -1,0 +1,45 @@
+// ZcPointFList: float points in blocks (one polyline or polygon per block). The object is the head block;
+// new blocks are linked right after it, so the chain runs head, newest, ..., oldest, and appends go to the
+// newest block.
+#pragma once
+
+#include "graphics/geometry/block_array.h"
+#include "graphics/geometry/chained_blocks.h"
+#include "graphics/geometry/point.h"
+
+class ZcPath;
+
+class ZcPointFList : public ZcChainedBlocks<ZcPointFList> {
+  public:
+    // A block of a point list holds at most this many points.
+    static constexpr uint32_t kMaxPoints = 5444;
+
+    ZcPointFList() = default;
+    explicit ZcPointFList(const ZcPath& path);
+    ~ZcPointFList() { RemoveAll(); }
+
+    void RemoveAll();
+    int32_t Append(const ZcPointF& p);
+    int32_t Start(const ZcPointF& p);
+    int32_t NewBlock();
+    int32_t AppendChained(const ZcPointF& p);
+    int32_t AppendList(const ZcPointFList& other, int32_t openBlock, int32_t forward);
+    // Even-odd test: -1 inside, 0 outside.
+    int32_t ContainsPoint(const ZcPointF& p, int32_t headOnly) const;
+
+    // This block's own points.
+    uint32_t Count() const { return points_.Count(); }
+    uint32_t Capacity() const { return points_.Capacity(); }
+    bool UsesHeap() const { return points_.UsesHeap(); }
+    const ZcPointF* Points() const { return points_.Data(); }
+    const ZcPointF& operator[](uint32_t i) const { return points_[i]; }
+
+    int32_t IsStorable() const { return -1; }
+    int32_t ReadBody(ZcArchive& ar, int32_t schema);
+    int32_t WriteBody(ZcArchive& ar) const;
+    int32_t Read(ZcArchive& ar);
+    int32_t Write(ZcArchive& ar) const;
+
+  private:
+    ZcBlockArray<ZcPointF, kMaxPoints> points_;
+};

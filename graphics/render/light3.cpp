@@ -1,0 +1,251 @@
+#include "graphics/render/light3.h"
+
+#include <cmath>
+
+#include "framework/objects/stored_level.h"
+#include "graphics/geometry/member_compare.h"
+#include "graphics/geometry/store.h"
+
+ZC_IMPLEMENT_CLASS(ZcInfLight3, 1, &ZcMakeDefault<ZcInfLight3>, &ZcObject::ClassInfo)
+ZC_IMPLEMENT_CLASS(ZcLight3, 1, &ZcMakeDefault<ZcLight3>, &ZcObject::ClassInfo)
+
+float ZcClampIntensity(float v) {
+    if (std::isnan(v)) return std::signbit(v) ? -1.0f : 1.0f;
+    if (v < -1.0f) return -1.0f;
+    if (v >= 1.0f) return 1.0f;
+    return v;
+}
+
+float ZcClampEdgeIntensity(float v) {
+    if (std::isnan(v)) return std::signbit(v) ? 0.0f : 1.0f;
+    if (v < 0.0f) return 0.0f;
+    if (v >= 1.0f) return 1.0f;
+    return v;
+}
+
+int32_t ZcToFixed16(float v) {
+    return static_cast<int32_t>(v * 65536.0f);
+}
+
+namespace {
+
+// Class order first, then the members; IsEqual is 1 only for the same class with equal members.
+template <class T>
+int32_t CompareByMembers(const T& self, const ZcObject* other) {
+    if (!other) return 1;
+    const int32_t byClass = self.GetClass()->Compare(other->GetClass());
+    return byClass != 0 ? byClass : self.CompareMembers(*static_cast<const T*>(other));
+}
+
+template <class T>
+int32_t EqualByMembers(const T& self, const ZcObject* other) {
+    if (!other || other->GetClass()->Compare(&T::ClassInfo) != 0) return 0;
+    return self.CompareMembers(*static_cast<const T*>(other)) == 0 ? 1 : 0;
+}
+
+// Ends a class level with the ZcObject level (skipped once the archive failed).
+template <class Level>
+int32_t EndWithRootLevel(ZcArchive& ar, Level level) {
+    if (!ar.IsHealthy()) return ar.CheckStream();
+    const int32_t status = level();
+    return status != ZC_OK ? status : ar.CheckStream();
+}
+
+}  // namespace
+
+ZcInfLight3::ZcInfLight3(const ZcVector3D& direction, float intensity) {
+    SetDirection(direction);
+    SetIntensity(intensity);
+}
+
+void ZcInfLight3::SetIntensity(float v) {
+    intensity_ = ZcClampIntensity(v);
+    fixed_ = ZcToFixed16(intensity_);
+}
+
+void ZcInfLight3::SetDirection(const ZcVector3D& direction) {
+    raw_ = direction;
+    unit_ = ZcVector3D();
+    unit_.SetNormalized(direction);
+}
+
+int32_t ZcInfLight3::AssignMembers(const ZcInfLight3& other) {
+    unit_ = other.unit_;
+    raw_ = unit_;  // so that the light reports its real direction
+    intensity_ = other.intensity_;
+    fixed_ = other.fixed_;
+    return ZC_OK;
+}
+
+int32_t ZcInfLight3::CompareMembers(const ZcInfLight3& o) const {
+    return (unit_.x == o.unit_.x && unit_.y == o.unit_.y && unit_.z == o.unit_.z &&
+            intensity_ == o.intensity_)
+               ? 0
+               : 1;
+}
+
+int32_t ZcInfLight3::IsEqual(const ZcObject* other) const {
+    return EqualByMembers(*this, other);
+}
+int32_t ZcInfLight3::Compare(const ZcObject* other) const {
+    return CompareByMembers(*this, other);
+}
+
+ZcObject* ZcInfLight3::Clone() const {
+    auto* copy = new (std::nothrow) ZcInfLight3;
+    if (copy) copy->AssignMembers(*this);
+    return copy;
+}
+
+ZcObject* ZcInfLight3::NewInstance() const {
+    return new (std::nothrow) ZcInfLight3;
+}
+
+// Stored form: the unit direction and the intensity, then the ZcObject level. The raw direction is not
+// stored; it is set from the unit direction read.
+int32_t ZcInfLight3::WriteBody(ZcArchive& ar) {
+    unit_.Write(ar);
+    ar.Write4(intensity_);
+    return EndWithRootLevel(ar, [&] { return ZcObject::Write(ar); });
+}
+
+int32_t ZcInfLight3::ReadBody(ZcArchive& ar, int32_t) {
+    unit_.Read(ar);
+    raw_ = unit_;
+    float v = intensity_;
+    ZcReadField(ar, v);
+    SetIntensity(v);
+    return EndWithRootLevel(ar, [&] { return ZcObject::Read(ar); });
+}
+
+int32_t ZcInfLight3::Write(ZcArchive& ar) {
+    return ZcWriteLevel(ar, &ZcInfLight3::ClassInfo, [&] { return ZcInfLight3::WriteBody(ar); });
+}
+
+int32_t ZcInfLight3::Read(ZcArchive& ar) {
+    return ZcReadLevel(ar, &ZcInfLight3::ClassInfo, [&](int32_t s) { return ZcInfLight3::ReadBody(ar, s); });
+}
+
+ZcLight3::ZcLight3(float ambient, float edge, int32_t edgeOn) {
+    if (ambient < 1.0f && AddLight(ZcVector3D(0, 0, 1), 1.0f) == ZC_OK)
+        SetAmbient(ambient);
+    else
+        SetAmbient(1.0f);
+    SetEdge(edge, edgeOn);
+}
+
+void ZcLight3::SetAmbient(float ambient) {
+    ambient_ = ZcClampIntensity(ambient);
+    ambientFixed_ = ZcToFixed16(ambient_);
+}
+
+void ZcLight3::SetEdge(float edge, int32_t on) {
+    edge_ = ZcClampEdgeIntensity(edge);
+    edgeOn_ = on;
+    edgeFixed_ = on ? ZcToFixed16(edge_) : -1;
+}
+
+int32_t ZcLight3::operator=(const ZcLight3& other) {
+    if (IsEqual(&other)) return ZC_OK;
+    SetAmbient(other.ambient_);
+    SetEdge(other.edge_, other.edgeOn_);
+    return lights_.Copy(other.lights_);
+}
+
+int32_t ZcLight3::AddLight(const ZcVector3D& direction, float intensity) {
+    auto* light = new (std::nothrow) ZcInfLight3(direction, intensity);
+    if (!light) return ZC_E_NOMEMORY;
+    const int32_t status = lights_.SetAtIndex(lights_.GetSize(), light);
+    light->Release();  // the array holds it now (or nobody does)
+    return status;
+}
+
+int32_t ZcLight3::RemoveLight(const ZcVector3D& direction, float intensity) {
+    const int32_t n = lights_.GetSize();
+    for (int32_t i = 0; i < n; ++i) {
+        ZcInfLight3* light = GetLight(i);
+        if (!light || light->GetIntensity() != intensity ||
+            !(light->GetDirection().CosAngle(direction) > 0.999f))
+            continue;
+        if (ZcInfLight3* last = GetLight(n - 1)) light->AssignMembers(*last);
+        return lights_.SetSize(n - 1);
+    }
+    return ZC_E_NOTFOUND;
+}
+
+int32_t ZcLight3::RemoveLightAt(int32_t slot) {
+    ZcObject* removed = nullptr;
+    const int32_t status = lights_.RemoveAtIndex(slot, &removed);
+    if (status != ZC_OK) return status;
+    if (removed) removed->Release();
+    return lights_.SetSize(lights_.GetCount());
+}
+
+int32_t ZcLight3::ComputeShade(const ZcVector3D& n) const {
+    int32_t acc = ambientFixed_;
+    for (int32_t i = 0; i < lights_.GetSize() && acc < kZcFullShade; ++i) {
+        const ZcInfLight3* light = GetLight(i);
+        if (!light) continue;
+        const float d = -light->GetDirection().Dot(n);
+        if (d > 0.0f) acc += static_cast<int32_t>(static_cast<float>(light->GetFixedIntensity()) * d);
+    }
+    if (acc < 0) return 0;
+    return acc >= kZcFullShade ? kZcFullShade : acc;
+}
+
+int32_t ZcLight3::CompareMembers(const ZcLight3& other) const {
+    return this < &other ? -1 : (this > &other ? 1 : 0);
+}
+
+int32_t ZcLight3::IsEqual(const ZcObject* other) const {
+    return EqualByMembers(*this, other);
+}
+int32_t ZcLight3::Compare(const ZcObject* other) const {
+    return CompareByMembers(*this, other);
+}
+
+ZcObject* ZcLight3::Clone() const {
+    return ZcCloneChecked<ZcLight3>([this](ZcLight3& c) { return c = *this; });
+}
+
+ZcObject* ZcLight3::NewInstance() const {
+    return new (std::nothrow) ZcLight3;
+}
+
+// Stored form: the light array as an object, ambient and edge intensities, the edge flag (16 bits),
+// then the ZcObject level. Intensities read back are clamped again.
+int32_t ZcLight3::WriteBody(ZcArchive& ar) {
+    ar.WriteObject(&lights_);
+    ar.Write4(ambient_).Write4(edge_).WriteInt16(edgeOn_);
+    return EndWithRootLevel(ar, [&] { return ZcObject::Write(ar); });
+}
+
+int32_t ZcLight3::ReadBody(ZcArchive& ar, int32_t) {
+    if (ar.IsHealthy()) ar >> lights_;
+    float ambient = ambient_, edge = edge_;
+    int32_t on = edgeOn_;
+    ZcReadField(ar, ambient);
+    ZcReadField(ar, edge);
+    ZcReadField16(ar, on);
+    SetAmbient(ambient);
+    SetEdge(edge, on);
+    // Only lights belong in the array; anything else read from a file is dropped.
+    for (int32_t i = lights_.GetSize() - 1; i >= 0; --i) {
+        ZcObject* item = lights_.GetAtIndex(i);
+        if (!item || !item->IsKindOf(&ZcInfLight3::ClassInfo)) {
+            ZcObject* removed = nullptr;
+            lights_.RemoveAtIndex(i, &removed);
+            if (removed) removed->Release();
+        }
+    }
+    lights_.SetSize(lights_.GetCount());
+    return EndWithRootLevel(ar, [&] { return ZcObject::Read(ar); });
+}
+
+int32_t ZcLight3::Write(ZcArchive& ar) {
+    return ZcWriteLevel(ar, &ZcLight3::ClassInfo, [&] { return ZcLight3::WriteBody(ar); });
+}
+
+int32_t ZcLight3::Read(ZcArchive& ar) {
+    return ZcReadLevel(ar, &ZcLight3::ClassInfo, [&](int32_t s) { return ZcLight3::ReadBody(ar, s); });
+}
