@@ -9,7 +9,7 @@
 #include "graphics/attributes/brush.h"
 #include "graphics/geometry/arc.h"
 #include "graphics/geometry/path.h"
-#include "graphics/geometry/point3d.h"
+#include "graphics/geometry/point3d_list.h"
 #include "graphics/render/pen_stroker.h"
 #include "graphics/render/view3d.h"
 

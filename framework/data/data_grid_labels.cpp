@@ -1,5 +1,5 @@
-// Data-grid labels: defaults, lookups through a display order, spans and composite labels. An empty
-// label cell continues the label before it (to the left for column labels, above for row labels).
+// ZcDataGrid: data-grid labels: defaults, lookups through a display order, spans and composite labels. An
+// empty label cell continues the label before it (to the left for column labels, above for row labels).
 #include <algorithm>
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// Reading dates and times from text through fixed element patterns.
+// ZcDateTime: reading dates and times from text through fixed element patterns.
 #include <initializer_list>
 #include <iterator>
 

@@ -1,4 +1,4 @@
-// Compiling one format-code section into steps (ZcFormatter::ParseSection).
+// ZcFormatter: compiling one format-code section into steps (ZcFormatter::ParseSection).
 #include <charconv>
 #include <cstring>
 

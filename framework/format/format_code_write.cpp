@@ -1,4 +1,4 @@
-// Writing a compiled section back as code text (ZcFormatter::GetCode).
+// ZcFormatter: writing a compiled section back as code text (ZcFormatter::GetCode).
 #include <charconv>
 
 #include "framework/app/intl.h"

@@ -1,4 +1,4 @@
-// Rendering a value through one compiled section (ZcFormatter::FormatValue).
+// ZcFormatter: rendering a value through one compiled section (ZcFormatter::FormatValue).
 #include <cmath>
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// The class-wide word tables of format codes and the four regional currency codes.
+// ZcFormatter: the class-wide word tables of format codes and the four regional currency codes.
 #include <algorithm>
 
 #include "framework/app/intl.h"

@@ -5,7 +5,7 @@
 #include "graphics/attributes/color.h"
 #include "graphics/attributes/pen.h"
 #include "graphics/geometry/point.h"
-#include "graphics/geometry/point3d.h"
+#include "graphics/geometry/point3d_list.h"
 #include "graphics/pictures/picture.h"
 #include "zcchart/zc_records_marker.h"
 

@@ -1,4 +1,4 @@
-// Drawing of the marker shapes in device units on the driver's direct driver.
+// ZcPointAttributes: drawing of the marker shapes in device units on the driver's direct driver.
 #include <cstdint>
 
 #include "graphics/attributes/brush.h"

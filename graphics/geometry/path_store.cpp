@@ -1,5 +1,6 @@
-// Stored forms of point lists and paths: version 1, the block count, then each block's count and points.
-// Blocks are read back through the chained appends, so the blocks after the first come back reversed.
+// ZcPath and ZcPointFList: stored forms of point lists and paths: version 1, the block count, then each
+// block's count and points. Blocks are read back through the chained appends, so the blocks after the first
+// come back reversed.
 #include "graphics/geometry/path.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/geometry/store.h"

@@ -1,4 +1,4 @@
-// Segment intersection, the even-odd crossing rule, and the union of closed outlines.
+// ZcPath: segment intersection, the even-odd crossing rule, and the union of closed outlines.
 #include <cmath>
 
 #include "graphics/geometry/path.h"

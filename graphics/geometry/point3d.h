@@ -1,62 +1,54 @@
-// 3D vectors and 3D point lists (polygons, polylines and glyph contours for the render driver).
+// 3D points (float, plot space).
 #pragma once
 
-#include "graphics/geometry/block_array.h"
-#include "graphics/geometry/box3d.h"
-#include "graphics/geometry/chained_blocks.h"
+#include "graphics/geometry/point.h"
 
-class ZcPath;
+struct ZcPoint3D {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
 
-struct ZcVector3D : ZcPoint3D {
-    constexpr ZcVector3D() = default;
-    constexpr ZcVector3D(float px, float py, float pz) : ZcPoint3D(px, py, pz) {}
-    constexpr explicit ZcVector3D(const ZcPoint3D& p) : ZcPoint3D(p) {}
+    constexpr ZcPoint3D() = default;
+    constexpr ZcPoint3D(float px, float py, float pz) : x(px), y(py), z(pz) {}
+    constexpr explicit ZcPoint3D(const ZcPointF& p) : x(p.x), y(p.y), z(0.0f) {}
+    constexpr explicit ZcPoint3D(const ZcPoint& p) : x(static_cast<float>(p.x)), y(static_cast<float>(p.y)) {}
 
-    float Length() const;
-    // this := v / |v|; a zero vector leaves this unchanged.
-    ZcVector3D& SetNormalized(const ZcVector3D& v);
-    ZcVector3D& SetCross(const ZcVector3D& a, const ZcVector3D& b);
-    // Dot product of the normalised vectors; 0 when either is zero.
-    float CosAngle(const ZcVector3D& other) const;
-    float Dot(const ZcVector3D& o) const { return x * o.x + y * o.y + z * o.z; }
-};
+    constexpr ZcPoint3D operator+(const ZcPoint3D& p) const { return {x + p.x, y + p.y, z + p.z}; }
+    constexpr ZcPoint3D operator-(const ZcPoint3D& p) const { return {x - p.x, y - p.y, z - p.z}; }
+    constexpr ZcPoint3D operator+=(const ZcPoint3D& p) {
+        x += p.x;
+        y += p.y;
+        z += p.z;
+        return *this;
+    }
+    constexpr ZcPoint3D operator-=(const ZcPoint3D& p) {
+        x -= p.x;
+        y -= p.y;
+        z -= p.z;
+        return *this;
+    }
+    constexpr ZcPoint3D operator*(float f) const { return {x * f, y * f, z * f}; }
+    constexpr ZcPoint3D operator/(float f) const { return {x / f, y / f, z / f}; }
 
-class ZcPoint3DList : public ZcChainedBlocks<ZcPoint3DList> {
-  public:
-    // A block holds at most this many points.
-    static constexpr uint32_t kMaxPoints = 4068;
-
-    ZcPoint3DList() = default;
-    explicit ZcPoint3DList(const ZcPath& path);
-    ~ZcPoint3DList() { RemoveAll(1); }
-
-    int32_t Add(const ZcPoint3D& p);
-    int32_t AddChained(const ZcPoint3D& p);
-    // Count 0 (the heap array freed only with the flag); every chained block destroyed.
-    void RemoveAll(int32_t freeArray);
-    int32_t GetBlockCount() const { return CountBlocks(); }
-    // z of the plane through the first block's points 0-2 at p: 1 and q written, or 0.
-    int32_t PlaneZAt(const ZcPointF& p, ZcPoint3D* q) const;
-
-    uint32_t Count() const { return points_.Count(); }
-    uint32_t Capacity() const { return points_.Capacity(); }
-    const ZcPoint3D& operator[](uint32_t i) const { return points_[i]; }
-    ZcPoint3D& operator[](uint32_t i) { return points_[i]; }
+    void Get(float out[3]) const {
+        out[0] = x;
+        out[1] = y;
+        out[2] = z;
+    }
+    void Set(const float in[3]) {
+        x = in[0];
+        y = in[1];
+        z = in[2];
+    }
 
     int32_t IsStorable() const { return -1; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
-    int32_t Read(ZcArchive& ar);
-    int32_t Write(ZcArchive& ar) const;
-
-  private:
-    ZcBlockArray<ZcPoint3D, kMaxPoints> points_;
+    int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
+    int32_t Write(ZcArchive& ar) const { return WriteBody(ar); }
 };
 
-// Pointer forms: a 16-bit presence word (-1 or 0) before the object.
-ZcArchive& operator<<(ZcArchive& ar, const ZcVector3D* v);
-ZcArchive& operator>>(ZcArchive& ar, ZcVector3D*& v);
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList* v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList*& v);
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList& v);
+static_assert(sizeof(ZcPoint3D) == 12);
+
+ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3D& v);
+ZcArchive& operator>>(ZcArchive& ar, ZcPoint3D& v);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/geometry/path.h"
-#include "graphics/geometry/point3d.h"
+#include "graphics/geometry/point3d_list.h"
 #include "graphics/geometry/testing/archive_fixture.h"
 
 namespace {

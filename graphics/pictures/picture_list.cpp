@@ -1,4 +1,4 @@
-// The global picture list: holders the host can name, in the order they were added.
+// ZcPicture: the global picture list: holders the host can name, in the order they were added.
 #include <cstdio>
 #include <cstring>
 #include <new>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/objects/array.h"
-#include "graphics/geometry/point3d.h"
+#include "graphics/geometry/point3d_list.h"
 
 // Full intensity in 16.16 fixed point.
 inline constexpr int32_t kZcFullShade = 65536;

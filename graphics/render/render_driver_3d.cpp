@@ -1,5 +1,5 @@
-// The render driver's 3D primitives: lines and polygons of local 3D points, boxes and glyph outlines,
-// mapped through the full transform and drawn on the target.
+// ZcRenderDriver: the render driver's 3D primitives: lines and polygons of local 3D points, boxes and glyph
+// outlines, mapped through the full transform and drawn on the target.
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/font.h"
 #include "graphics/attributes/pen.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "graphics/drivers/display_driver.h"
-#include "graphics/geometry/point3d.h"
+#include "graphics/geometry/point3d_list.h"
 #include "graphics/render/light3.h"
 #include "graphics/render/view3d.h"
 

@@ -1,4 +1,5 @@
-// The render driver base's 2D operations: figures in the local XY plane (z 0), shaded as one face.
+// ZcRenderDriverBase: the render driver base's 2D operations: figures in the local XY plane (z 0), shaded as
+// one face.
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/pen.h"
 #include "graphics/geometry/arc.h"

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "graphics/geometry/box3d.h"
-#include "graphics/geometry/point3d.h"
+#include "graphics/geometry/point3d_list.h"
 
 struct ZcBrush;
 struct ZcPen;

@@ -1,5 +1,5 @@
-// Text in a local 3D frame: glyph outlines filled in the frame's plane, laid out in font design units,
-// with strikeout and underline bands. 3D text is never shaded.
+// ZcRenderDriverBase: text in a local 3D frame: glyph outlines filled in the frame's plane, laid out in font
+// design units, with strikeout and underline bands. 3D text is never shaded.
 #include "framework/objects/number_scan.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/font.h"

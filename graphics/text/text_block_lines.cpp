@@ -1,4 +1,4 @@
-// The text block's lines: splitting (with word wrap), placing and drawing them.
+// ZcTextBlock: the text block's lines: splitting (with word wrap), placing and drawing them.
 #include <algorithm>
 #include <cstring>
 #include <new>

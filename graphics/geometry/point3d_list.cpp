@@ -1,4 +1,4 @@
-#include "graphics/geometry/point3d.h"
+#include "graphics/geometry/point3d_list.h"
 
 #include <cmath>
 
