@@ -313,10 +313,9 @@ int32_t ZcDataGrid::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcDataGrid::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcDataGrid::ClassInfo, [&] { return ZcDataGrid::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcDataGrid::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcDataGrid::ClassInfo,
-                       [&](int32_t schema) { return ZcDataGrid::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -166,10 +166,9 @@ int32_t ZcLmdArray::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcLmdArray::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcLmdArray::ClassInfo, [&] { return ZcLmdArray::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcLmdArray::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcLmdArray::ClassInfo,
-                       [&](int32_t schema) { return ZcLmdArray::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -277,10 +277,9 @@ int32_t ZcMatrix::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcMatrix::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcMatrix::ClassInfo, [&] { return ZcMatrix::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcMatrix::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcMatrix::ClassInfo,
-                       [&](int32_t schema) { return ZcMatrix::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

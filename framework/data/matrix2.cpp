@@ -403,10 +403,9 @@ int32_t ZcMatrix2::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcMatrix2::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcMatrix2::ClassInfo, [&] { return ZcMatrix2::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcMatrix2::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcMatrix2::ClassInfo,
-                       [&](int32_t schema) { return ZcMatrix2::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

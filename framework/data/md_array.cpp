@@ -310,10 +310,9 @@ int32_t ZcMdArray::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcMdArray::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcMdArray::ClassInfo, [&] { return ZcMdArray::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcMdArray::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcMdArray::ClassInfo,
-                       [&](int32_t schema) { return ZcMdArray::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -248,22 +248,19 @@ ZcObject* ZcDateTime::Clone() const {
 // Stored form: 8 bytes serial, then the ZcValue level; the fields are recomputed from the serial.
 int32_t ZcDateTime::WriteBody(ZcArchive& ar) {
     ar.Write8(serial_);
-    const int32_t status = ZcValue::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcValue::Write(ar));
 }
 
 int32_t ZcDateTime::ReadBody(ZcArchive& ar, int32_t) {
     ar.Read8(serial_);
     if (ar.IsHealthy()) ar.SetError(SetSerial());
-    const int32_t status = ZcValue::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcValue::Read(ar));
 }
 
 int32_t ZcDateTime::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcDateTime::ClassInfo, [&] { return ZcDateTime::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcDateTime::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcDateTime::ClassInfo,
-                       [&](int32_t schema) { return ZcDateTime::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

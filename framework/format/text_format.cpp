@@ -87,12 +87,11 @@ int32_t ZcTextFormat::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcTextFormat::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcTextFormat::ClassInfo, [&] { return ZcTextFormat::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcTextFormat::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcTextFormat::ClassInfo,
-                       [&](int32_t schema) { return ZcTextFormat::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcTextFormat::IsEqual(const ZcObject*) const {

@@ -250,7 +250,7 @@ int32_t ZcArray::WriteBody(ZcArchive& ar) {
         ar.WriteObject(slots_[i]);
         status = ar.GetError();
     }
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, status);
 }
 
 int32_t ZcArray::ReadBody(ZcArchive& ar, int32_t) {
@@ -267,14 +267,13 @@ int32_t ZcArray::ReadBody(ZcArchive& ar, int32_t) {
     for (int32_t i = 0; i < size_; ++i)
         if (slots_[i]) ++count_;
     if (status == ZC_OK && count_ != stored) status = ar.SetError(ZC_E_RANGE);  // the stored count disagrees
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, status);
 }
 
 int32_t ZcArray::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcArray::ClassInfo, [&] { return ZcArray::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcArray::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcArray::ClassInfo,
-                       [&](int32_t schema) { return ZcArray::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -39,23 +39,20 @@ int32_t ZcAssociation::WriteBody(ZcArchive& ar) {
     ar.WriteObject(key_);
     ar.WriteObject(value_);
     if (ar.GetError() != ZC_OK) return ar.GetError();
-    const int32_t status = ZcObject::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Write(ar));
 }
 
 int32_t ZcAssociation::ReadBody(ZcArchive& ar, int32_t) {
     ZcReadMember(ar, key_);
     if (ar.GetError() == ZC_OK) ZcReadMember(ar, value_);
     if (ar.GetError() != ZC_OK) return ar.GetError();
-    const int32_t status = ZcObject::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Read(ar));
 }
 
 int32_t ZcAssociation::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcAssociation::ClassInfo, [&] { return ZcAssociation::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcAssociation::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcAssociation::ClassInfo,
-                       [&](int32_t schema) { return ZcAssociation::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -302,7 +302,7 @@ int32_t ZcBtree::WriteBody(ZcArchive& ar) {
         ar.WriteObject(item);
         status = ar.GetError();
     }
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, status);
 }
 
 // A duplicate item read back is 1102, a null reference 1101.
@@ -311,10 +311,9 @@ int32_t ZcBtree::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcBtree::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcBtree::ClassInfo, [&] { return ZcBtree::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcBtree::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcBtree::ClassInfo,
-                       [&](int32_t schema) { return ZcBtree::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -93,16 +93,14 @@ int32_t ZcCollection::RemoveEqual(const ZcObject* object, ZcObject** out) {
 // derived level, which restores its items and checks it.
 int32_t ZcCollection::WriteBody(ZcArchive& ar) {
     ar.WriteInt16(count_);
-    const int32_t status = ZcObject::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Write(ar));
 }
 
 int32_t ZcCollection::ReadBody(ZcArchive& ar, int32_t) {
     int32_t count = 0;
     ar.ReadCount(count, 0);
     count_ = count;
-    const int32_t status = ZcObject::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Read(ar));
 }
 
 int32_t ZcCollection::ReadAddedItems(ZcArchive& ar) {
@@ -117,14 +115,13 @@ int32_t ZcCollection::ReadAddedItems(ZcArchive& ar) {
         status = ar.SetError(Add(item, nullptr));
         if (item) item->Release();
     }
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, status);
 }
 
 int32_t ZcCollection::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcCollection::ClassInfo, [&] { return ZcCollection::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcCollection::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcCollection::ClassInfo,
-                       [&](int32_t schema) { return ZcCollection::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -62,21 +62,18 @@ int32_t ZcDouble::GetText(char* buffer, int32_t& size) const {
 // Stored form: 8 bytes value, 2 bytes decimals (signed), then the ZcValue level.
 int32_t ZcDouble::WriteBody(ZcArchive& ar) {
     ar.Write8(value_).WriteInt16(decimals_);
-    const int32_t status = ZcValue::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcValue::Write(ar));
 }
 
 int32_t ZcDouble::ReadBody(ZcArchive& ar, int32_t) {
     ar.Read8(value_).ReadInt16(decimals_);
-    const int32_t status = ZcValue::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcValue::Read(ar));
 }
 
 int32_t ZcDouble::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcDouble::ClassInfo, [&] { return ZcDouble::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcDouble::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcDouble::ClassInfo,
-                       [&](int32_t schema) { return ZcDouble::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

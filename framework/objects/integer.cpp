@@ -41,21 +41,18 @@ int32_t ZcInteger::GetText(char* buffer, int32_t& size) const {
 // Stored form: 4 bytes value, then the ZcValue level.
 int32_t ZcInteger::WriteBody(ZcArchive& ar) {
     ar.Write4(value_);
-    const int32_t status = ZcValue::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcValue::Write(ar));
 }
 
 int32_t ZcInteger::ReadBody(ZcArchive& ar, int32_t) {
     ar.Read4(value_);
-    const int32_t status = ZcValue::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcValue::Read(ar));
 }
 
 int32_t ZcInteger::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcInteger::ClassInfo, [&] { return ZcInteger::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcInteger::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcInteger::ClassInfo,
-                       [&](int32_t schema) { return ZcInteger::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -224,7 +224,7 @@ int32_t ZcList::WriteBody(ZcArchive& ar) {
         ar.WriteObject(n->item);
         status = ar.GetError();
     }
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, status);
 }
 
 // A null reference read back is refused.
@@ -233,9 +233,9 @@ int32_t ZcList::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcList::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcList::ClassInfo, [&] { return ZcList::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcList::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcList::ClassInfo, [&](int32_t schema) { return ZcList::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

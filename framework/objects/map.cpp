@@ -52,19 +52,17 @@ int32_t ZcMap::Compare(const ZcObject* other) const {
 
 // Stored form: the ZcBtree level through its Write.
 int32_t ZcMap::WriteBody(ZcArchive& ar) {
-    const int32_t status = ZcBtree::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcBtree::Write(ar));
 }
 
 int32_t ZcMap::ReadBody(ZcArchive& ar, int32_t) {
-    const int32_t status = ZcBtree::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcBtree::Read(ar));
 }
 
 int32_t ZcMap::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcMap::ClassInfo, [&] { return ZcMap::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcMap::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcMap::ClassInfo, [&](int32_t schema) { return ZcMap::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

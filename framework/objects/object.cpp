@@ -157,12 +157,11 @@ int32_t ZcObject::WriteBody(ZcArchive& ar) {
 }
 
 int32_t ZcObject::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcObject::ClassInfo,
-                       [&](int32_t schema) { return ZcObject::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcObject::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcObject::ClassInfo, [&] { return ZcObject::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcObject::ReadRoot(ZcArchive& ar) {

@@ -61,10 +61,9 @@ int32_t ZcStack::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcStack::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcStack::ClassInfo, [&] { return ZcStack::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcStack::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcStack::ClassInfo,
-                       [&](int32_t schema) { return ZcStack::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

@@ -8,20 +8,26 @@
 #include "framework/objects/object.h"
 #include "zcchart/zc_status.h"
 
-// The level's Write: its own class header (not the object's exact class), then its body.
-template <class Body>
-int32_t ZcWriteLevel(ZcArchive& ar, const ZcClassInfo* level, Body body) {
-    const int32_t status = ar.WriteClass(level);
-    return status != ZC_OK ? status : body();
+// A level's body ends with the failure of its last step (mostly the level below it), else with the
+// stream's status taken into the sticky error.
+inline int32_t ZcEndLevel(ZcArchive& ar, int32_t status = ZC_OK) {
+    return status != ZC_OK ? status : ar.CheckStream();
 }
 
-// The level's Read: the header of exactly this level's class, then its body with the stored schema.
-template <class Body>
-int32_t ZcReadLevel(ZcArchive& ar, const ZcClassInfo* level, Body body) {
-    const ZcClassInfo* cls = level;
+// Write of class T's own level: T's class header (not the object's exact class), then T's body.
+template <class T>
+int32_t ZcWriteLevel(ZcArchive& ar, T& self) {
+    const int32_t status = ar.WriteClass(&T::ClassInfo);
+    return status != ZC_OK ? status : self.T::WriteBody(ar);
+}
+
+// Read of class T's own level: the header of exactly T, then T's body with the stored schema.
+template <class T>
+int32_t ZcReadLevel(ZcArchive& ar, T& self) {
+    const ZcClassInfo* cls = &T::ClassInfo;
     int32_t schema = 0;
     const int32_t status = ar.ReadClass(cls, schema, true);
-    return status != ZC_OK ? status : body(schema);
+    return status != ZC_OK ? status : self.T::ReadBody(ar, schema);
 }
 
 // Reads a reference of the class or one derived from it, releasing what the pointer held.

@@ -310,8 +310,7 @@ int32_t ZcString::WriteBody(ZcArchive& ar) {
     if (length_ > INT16_MAX) return ar.SetError(ZC_E_RANGE);  // the 16-bit length cannot carry it
     ar.WriteInt16(length_);
     if (length_ > 0) ar.WriteBytes(text_, static_cast<uint32_t>(length_) + 1);
-    const int32_t status = ZcValue::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcValue::Write(ar));
 }
 
 int32_t ZcString::ReadBody(ZcArchive& ar, int32_t) {
@@ -329,15 +328,13 @@ int32_t ZcString::ReadBody(ZcArchive& ar, int32_t) {
         if (!terminated) ar.SetError(ZC_E_RANGE);
     }
     if (ar.GetError() != ZC_OK) return ar.GetError();
-    const int32_t status = ZcValue::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcValue::Read(ar));
 }
 
 int32_t ZcString::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcString::ClassInfo, [&] { return ZcString::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcString::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcString::ClassInfo,
-                       [&](int32_t schema) { return ZcString::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

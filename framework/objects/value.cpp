@@ -10,22 +10,19 @@ ZC_IMPLEMENT_CLASS(ZcValue, 1, nullptr, &ZcObject::ClassInfo)
 
 // Stored level: the ZcObject level only (its class header).
 int32_t ZcValue::WriteBody(ZcArchive& ar) {
-    const int32_t status = ZcObject::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Write(ar));
 }
 
 int32_t ZcValue::ReadBody(ZcArchive& ar, int32_t) {
-    const int32_t status = ZcObject::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Read(ar));
 }
 
 int32_t ZcValue::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcValue::ClassInfo, [&] { return ZcValue::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcValue::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcValue::ClassInfo,
-                       [&](int32_t schema) { return ZcValue::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcPrintNumberText(char* buffer, int32_t& size, const char* format, ...) {

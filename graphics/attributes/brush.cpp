@@ -69,10 +69,3 @@ int32_t ZcBrush::Read(ZcArchive& ar) {
 int32_t ZcBrush::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kBrushVersion, *this);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcBrush& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcBrush& v) {
-    return v.Read(ar), ar;
-}

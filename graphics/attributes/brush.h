@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics/attributes/color.h"
+#include "graphics/geometry/store.h"
 
 enum ZcBrushStyle : int32_t { ZcBrushNone = 0, ZcBrushSolid = 1, ZcBrushPattern = 2, ZcBrushHatch = 3 };
 
@@ -30,6 +31,3 @@ struct ZcBrush {
 
 // Passed wherever nothing is to be filled.
 extern ZcBrush ZcDefaultBrush;
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcBrush& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcBrush& v);

@@ -68,10 +68,3 @@ int32_t ZcColor::Read(ZcArchive& ar) {
 int32_t ZcColor::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kColorVersion, *this);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcColor& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcColor& v) {
-    return v.Read(ar), ar;
-}

@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
+#include "graphics/geometry/store.h"
 #include "zcchart/zc_records.h"
 #include "zcwin/windef.h"
-
-class ZcArchive;
 
 struct ZcColor {
     uint8_t red = 0;
@@ -51,6 +50,3 @@ struct ZcColor {
 };
 
 static_assert(sizeof(ZcColor) == 4);
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcColor& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcColor& v);

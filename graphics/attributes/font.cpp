@@ -188,8 +188,7 @@ int32_t ZcFont::WriteBody(ZcArchive& ar) {
     ar.WriteObject(GetFaceName());
     ar.Write4(size_).WriteInt16(style_).WriteInt16(effects_);
     color_.Write(ar);
-    const int32_t status = ZcObject::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Write(ar));
 }
 
 int32_t ZcFont::ReadBody(ZcArchive& ar, int32_t) {
@@ -198,14 +197,13 @@ int32_t ZcFont::ReadBody(ZcArchive& ar, int32_t) {
     ZcReadField16(ar, style_);
     ZcReadField16(ar, effects_);
     if (ar.IsHealthy()) color_.Read(ar);
-    const int32_t status = ar.IsHealthy() ? ZcObject::Read(ar) : ar.CheckStream();
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Read(ar));
 }
 
 int32_t ZcFont::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcFont::ClassInfo, [&] { return ZcFont::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcFont::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcFont::ClassInfo, [&](int32_t schema) { return ZcFont::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }

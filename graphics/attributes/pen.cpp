@@ -98,10 +98,3 @@ int32_t ZcPen::Read(ZcArchive& ar) {
 int32_t ZcPen::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kPenVersion, *this);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcPen& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcPen& v) {
-    return v.Read(ar), ar;
-}

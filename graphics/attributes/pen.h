@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/attributes/color.h"
+#include "graphics/geometry/store.h"
 
 enum ZcPenStyle : int32_t { ZcPenNone = 0, ZcPenSolid = 1, ZcPenSolidWide = 9 };
 enum ZcPenJoin : int32_t { ZcJoinMiter = 0, ZcJoinRound = 1, ZcJoinBevel = 2 };
@@ -36,6 +37,3 @@ struct ZcPen {
 
 // Passed wherever no line is to be drawn.
 extern ZcPen ZcDefaultPen;
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcPen& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPen& v);

@@ -70,12 +70,11 @@ int32_t ZcBackdrop::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcBackdrop::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcBackdrop::ClassInfo, [&] { return ZcBackdrop::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcBackdrop::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcBackdrop::ClassInfo,
-                       [&](int32_t schema) { return ZcBackdrop::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcBackdrop::IsEqual(const ZcObject* other) const {

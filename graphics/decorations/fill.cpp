@@ -67,11 +67,11 @@ int32_t ZcFill::ReadBody(ZcArchive& ar, int32_t) {
 }
 
 int32_t ZcFill::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcFill::ClassInfo, [&] { return ZcFill::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcFill::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcFill::ClassInfo, [&](int32_t schema) { return ZcFill::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcFill::IsEqual(const ZcObject* other) const {

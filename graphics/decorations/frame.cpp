@@ -107,10 +107,3 @@ int32_t ZcFrame::Read(ZcArchive& ar) {
 int32_t ZcFrame::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kFrameVersion, *this);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcFrame& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcFrame& v) {
-    return v.Read(ar), ar;
-}

@@ -5,9 +5,9 @@
 
 #include "graphics/attributes/color.h"
 #include "graphics/geometry/rect.h"
+#include "graphics/geometry/store.h"
 #include "zcchart/zc_records_fill.h"
 
-class ZcArchive;
 class ZcGraphicsDriver;
 
 // Bands from the outside in, w the device width of the line: 1 = w; 2 = w, w, w; 3 = w, w, 2w; 4 = 2w, w, w.
@@ -43,6 +43,3 @@ struct ZcFrame {
     int32_t Read(ZcArchive& ar);
     int32_t Write(ZcArchive& ar) const;
 };
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcFrame& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcFrame& v);

@@ -114,10 +114,3 @@ int32_t ZcGradient::Read(ZcArchive& ar) {
 int32_t ZcGradient::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kGradientVersion, *this);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcGradient& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcGradient& v) {
-    return v.Read(ar), ar;
-}

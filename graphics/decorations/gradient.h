@@ -5,9 +5,9 @@
 
 #include "graphics/attributes/color.h"
 #include "graphics/geometry/rect.h"
+#include "graphics/geometry/store.h"
 #include "zcchart/zc_records_fill.h"
 
-class ZcArchive;
 class ZcGraphicsDriver;
 
 enum ZcGradientStyle : int32_t {
@@ -42,6 +42,3 @@ struct ZcGradient {
     int32_t Read(ZcArchive& ar);
     int32_t Write(ZcArchive& ar) const;
 };
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcGradient& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcGradient& v);

@@ -109,13 +109,3 @@ int32_t ZcPointAttributes::Read(ZcArchive& ar) {
     if (!ZcReadVersion(ar, kVersion, version)) return ar.GetResult();
     return ReadBody(ar, version);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcPointAttributes& v) {
-    v.Write(ar);
-    return ar;
-}
-
-ZcArchive& operator>>(ZcArchive& ar, ZcPointAttributes& v) {
-    v.Read(ar);
-    return ar;
-}

@@ -6,10 +6,10 @@
 #include "graphics/attributes/pen.h"
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/point3d_list.h"
+#include "graphics/geometry/store.h"
 #include "graphics/pictures/picture.h"
 #include "zcchart/zc_records_marker.h"
 
-class ZcArchive;
 class ZcGraphicsDriver;
 
 enum ZcMarkerStyle : int32_t {
@@ -67,6 +67,3 @@ class ZcPointAttributes {
     int32_t DrawShape(ZcGraphicsDriver& d, const ZcPoint& c) const;
     int32_t DrawBall(ZcGraphicsDriver& d, const ZcPoint& c, const ZcPoint& r1) const;
 };
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcPointAttributes& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPointAttributes& v);

@@ -105,10 +105,3 @@ int32_t ZcShadow::Read(ZcArchive& ar) {
 int32_t ZcShadow::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kShadowVersion, *this);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcShadow& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcShadow& v) {
-    return v.Read(ar), ar;
-}

@@ -5,9 +5,9 @@
 
 #include "graphics/attributes/brush.h"
 #include "graphics/geometry/rect.h"
+#include "graphics/geometry/store.h"
 #include "zcchart/zc_records_fill.h"
 
-class ZcArchive;
 class ZcGraphicsDriver;
 
 enum ZcShadowStyle : int32_t { ZcShadowNone = 0, ZcShadowDrawn = 1 };
@@ -32,6 +32,3 @@ struct ZcShadow {
     int32_t Read(ZcArchive& ar);
     int32_t Write(ZcArchive& ar) const;
 };
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcShadow& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcShadow& v);

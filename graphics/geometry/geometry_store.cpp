@@ -59,34 +59,3 @@ int32_t ZcBox3D::ReadBody(ZcArchive& ar, int32_t) {
 int32_t ZcBox3D::WriteBody(ZcArchive& ar) const {
     return ZcWriteParts(ar, p1, p2);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcPointF& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcPointF& v) {
-    return v.Read(ar), ar;
-}
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint& v) {
-    return v.Read(ar), ar;
-}
-ZcArchive& operator<<(ZcArchive& ar, const ZcRectF& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcRectF& v) {
-    return v.Read(ar), ar;
-}
-ZcArchive& operator<<(ZcArchive& ar, const ZcRect& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcRect& v) {
-    return v.Read(ar), ar;
-}
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3D& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3D& v) {
-    return v.Read(ar), ar;
-}

@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
+#include "graphics/geometry/store.h"
 #include "zcwin/windef.h"
-
-class ZcArchive;
 
 struct ZcPointF {
     float x = 0.0f;
@@ -95,9 +94,3 @@ struct ZcPoint {
 };
 
 static_assert(sizeof(ZcPointF) == 8 && sizeof(ZcPoint) == 8);
-
-// Stream operators: Write and Read; the archive's sticky error carries any failure.
-ZcArchive& operator<<(ZcArchive& ar, const ZcPointF& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPointF& v);
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint& v);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics/geometry/point.h"
+#include "graphics/geometry/store.h"
 
 struct ZcPoint3D {
     float x = 0.0f;
@@ -49,6 +50,3 @@ struct ZcPoint3D {
 };
 
 static_assert(sizeof(ZcPoint3D) == 12);
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3D& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3D& v);

@@ -102,22 +102,3 @@ int32_t ZcPoint3DList::Read(ZcArchive& ar) {
 int32_t ZcPoint3DList::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kListVersion, *this);
 }
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcVector3D* v) {
-    return ZcWritePresent(ar, v), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcVector3D*& v) {
-    return ZcReadPresent(ar, v), ar;
-}
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList* v) {
-    return ZcWritePresent(ar, v), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList*& v) {
-    return ZcReadPresent(ar, v), ar;
-}
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList& v) {
-    return v.Read(ar), ar;
-}

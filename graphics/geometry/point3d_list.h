@@ -4,6 +4,7 @@
 #include "graphics/geometry/block_array.h"
 #include "graphics/geometry/box3d.h"
 #include "graphics/geometry/chained_blocks.h"
+#include "graphics/geometry/store.h"
 
 class ZcPath;
 
@@ -52,11 +53,3 @@ class ZcPoint3DList : public ZcChainedBlocks<ZcPoint3DList> {
   private:
     ZcBlockArray<ZcPoint3D, kMaxPoints> points_;
 };
-
-// Pointer forms: a 16-bit presence word (-1 or 0) before the object.
-ZcArchive& operator<<(ZcArchive& ar, const ZcVector3D* v);
-ZcArchive& operator>>(ZcArchive& ar, ZcVector3D*& v);
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList* v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList*& v);
-ZcArchive& operator<<(ZcArchive& ar, const ZcPoint3DList& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcPoint3DList& v);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/geometry/point.h"
+#include "graphics/geometry/store.h"
 
 struct ZcRectF {
     ZcPointF p1;
@@ -56,11 +57,6 @@ struct ZcRect {
 };
 
 static_assert(sizeof(ZcRectF) == 16 && sizeof(ZcRect) == 16);
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcRectF& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcRectF& v);
-ZcArchive& operator<<(ZcArchive& ar, const ZcRect& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcRect& v);
 
 // Grid of equal square-ish cells for placing several items (pies) in one rectangle.
 void ZcChooseGrid(const ZcRectF& area, float gap, float extraHeight, int32_t n, int32_t* rows,

@@ -3,10 +3,13 @@
 // ends by taking the stream's status into the archive's sticky error.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <new>
 
 #include "framework/objects/archive.h"
+#include "framework/objects/object.h"
+#include "framework/objects/stored_level.h"
 #include "zcchart/zc_status.h"
 
 // A field takes the value read only when the read succeeded.
@@ -49,10 +52,6 @@ inline bool ZcReadVersion(ZcArchive& ar, int32_t own, int32_t& version) {
 inline bool ZcReadVersion(ZcArchive& ar, int32_t own) {
     int32_t version = 0;
     return ZcReadVersion(ar, own, version);
-}
-
-inline int32_t ZcEndLevel(ZcArchive& ar) {
-    return ar.CheckStream();
 }
 
 // Read and Write of a class whose stored form starts with a version word.
@@ -109,4 +108,35 @@ int32_t ZcWriteBlocks(ZcArchive& ar, const List& head) {
         for (uint32_t i = 0; i < b->Count(); ++i) (*b)[i].Write(ar);
     }
     return ZcEndLevel(ar);
+}
+
+// The plain value classes: stored through a Read and a Write of their own, not as objects. The class
+// test comes last so that a type the operators are merely tried on may be incomplete.
+template <class T>
+concept ZcStoredValue = requires(T& v, const T& c, ZcArchive& ar) {
+    v.Read(ar);
+    c.Write(ar);
+    requires !std::derived_from<T, ZcObject>;
+};
+
+// Stream forms of the value classes; the outcome is in the archive's sticky error.
+template <ZcStoredValue T>
+ZcArchive& operator<<(ZcArchive& ar, const T& v) {
+    v.Write(ar);
+    return ar;
+}
+template <ZcStoredValue T>
+ZcArchive& operator>>(ZcArchive& ar, T& v) {
+    v.Read(ar);
+    return ar;
+}
+template <ZcStoredValue T>
+ZcArchive& operator<<(ZcArchive& ar, const T* v) {
+    ZcWritePresent(ar, v);
+    return ar;
+}
+template <ZcStoredValue T>
+ZcArchive& operator>>(ZcArchive& ar, T*& v) {
+    ZcReadPresent(ar, v);
+    return ar;
 }

@@ -11,29 +11,19 @@
 ZC_IMPLEMENT_CLASS(ZcPict, 1, nullptr, &ZcObject::ClassInfo)
 
 int32_t ZcPict::ReadBody(ZcArchive& ar, int32_t) {
-    if (!ar.IsHealthy()) return ar.CheckStream();
-    const int32_t status = ZcObject::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Read(ar));
 }
 
 int32_t ZcPict::WriteBody(ZcArchive& ar) {
-    if (!ar.IsHealthy()) return ar.CheckStream();
-    const int32_t status = ZcObject::Write(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcEndLevel(ar, ZcObject::Write(ar));
 }
 
 int32_t ZcPict::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcPict::ClassInfo, [&](int32_t s) { return ZcPict::ReadBody(ar, s); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcPict::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcPict::ClassInfo, [&] { return ZcPict::WriteBody(ar); });
-}
-
-int32_t ZcPict::EndWithPictLevel(ZcArchive& ar, bool storing) {
-    if (!ar.IsHealthy()) return ar.CheckStream();
-    const int32_t status = storing ? ZcPict::Write(ar) : ZcPict::Read(ar);
-    return status != ZC_OK ? status : ar.CheckStream();
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcPict::IsEqual(const ZcObject* other) const {

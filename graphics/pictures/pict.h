@@ -58,9 +58,6 @@ class ZcPict : public ZcObject {
     void PlaceIn(ZcRect& out, const ZcPoint& resolution, int32_t mode, const ZcRect& target) const;
 
   protected:
-    // Ends a concrete level with the ZcPict level (skipped once the archive failed).
-    int32_t EndWithPictLevel(ZcArchive& ar, bool storing);
-
     // What a picture file that did not open answers: ZC_E_CANNOTOPEN as it stands, anything else ZC_E_FILE.
     static int32_t FileOpenError(int32_t status) { return status == ZC_E_CANNOTOPEN ? status : ZC_E_FILE; }
     // Writes a new picture file through write(): discarded when write fails, else committed.

@@ -184,20 +184,20 @@ int32_t ZcPictBMP::WriteBody(ZcArchive& ar) {
         else
             ar.SetError(WriteStream(*ar.GetStream()));
     }
-    return EndWithPictLevel(ar, true);
+    return ZcEndLevel(ar, ZcPict::Write(ar));
 }
 
 int32_t ZcPictBMP::ReadBody(ZcArchive& ar, int32_t) {
     if (ar.IsHealthy()) ar.SetError(ReadStream(*ar.GetStream(), 0));
-    return EndWithPictLevel(ar, false);
+    return ZcEndLevel(ar, ZcPict::Read(ar));
 }
 
 int32_t ZcPictBMP::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcPictBMP::ClassInfo, [&] { return ZcPictBMP::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcPictBMP::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcPictBMP::ClassInfo, [&](int32_t s) { return ZcPictBMP::ReadBody(ar, s); });
+    return ZcReadLevel(ar, *this);
 }
 
 HPALETTE ZcPictBMP::CreatePalette(const uint8_t* dib) const {

@@ -257,7 +257,7 @@ int32_t ZcPictWMF::WriteBody(ZcArchive& ar) {
         GlobalUnlock(bits);
     }
     if (bits) GlobalFree(bits);
-    return EndWithPictLevel(ar, true);
+    return ZcEndLevel(ar, ZcPict::Write(ar));
 }
 
 int32_t ZcPictWMF::ReadBody(ZcArchive& ar, int32_t) {
@@ -277,15 +277,15 @@ int32_t ZcPictWMF::ReadBody(ZcArchive& ar, int32_t) {
     if (ar.IsHealthy())
         ar.SetError(count < 0 ? ZC_E_UNKNOWNCLASS : ReadBits(*ar.GetStream(), uint64_t(count)));
     if (!ar.IsHealthy()) Clear();
-    return EndWithPictLevel(ar, false);
+    return ZcEndLevel(ar, ZcPict::Read(ar));
 }
 
 int32_t ZcPictWMF::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcPictWMF::ClassInfo, [&] { return ZcPictWMF::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcPictWMF::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcPictWMF::ClassInfo, [&](int32_t s) { return ZcPictWMF::ReadBody(ar, s); });
+    return ZcReadLevel(ar, *this);
 }
 
 void ZcPictWMF::PlayCopy(HDC dc, const POINT& origin, const ZcPoint& at, const ZcPoint& size) {

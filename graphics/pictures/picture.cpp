@@ -142,12 +142,11 @@ int32_t ZcPicture::WriteBody(ZcArchive& ar) {
 }
 
 int32_t ZcPicture::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcPicture::ClassInfo, [&] { return ZcPicture::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcPicture::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcPicture::ClassInfo,
-                       [&](int32_t schema) { return ZcPicture::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcPicture::IsEqual(const ZcObject* other) const {

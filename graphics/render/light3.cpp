@@ -43,14 +43,6 @@ int32_t EqualByMembers(const T& self, const ZcObject* other) {
     return self.CompareMembers(*static_cast<const T*>(other)) == 0 ? 1 : 0;
 }
 
-// Ends a class level with the ZcObject level (skipped once the archive failed).
-template <class Level>
-int32_t EndWithRootLevel(ZcArchive& ar, Level level) {
-    if (!ar.IsHealthy()) return ar.CheckStream();
-    const int32_t status = level();
-    return status != ZC_OK ? status : ar.CheckStream();
-}
-
 }  // namespace
 
 ZcInfLight3::ZcInfLight3(const ZcVector3D& direction, float intensity) {
@@ -106,7 +98,7 @@ ZcObject* ZcInfLight3::NewInstance() const {
 int32_t ZcInfLight3::WriteBody(ZcArchive& ar) {
     unit_.Write(ar);
     ar.Write4(intensity_);
-    return EndWithRootLevel(ar, [&] { return ZcObject::Write(ar); });
+    return ZcEndLevel(ar, ZcObject::Write(ar));
 }
 
 int32_t ZcInfLight3::ReadBody(ZcArchive& ar, int32_t) {
@@ -115,15 +107,15 @@ int32_t ZcInfLight3::ReadBody(ZcArchive& ar, int32_t) {
     float v = intensity_;
     ZcReadField(ar, v);
     SetIntensity(v);
-    return EndWithRootLevel(ar, [&] { return ZcObject::Read(ar); });
+    return ZcEndLevel(ar, ZcObject::Read(ar));
 }
 
 int32_t ZcInfLight3::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcInfLight3::ClassInfo, [&] { return ZcInfLight3::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcInfLight3::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcInfLight3::ClassInfo, [&](int32_t s) { return ZcInfLight3::ReadBody(ar, s); });
+    return ZcReadLevel(ar, *this);
 }
 
 ZcLight3::ZcLight3(float ambient, float edge, int32_t edgeOn) {
@@ -217,7 +209,7 @@ ZcObject* ZcLight3::NewInstance() const {
 int32_t ZcLight3::WriteBody(ZcArchive& ar) {
     ar.WriteObject(&lights_);
     ar.Write4(ambient_).Write4(edge_).WriteInt16(edgeOn_);
-    return EndWithRootLevel(ar, [&] { return ZcObject::Write(ar); });
+    return ZcEndLevel(ar, ZcObject::Write(ar));
 }
 
 int32_t ZcLight3::ReadBody(ZcArchive& ar, int32_t) {
@@ -239,13 +231,13 @@ int32_t ZcLight3::ReadBody(ZcArchive& ar, int32_t) {
         }
     }
     lights_.SetSize(lights_.GetCount());
-    return EndWithRootLevel(ar, [&] { return ZcObject::Read(ar); });
+    return ZcEndLevel(ar, ZcObject::Read(ar));
 }
 
 int32_t ZcLight3::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcLight3::ClassInfo, [&] { return ZcLight3::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcLight3::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcLight3::ClassInfo, [&](int32_t s) { return ZcLight3::ReadBody(ar, s); });
+    return ZcReadLevel(ar, *this);
 }

@@ -40,19 +40,6 @@ int32_t ZcViewParams3D::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kViewVersion, *this);
 }
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcViewParams3D& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcViewParams3D& v) {
-    return v.Read(ar), ar;
-}
-ZcArchive& operator<<(ZcArchive& ar, const ZcViewParams3D* v) {
-    return ZcWritePresent(ar, v), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcViewParams3D*& v) {
-    return ZcReadPresent(ar, v), ar;
-}
-
 void ZcView3D::Orient() {
     ZcTransform3D& t0 = t_[0];
     switch (mode) {

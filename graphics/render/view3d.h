@@ -2,6 +2,7 @@
 // them (ZcView3D): orientation, perspective, fit into the target and the mapping to device units.
 #pragma once
 
+#include "graphics/geometry/store.h"
 #include "graphics/geometry/transform3d.h"
 
 enum ZcViewMode : int32_t {
@@ -91,8 +92,3 @@ class ZcView3D : public ZcViewParams3D {
 
     ZcTransform3D t_[7];
 };
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcViewParams3D& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcViewParams3D& v);
-ZcArchive& operator<<(ZcArchive& ar, const ZcViewParams3D* v);
-ZcArchive& operator>>(ZcArchive& ar, ZcViewParams3D*& v);

@@ -167,12 +167,11 @@ int32_t ZcTextBlock::ReadBody(ZcArchive& ar, int32_t schema) {
 }
 
 int32_t ZcTextBlock::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcTextBlock::ClassInfo, [&] { return ZcTextBlock::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcTextBlock::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcTextBlock::ClassInfo,
-                       [&](int32_t schema) { return ZcTextBlock::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcTextBlock::IsEqual(const ZcObject*) const {

@@ -49,13 +49,6 @@ int32_t ZcTextLayout::Write(ZcArchive& ar) const {
     return ZcWriteVersioned(ar, kLayoutVersion, *this);
 }
 
-ZcArchive& operator<<(ZcArchive& ar, const ZcTextLayout& v) {
-    return v.Write(ar), ar;
-}
-ZcArchive& operator>>(ZcArchive& ar, ZcTextLayout& v) {
-    return v.Read(ar), ar;
-}
-
 void ZcChooseTextLayout::Merge(const ZcTextLayout& l) {
     if (l.horizontal != layout_.horizontal) mask_ &= ~kHorizontal;
     if (l.vertical != layout_.vertical) mask_ &= ~kVertical;

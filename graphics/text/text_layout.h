@@ -5,9 +5,8 @@
 #include <cstdint>
 
 #include "framework/objects/object.h"
+#include "graphics/geometry/store.h"
 #include "zcchart/zc_records_fill.h"
-
-class ZcArchive;
 
 enum ZcTextHAlign : int32_t { ZcTextLeft = 0, ZcTextRight = 1, ZcTextHCentre = 2 };  // 3 and 4 place as 0
 enum ZcTextVAlign : int32_t { ZcTextTop = 0, ZcTextBottom = 1, ZcTextVCentre = 2 };
@@ -36,9 +35,6 @@ struct ZcTextLayout {
     virtual int32_t Read(ZcArchive& ar);
     virtual int32_t Write(ZcArchive& ar) const;
 };
-
-ZcArchive& operator<<(ZcArchive& ar, const ZcTextLayout& v);
-ZcArchive& operator>>(ZcArchive& ar, ZcTextLayout& v);
 
 // Which layout settings a selection of text blocks shares: a mask bit per setting still common.
 class ZcChooseTextLayout : public ZcObject {

@@ -32,12 +32,11 @@ int32_t ZcWindow::WriteBody(ZcArchive& ar) {
 }
 
 int32_t ZcWindow::Read(ZcArchive& ar) {
-    return ZcReadLevel(ar, &ZcWindow::ClassInfo,
-                       [&](int32_t schema) { return ZcWindow::ReadBody(ar, schema); });
+    return ZcReadLevel(ar, *this);
 }
 
 int32_t ZcWindow::Write(ZcArchive& ar) {
-    return ZcWriteLevel(ar, &ZcWindow::ClassInfo, [&] { return ZcWindow::WriteBody(ar); });
+    return ZcWriteLevel(ar, *this);
 }
 
 int32_t ZcWindow::Compare(const ZcObject* other) const {
