@@ -19,20 +19,16 @@ using zc_bench::kSeries;
 using zc_bench::kWidth;
 using zc_bench::MakeScene;
 using zc_bench::Primitive;
+using zc_bench::SceneSurface;
 
 constexpr uint32_t kSeed = 4711;
 
 const ZcColor kColours[kSeries] = {{200, 40, 20},  {20, 120, 200}, {30, 160, 60}, {220, 180, 0},
                                    {120, 60, 160}, {0, 150, 150},  {90, 90, 90},  {240, 110, 30}};
 
-struct Target {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-    ~Target() { cairo_surface_destroy(surface); }
-};
-
 void BM_RepaintDisplayDriver10k_Ours(benchmark::State& state) {
     const std::vector<Primitive> scene = MakeScene(kSeed);
-    Target t;
+    SceneSurface t;
     HDC dc = pl::gdi::CreateDcForSurface(t.surface, 96, 96);
     ZcDsGdi2 driver;
     ZcBrush brushes[kSeries];
@@ -74,7 +70,7 @@ void SetColour(cairo_t* cr, const ZcColor& c) {
 
 void BM_RepaintDisplayDriver10k_Baseline(benchmark::State& state) {
     const std::vector<Primitive> scene = MakeScene(kSeed);
-    Target t;
+    SceneSurface t;
     for (auto _ : state) {
         cairo_t* cr = cairo_create(t.surface);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);

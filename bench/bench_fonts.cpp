@@ -7,32 +7,20 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/scene.h"
 #include "platform/fonts/font_testhooks.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
 
 namespace {
 
-constexpr int kLabels = 100000;
-
-const std::vector<std::string>& Labels() {
-    static const std::vector<std::string> labels = [] {
-        std::vector<std::string> out;
-        out.reserve(kLabels);
-        char text[32];
-        for (int i = 0; i < kLabels; ++i) {
-            std::snprintf(text, sizeof text, "Q%d %d.%02d", i % 4 + 1, i % 997, i % 100);
-            out.emplace_back(text);
-        }
-        return out;
-    }();
-    return labels;
-}
+using zc_bench::kLabels;
+using zc_bench::MakeLabels;
+using zc_bench::MemoryDc;
 
 LOGFONTA Arial(LONG height) {
     LOGFONTA lf{};
@@ -43,12 +31,12 @@ LOGFONTA Arial(LONG height) {
 }
 
 void BM_MeasureLabels_Ours(benchmark::State& state) {
-    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    HDC dc = CreateCompatibleDC(screen);
+    MemoryDc target;
+    HDC dc = target.dc;
     const LOGFONTA lf = Arial(-16);
     HFONT font = CreateFontIndirectA(&lf);
     HGDIOBJ old = SelectObject(dc, font);
-    const auto& labels = Labels();
+    const std::vector<std::string> labels = MakeLabels("Q");
     for (auto _ : state) {
         int64_t total = 0;
         for (const std::string& s : labels) {
@@ -61,8 +49,6 @@ void BM_MeasureLabels_Ours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLabels);
     SelectObject(dc, old);
     DeleteObject(font);
-    DeleteDC(dc);
-    DeleteDC(screen);
 }
 BENCHMARK(BM_MeasureLabels_Ours)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +64,7 @@ void BM_MeasureLabels_Baseline(benchmark::State& state) {
     cairo_matrix_init_identity(&identity);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
-    const auto& labels = Labels();
+    const std::vector<std::string> labels = MakeLabels("Q");
     for (auto _ : state) {
         double total = 0;
         for (const std::string& s : labels) {
@@ -99,8 +85,8 @@ BENCHMARK(BM_MeasureLabels_Baseline)->Unit(benchmark::kMillisecond);
 
 // Realising a face with every cache forgotten: match, load, measure one label.
 void BM_FirstRealisation_Ours(benchmark::State& state) {
-    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    HDC dc = CreateCompatibleDC(screen);
+    MemoryDc target;
+    HDC dc = target.dc;
     const LOGFONTA lf = Arial(-2048);
     for (auto _ : state) {
         pl::fonts::testing::ClearCaches();
@@ -112,8 +98,6 @@ void BM_FirstRealisation_Ours(benchmark::State& state) {
         SelectObject(dc, old);
         DeleteObject(font);
     }
-    DeleteDC(dc);
-    DeleteDC(screen);
 }
 BENCHMARK(BM_FirstRealisation_Ours)->Unit(benchmark::kMicrosecond);
 

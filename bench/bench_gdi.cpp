@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/scene.h"
 #include "platform/gdi/dc.h"
 #include "zcwin/gdi.h"
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+using zc_bench::kHeight;
+using zc_bench::kWidth;
+using zc_bench::SceneSurface;
 
 // A deterministic sequence, the same for both sides.
 struct Lcg {
@@ -22,11 +24,6 @@ struct Lcg {
         s = s * 1103515245u + 12345u;
         return static_cast<int>((s >> 8) % static_cast<uint32_t>(n));
     }
-};
-
-struct Target {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-    ~Target() { cairo_surface_destroy(surface); }
 };
 
 cairo_t* BaselineContext(cairo_surface_t* s) {
@@ -65,7 +62,7 @@ std::vector<POINT> SmallPolygons() {
 const uint8_t kPattern[16] = {0x88, 0, 0x00, 0, 0x22, 0, 0x00, 0, 0x88, 0, 0x00, 0, 0x22, 0, 0x00, 0};
 
 void BM_GdiPolyline10k_Ours(benchmark::State& state) {
-    Target t;
+    SceneSurface t;
     HDC dc = pl::gdi::CreateDcForSurface(t.surface, 96, 96);
     const std::vector<POINT> pts = SeriesPoints();
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(20, 40, 200));
@@ -78,7 +75,7 @@ void BM_GdiPolyline10k_Ours(benchmark::State& state) {
 BENCHMARK(BM_GdiPolyline10k_Ours)->Unit(benchmark::kMicrosecond);
 
 void BM_GdiPolyline10k_Baseline(benchmark::State& state) {
-    Target t;
+    SceneSurface t;
     cairo_t* cr = BaselineContext(t.surface);
     const std::vector<POINT> pts = SeriesPoints();
     for (auto _ : state) {
@@ -93,7 +90,7 @@ void BM_GdiPolyline10k_Baseline(benchmark::State& state) {
 BENCHMARK(BM_GdiPolyline10k_Baseline)->Unit(benchmark::kMicrosecond);
 
 void BM_GdiPolygons10k_Ours(benchmark::State& state) {
-    Target t;
+    SceneSurface t;
     HDC dc = pl::gdi::CreateDcForSurface(t.surface, 96, 96);
     const std::vector<POINT> pts = SmallPolygons();
     HBRUSH brush = CreateSolidBrush(RGB(200, 100, 0));
@@ -107,7 +104,7 @@ void BM_GdiPolygons10k_Ours(benchmark::State& state) {
 BENCHMARK(BM_GdiPolygons10k_Ours)->Unit(benchmark::kMicrosecond);
 
 void BM_GdiPolygons10k_Baseline(benchmark::State& state) {
-    Target t;
+    SceneSurface t;
     cairo_t* cr = BaselineContext(t.surface);
     const std::vector<POINT> pts = SmallPolygons();
     cairo_set_line_width(cr, 1);
@@ -129,7 +126,7 @@ void BM_GdiPolygons10k_Baseline(benchmark::State& state) {
 BENCHMARK(BM_GdiPolygons10k_Baseline)->Unit(benchmark::kMicrosecond);
 
 void BM_GdiPatternFill1080p_Ours(benchmark::State& state) {
-    Target t;
+    SceneSurface t;
     HDC dc = pl::gdi::CreateDcForSurface(t.surface, 96, 96);
     HBITMAP bits = CreateBitmap(8, 8, 1, 1, kPattern);
     HBRUSH brush = CreatePatternBrush(bits);
@@ -145,7 +142,7 @@ void BM_GdiPatternFill1080p_Ours(benchmark::State& state) {
 BENCHMARK(BM_GdiPatternFill1080p_Ours)->Unit(benchmark::kMicrosecond);
 
 void BM_GdiPatternFill1080p_Baseline(benchmark::State& state) {
-    Target t;
+    SceneSurface t;
     cairo_t* cr = BaselineContext(t.surface);
     cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
     cairo_surface_flush(tile);

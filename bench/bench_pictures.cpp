@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/scene.h"
 #include "graphics/pictures/pict_bmp.h"
 #include "platform/dib/dib_encode.h"
 #include "zcwin/gdi.h"
 #include "zcwin/metafile.h"
 
 namespace {
+
+using zc_bench::MemoryDc;
 
 constexpr int kPictW = 4000, kPictH = 3000;
 constexpr int kDrawW = 1280, kDrawH = 960;
@@ -37,19 +40,6 @@ const std::string& LargeFile() {
     }();
     return path;
 }
-
-struct MemoryDc {
-    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, kDrawW, kDrawH);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    ~MemoryDc() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-        DeleteDC(screen);
-    }
-};
 
 void BM_LoadLargeBitmap_Ours(benchmark::State& state) {
     const std::string& path = LargeFile();
@@ -76,7 +66,7 @@ BENCHMARK(BM_LoadLargeBitmap_Baseline)->Unit(benchmark::kMillisecond);
 void BM_StretchLargeBitmap_Ours(benchmark::State& state) {
     ZcPictBMP pict;
     pict.ImportFile(LargeFile().c_str());
-    MemoryDc target;
+    MemoryDc target(kDrawW, kDrawH);
     for (auto _ : state)
         benchmark::DoNotOptimize(pict.Draw(target.dc, {96, 96}, 2, ZcRect{{0, 0}, {kDrawW - 1, kDrawH - 1}}));
 }
@@ -125,14 +115,14 @@ void BM_PlayMetafile10000_Ours(benchmark::State& state) {
     HDC mdc = CreateMetaFileA(nullptr);
     ChartCalls(mdc);
     HMETAFILE mf = CloseMetaFile(mdc);
-    MemoryDc target;
+    MemoryDc target(kDrawW, kDrawH);
     for (auto _ : state) benchmark::DoNotOptimize(PlayMetaFile(target.dc, mf));
     DeleteMetaFile(mf);
 }
 BENCHMARK(BM_PlayMetafile10000_Ours)->Unit(benchmark::kMillisecond);
 
 void BM_PlayMetafile10000_Baseline(benchmark::State& state) {
-    MemoryDc target;
+    MemoryDc target(kDrawW, kDrawH);
     for (auto _ : state) ChartCalls(target.dc);
 }
 BENCHMARK(BM_PlayMetafile10000_Baseline)->Unit(benchmark::kMillisecond);

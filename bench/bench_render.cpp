@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scene.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/pen.h"
 #include "graphics/drivers/ds_gdi2.h"
@@ -25,24 +26,17 @@ constexpr float kPlot = 10000.0f;  // plot box side, twips
 
 // A memory DC with a bitmap selected, and the display and text drivers bound to it.
 struct Canvas {
-    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
-    HGDIOBJ old = SelectObject(dc, bitmap);
+    zc_bench::MemoryDc target{kWidth, kHeight};
     ZcDsGdi2 display;
     ZcTxGdi2 text;
 
     Canvas() {
-        display.SetHDC(dc, ZcDcOther);
-        text.SetHDC(dc);
+        display.SetHDC(target.dc, ZcDcOther);
+        text.SetHDC(target.dc);
     }
     ~Canvas() {
         text.ReleaseHDC();
         display.ReleaseHDC();
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-        DeleteDC(screen);
     }
 };
 

@@ -5,33 +5,22 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/scene.h"
 #include "graphics/text/tx_gdi2.h"
 #include "platform/fonts/font_testhooks.h"
 #include "zcwin/gdi.h"
 
 namespace {
 
-constexpr int kLabels = 100000;
+using zc_bench::kLabels;
+using zc_bench::MakeLabels;
+using zc_bench::MemoryDc;
+
 constexpr float kPoints = 10.0f;
 constexpr const char kFaceFile[] = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-
-const std::vector<std::string>& Labels() {
-    static const std::vector<std::string> labels = [] {
-        std::vector<std::string> out;
-        out.reserve(kLabels);
-        char text[32];
-        for (int i = 0; i < kLabels; ++i) {
-            std::snprintf(text, sizeof text, "AV%d %d.%02d", i % 4 + 1, i % 997, i % 100);
-            out.emplace_back(text);
-        }
-        return out;
-    }();
-    return labels;
-}
 
 ZcFont LabelFont() {
     ZcFont font("Liberation Sans", 10, 0, 0, ZcColor());
@@ -39,26 +28,12 @@ ZcFont LabelFont() {
     return font;
 }
 
-// A memory DC for the length of a benchmark.
-struct BenchDc {
-    BenchDc() {
-        screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-        dc = CreateCompatibleDC(screen);
-    }
-    ~BenchDc() {
-        DeleteDC(dc);
-        DeleteDC(screen);
-    }
-    HDC screen;
-    HDC dc;
-};
-
 void BM_MeasureLabels100k_Ours(benchmark::State& state) {
-    BenchDc dc;
+    MemoryDc dc;
     ZcTxGdi2 tx;
     tx.SetHDC(dc.dc);
     tx.SetFont(LabelFont());
-    const auto& labels = Labels();
+    const std::vector<std::string> labels = MakeLabels("AV");
     for (auto _ : state) {
         int64_t total = 0;
         for (const std::string& s : labels) total += tx.MeasureText(s.c_str(), 0);
@@ -79,7 +54,7 @@ void BM_MeasureLabels100k_Baseline(benchmark::State& state) {
         return;
     }
     const float scale = kPoints * 20.0f / static_cast<float>(face->units_per_EM);
-    const auto& labels = Labels();
+    const std::vector<std::string> labels = MakeLabels("AV");
     for (auto _ : state) {
         int64_t total = 0;
         for (const std::string& s : labels) {
@@ -110,7 +85,7 @@ BENCHMARK(BM_MeasureLabels100k_Baseline)->Unit(benchmark::kMillisecond);
 // The first realisation with every cache of the font layer forgotten: match, load, read widths and
 // kerning, measure one label.
 void BM_TextDriverFirstRealisation_Ours(benchmark::State& state) {
-    BenchDc dc;
+    MemoryDc dc;
     const ZcFont font = LabelFont();
     for (auto _ : state) {
         pl::fonts::testing::ClearCaches();

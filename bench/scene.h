@@ -1,14 +1,20 @@
-// The chart-like scene the drawing benchmarks share: 10000 outlined bars, lines, filled quadrilaterals
-// and short polylines over a 1920 x 1080 window, in series of 250 that change colour.
+// What the benchmarks share: the chart-like scene of the drawing benches (10000 outlined bars, lines,
+// filled quadrilaterals and short polylines over a 1920 x 1080 window, in series of 250 that change
+// colour), the targets they draw into and the short labels the text benches measure.
 #pragma once
+
+#include <cairo.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/point_list.h"
+#include "zcwin/gdi.h"
 
 namespace zc_bench {
 
@@ -51,6 +57,52 @@ inline std::vector<Primitive> MakeScene(uint32_t seed) {
         }
     }
     return scene;
+}
+
+// A Cairo image of the scene's size, for the drawing layer and for the baselines that draw straight to
+// Cairo.
+struct SceneSurface {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    ~SceneSurface() { cairo_surface_destroy(surface); }
+    SceneSurface() = default;
+    SceneSurface(const SceneSurface&) = delete;
+    SceneSurface& operator=(const SceneSurface&) = delete;
+};
+
+// A memory DC compatible with the display; with a size, a bitmap of that size is selected into it.
+struct MemoryDc {
+    MemoryDc() = default;
+    MemoryDc(int width, int height)
+        : bitmap(CreateCompatibleBitmap(screen, width, height)), old(SelectObject(dc, bitmap)) {}
+    ~MemoryDc() {
+        if (bitmap) {
+            SelectObject(dc, old);
+            DeleteObject(bitmap);
+        }
+        DeleteDC(dc);
+        DeleteDC(screen);
+    }
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+};
+
+constexpr int kLabels = 100000;
+
+// kLabels short labels of a chart's axes and data: the prefix, a quarter, then a number such as 996.99.
+inline std::vector<std::string> MakeLabels(const char* prefix) {
+    std::vector<std::string> out;
+    out.reserve(kLabels);
+    char text[32];
+    for (int i = 0; i < kLabels; ++i) {
+        std::snprintf(text, sizeof text, "%s%d %d.%02d", prefix, i % 4 + 1, i % 997, i % 100);
+        out.emplace_back(text);
+    }
+    return out;
 }
 
 }  // namespace zc_bench
