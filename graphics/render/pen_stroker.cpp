@@ -151,8 +151,12 @@ int32_t ZcPenStroker::DashWalk(const ZcPath& poly, const ZcPen& pen, int32_t clo
     return ok && out.MergeOverlapping(-1) == ZC_OK ? -1 : 0;
 }
 
+// The sides are the segment moved by half the width along its normal: a towards (-dy, dx), b towards
+// (dy, -dx), an order every join and cap relies on.
 ZcPenStroker::Sides ZcPenStroker::OffsetSegment(float w, const ZcPointF& a, const ZcPointF& b) {
     const ZcPointF d = b - a;
+    // The normal's magnitudes come from the ratio of the smaller direction component to the larger (at
+    // most 1), so an axis-parallel segment gets exactly w / 2 and 0.
     const float w2 = w * w / 4.0f;
     ZcPointF o;
     if (d.x * d.x < d.y * d.y) {
@@ -162,6 +166,7 @@ ZcPenStroker::Sides ZcPenStroker::OffsetSegment(float w, const ZcPointF& a, cons
         o.y = std::sqrt(w2 / (d.y * d.y / (d.x * d.x) + 1.0f));
         o.x = std::fabs(d.y / d.x) * o.y;
     }
+    // o = (w / 2) (dy, -dx) / |d|.
     if (b.x > a.x) o.y = -o.y;
     if (b.y < a.y) o.x = -o.x;
     return {ZcRectF(a - o, b - o), ZcRectF(a + o, b + o)};
@@ -170,21 +175,28 @@ ZcPenStroker::Sides ZcPenStroker::OffsetSegment(float w, const ZcPointF& a, cons
 void ZcPenStroker::ComputeJoin(const ZcPen& pen, const ZcPathPoint& v, Sides& s1, Sides& s2) {
     const ZcPointF d1 = s1.a.p2 - s1.a.p1;
     const ZcPointF d2 = s2.a.p2 - s2.a.p1;
+    // A negative cross product turns towards side b: side a is then on the outside of the corner.
     const bool outerA = d2.y * d1.x - d2.x * d1.y < 0.0f;
     joinKind_ = (pen.join == ZcJoinRound || pen.join == ZcJoinBevel) ? pen.join : ZcJoinMiter;
     if (joinKind_ == ZcJoinMiter) {
+        // A line turning (nearly) back on itself, a meeting the next b, is bevelled: its miter would run off.
         if (!ZcPointsNearlyEqual(s1.a.p2, s2.b.p1, kJoinTolerance)) {
             endWedge_ = 0;
             endMark_ = (v.flags & ZcPathPoint::kKeep) ? -1 : 0;
             ZcPointF x1, x2;
             const bool parallel =
                 !ZcIntersectLines(s1.a, s2.a, &x1, 0) || !ZcIntersectLines(s1.b, s2.b, &x2, 0);
+            // Straight on: the sides simply run on into the next segment's.
             if (parallel || (ZcPointsNearlyEqual(s1.a.p2, s2.a.p1, kJoinTolerance) &&
                              ZcPointsNearlyEqual(s1.b.p2, s2.b.p1, kJoinTolerance))) {
                 s1.a.p2 = s2.a.p1;
                 s1.b.p2 = s2.b.p1;
                 return;
             }
+            // The miter rule: the inner crossing to the outer tip is the miter's length (width over the sine
+            // of half the corner angle); up to miterLimit widths the outer sides run on to their crossing,
+            // beyond it the corner is bevelled. The inner sides are left to overlap: the pieces are merged,
+            // or filled in one colour.
             const ZcPointF gap = x1 - x2;
             if (std::hypot(gap.x, gap.y) <= pen.width * pen.miterLimit) {
                 if (outerA)
@@ -213,6 +225,8 @@ void ZcPenStroker::AddJoinWedge(float width, const ZcPathPoint& v, ZcPath& out) 
     }
 }
 
+// At a wedged corner the end line also passes through the vertex, where the wedge starts: the pieces
+// meet at a shared point rather than in the middle of an edge.
 void ZcPenStroker::AddSegmentPolygon(const Sides& s, const ZcPathPoint& startV, const ZcPathPoint& endV,
                                      ZcPath& out) {
     Add(out, Marked(s.a.p1, startMark_), true);
