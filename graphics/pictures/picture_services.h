@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "graphics/pictures/pict.h"
-#include "zcwin/mfc.h"
+#include "platform/mfc/wnd.h"
 
 // Puts the picture on the clipboard (a DIB as CF_DIB, a metafile as CF_METAFILEPICT), emptying it first
 // when empty_first is not 0. The picture gives up its data only once the clipboard has taken it. The

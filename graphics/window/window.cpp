@@ -8,10 +8,10 @@
 #include "framework/objects/stored_level.h"
 #include "framework/objects/string.h"
 #include "graphics/window/window_mapper.h"
+#include "platform/mfc/wnd.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/gdi.h"
 #include "zcwin/kernel.h"
-#include "zcwin/mfc.h"
 #include "zcwin/user.h"
 
 ZC_IMPLEMENT_CLASS(ZcWindow, 1, &ZcMakeDefault<ZcWindow>, &ZcObject::ClassInfo)

@@ -5,8 +5,8 @@
 #include "graphics/window/selection.h"
 #include "graphics/window/window.h"
 #include "graphics/window/window_mapper.h"
+#include "platform/mfc/wnd.h"
 #include "zcchart/zc_status.h"
-#include "zcwin/mfc.h"
 #include "zcwin/user.h"
 
 ZcWindow::~ZcWindow() {

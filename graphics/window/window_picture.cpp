@@ -9,9 +9,9 @@
 #include "graphics/pictures/pict_wmf.h"
 #include "graphics/pictures/picture_services.h"
 #include "graphics/window/window.h"
+#include "platform/mfc/wnd.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/metafile.h"
-#include "zcwin/mfc.h"
 #include "zcwin/print.h"
 
 namespace {

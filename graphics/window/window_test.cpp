@@ -20,11 +20,11 @@
 #include "graphics/window/window_mapper.h"
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/gdi/test_canvas.h"
+#include "platform/mfc/wnd.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/gdi.h"
-#include "zcwin/mfc.h"
 #include "zcwin/user.h"
 
 namespace {

@@ -10,8 +10,5 @@
 #include "zcwin/print.h"
 #include "zcwin/user.h"
 #include "zcwin/windef.h"
-#ifdef __cplusplus
-#include "zcwin/mfc.h"
-#endif
 
 #endif

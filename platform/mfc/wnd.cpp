@@ -1,11 +1,12 @@
 // CWnd: the handle-to-wrapper maps (bound wrappers, and temporary ones made on demand) and the members
 // that forward to the window layer.
+#include "platform/mfc/wnd.h"
+
 #include <memory>
 #include <unordered_map>
 
 #include "platform/core/handle_table.h"
 #include "platform/user/window.h"
-#include "zcwin/mfc.h"
 
 namespace {
 

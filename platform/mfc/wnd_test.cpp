@@ -1,7 +1,8 @@
+#include "platform/mfc/wnd.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/user/user_test_fixture.h"
-#include "zcwin/mfc.h"
 
 using usertest::UserTest;
 

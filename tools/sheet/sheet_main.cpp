@@ -1,14 +1,19 @@
-// Demo host: draws one sheet of the drawing layer through the real drivers and writes it as a bitmap
-// (.bmp) and as a metafile (.wmf).
+// The drawing-layer sheet: an in-tree tool over the engine's own modules (not a host: it reaches the
+// internal C++ drivers). Draws one sheet through the real drivers and writes it as a bitmap (sheet.bmp)
+// and as a metafile (sheet.wmf) into the folder named on the command line, else by ZC_DEMO_OUT, else
+// the current folder.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
-#include "examples/demo/sheet.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/pict_wmf.h"
 #include "graphics/pictures/picture_services.h"
 #include "graphics/text/tx_gdi2.h"
+#include "tools/sheet/sheet.h"
 #include "zcchart/zc_status.h"
 #include "zcchart/zcchart.h"
 #include "zcwin/gdi.h"
@@ -100,7 +105,10 @@ int main(int argc, char** argv) {
     int32_t major = 0, minor = 0;
     ZcChGetDLLVersion(&major, &minor);
     std::printf("zcchart engine %d.%d\n", major, minor);
-    const std::string folder = argc > 1 ? argv[1] : ".";
+    const char* named = argc > 1 ? argv[1] : std::getenv("ZC_DEMO_OUT");
+    const std::string folder = named && *named ? named : ".";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     const std::string bmp = folder + "/sheet.bmp";
     const std::string wmf = folder + "/sheet.wmf";
     const int32_t bmpStatus = WriteBitmap(bmp);
