@@ -43,6 +43,8 @@ class HandleTable {
         } else {
             if (entries_.size() >= kMaxSlots) return 0;
             slot = entries_.size();
+            // A free list that can hold every slot lets Remove run without allocating.
+            if (free_.capacity() <= slot) free_.reserve(2 * slot + 8);
             entries_.push_back(Entry{});
         }
         Entry& e = entries_[slot];

@@ -38,7 +38,7 @@ std::vector<int32_t> SampleMap(int32_t lo, int32_t hi, int32_t first, int32_t la
 extern "C" {
 
 int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, int sy, int swidth, int sheight,
-                         const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+                         const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) try {
     pl::gdi::Dc* d = pl::gdi::GetDc(dc);
     pl::dib::DibLayout l;
     // The caller's header is trusted for its own size only: the table and bits lie where it says.
@@ -93,10 +93,12 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
     }
     pl::gdi::Done(*d, r);
     return answer;
+} catch (...) {
+    return 0;
 }
 
 int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info,
-                     UINT usage) {
+                     UINT usage) try {
     (void)dc;
     const pl::gdi::GdiObject* o = pl::gdi::GetObject(bitmap, pl::gdi::ObjectKind::Bitmap);
     if (!o || !info || usage != DIB_RGB_COLORS || !o->bitmap.surface) return 0;
@@ -140,6 +142,8 @@ int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits
         pl::dib::EncodeRow(bc, row.data(), h.biWidth, out + std::size_t(i) * stride);
     }
     return static_cast<int>(count);
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

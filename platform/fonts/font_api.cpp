@@ -80,16 +80,18 @@ std::size_t TextBytes(LPCSTR text, int count) {
 
 extern "C" {
 
-HFONT WINAPI CreateFontIndirectA(const LOGFONTA* logfont) {
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* logfont) try {
     if (!logfont) return nullptr;
     std::shared_ptr<FontData> font = fonts::Realise(*logfont);
     if (!font) return nullptr;
     auto object = std::make_unique<gdi::GdiObject>(gdi::ObjectKind::Font);
     object->font = std::move(font);
     return static_cast<HFONT>(gdi::AddObject(std::move(object)));
+} catch (...) {
+    return nullptr;
 }
 
-int WINAPI EnumFontFamiliesA(HDC dc, LPCSTR family, FONTENUMPROCA proc, LPARAM data) {
+int WINAPI EnumFontFamiliesA(HDC dc, LPCSTR family, FONTENUMPROCA proc, LPARAM data) try {
     if (!gdi::GetDc(dc) || !proc) return 0;
     int answer = 1;
     auto report = [&](const fonts::FaceMember& m) {
@@ -123,9 +125,11 @@ int WINAPI EnumFontFamiliesA(HDC dc, LPCSTR family, FONTENUMPROCA proc, LPARAM d
         if (!members.empty() && !report(members.front())) break;
     }
     return answer;
+} catch (...) {
+    return 0;
 }
 
-int WINAPI GetTextFaceA(HDC dc, int count, LPSTR face) {
+int WINAPI GetTextFaceA(HDC dc, int count, LPSTR face) try {
     FontData* font = SelectedFont(dc);
     if (!font) return 0;
     const std::string& family = font->face->Family();
@@ -135,24 +139,30 @@ int WINAPI GetTextFaceA(HDC dc, int count, LPSTR face) {
     std::memcpy(face, family.data(), n);
     face[n] = '\0';
     return static_cast<int>(n);
+} catch (...) {
+    return 0;
 }
 
-BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
+BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) try {
     gdi::Dc* d = nullptr;
     FontData* font = SelectedFont(dc, &d);
     if (!font || !metrics) return FALSE;
     fonts::FillTextMetrics(*font, d->dpi_x, d->dpi_y, *metrics);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-UINT WINAPI GetOutlineTextMetricsA(HDC dc, UINT bytes, LPOUTLINETEXTMETRICA metrics) {
+UINT WINAPI GetOutlineTextMetricsA(HDC dc, UINT bytes, LPOUTLINETEXTMETRICA metrics) try {
     gdi::Dc* d = nullptr;
     FontData* font = SelectedFont(dc, &d);
     if (!font) return 0;
     return fonts::FillOutlineTextMetrics(*font, d->dpi_x, d->dpi_y, bytes, metrics);
+} catch (...) {
+    return 0;
 }
 
-BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths) {
+BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths) try {
     FontData* font = SelectedFont(dc);
     if (!font || !widths || last < first) return FALSE;
     for (UINT c = first;; ++c) {
@@ -160,31 +170,39 @@ BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths) {
         if (c == last) break;
     }
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-DWORD WINAPI GetKerningPairsA(HDC dc, DWORD count, LPKERNINGPAIR pairs) {
+DWORD WINAPI GetKerningPairsA(HDC dc, DWORD count, LPKERNINGPAIR pairs) try {
     FontData* font = SelectedFont(dc);
     if (!font) return 0;
     return fonts::CopyKerningPairs(*font, count, pairs);
+} catch (...) {
+    return 0;
 }
 
 DWORD WINAPI GetGlyphOutlineA(HDC dc, UINT ch, UINT format, LPGLYPHMETRICS metrics, DWORD bytes,
-                              LPVOID buffer, const MAT2* matrix) {
+                              LPVOID buffer, const MAT2* matrix) try {
     FontData* font = SelectedFont(dc);
     if (!font || !metrics || !matrix) return GDI_ERROR;
     return fonts::GlyphOutline(*font, ch, format, *metrics, bytes, buffer, *matrix);
+} catch (...) {
+    return GDI_ERROR;
 }
 
-BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, LPSIZE size) {
+BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, LPSIZE size) try {
     FontData* font = SelectedFont(dc);
     if (!font || !size || count < 0 || (count > 0 && !text)) return FALSE;
     const int64_t advance = fonts::TextAdvance(*font, text, TextBytes(text, count));
     size->cx = static_cast<LONG>(std::min<int64_t>(advance, std::numeric_limits<LONG>::max()));
     size->cy = fonts::CellHeight(*font);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
+BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) try {
     gdi::Dc* d = nullptr;
     FontData* font = SelectedFont(dc, &d);
     if (!font || count < 0 || (count > 0 && !text)) return FALSE;
@@ -232,6 +250,8 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
         d->state.position.y = clamp(ref.y + dy * (sy < 0 ? -1 : 1));
     }
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
 }  // extern "C"

@@ -51,7 +51,7 @@ using pl::gdi::Op;
 
 extern "C" {
 
-int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) try {
     Dc* d = pl::gdi::GetDc(dc);
     const pl::gdi::GdiObject* b = pl::gdi::GetObject(brush, pl::gdi::ObjectKind::Brush);
     if (!d || !rect || !b) return 0;
@@ -68,9 +68,11 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     pl::gdi::FillDeviceRect(*d, pl::gdi::DeviceRect(*d, rect->left, rect->top, rect->right, rect->bottom),
                             &b->brush, R2_COPYPEN);
     return 1;
+} catch (...) {
+    return 0;
 }
 
-BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return FALSE;
     const int32_t rop2 = pl::gdi::PatternRop(rop);
@@ -83,9 +85,11 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
         pl::gdi::DeviceRect(*d, x, y, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height)),
         brush, rop2);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop) {
+BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop) try {
     if (pl::gdi::PatternRop(rop)) return PatBlt(dst, x, y, width, height, rop);
     Dc* d = pl::gdi::GetDc(dst);
     Dc* s = pl::gdi::GetDc(src);
@@ -137,9 +141,11 @@ BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx
         }
     pl::gdi::Done(*d, r);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI DrawFocusRect(HDC dc, const RECT* rect) {
+BOOL WINAPI DrawFocusRect(HDC dc, const RECT* rect) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d || !rect) return FALSE;
     if (d->recorder) return TRUE;  // metafiles have no record for the inverted focus frame
@@ -164,6 +170,8 @@ BOOL WINAPI DrawFocusRect(HDC dc, const RECT* rect) {
     }
     pl::gdi::Done(*d, r);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
 }  // extern "C"

@@ -223,7 +223,7 @@ bool PopStates(Dc& dc, int saved) {
 
 extern "C" {
 
-HDC WINAPI CreateCompatibleDC(HDC dc) {
+HDC WINAPI CreateCompatibleDC(HDC dc) try {
     const pl::gdi::Dc* reference = pl::gdi::GetDc(dc);
     if (dc && !reference) return nullptr;
     HDC memory = pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Memory, nullptr);
@@ -234,16 +234,20 @@ HDC WINAPI CreateCompatibleDC(HDC dc) {
         m->dpi_y = reference->dpi_y;
     }
     return memory;
+} catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI DeleteDC(HDC dc) {
+BOOL WINAPI DeleteDC(HDC dc) try {
     pl::gdi::Dc* d = pl::gdi::GetDc(dc);
     // A DC on someone else's surface goes back through its owner.
     if (!d || d->kind == pl::gdi::DcKind::Surface) return FALSE;
     return pl::gdi::DestroyDc(dc);
+} catch (...) {
+    return FALSE;
 }
 
-DWORD WINAPI GetObjectType(HGDIOBJ object) {
+DWORD WINAPI GetObjectType(HGDIOBJ object) try {
     if (const pl::gdi::Dc* d = pl::gdi::Dcs().Get(object)) {
         switch (d->kind) {
             case pl::gdi::DcKind::Memory:
@@ -270,6 +274,8 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) {
         case pl::gdi::ObjectKind::Region:
             return OBJ_REGION;
     }
+    return 0;
+} catch (...) {
     return 0;
 }
 

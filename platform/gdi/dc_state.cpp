@@ -97,24 +97,28 @@ using pl::gdi::Op;
 
 extern "C" {
 
-int WINAPI SaveDC(HDC dc) {
+int WINAPI SaveDC(HDC dc) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return 0;
     if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SaveDC));
     pl::gdi::PushState(*d);
     return static_cast<int>(d->saved.size());
+} catch (...) {
+    return 0;
 }
 
-BOOL WINAPI RestoreDC(HDC dc, int saved) {
+BOOL WINAPI RestoreDC(HDC dc, int saved) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return FALSE;
     if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::RestoreDC, saved));
     if (!pl::gdi::PopStates(*d, saved)) return FALSE;
     pl::gdi::SyncBitmapSurface(*d);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) try {
     Dc* d = pl::gdi::GetDc(dc);
     GdiObject* o = pl::gdi::GetObject(object);
     if (!d || !o) return nullptr;
@@ -140,9 +144,11 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
             return nullptr;  // palettes go through SelectPalette
     }
     return nullptr;
+} catch (...) {
+    return nullptr;
 }
 
-HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) {
+HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d) return nullptr;
     switch (type) {
@@ -159,9 +165,11 @@ HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type) {
         default:
             return nullptr;
     }
+} catch (...) {
+    return nullptr;
 }
 
-HPALETTE WINAPI SelectPalette(HDC dc, HPALETTE palette, BOOL force_background) {
+HPALETTE WINAPI SelectPalette(HDC dc, HPALETTE palette, BOOL force_background) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d || !pl::gdi::GetObject(palette, ObjectKind::Palette)) return nullptr;
     if (d->recorder) {
@@ -170,16 +178,20 @@ HPALETTE WINAPI SelectPalette(HDC dc, HPALETTE palette, BOOL force_background) {
         return reinterpret_cast<HPALETTE>(static_cast<intptr_t>(pl::gdi::RecordCall(*d, call)));
     }
     return static_cast<HPALETTE>(pl::gdi::Swap(d->state.palette, palette));
+} catch (...) {
+    return nullptr;
 }
 
-UINT WINAPI RealizePalette(HDC dc) {
+UINT WINAPI RealizePalette(HDC dc) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return GDI_ERROR;
     if (d->recorder) return static_cast<UINT>(pl::gdi::Record(*d, Op::RealizePalette));
     return 0;  // true-colour surfaces: no system palette entries change
+} catch (...) {
+    return GDI_ERROR;
 }
 
-int WINAPI SelectClipRgn(HDC dc, HRGN region) {
+int WINAPI SelectClipRgn(HDC dc, HRGN region) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return ERROR;
     const GdiObject* r = pl::gdi::GetObject(region, ObjectKind::Region);
@@ -195,92 +207,122 @@ int WINAPI SelectClipRgn(HDC dc, HRGN region) {
     }
     pl::gdi::SetClip(*d, true, r->region.rect);
     return pl::gdi::RegionType(r->region.rect);
+} catch (...) {
+    return ERROR;
 }
 
-COLORREF WINAPI SetBkColor(HDC dc, COLORREF color) {
+COLORREF WINAPI SetBkColor(HDC dc, COLORREF color) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return CLR_INVALID;
     if (d->recorder) return static_cast<COLORREF>(pl::gdi::Record(*d, Op::SetBkColor, color));
     return pl::gdi::Exchange(d->state.bk_color, color & 0xFFFFFF);
+} catch (...) {
+    return CLR_INVALID;
 }
 
-COLORREF WINAPI GetBkColor(HDC dc) {
+COLORREF WINAPI GetBkColor(HDC dc) try {
     const Dc* d = pl::gdi::GetDc(dc);
     return d ? d->state.bk_color : CLR_INVALID;
+} catch (...) {
+    return CLR_INVALID;
 }
 
-COLORREF WINAPI SetTextColor(HDC dc, COLORREF color) {
+COLORREF WINAPI SetTextColor(HDC dc, COLORREF color) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return CLR_INVALID;
     if (d->recorder) return static_cast<COLORREF>(pl::gdi::Record(*d, Op::SetTextColor, color));
     return pl::gdi::Exchange(d->state.text_color, color & 0xFFFFFF);
+} catch (...) {
+    return CLR_INVALID;
 }
 
-COLORREF WINAPI GetTextColor(HDC dc) {
+COLORREF WINAPI GetTextColor(HDC dc) try {
     const Dc* d = pl::gdi::GetDc(dc);
     return d ? d->state.text_color : CLR_INVALID;
+} catch (...) {
+    return CLR_INVALID;
 }
 
-int WINAPI SetBkMode(HDC dc, int mode) {
+int WINAPI SetBkMode(HDC dc, int mode) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
     if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SetBkMode, mode));
     return pl::gdi::Exchange(d->state.bk_mode, mode);
+} catch (...) {
+    return 0;
 }
 
-int WINAPI GetBkMode(HDC dc) {
+int WINAPI GetBkMode(HDC dc) try {
     const Dc* d = pl::gdi::GetDc(dc);
     return d ? d->state.bk_mode : 0;
+} catch (...) {
+    return 0;
 }
 
-int WINAPI SetROP2(HDC dc, int rop2) {
+int WINAPI SetROP2(HDC dc, int rop2) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d || rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
     if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SetROP2, rop2));
     return pl::gdi::Exchange(d->state.rop2, rop2);
+} catch (...) {
+    return 0;
 }
 
-int WINAPI GetROP2(HDC dc) {
+int WINAPI GetROP2(HDC dc) try {
     const Dc* d = pl::gdi::GetDc(dc);
     return d ? d->state.rop2 : 0;
+} catch (...) {
+    return 0;
 }
 
-int WINAPI SetPolyFillMode(HDC dc, int mode) {
+int WINAPI SetPolyFillMode(HDC dc, int mode) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d || (mode != ALTERNATE && mode != WINDING)) return 0;
     if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SetPolyFillMode, mode));
     return pl::gdi::Exchange(d->state.fill_mode, mode);
+} catch (...) {
+    return 0;
 }
 
-int WINAPI GetPolyFillMode(HDC dc) {
+int WINAPI GetPolyFillMode(HDC dc) try {
     const Dc* d = pl::gdi::GetDc(dc);
     return d ? d->state.fill_mode : 0;
+} catch (...) {
+    return 0;
 }
 
-UINT WINAPI SetTextAlign(HDC dc, UINT align) {
+UINT WINAPI SetTextAlign(HDC dc, UINT align) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return GDI_ERROR;
     if (d->recorder) return static_cast<UINT>(pl::gdi::Record(*d, Op::SetTextAlign, align));
     return pl::gdi::Exchange(d->state.text_align, align);
+} catch (...) {
+    return GDI_ERROR;
 }
 
-UINT WINAPI GetTextAlign(HDC dc) {
+UINT WINAPI GetTextAlign(HDC dc) try {
     const Dc* d = pl::gdi::GetDc(dc);
     return d ? d->state.text_align : GDI_ERROR;
+} catch (...) {
+    return GDI_ERROR;
 }
 
-BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old) {
+BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old) try {
     return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::brush_org, Op::SetBrushOrgEx, x, y, old);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT pos) {
+BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT pos) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d || !pos) return FALSE;
     *pos = d->state.position;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-int WINAPI SetMapMode(HDC dc, int mode) {
+int WINAPI SetMapMode(HDC dc, int mode) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
     if (d->recorder) return static_cast<int>(pl::gdi::Record(*d, Op::SetMapMode, mode));
@@ -297,22 +339,30 @@ int WINAPI SetMapMode(HDC dc, int mode) {
         s.viewport_ext = SIZE{d->dpi_x, -d->dpi_y};
     }
     return previous;
+} catch (...) {
+    return 0;
 }
 
-int WINAPI GetMapMode(HDC dc) {
+int WINAPI GetMapMode(HDC dc) try {
     const Dc* d = pl::gdi::GetDc(dc);
     return d ? d->state.map_mode : 0;
+} catch (...) {
+    return 0;
 }
 
-BOOL WINAPI SetWindowOrgEx(HDC dc, int x, int y, LPPOINT old) {
+BOOL WINAPI SetWindowOrgEx(HDC dc, int x, int y, LPPOINT old) try {
     return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::window_org, Op::SetWindowOrgEx, x, y, old);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI SetViewportOrgEx(HDC dc, int x, int y, LPPOINT old) {
+BOOL WINAPI SetViewportOrgEx(HDC dc, int x, int y, LPPOINT old) try {
     return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::viewport_org, Op::SetViewportOrgEx, x, y, old);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
+BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return FALSE;
     if (old) *old = d->state.viewport_org;
@@ -320,59 +370,77 @@ BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
     d->state.viewport_org.x = pl::gdi::SaturatingAdd(d->state.viewport_org.x, dx);
     d->state.viewport_org.y = pl::gdi::SaturatingAdd(d->state.viewport_org.y, dy);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI SetWindowExtEx(HDC dc, int x, int y, LPSIZE old) {
+BOOL WINAPI SetWindowExtEx(HDC dc, int x, int y, LPSIZE old) try {
     return pl::gdi::SetExtent(dc, &pl::gdi::DcState::window_ext, Op::SetWindowExtEx, x, y, old);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE old) {
+BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE old) try {
     return pl::gdi::SetExtent(dc, &pl::gdi::DcState::viewport_ext, Op::SetViewportExtEx, x, y, old);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI GetWindowOrgEx(HDC dc, LPPOINT org) {
+BOOL WINAPI GetWindowOrgEx(HDC dc, LPPOINT org) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d || !org) return FALSE;
     *org = d->state.window_org;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI GetWindowExtEx(HDC dc, LPSIZE ext) {
+BOOL WINAPI GetWindowExtEx(HDC dc, LPSIZE ext) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d || !ext) return FALSE;
     *ext = d->state.window_ext;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI GetViewportOrgEx(HDC dc, LPPOINT org) {
+BOOL WINAPI GetViewportOrgEx(HDC dc, LPPOINT org) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d || !org) return FALSE;
     *org = d->state.viewport_org;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE ext) {
+BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE ext) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d || !ext) return FALSE;
     *ext = d->state.viewport_ext;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count) {
+BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d || count < 0 || (count > 0 && !points)) return FALSE;
     for (int i = 0; i < count; ++i) points[i] = pl::gdi::ToDevice(*d, points[i].x, points[i].y);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count) {
+BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d || count < 0 || (count > 0 && !points)) return FALSE;
     for (int i = 0; i < count; ++i) points[i] = pl::gdi::ToLogical(*d, points[i].x, points[i].y);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return ERROR;
     if (d->recorder)
@@ -381,9 +449,11 @@ int WINAPI IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
     if (d->state.clipped) r = pl::gdi::Intersect(r, d->state.clip);
     pl::gdi::SetClip(*d, true, r);
     return pl::gdi::RegionType(r);
+} catch (...) {
+    return ERROR;
 }
 
-int WINAPI GetClipBox(HDC dc, LPRECT rect) {
+int WINAPI GetClipBox(HDC dc, LPRECT rect) try {
     const Dc* d = pl::gdi::GetDc(dc);
     if (!d || !rect) return ERROR;
     const SIZE size = pl::gdi::SurfaceSize(*d);
@@ -392,6 +462,8 @@ int WINAPI GetClipBox(HDC dc, LPRECT rect) {
     *rect = pl::gdi::SpannedRect(pl::gdi::ToLogical(*d, r.left, r.top),
                                  pl::gdi::ToLogical(*d, r.right, r.bottom));
     return pl::gdi::RegionType(r);
+} catch (...) {
+    return ERROR;
 }
 
 }  // extern "C"

@@ -26,16 +26,18 @@ int Millimetres(int32_t pixels, int32_t dpi) {
 
 extern "C" {
 
-HDC WINAPI CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devmode) {
+HDC WINAPI CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devmode) try {
     if (pl::gdi::IsDisplay(driver) || (!driver && pl::gdi::IsDisplay(device))) {
         HDC dc = pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Screen, nullptr);
         if (pl::gdi::Dc* d = pl::gdi::GetDc(dc)) d->dpi_x = d->dpi_y = pl::gdi::kScreenDpi;
         return dc;
     }
     return pl::gdi::CreatePrinterDc(device, devmode);
+} catch (...) {
+    return nullptr;
 }
 
-int WINAPI GetDeviceCaps(HDC dc, int index) {
+int WINAPI GetDeviceCaps(HDC dc, int index) try {
     using pl::gdi::DcKind;
     const pl::gdi::Dc* d = pl::gdi::GetDc(dc);
     if (!d) return 0;
@@ -103,6 +105,8 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
         default:
             return 0;
     }
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

@@ -210,11 +210,13 @@ using pl::gdi::Op;
 
 extern "C" {
 
-BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT old) {
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT old) try {
     return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::position, Op::MoveToEx, x, y, old);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI LineTo(HDC dc, int x, int y) {
+BOOL WINAPI LineTo(HDC dc, int x, int y) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return FALSE;
     if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::LineTo, x, y));
@@ -227,9 +229,11 @@ BOOL WINAPI LineTo(HDC dc, int x, int y) {
     pl::gdi::AddOutline(shape, pen, {{double(from.x), double(from.y)}, {double(to.x), double(to.y)}}, false);
     pl::gdi::Paint(*d, shape);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color) {
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return CLR_INVALID;
     if (d->recorder) return static_cast<COLORREF>(pl::gdi::Record(*d, Op::SetPixel, x, y, color));
@@ -240,9 +244,11 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color) {
     c.At(p.x, p.y) = px;
     pl::gdi::Done(*d, RECT{p.x, p.y, p.x + 1, p.y + 1});
     return pl::gdi::ColorOf(px);
+} catch (...) {
+    return CLR_INVALID;
 }
 
-COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d || d->recorder || !d->surface) return CLR_INVALID;
     const POINT p = pl::gdi::ToDevice(*d, x, y);
@@ -252,9 +258,11 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
     const auto* row = cairo_image_surface_get_data(d->surface) +
                       std::ptrdiff_t(p.y) * cairo_image_surface_get_stride(d->surface);
     return pl::gdi::ColorOf(reinterpret_cast<const uint32_t*>(row)[p.x]);
+} catch (...) {
+    return CLR_INVALID;
 }
 
-BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
     using namespace pl::gdi;
     Dc* d = GetDc(dc);
     if (!d) return FALSE;
@@ -280,9 +288,11 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
     }
     Paint(*d, s);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
+BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) try {
     using namespace pl::gdi;
     Dc* d = GetDc(dc);
     if (!d) return FALSE;
@@ -306,30 +316,44 @@ BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
     if (s.brush) s.fill.push_back(std::move(fill));
     Paint(*d, s);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI Arc(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+BOOL WINAPI Arc(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) try {
     return pl::gdi::DrawArcFigure(dc, Op::Arc, pl::gdi::ArcKind::Arc, l, t, r, b, xs, ys, xe, ye);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI Chord(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+BOOL WINAPI Chord(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) try {
     return pl::gdi::DrawArcFigure(dc, Op::Chord, pl::gdi::ArcKind::Chord, l, t, r, b, xs, ys, xe, ye);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI Pie(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+BOOL WINAPI Pie(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) try {
     return pl::gdi::DrawArcFigure(dc, Op::Pie, pl::gdi::ArcKind::Pie, l, t, r, b, xs, ys, xe, ye);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI Polygon(HDC dc, const POINT* points, int count) {
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count) try {
     return pl::gdi::DrawPolyFigure(dc, Op::Polygon, points, &count, 1, true);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) try {
     return pl::gdi::DrawPolyFigure(dc, Op::Polyline, points, &count, 1, false);
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
+BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) try {
     return pl::gdi::DrawPolyFigure(dc, Op::PolyPolygon, points, counts, polygons, true);
+} catch (...) {
+    return FALSE;
 }
 
 }  // extern "C"

@@ -128,7 +128,7 @@ using pl::gdi::ObjectKind;
 
 extern "C" {
 
-HGDIOBJ WINAPI GetStockObject(int index) {
+HGDIOBJ WINAPI GetStockObject(int index) try {
     using pl::gdi::MakeStock;
     using pl::gdi::NewBrush;
     using pl::gdi::NewPen;
@@ -158,29 +158,39 @@ HGDIOBJ WINAPI GetStockObject(int index) {
     }();
     if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
     return table[index];
+} catch (...) {
+    return nullptr;
 }
 
-HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
+HPEN WINAPI CreatePen(int style, int width, COLORREF color) try {
     const UINT s = static_cast<UINT>(style) & PS_STYLE_MASK;
     if (s > PS_INSIDEFRAME) return nullptr;
     return static_cast<HPEN>(pl::gdi::AddObject(pl::gdi::NewPen(s, width, color)));
+} catch (...) {
+    return nullptr;
 }
 
-HPEN WINAPI CreatePenIndirect(const LOGPEN* pen) {
+HPEN WINAPI CreatePenIndirect(const LOGPEN* pen) try {
     if (!pen) return nullptr;
     return CreatePen(static_cast<int>(pen->lopnStyle), pen->lopnWidth.x, pen->lopnColor);
+} catch (...) {
+    return nullptr;
 }
 
-HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+HBRUSH WINAPI CreateSolidBrush(COLORREF color) try {
     return static_cast<HBRUSH>(pl::gdi::AddObject(pl::gdi::NewBrush(BS_SOLID, color, 0)));
+} catch (...) {
+    return nullptr;
 }
 
-HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color) {
+HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color) try {
     if (hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS) return nullptr;
     return static_cast<HBRUSH>(pl::gdi::AddObject(pl::gdi::NewBrush(BS_HATCHED, color, hatch)));
+} catch (...) {
+    return nullptr;
 }
 
-HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap) {
+HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap) try {
     GdiObject* b = pl::gdi::GetObject(bitmap, ObjectKind::Bitmap);
     if (!b) return nullptr;
     auto o = pl::gdi::NewBrush(BS_PATTERN, 0, 0);
@@ -207,9 +217,11 @@ HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap) {
         o->brush.color_pattern = std::move(copy);
     }
     return static_cast<HBRUSH>(pl::gdi::AddObject(std::move(o)));
+} catch (...) {
+    return nullptr;
 }
 
-HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* brush) {
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* brush) try {
     if (!brush) return nullptr;
     switch (brush->lbStyle) {
         case BS_SOLID:
@@ -223,9 +235,11 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* brush) {
         default:
             return nullptr;
     }
+} catch (...) {
+    return nullptr;
 }
 
-HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits) {
+HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits) try {
     if (width == 0 || height == 0) return static_cast<HBITMAP>(pl::gdi::StockMonoBitmap());
     const uint64_t depth = uint64_t(planes) * bits_per_pixel;
     if (depth != 1 && depth != 32) return nullptr;
@@ -250,32 +264,40 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bits_per_pi
         cairo_surface_mark_dirty(s);
     }
     return static_cast<HBITMAP>(pl::gdi::AddObject(std::move(o)));
+} catch (...) {
+    return nullptr;
 }
 
-HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) {
+HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) try {
     pl::gdi::Dc* d = pl::gdi::GetDc(dc);
     if (!d || width < 0 || height < 0) return nullptr;
     if (width == 0 || height == 0) return static_cast<HBITMAP>(pl::gdi::StockMonoBitmap());
     // A memory DC makes bitmaps like the one selected into it; every other DC makes colour bitmaps.
     const uint16_t depth = (d->kind == pl::gdi::DcKind::Memory && d->monochrome) ? 1 : 32;
     return static_cast<HBITMAP>(pl::gdi::AddObject(pl::gdi::NewBitmap(width, height, depth)));
+} catch (...) {
+    return nullptr;
 }
 
-HPALETTE WINAPI CreatePalette(const LOGPALETTE* palette) {
+HPALETTE WINAPI CreatePalette(const LOGPALETTE* palette) try {
     if (!palette || palette->palNumEntries == 0) return nullptr;
     auto o = std::make_unique<GdiObject>(ObjectKind::Palette);
     o->palette.entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
     return static_cast<HPALETTE>(pl::gdi::AddObject(std::move(o)));
+} catch (...) {
+    return nullptr;
 }
 
-HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) {
+HRGN WINAPI CreateRectRgn(int left, int top, int right, int bottom) try {
     auto o = std::make_unique<GdiObject>(ObjectKind::Region);
     o->region.rect =
         RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
     return static_cast<HRGN>(pl::gdi::AddObject(std::move(o)));
+} catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI DeleteObject(HGDIOBJ object) {
+BOOL WINAPI DeleteObject(HGDIOBJ object) try {
     GdiObject* o = pl::gdi::GetObject(object);
     if (!o) return FALSE;
     if (o->stock) return TRUE;
@@ -283,9 +305,11 @@ BOOL WINAPI DeleteObject(HGDIOBJ object) {
     if (o->selections > 0) return FALSE;
     pl::gdi::Objects().Remove(object);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID out) {
+int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID out) try {
     const GdiObject* o = pl::gdi::GetObject(object);
     if (!o || size < 0) return 0;
     auto answer = [&](const void* record, int record_size) {
@@ -319,6 +343,8 @@ int WINAPI GetObjectA(HGDIOBJ object, int size, LPVOID out) {
         case ObjectKind::Region:
             return 0;
     }
+    return 0;
+} catch (...) {
     return 0;
 }
 

@@ -222,7 +222,7 @@ using pl::gdi::Dc;
 
 extern "C" {
 
-BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) {
+BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) try {
     if (!pd || (pd->lStructSize != sizeof(PRINTDLGA) && pd->lStructSize != PRINTDLGA_PACKED_SIZE))
         return FALSE;
     // Headless: only the default printer query is answered; it never shows a dialog.
@@ -266,37 +266,49 @@ BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) {
     pd->hDevMode = mode_block;
     pd->hDevNames = names_block;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-int WINAPI StartDocA(HDC dc, const DOCINFOA* info) {
+int WINAPI StartDocA(HDC dc, const DOCINFOA* info) try {
     Dc* d = pl::gdi::PrinterDc(dc);
     if (!d) return SP_ERROR;
     return pl::gdi::BeginDoc(*d, info ? info->lpszDocName : nullptr);
+} catch (...) {
+    return SP_ERROR;
 }
 
-int WINAPI StartPage(HDC dc) {
+int WINAPI StartPage(HDC dc) try {
     Dc* d = pl::gdi::PrinterDc(dc);
     return d ? pl::gdi::BeginPage(*d) : SP_ERROR;
+} catch (...) {
+    return SP_ERROR;
 }
 
-int WINAPI EndPage(HDC dc) {
+int WINAPI EndPage(HDC dc) try {
     Dc* d = pl::gdi::PrinterDc(dc);
     return d ? pl::gdi::FinishPage(*d, true) : SP_ERROR;
+} catch (...) {
+    return SP_ERROR;
 }
 
-int WINAPI EndDoc(HDC dc) {
+int WINAPI EndDoc(HDC dc) try {
     Dc* d = pl::gdi::PrinterDc(dc);
     return d ? pl::gdi::FinishDoc(*d) : SP_ERROR;
+} catch (...) {
+    return SP_ERROR;
 }
 
-int WINAPI AbortDoc(HDC dc) {
+int WINAPI AbortDoc(HDC dc) try {
     Dc* d = pl::gdi::PrinterDc(dc);
     if (!d || !d->print->in_doc) return SP_ERROR;
     pl::gdi::EndPrintJob(*d, false);
     return 1;
+} catch (...) {
+    return SP_ERROR;
 }
 
-int WINAPI Escape(HDC dc, int escape, int input_size, LPCSTR input, LPVOID output) {
+int WINAPI Escape(HDC dc, int escape, int input_size, LPCSTR input, LPVOID output) try {
     Dc* d = pl::gdi::GetDc(dc);
     if (!d) return SP_ERROR;
     if (d->recorder) {
@@ -342,6 +354,8 @@ int WINAPI Escape(HDC dc, int escape, int input_size, LPCSTR input, LPVOID outpu
         default:
             return 0;
     }
+} catch (...) {
+    return SP_ERROR;
 }
 
 }  // extern "C"

@@ -23,12 +23,13 @@ bool EchoToStderr() {
 constexpr std::size_t kMaxKept = 10000;
 }  // namespace
 
-extern "C" void WINAPI OutputDebugStringA(LPCSTR text) {
+extern "C" void WINAPI OutputDebugStringA(LPCSTR text) try {
     if (!text) return;
     if (EchoToStderr()) std::fputs(text, stderr);
     auto& sink = Sink();
     if (sink.size() >= kMaxKept) sink.erase(sink.begin());
     sink.emplace_back(text);
+} catch (...) {
 }
 
 namespace pl::testing {

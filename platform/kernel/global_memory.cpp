@@ -44,14 +44,16 @@ const bool registered = [] {
 
 extern "C" {
 
-HGLOBAL WINAPI GlobalAlloc(UINT flags, size_t bytes) {
+HGLOBAL WINAPI GlobalAlloc(UINT flags, size_t bytes) try {
     auto block = std::make_unique<GlobalBlock>();
     if (!Allocate(*block, bytes, (flags & GMEM_ZEROINIT) != 0)) return nullptr;
     block->flags = flags & ~GMEM_ZEROINIT;
     return pl::ToHandle<HGLOBAL>(Blocks().Add(std::move(block)));
+} catch (...) {
+    return nullptr;
 }
 
-HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, size_t bytes, UINT flags) {
+HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, size_t bytes, UINT flags) try {
     GlobalBlock* b = Blocks().Get(mem);
     if (!b) return nullptr;
     if (flags & GMEM_MODIFY) {
@@ -67,36 +69,48 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, size_t bytes, UINT flags) {
     b->bytes = std::move(grown.bytes);
     b->size = bytes;
     return mem;
+} catch (...) {
+    return nullptr;
 }
 
-LPVOID WINAPI GlobalLock(HGLOBAL mem) {
+LPVOID WINAPI GlobalLock(HGLOBAL mem) try {
     GlobalBlock* b = Blocks().Get(mem);
     if (!b) return nullptr;
     if (b->locks < GMEM_LOCKCOUNT) ++b->locks;
     return b->bytes.get();
+} catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI GlobalUnlock(HGLOBAL mem) {
+BOOL WINAPI GlobalUnlock(HGLOBAL mem) try {
     GlobalBlock* b = Blocks().Get(mem);
     if (!b || b->locks == 0) return FALSE;
     --b->locks;
     return b->locks > 0 ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-size_t WINAPI GlobalSize(HGLOBAL mem) {
+size_t WINAPI GlobalSize(HGLOBAL mem) try {
     GlobalBlock* b = Blocks().Get(mem);
     return b ? b->size : 0;
+} catch (...) {
+    return 0;
 }
 
-UINT WINAPI GlobalFlags(HGLOBAL mem) {
+UINT WINAPI GlobalFlags(HGLOBAL mem) try {
     GlobalBlock* b = Blocks().Get(mem);
     if (!b) return GMEM_INVALID_HANDLE;
     return (b->flags & (GMEM_DISCARDABLE | GMEM_SHARE)) | (b->locks & GMEM_LOCKCOUNT);
+} catch (...) {
+    return GMEM_INVALID_HANDLE;
 }
 
-HGLOBAL WINAPI GlobalFree(HGLOBAL mem) {
+HGLOBAL WINAPI GlobalFree(HGLOBAL mem) try {
     if (!mem) return nullptr;
     return Blocks().Remove(mem) ? nullptr : mem;
+} catch (...) {
+    return mem;
 }
 
 }  // extern "C"

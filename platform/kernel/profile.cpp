@@ -58,7 +58,7 @@ std::optional<std::string> Lookup(const char* section, const char* key) {
 
 extern "C" {
 
-UINT WINAPI GetProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue) {
+UINT WINAPI GetProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue) try {
     const auto v = Lookup(section, key);
     if (!v) return static_cast<UINT>(defaultValue);
     // Leading decimal digits; anything else (a sign included) reads as 0.
@@ -69,9 +69,12 @@ UINT WINAPI GetProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue) {
         if (n > 0xFFFFFFFFu) return 0xFFFFFFFFu;
     }
     return static_cast<UINT>(n);
+} catch (...) {
+    return static_cast<UINT>(defaultValue);
 }
 
-DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size) {
+DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                               DWORD size) try {
     if (!buffer || size == 0) return 0;
     const auto v = Lookup(section, key);
     const char* text = v ? v->c_str() : (defaultValue ? defaultValue : "");
@@ -81,6 +84,8 @@ DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
     const std::size_t n = pl::Utf8Prefix(text, std::strlen(text), copied);
     std::memset(buffer + n, 0, copied - n);
     return static_cast<DWORD>(n);
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

@@ -57,11 +57,13 @@ HMODULE EngineModule() {
 
 extern "C" {
 
-HMODULE WINAPI GetModuleHandleA(LPCSTR name) {
+HMODULE WINAPI GetModuleHandleA(LPCSTR name) try {
     return (!name || IsEngineName(name)) ? pl::EngineModule() : nullptr;
+} catch (...) {
+    return nullptr;
 }
 
-int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int max) {
+int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int max) try {
     if (!buffer || max <= 0) return 0;
     buffer[0] = 0;
     if (module != pl::EngineModule()) return 0;
@@ -72,6 +74,8 @@ int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int max) {
     std::memcpy(buffer, text, n);
     buffer[n] = 0;
     return static_cast<int>(n);
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

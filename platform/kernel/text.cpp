@@ -20,14 +20,16 @@ inline bool IsCharInPointer(const void* p) {
 
 extern "C" {
 
-int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) {
+int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) try {
     if (!a) a = "";
     if (!b) b = "";
     const int r = std::strcmp(a, b);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
+} catch (...) {
+    return 0;
 }
 
-int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b) {
+int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b) try {
     if (!a) a = "";
     if (!b) b = "";
     const auto* p = reinterpret_cast<const unsigned char*>(a);
@@ -37,48 +39,58 @@ int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b) {
         if (x != y) return x < y ? -1 : 1;
         if (x == 0) return 0;
     }
+} catch (...) {
+    return 0;
 }
 
-int WINAPI lstrlenA(LPCSTR s) {
-    return s ? static_cast<int>(std::strlen(s)) : 0;
+int WINAPI lstrlenA(LPCSTR s) try { return s ? static_cast<int>(std::strlen(s)) : 0; } catch (...) {
+    return 0;
 }
 
-LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int max) {
+LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int max) try {
     if (!dst || max <= 0) return dst;
     if (!src) src = "";
     int i = 0;
     for (; i < max - 1 && src[i]; ++i) dst[i] = src[i];
     dst[i] = 0;
     return dst;
+} catch (...) {
+    return nullptr;
 }
 
-LPSTR WINAPI CharUpperA(LPSTR s) {
+LPSTR WINAPI CharUpperA(LPSTR s) try {
     if (IsCharInPointer(s)) {
         auto c = static_cast<unsigned char>(reinterpret_cast<uintptr_t>(s));
         return reinterpret_cast<LPSTR>(static_cast<uintptr_t>(Upper(c)));
     }
     for (char* p = s; *p; ++p) *p = static_cast<char>(Upper(static_cast<unsigned char>(*p)));
     return s;
+} catch (...) {
+    return s;
 }
 
-LPSTR WINAPI CharLowerA(LPSTR s) {
+LPSTR WINAPI CharLowerA(LPSTR s) try {
     if (IsCharInPointer(s)) {
         auto c = static_cast<unsigned char>(reinterpret_cast<uintptr_t>(s));
         return reinterpret_cast<LPSTR>(static_cast<uintptr_t>(Lower(c)));
     }
     for (char* p = s; *p; ++p) *p = static_cast<char>(Lower(static_cast<unsigned char>(*p)));
     return s;
+} catch (...) {
+    return s;
 }
 
-LPSTR WINAPI CharNextA(LPCSTR s) {
+LPSTR WINAPI CharNextA(LPCSTR s) try {
     if (!s || !*s) return const_cast<LPSTR>(s);
     // Step over one UTF-8 sequence, never past the terminating zero.
     const char* p = s + 1;
     while (*p && pl::IsUtf8Continuation(static_cast<unsigned char>(*p))) ++p;
     return const_cast<LPSTR>(p);
+} catch (...) {
+    return const_cast<LPSTR>(s);
 }
 
-BOOL WINAPI IsDBCSLeadByte(BYTE) {
+BOOL WINAPI IsDBCSLeadByte(BYTE) try { return FALSE; } catch (...) {
     return FALSE;
 }
 

@@ -64,30 +64,38 @@ bool WriteBitsFile(const char* path, const std::vector<uint8_t>& bits) {
 
 extern "C" {
 
-BOOL WINAPI DeleteMetaFile(HMETAFILE metafile) {
+BOOL WINAPI DeleteMetaFile(HMETAFILE metafile) try {
     return pl::metafile::Metafiles().Remove(metafile) ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafile, LPCSTR file) {
+HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafile, LPCSTR file) try {
     const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
     if (!bits) return nullptr;
     if (file && !pl::metafile::WriteBitsFile(file, *bits)) return nullptr;
     return pl::metafile::AddMetafile(*bits);
+} catch (...) {
+    return nullptr;
 }
 
-UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafile, UINT size, LPVOID buffer) {
+UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafile, UINT size, LPVOID buffer) try {
     const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
     if (!bits) return 0;
     if (!buffer) return static_cast<UINT>(bits->size());
     if (size < bits->size()) return 0;
     std::memcpy(buffer, bits->data(), bits->size());
     return static_cast<UINT>(bits->size());
+} catch (...) {
+    return 0;
 }
 
-HMETAFILE WINAPI SetMetaFileBitsEx(UINT size, const BYTE* bits) {
+HMETAFILE WINAPI SetMetaFileBitsEx(UINT size, const BYTE* bits) try {
     const std::size_t n = pl::metafile::ValidBitsLength(bits, size);
     if (n == 0) return nullptr;
     return pl::metafile::AddMetafile(std::vector<uint8_t>(bits, bits + n));
+} catch (...) {
+    return nullptr;
 }
 
 }  // extern "C"

@@ -438,13 +438,15 @@ bool Player::Play(const uint8_t* bits, std::size_t size) {
 
 extern "C" {
 
-BOOL WINAPI PlayMetaFile(HDC dc, HMETAFILE metafile) {
+BOOL WINAPI PlayMetaFile(HDC dc, HMETAFILE metafile) try {
     const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
     if (!bits || !dc) return FALSE;
     // The bits were checked when the metafile was made; a copy keeps them whole while records play.
     const std::vector<uint8_t> copy = *bits;
     pl::metafile::Player player(dc);
     return player.Play(copy.data(), copy.size()) ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
 }  // extern "C"

@@ -433,12 +433,14 @@ int RecordStretchDib(pl::gdi::Dc& dc, const StretchArgs& a, const uint8_t* dib, 
 
 extern "C" {
 
-HDC WINAPI CreateMetaFileA(LPCSTR file) {
+HDC WINAPI CreateMetaFileA(LPCSTR file) try {
     return pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Metafile,
                                    std::make_unique<pl::metafile::MetafileRecorder>(file ? file : ""));
+} catch (...) {
+    return nullptr;
 }
 
-HMETAFILE WINAPI CloseMetaFile(HDC dc) {
+HMETAFILE WINAPI CloseMetaFile(HDC dc) try {
     pl::gdi::Dc* d = pl::gdi::GetDc(dc);
     if (!d || d->kind != pl::gdi::DcKind::Metafile) return nullptr;
     auto* rec = dynamic_cast<pl::metafile::MetafileRecorder*>(d->recorder.get());
@@ -448,6 +450,8 @@ HMETAFILE WINAPI CloseMetaFile(HDC dc) {
     DeleteDC(dc);
     if (!file.empty() && !pl::metafile::WriteBitsFile(file.c_str(), bits)) return nullptr;
     return pl::metafile::AddMetafile(std::move(bits));
+} catch (...) {
+    return nullptr;
 }
 
 }  // extern "C"

@@ -71,33 +71,39 @@ void ResetClipboard() {
 
 extern "C" {
 
-BOOL WINAPI OpenClipboard(HWND owner) {
+BOOL WINAPI OpenClipboard(HWND owner) try {
     auto& s = pl::user::State();
     if (s.open || (owner && !pl::user::Find(owner))) return FALSE;
     s.open = true;
     s.opener = owner;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI CloseClipboard(void) {
+BOOL WINAPI CloseClipboard(void) try {
     auto& s = pl::user::State();
     if (!s.open) return FALSE;
     s.open = false;
     s.opener = nullptr;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI EmptyClipboard(void) {
+BOOL WINAPI EmptyClipboard(void) try {
     auto& s = pl::user::State();
     if (!s.open) return FALSE;
     for (const auto& e : s.entries) pl::user::Free(e);
     s.entries.clear();
     s.owner = s.opener;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
 // On failure the block stays the caller's.
-HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
+HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) try {
     auto& s = pl::user::State();
     if (!s.open || !pl::user::Kept(format) || !data || GlobalFlags(data) == GMEM_INVALID_HANDLE)
         return nullptr;
@@ -115,19 +121,25 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
     }
     s.entries.push_back({format, data});
     return data;
+} catch (...) {
+    return nullptr;
 }
 
-HANDLE WINAPI GetClipboardData(UINT format) {
+HANDLE WINAPI GetClipboardData(UINT format) try {
     const auto& s = pl::user::State();
     if (!s.open) return nullptr;
     for (const auto& e : s.entries)
         if (e.format == format) return e.block;
     return nullptr;
+} catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI IsClipboardFormatAvailable(UINT format) {
+BOOL WINAPI IsClipboardFormatAvailable(UINT format) try {
     for (const auto& e : pl::user::State().entries)
         if (e.format == format) return TRUE;
+    return FALSE;
+} catch (...) {
     return FALSE;
 }
 

@@ -62,31 +62,37 @@ HCURSOR Load(bool standard, WORD id) {
 
 extern "C" {
 
-HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) try {
     // Only numbered resources exist: a name that is a string is never found.
     if (!IS_INTRESOURCE(name)) return nullptr;
     const WORD id = static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
     if (!instance) return pl::user::Contains(pl::user::kStandardIds, id) ? pl::user::Load(true, id) : nullptr;
     if (instance != pl::EngineModule()) return nullptr;
     return pl::user::Contains(pl::user::kEngineIds, id) ? pl::user::Load(false, id) : nullptr;
+} catch (...) {
+    return nullptr;
 }
 
-HCURSOR WINAPI SetCursor(HCURSOR cursor) {
+HCURSOR WINAPI SetCursor(HCURSOR cursor) try {
     auto& s = pl::user::Store();
     if (cursor && !s.table.Get(cursor)) return nullptr;
     const HCURSOR old = s.shown;
     s.shown = cursor;
     return old;
+} catch (...) {
+    return nullptr;
 }
 
-HCURSOR WINAPI GetCursor(void) {
-    return pl::user::Store().shown;
+HCURSOR WINAPI GetCursor(void) try { return pl::user::Store().shown; } catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI GetCursorPos(LPPOINT point) {
+BOOL WINAPI GetCursorPos(LPPOINT point) try {
     if (!point) return FALSE;
     *point = pl::user::CursorPos();
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
 }  // extern "C"

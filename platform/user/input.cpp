@@ -158,7 +158,7 @@ void ResetInput() {
 
 extern "C" {
 
-HWND WINAPI SetFocus(HWND hwnd) {
+HWND WINAPI SetFocus(HWND hwnd) try {
     if (hwnd && !pl::user::Find(hwnd)) return nullptr;
     auto& s = pl::user::State();
     const HWND old = s.focus;
@@ -167,31 +167,39 @@ HWND WINAPI SetFocus(HWND hwnd) {
     s.focus = IsWindow(hwnd) ? hwnd : nullptr;
     if (s.focus) SendMessageA(s.focus, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
+} catch (...) {
+    return nullptr;
 }
 
-HWND WINAPI GetFocus(void) {
-    return pl::user::State().focus;
+HWND WINAPI GetFocus(void) try { return pl::user::State().focus; } catch (...) {
+    return nullptr;
 }
 
-HWND WINAPI SetCapture(HWND hwnd) {
+HWND WINAPI SetCapture(HWND hwnd) try {
     auto& s = pl::user::State();
     const HWND old = s.capture;
     if (pl::user::Find(hwnd)) s.capture = hwnd;
     return old;
+} catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI ReleaseCapture(void) {
+BOOL WINAPI ReleaseCapture(void) try {
     pl::user::State().capture = nullptr;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-HWND WINAPI GetCapture(void) {
-    return pl::user::State().capture;
+HWND WINAPI GetCapture(void) try { return pl::user::State().capture; } catch (...) {
+    return nullptr;
 }
 
-SHORT WINAPI GetKeyState(int virtual_key) {
+SHORT WINAPI GetKeyState(int virtual_key) try {
     const BYTE k = pl::user::State().keys[virtual_key & 0xFF];
     return static_cast<SHORT>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

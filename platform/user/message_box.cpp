@@ -43,7 +43,7 @@ void ResetMessageBoxes() {
 
 }  // namespace pl::user
 
-extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT type) {
+extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT type) try {
     auto& s = pl::user::State();
     int answer = pl::user::DefaultAnswer(type);
     if (!s.answers.empty()) {
@@ -55,6 +55,8 @@ extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT t
     s.shown.push_back(
         {pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "", caption ? caption : "Error", type, answer});
     return answer;
+} catch (...) {
+    return 0;
 }
 
 namespace pl::testing {

@@ -112,19 +112,23 @@ using pl::user::Find;
 
 extern "C" {
 
-BOOL WINAPI PostMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+BOOL WINAPI PostMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) try {
     if (hwnd && !Find(hwnd)) return FALSE;
     return pl::user::Enqueue(pl::user::MakeMessage(hwnd, message, wparam, lparam)) ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-LRESULT WINAPI SendMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT WINAPI SendMessageA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) try {
     const pl::user::Window* w = Find(hwnd);
     if (!w) return 0;
     WNDPROC proc = w->proc;
     return proc(hwnd, message, wparam, lparam);
+} catch (...) {
+    return 0;
 }
 
-BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) {
+BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) try {
     if (!msg) return -1;
     if (!pl::user::ValidFilter(hwnd)) return -1;
     for (;;) {
@@ -138,14 +142,18 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) 
     // No display: nothing can ever arrive, so the loop ends as if asked to quit.
     *msg = pl::user::MakeMessage(nullptr, WM_QUIT, 0, 0);
     return FALSE;
+} catch (...) {
+    return -1;
 }
 
-BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT remove) {
+BOOL WINAPI PeekMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT remove) try {
     if (!msg || !pl::user::ValidFilter(hwnd)) return FALSE;
     return pl::user::Retrieve(msg, hwnd, filter_min, filter_max, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI TranslateMessage(const MSG* msg) {
+BOOL WINAPI TranslateMessage(const MSG* msg) try {
     if (!msg || msg->message != WM_KEYDOWN) return FALSE;
     const WPARAM vk = msg->wParam;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
@@ -164,9 +172,11 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
     c.message = WM_CHAR;
     c.wParam = ch;
     return pl::user::Enqueue(c) ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-LRESULT WINAPI DispatchMessageA(const MSG* msg) {
+LRESULT WINAPI DispatchMessageA(const MSG* msg) try {
     if (!msg) return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
         TIMERPROC proc = pl::user::CheckedTimerProc(msg->hwnd, msg->wParam, msg->lParam);
@@ -175,15 +185,18 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
     }
     if (!msg->hwnd) return 0;
     return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+} catch (...) {
+    return 0;
 }
 
-void WINAPI PostQuitMessage(int exit_code) {
+void WINAPI PostQuitMessage(int exit_code) try {
     auto& s = pl::user::State();
     s.quit = true;
     s.quitCode = exit_code;
+} catch (...) {
 }
 
-LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) try {
     pl::user::Window* w = Find(hwnd);
     if (!w) return 0;
     switch (message) {
@@ -212,15 +225,19 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
         default:
             return 0;
     }
+} catch (...) {
+    return 0;
 }
 
-LONG WINAPI GetMessageTime(void) {
-    return static_cast<LONG>(pl::user::State().lastTime);
+LONG WINAPI GetMessageTime(void) try { return static_cast<LONG>(pl::user::State().lastTime); } catch (...) {
+    return 0;
 }
 
-DWORD WINAPI GetMessagePos(void) {
+DWORD WINAPI GetMessagePos(void) try {
     const POINT p = pl::user::State().lastPos;
     return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

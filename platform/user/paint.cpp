@@ -71,7 +71,7 @@ using pl::user::Window;
 
 extern "C" {
 
-BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) try {
     if (!hwnd) {
         for (HWND h : pl::user::AllWindows()) InvalidateRect(h, nullptr, erase);
         return TRUE;
@@ -84,26 +84,32 @@ BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
         if (erase) w->erase = true;
     }
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) {
+BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) try {
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     const cairo_rectangle_int_t r = pl::user::Clipped(*w, rect);
     cairo_region_subtract_rectangle(w->update.get(), &r);
     if (cairo_region_is_empty(w->update.get())) w->erase = false;
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI UpdateWindow(HWND hwnd) {
+BOOL WINAPI UpdateWindow(HWND hwnd) try {
     const Window* w = Find(hwnd);
     if (!w) return FALSE;
     if (!cairo_region_is_empty(w->update.get()) && pl::user::IsVisibleChain(*w))
         SendMessageA(hwnd, WM_PAINT, 0, 0);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
+BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) try {
     const Window* w = Find(hwnd);
     if (!w) return FALSE;
     const bool pending = !cairo_region_is_empty(w->update.get());
@@ -115,9 +121,11 @@ BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
         }
     }
     return pending ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
+HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) try {
     Window* w = Find(hwnd);
     if (!w || !paint) return nullptr;
     *paint = PAINTSTRUCT{};
@@ -134,31 +142,39 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
         w->erase = false;
     }
     return dc;
+} catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
+BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint) try {
     if (!paint) return FALSE;
     ReleaseDC(hwnd, paint->hdc);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
 // Without a window, the screen's DC.
-HDC WINAPI GetDC(HWND hwnd) {
+HDC WINAPI GetDC(HWND hwnd) try {
     const Window* w = Find(hwnd);
     if (hwnd && !w) return nullptr;
     HDC dc = w ? pl::gdi::CreateDcForSurface(w->surface.get(), pl::user::kWindowDpi, pl::user::kWindowDpi)
                : CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
     if (dc) pl::user::LentDcs().emplace_back(dc, hwnd);
     return dc;
+} catch (...) {
+    return nullptr;
 }
 
-int WINAPI ReleaseDC(HWND hwnd, HDC dc) {
+int WINAPI ReleaseDC(HWND hwnd, HDC dc) try {
     if (!dc) return 0;
     auto& lent = pl::user::LentDcs();
     const auto it = std::find(lent.begin(), lent.end(), std::pair<HDC, HWND>{dc, hwnd});
     if (it == lent.end()) return 0;
     lent.erase(it);
     return (hwnd ? pl::gdi::ReleaseSurfaceDc(dc) : DeleteDC(dc)) ? 1 : 0;
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

@@ -120,7 +120,7 @@ void KillAllTimers() {
 
 extern "C" {
 
-UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) try {
     if (hwnd && !pl::user::Find(hwnd)) return 0;
     elapse = std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     const uint64_t due = pl::user::Now() + elapse;
@@ -133,24 +133,28 @@ UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
     if (!hwnd) id = pl::user::FreeThreadId();
     timers.push_back(pl::user::Timer{hwnd, id, elapse, proc, due});
     return (hwnd && !id) ? 1 : id;
+} catch (...) {
+    return 0;
 }
 
-BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id) {
+BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id) try {
     auto& timers = pl::user::Timers();
     const size_t before = timers.size();
     std::erase_if(timers, [&](const pl::user::Timer& t) { return t.hwnd == hwnd && t.id == id; });
     return timers.size() != before ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-DWORD WINAPI GetTickCount(void) {
-    return static_cast<DWORD>(pl::user::Now());
+DWORD WINAPI GetTickCount(void) try { return static_cast<DWORD>(pl::user::Now()); } catch (...) {
+    return 0;
 }
 
-UINT WINAPI GetDoubleClickTime(void) {
-    return pl::user::kDoubleClickTime;
+UINT WINAPI GetDoubleClickTime(void) try { return pl::user::kDoubleClickTime; } catch (...) {
+    return 0;
 }
 
-int WINAPI GetSystemMetrics(int index) {
+int WINAPI GetSystemMetrics(int index) try {
     switch (index) {
         case SM_CXSCREEN:
             return pl::user::ScreenSize(HORZRES);
@@ -167,6 +171,8 @@ int WINAPI GetSystemMetrics(int index) {
         default:
             return 0;
     }
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

@@ -142,7 +142,7 @@ extern "C" {
 
 HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y,
                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                            LPVOID param) {
+                            LPVOID param) try {
     pl::user::WindowClass* cls = pl::user::FindClass(class_name);
     if (!cls) return nullptr;
     const bool child = (style & WS_CHILD) != 0;
@@ -171,12 +171,14 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
     w.extra.assign(static_cast<size_t>(cls->windowExtra), 0);
     w.surface.reset(pl::user::NewSurface(pl::user::ClientSize(w), nullptr));
     w.update.reset(cairo_region_create());
+    // Room first: once in the table the window must reach its siblings' list without a failing allocation.
+    std::vector<HWND>& siblings = child ? p->children : pl::user::TopLevels();
+    if (siblings.size() == siblings.capacity()) siblings.reserve(2 * siblings.size() + 4);
     const uint32_t value = pl::user::Windows().Add(std::move(made));
     if (!value) return nullptr;
     HWND hwnd = pl::ToHandle<HWND>(value);
     w.self = hwnd;
     ++cls->windows;
-    std::vector<HWND>& siblings = child ? p->children : pl::user::TopLevels();
     siblings.insert(siblings.begin(), hwnd);
 
     CREATESTRUCTA cs{param,       instance,   menu,    parent, height, width, y, x, static_cast<LONG>(style),
@@ -195,9 +197,11 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
     }
     if ((style & WS_VISIBLE) && IsWindow(hwnd)) ShowWindow(hwnd, SW_SHOW);
     return IsWindow(hwnd) ? hwnd : nullptr;
+} catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI DestroyWindow(HWND hwnd) {
+BOOL WINAPI DestroyWindow(HWND hwnd) try {
     Window* w = Find(hwnd);
     if (!w || w->destroying) return FALSE;
     w->destroying = true;
@@ -214,29 +218,37 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
     --w->cls->windows;
     pl::user::Windows().Remove(hwnd);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI IsWindow(HWND hwnd) {
-    return Find(hwnd) ? TRUE : FALSE;
+BOOL WINAPI IsWindow(HWND hwnd) try { return Find(hwnd) ? TRUE : FALSE; } catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI IsWindowVisible(HWND hwnd) {
+BOOL WINAPI IsWindowVisible(HWND hwnd) try {
     const Window* w = Find(hwnd);
     return (w && pl::user::IsVisibleChain(*w)) ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI IsWindowEnabled(HWND hwnd) {
+BOOL WINAPI IsWindowEnabled(HWND hwnd) try {
     const Window* w = Find(hwnd);
     return (w && !(w->style & WS_DISABLED)) ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-HWND WINAPI GetParent(HWND hwnd) {
+HWND WINAPI GetParent(HWND hwnd) try {
     const Window* w = Find(hwnd);
     if (!w) return nullptr;
     return w->parent ? w->parent : w->owner;
+} catch (...) {
+    return nullptr;
 }
 
-BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) try {
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     const POINT oldPos = pl::user::ClientPosition(*w);
@@ -260,9 +272,11 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
     if (sized && IsWindow(hwnd))
         SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(size.cx, size.cy));
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI ShowWindow(HWND hwnd, int command) {
+BOOL WINAPI ShowWindow(HWND hwnd, int command) try {
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     const bool was = (w->style & WS_VISIBLE) != 0;
@@ -277,9 +291,11 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) {
         w->style &= ~WS_VISIBLE;
     }
     return was ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
+BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) try {
     Window* w = Find(hwnd);
     if (!w) return FALSE;
     const bool wasDisabled = (w->style & WS_DISABLED) != 0;
@@ -293,17 +309,21 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
     }
     SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
+BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) try {
     const Window* w = Find(hwnd);
     if (!w || !rect) return FALSE;
     const SIZE s = pl::user::ClientSize(*w);
     *rect = RECT{0, 0, s.cx, s.cy};
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
+BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) try {
     const Window* w = Find(hwnd);
     if (!w || !rect) return FALSE;
     POINT o{0, 0};
@@ -312,28 +332,34 @@ BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
     *rect = RECT{Clamp32(int64_t{w->rect.left} + o.x), Clamp32(int64_t{w->rect.top} + o.y),
                  Clamp32(int64_t{w->rect.right} + o.x), Clamp32(int64_t{w->rect.bottom} + o.y)};
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) {
+BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) try {
     const Window* w = Find(hwnd);
     if (!w || !point) return FALSE;
     const POINT o = pl::user::ClientOrigin(*w);
     point->x = pl::user::Clamp32(int64_t{point->x} + o.x);
     point->y = pl::user::Clamp32(int64_t{point->y} + o.y);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
+BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) try {
     const Window* w = Find(hwnd);
     if (!w || !point) return FALSE;
     const POINT o = pl::user::ClientOrigin(*w);
     point->x = pl::user::Clamp32(int64_t{point->x} - o.x);
     point->y = pl::user::Clamp32(int64_t{point->y} - o.y);
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
 // The deepest visible, enabled window under the point; disabled children leave the point to their parent.
-HWND WINAPI WindowFromPoint(POINT pt) {
+HWND WINAPI WindowFromPoint(POINT pt) try {
     auto contains = [&](HWND h) {
         const Window* w = Find(h);
         RECT r;
@@ -360,9 +386,11 @@ HWND WINAPI WindowFromPoint(POINT pt) {
         }
     }
     return found;
+} catch (...) {
+    return nullptr;
 }
 
-LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
+LONG WINAPI GetWindowLongA(HWND hwnd, int index) try {
     const Window* w = Find(hwnd);
     if (!w) return 0;
     if (index >= 0) {
@@ -381,9 +409,11 @@ LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
         default:
             return 0;
     }
+} catch (...) {
+    return 0;
 }
 
-LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
+LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) try {
     Window* w = Find(hwnd);
     if (!w) return 0;
     const LONG old = GetWindowLongA(hwnd, index);
@@ -397,6 +427,8 @@ LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
         return old;
     }
     return 0;  // styles are fixed once made: a changed border would no longer match the surface
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"

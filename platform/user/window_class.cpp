@@ -37,7 +37,7 @@ using pl::user::WindowClass;
 
 extern "C" {
 
-ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) {
+ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) try {
     if (!wc || !wc->lpfnWndProc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) ||
         !*wc->lpszClassName)
         return 0;
@@ -59,9 +59,11 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* wc) {
     c->background = wc->hbrBackground;
     classes.push_back(std::move(c));
     return atom;
+} catch (...) {
+    return 0;
 }
 
-BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE) {
+BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE) try {
     WindowClass* c = pl::user::FindClass(name);
     if (!c || c->windows > 0) return FALSE;
     auto& classes = pl::user::Classes();
@@ -72,9 +74,11 @@ BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE) {
         }
     }
     return TRUE;
+} catch (...) {
+    return FALSE;
 }
 
-DWORD WINAPI GetClassLongA(HWND hwnd, int index) {
+DWORD WINAPI GetClassLongA(HWND hwnd, int index) try {
     pl::user::Window* w = pl::user::Find(hwnd);
     if (!w) return 0;
     switch (index) {
@@ -89,9 +93,11 @@ DWORD WINAPI GetClassLongA(HWND hwnd, int index) {
         default:
             return 0;
     }
+} catch (...) {
+    return 0;
 }
 
-DWORD WINAPI SetClassLongA(HWND hwnd, int index, LONG value) {
+DWORD WINAPI SetClassLongA(HWND hwnd, int index, LONG value) try {
     pl::user::Window* w = pl::user::Find(hwnd);
     if (!w) return 0;
     const DWORD old = GetClassLongA(hwnd, index);
@@ -110,6 +116,8 @@ DWORD WINAPI SetClassLongA(HWND hwnd, int index, LONG value) {
             return 0;  // the extra-byte count cannot change under existing windows
     }
     return old;
+} catch (...) {
+    return 0;
 }
 
 }  // extern "C"
