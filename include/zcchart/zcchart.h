@@ -9,6 +9,7 @@
 extern "C" {
 #endif
 
+/* As ZCWIN_API, for the engine's own functions. */
 #define ZCCH_API __attribute__((visibility("default")))
 
 ZCCH_API int32_t WINAPI ZcChGetDLLVersion(int32_t* major, int32_t* minor);

@@ -13,6 +13,8 @@ extern "C" {
 #define WINAPI
 #define CALLBACK
 #define APIENTRY
+/* Marks an exported function, on the line that names it (the library's export list is made from these
+ * lines). No exported function lets a C++ exception out: it answers its failure value instead. */
 #define ZCWIN_API __attribute__((visibility("default")))
 
 typedef int32_t BOOL;
