@@ -22,12 +22,14 @@ if(ZC_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# zc_module(NAME [DIR sub-folder]): every .cpp under the folder (this one, or the sub-folder given)
+# zc_module(NAME [DIR sub-folder] [PLAIN_TEST_MAIN]): every .cpp under the folder (this one, or the sub-folder given)
 # except *_test.cpp builds the library; every *_test.cpp builds NAME_tests, run through CTest. Modules do
 # not link each other: every binary links all modules up to its layer as whole archives (static
 # registrations must run), in layer order, so a module's tests link only what sits below it.
+# PLAIN_TEST_MAIN: the tests run on GoogleTest's own main (below the platform, whose leak checks the
+# shared test main makes).
 function(zc_module name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN_TEST_MAIN" "DIR" "")
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(arg_DIR)
     set(dir ${dir}/${arg_DIR})
@@ -46,8 +48,13 @@ function(zc_module name)
     add_executable(${name}_tests ${tests})
     target_compile_options(${name}_tests PRIVATE ${ZC_WARNINGS})
     # Whole archives: every unit's static registrations must run, as in the shared library.
+    if(arg_PLAIN_TEST_MAIN)
+      set(test_main GTest::gtest_main)
+    else()
+      set(test_main zc_testsupport)
+    endif()
     target_link_libraries(${name}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ZC_MODULES}>"
-      zc_testsupport GTest::gtest GTest::gmock)
+      ${test_main} GTest::gtest GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE ZC_TESTDATA_DIR="${dir}")
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${dir}
       PROPERTIES ENVIRONMENT "ZC_TESTDATA_DIR=${dir}")

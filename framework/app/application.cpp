@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "framework/app/application_testhooks.h"
 #include "framework/objects/string.h"
-#include "platform/kernel/resources.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
@@ -121,8 +121,13 @@ int32_t ZcLoadString(ZcString& target, int32_t id, int32_t maxLength) {
     return ZcTheApplication().LoadString(target, id, maxLength);
 }
 
+class ZcApplicationTestAccess {
+  public:
+    static void FreePrinterBlocks(ZcApplication& app) { app.FreePrinterBlocks(); }
+};
+
 namespace zc::testing {
 void ResetDefaultPrinter() {
-    ZcTheApplication().FreePrinterBlocks();
+    ZcApplicationTestAccess::FreePrinterBlocks(ZcTheApplication());
 }
 }  // namespace zc::testing

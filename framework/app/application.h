@@ -10,11 +10,6 @@
 
 class ZcString;
 
-namespace zc::testing {
-// Frees the default-printer blocks so the next query asks the system again.
-void ResetDefaultPrinter();
-}  // namespace zc::testing
-
 class ZcApplication : public ZcObject {
     ZC_DECLARE_CLASS(ZcApplication)
 
@@ -50,7 +45,7 @@ class ZcApplication : public ZcObject {
     // A cursor holding the loaded system or module cursor; null when it cannot be loaded.
     static ZcCursor* NewLoadedCursor(HINSTANCE module, LPCSTR name, int32_t code);
     void FreePrinterBlocks();
-    friend void zc::testing::ResetDefaultPrinter();
+    friend class ZcApplicationTestAccess;  // application_testhooks.h
 
     int32_t valid_ = 0;
     HINSTANCE module_ = nullptr;

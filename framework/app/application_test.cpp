@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/application_testhooks.h"
 #include "framework/objects/string.h"
 #include "zcwin/user.h"
 

@@ -1,8 +1,8 @@
 #include "framework/app/intl.h"
 
 #include "framework/app/application.h"
+#include "framework/app/intl_testhooks.h"
 #include "framework/objects/string.h"
-#include "platform/kernel/profile.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 

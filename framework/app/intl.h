@@ -46,8 +46,3 @@ class ZcIntl {
     static ZcString& NegativeBeforeSuffix();  // between the number and the suffix
     static ZcString& NegativeTrail();         // after everything
 };
-
-namespace zc::testing {
-// Puts every setting back to its value before Load, so a test can load another profile.
-void ResetIntl();
-}  // namespace zc::testing

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "framework/app/intl_testhooks.h"
 #include "framework/objects/string.h"
 #include "platform/kernel/profile_testing.h"
 

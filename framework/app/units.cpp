@@ -6,15 +6,16 @@
 #include "framework/objects/array.h"
 #include "framework/objects/number_scan.h"
 #include "framework/objects/string.h"
+#include "support/constants.h"
 #include "zcchart/zc_status.h"
 
 namespace {
 
 // Single-precision factors, index = unit code.
-constexpr float kToTwips[] = {1.0f, 1440.0f, 20.0f, 56.692913f, 566.92914f};
+constexpr float kToTwips[] = {1.0f, float(kZcTwipsPerInch), 20.0f, 56.692913f, 566.92914f};
 constexpr float kFromTwips[] = {1.0f, 0.00069444446f, 0.05f, 0.017638888f, 0.0017638889f};
-constexpr float kToDegrees[] = {1.0f, 57.29578f, 0.9f};
-constexpr float kFromDegrees[] = {1.0f, 0.017453292f, 1.1111112f};
+constexpr float kToDegrees[] = {1.0f, float(kZcDegreesPerRadian), 0.9f};
+constexpr float kFromDegrees[] = {1.0f, float(kZcRadiansPerDegree), 1.1111112f};
 constexpr int32_t kLengthDecimals[] = {0, 2, 0, 1, 2};
 constexpr int32_t kAngleDecimals[] = {2, 4, 2};
 

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "support/constants.h"
+
 class ZcArray;
 
 // Device units of a length given as twips times the device's units per inch, rounded half up (towards
 // zero below half a unit).
 inline int64_t ZcRoundTwipsToDevice(int64_t twipsTimesResolution) {
-    return (twipsTimesResolution + 720) / 1440;
+    return (twipsTimesResolution + kZcTwipsPerInch / 2) / kZcTwipsPerInch;
 }
 
 enum ZcLengthUnit : int32_t {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/app/intl.h"
+#include "framework/app/intl_testhooks.h"
 
 namespace {
 class Units : public ::testing::Test {

@@ -9,6 +9,7 @@
 
 #include "framework/format/digit_set.h"
 #include "framework/objects/object.h"
+#include "support/le_words.h"
 
 class ZcString;
 class ZcValue;
@@ -155,8 +156,7 @@ class ZcFormatter : public ZcObject {
 
 // Reads the 4-byte length of a literal-text step at p.
 inline uint32_t ZcFormatTextLength(const char* p) {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return b[0] | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24);
+    return ZcReadLe32(reinterpret_cast<const uint8_t*>(p));
 }
 
 // Bytes that follow the code byte of the step at p.

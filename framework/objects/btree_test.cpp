@@ -13,6 +13,7 @@
 #include "framework/objects/iterator.h"
 #include "framework/objects/map.h"
 #include "framework/objects/new_guarded.h"
+#include "framework/objects/new_guarded_testhooks.h"
 #include "framework/objects/string.h"
 #include "framework/streams/data_archive.h"
 #include "framework/streams/memory_stream.h"

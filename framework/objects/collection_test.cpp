@@ -6,6 +6,7 @@
 #include "framework/objects/integer.h"
 #include "framework/objects/iterator.h"
 #include "framework/objects/list.h"
+#include "framework/objects/new_guarded_testhooks.h"
 #include "framework/objects/stack.h"
 #include "platform/testhooks.h"
 #include "zcchart/zc_status.h"

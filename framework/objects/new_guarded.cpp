@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "framework/objects/new_guarded_testhooks.h"
+
 namespace {
 int32_t& FailCountdown() {
     static int32_t countdown = 0;

@@ -15,8 +15,3 @@ void ZcFreeGuarded(void* block);
 
 // A vector of item pointers of at most kZcMaxSlots entries (zeroed), or null.
 void** ZcNewGuardedSlots(int32_t slots);
-
-namespace zc::testing {
-// Makes the n-th guarded allocation from now fail (1 = the next one); 0 turns the injection off.
-void FailGuardedAllocation(int32_t nth);
-}  // namespace zc::testing

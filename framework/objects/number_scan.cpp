@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/app/intl.h"
-#include "platform/kernel/utf8.h"
+#include "support/utf8.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
 
@@ -116,7 +116,7 @@ int32_t ZcCharScanner::GetChar() const {
     if (doubleByte_ && c && IsDBCSLeadByte(c) && pos_[1]) return c * 256 + bytes[1];
     if (!c) return 0;
     uint32_t code = 0;
-    pl::DecodeUtf8(bytes, pl::kUtf8MaxBytes, code);
+    ZcDecodeUtf8(bytes, kZcUtf8MaxBytes, code);
     return static_cast<int32_t>(code);
 }
 
@@ -128,5 +128,5 @@ void ZcCharScanner::Next() {
         return;
     }
     uint32_t code = 0;
-    pos_ += pl::DecodeUtf8(bytes, pl::kUtf8MaxBytes, code);
+    pos_ += ZcDecodeUtf8(bytes, kZcUtf8MaxBytes, code);
 }

@@ -7,6 +7,7 @@
 
 #include "framework/objects/integer.h"
 #include "framework/objects/list.h"
+#include "framework/objects/new_guarded_testhooks.h"
 #include "framework/objects/string.h"
 #include "platform/testhooks.h"
 #include "zcchart/zc_status.h"

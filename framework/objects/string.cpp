@@ -5,7 +5,7 @@
 
 #include "framework/objects/number_scan.h"
 #include "framework/objects/stored_level.h"
-#include "platform/kernel/utf8.h"
+#include "support/utf8.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
@@ -17,7 +17,7 @@ int32_t Sign(int r) {
 }
 
 bool IsContinuationByte(char c) {
-    return pl::IsUtf8Continuation(static_cast<unsigned char>(c));
+    return ZcIsUtf8Continuation(static_cast<unsigned char>(c));
 }
 
 char* NewBuffer(int32_t length) {
@@ -298,7 +298,7 @@ int32_t ZcString::ToString(ZcString& text) const {
 int32_t ZcString::GetText(char* buffer, int32_t& size) const {
     if (!buffer || size < 1) return ZC_E_RANGE;
     const auto n = static_cast<int32_t>(
-        pl::Utf8Prefix(text_, static_cast<std::size_t>(length_), static_cast<std::size_t>(size - 1)));
+        ZcUtf8Prefix(text_, static_cast<std::size_t>(length_), static_cast<std::size_t>(size - 1)));
     std::memcpy(buffer, text_, n);
     buffer[n] = '\0';
     size = n;

@@ -6,7 +6,7 @@
 #include "framework/objects/stored_level.h"
 #include "framework/objects/string.h"
 #include "graphics/geometry/store.h"
-#include "platform/kernel/utf8.h"
+#include "support/utf8.h"
 
 ZC_IMPLEMENT_CLASS(ZcFont, 1, &ZcMakeDefault<ZcFont>, &ZcObject::ClassInfo)
 
@@ -151,7 +151,7 @@ int32_t ZcFont::GetExported(ZcChFont* out) const {
     std::memset(out->faceName, 0, sizeof out->faceName);
     if (const ZcString* face = GetFaceName()) {
         const char* text = face->CStr();
-        std::memcpy(out->faceName, text, pl::Utf8Prefix(text, std::strlen(text), sizeof out->faceName - 1));
+        std::memcpy(out->faceName, text, ZcUtf8Prefix(text, std::strlen(text), sizeof out->faceName - 1));
     }
     out->size = size_;
     out->style = style_;

@@ -3,7 +3,7 @@
 #include "framework/objects/stored_level.h"
 #include "graphics/drivers/graphics_driver.h"
 #include "graphics/geometry/member_compare.h"
-#include "graphics/geometry/sat_math.h"
+#include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcBackdrop, 1, &ZcMakeDefault<ZcBackdrop>, &ZcObject::ClassInfo)
 

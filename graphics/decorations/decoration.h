@@ -10,7 +10,7 @@
 #include "graphics/attributes/pen.h"
 #include "graphics/drivers/graphics_driver.h"
 #include "graphics/geometry/rect.h"
-#include "graphics/geometry/sat_math.h"
+#include "support/sat_math.h"
 
 // |trunc(l)| x r rounded to device units; 64-bit so that wild widths or resolutions cannot overflow.
 inline int32_t ZcDeviceLength(float twips, int32_t resolution) {

@@ -2,8 +2,8 @@
 
 #include "framework/app/units.h"
 #include "graphics/decorations/decoration.h"
-#include "graphics/geometry/sat_math.h"
 #include "graphics/geometry/store.h"
+#include "support/sat_math.h"
 
 namespace {
 constexpr int32_t kFrameVersion = 1;

@@ -4,8 +4,8 @@
 
 #include "graphics/decorations/decoration.h"
 #include "graphics/geometry/arc.h"
-#include "graphics/geometry/sat_math.h"
 #include "graphics/geometry/store.h"
+#include "support/sat_math.h"
 
 namespace {
 constexpr int32_t kGradientVersion = 1;

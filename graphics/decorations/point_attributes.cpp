@@ -7,6 +7,7 @@
 #include "framework/objects/archive.h"
 #include "graphics/geometry/store.h"
 #include "graphics/pictures/pict.h"
+#include "support/constants.h"
 #include "zcchart/zc_status.h"
 
 ZcPointAttributes::ZcPointAttributes() {
@@ -44,7 +45,7 @@ int32_t ZcPointAttributes::GetDeviceRadius(float factor, int32_t resolution) con
     if (!(t > -2147483648.0)) t = -2147483648.0;
     if (t > 2147483647.0) t = 2147483647.0;
     const int64_t whole = static_cast<int64_t>(t);
-    return static_cast<int32_t>((whole + 1440) / 2880);
+    return static_cast<int32_t>((whole + kZcTwipsPerInch) / (2 * kZcTwipsPerInch));
 }
 
 void ZcPointAttributes::GetExported(ZcChMarker* out) const {

@@ -5,9 +5,9 @@
 #include "framework/objects/string.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/geometry/arc.h"
-#include "graphics/geometry/sat_math.h"
 #include "graphics/pictures/pict.h"
 #include "graphics/pictures/picture_services.h"
+#include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/font.h"
 

@@ -8,7 +8,7 @@
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/font.h"
 #include "graphics/attributes/pen.h"
-#include "platform/kernel/utf8.h"
+#include "support/utf8.h"
 #include "zcwin/user.h"
 
 ZcPoint ZcScreenResolution{72, 72};
@@ -99,7 +99,7 @@ void FillFromScratch(const char* face, LOGFONTA* out) {
     std::memset(out, 0, sizeof(*out));
     if (face) {
         // Cut to the field on a character boundary; the rest stays zero.
-        std::memcpy(out->lfFaceName, face, pl::Utf8Prefix(face, std::strlen(face), LF_FACESIZE - 1));
+        std::memcpy(out->lfFaceName, face, ZcUtf8Prefix(face, std::strlen(face), LF_FACESIZE - 1));
     }
     out->lfHeight = kDesignHeight;
     out->lfCharSet = ANSI_CHARSET;

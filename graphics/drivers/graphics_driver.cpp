@@ -1,10 +1,11 @@
 #include "graphics/drivers/graphics_driver.h"
 
 #include "framework/objects/string.h"
-#include "graphics/geometry/sat_math.h"
+#include "support/constants.h"
+#include "support/sat_math.h"
 
 namespace {
-constexpr ZcPoint kTwipsPerInch{1440, 1440};
+constexpr ZcPoint kTwipsPerInch{kZcTwipsPerInch, kZcTwipsPerInch};
 }  // namespace
 
 ZcGraphicsDriver* ZcGraphicsDriver::GetDirectDriver() {

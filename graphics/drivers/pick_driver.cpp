@@ -9,6 +9,7 @@
 #include "graphics/attributes/pen.h"
 #include "graphics/geometry/arc.h"
 #include "graphics/geometry/point_list.h"
+#include "support/constants.h"
 #include "zcchart/zc_status.h"
 
 void ZcHitRecord::Reset() {
@@ -178,8 +179,8 @@ int32_t ZcPickDriver::DrawRectangle(const ZcRectF& r, const ZcBrush& brush, cons
 
 int32_t ZcPickDriver::DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t) {
     const ZcPoint res = GetResolution();
-    const float sx = static_cast<float>(res.x) / 1440.0f;
-    float sy = static_cast<float>(res.y) / 1440.0f;
+    const float sx = static_cast<float>(res.x) / float(kZcTwipsPerInch);
+    float sy = static_cast<float>(res.y) / float(kZcTwipsPerInch);
     if (IsYDown()) sy = -sy;
     const ZcTextMetrics& m = GetTextMetrics();
     const float w = static_cast<float>(MeasureText(text, 0)) * sx;

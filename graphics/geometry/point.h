@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "graphics/geometry/store.h"
+#include "support/sat_math.h"
 #include "zcwin/windef.h"
 
 struct ZcPointF {
@@ -45,10 +46,6 @@ struct ZcPointF {
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
     int32_t Write(ZcArchive& ar) const { return WriteBody(ar); }
 };
-
-// Float to int32 as a cast would do it (toward zero); values beyond int32 saturate and NaN gives 0,
-// so that a wild coordinate can never be undefined behaviour.
-int32_t ZcTruncToInt32(double v);
 
 struct ZcPoint {
     int32_t x = 0;
@@ -94,3 +91,10 @@ struct ZcPoint {
 };
 
 static_assert(sizeof(ZcPointF) == 8 && sizeof(ZcPoint) == 8);
+
+inline ZcPoint ZcSatAdd(const ZcPoint& a, const ZcPoint& b) {
+    return {ZcSatAdd(a.x, b.x), ZcSatAdd(a.y, b.y)};
+}
+inline ZcPoint ZcSatSub(const ZcPoint& a, const ZcPoint& b) {
+    return {ZcSatAdd(a.x, -static_cast<int64_t>(b.x)), ZcSatAdd(a.y, -static_cast<int64_t>(b.y))};
+}

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "support/constants.h"
+
 namespace {
 
 // The degree factor as stored; the sine and cosine are worked in extended precision.
-constexpr long double kDegree = 0.017453292519943278L;
+constexpr long double kDegree = kZcRadiansPerDegree;
 
 void CosSin(float degrees, float* c, float* s) {
     const long double r = static_cast<long double>(degrees) * kDegree;

@@ -6,7 +6,7 @@
 #include "framework/objects/stored_level.h"
 #include "framework/streams/file_stream.h"
 #include "framework/streams/stream.h"
-#include "graphics/geometry/sat_math.h"
+#include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcPict, 1, nullptr, &ZcObject::ClassInfo)
 

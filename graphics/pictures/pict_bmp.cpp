@@ -7,8 +7,8 @@
 #include "framework/objects/stored_level.h"
 #include "framework/streams/file_stream.h"
 #include "graphics/geometry/member_compare.h"
-#include "graphics/geometry/sat_math.h"
-#include "platform/dib/dib_layout.h"
+#include "support/dib_layout.h"
+#include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcPictBMP, 1, &ZcMakeDefault<ZcPictBMP>, &ZcPict::ClassInfo)
 
@@ -18,12 +18,11 @@ constexpr uint16_t kBM = 0x4D42;  // "BM"
 constexpr uint32_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
 constexpr uint32_t kHeadersSize = kFileHeaderSize + sizeof(BITMAPINFOHEADER);
 // The largest DIB the layout checks can accept: header, masks, a full table and 32-bit pixels.
-constexpr uint64_t kMaxDibBytes =
-    124 + 12 + 4 * 65536 + 4 * uint64_t(pl::dib::kMaxPixels) + 4 * pl::dib::kMaxSide;
+constexpr uint64_t kMaxDibBytes = 124 + 12 + 4 * 65536 + 4 * uint64_t(kZcDibMaxPixels) + 4 * kZcDibMaxSide;
 
 // The layout of a locked block, or false when it holds no valid DIB.
-bool LayoutOf(HGLOBAL block, const void* p, pl::dib::DibLayout& l) {
-    return p && pl::dib::ParseDib(p, GlobalSize(block), true, l);
+bool LayoutOf(HGLOBAL block, const void* p, ZcDibLayout& l) {
+    return p && ZcParseDib(p, GlobalSize(block), true, l);
 }
 
 }  // namespace
@@ -50,7 +49,7 @@ void ZcPictBMP::Clear() {
 void ZcPictBMP::UpdateHeaders() {
     info_ = BITMAPINFOHEADER{};
     const void* p = dib_ ? GlobalLock(dib_) : nullptr;
-    pl::dib::DibLayout l;
+    ZcDibLayout l;
     const bool valid = LayoutOf(dib_, p, l);
     if (p && GlobalSize(dib_) >= sizeof info_) std::memcpy(&info_, p, sizeof info_);
     if (p) GlobalUnlock(dib_);
@@ -58,7 +57,7 @@ void ZcPictBMP::UpdateHeaders() {
     file_.bfSize = static_cast<DWORD>((dib_ ? GlobalSize(dib_) : 0) + kFileHeaderSize);
     file_.bfReserved1 = file_.bfReserved2 = 0;
     // Where the bits follow the header, the masks of a bit-field DIB and the colour table.
-    file_.bfOffBits = valid ? kFileHeaderSize + l.bits_offset : kHeadersSize + 4 * pl::dib::ColorCount(info_);
+    file_.bfOffBits = valid ? kFileHeaderSize + l.bits_offset : kHeadersSize + 4 * ZcDibColorCount(info_);
 }
 
 ZcPoint ZcPictBMP::GetDeviceSize(const ZcPoint&) const {
@@ -79,7 +78,7 @@ int32_t ZcPictBMP::SetFromGlobal(HGLOBAL dib) {
     const size_t size = dib ? GlobalSize(dib) : 0;
     if (size == 0) return ZC_OK;
     const void* from = GlobalLock(dib);
-    pl::dib::DibLayout l;
+    ZcDibLayout l;
     const bool valid = LayoutOf(dib, from, l);
     HGLOBAL copy = valid ? GlobalAlloc(GMEM_MOVEABLE, size) : nullptr;
     if (copy) {
@@ -127,8 +126,8 @@ int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
     int32_t status = stream.GetStatus();
     if (status == ZC_OK && header_size != sizeof(BITMAPINFOHEADER)) status = ZC_E_UNKNOWNCLASS;
     if (status == ZC_OK) status = ZcReadPieces(stream, p + 4, size - 4);
-    pl::dib::DibLayout l;
-    if (status == ZC_OK && !pl::dib::ParseDib(p, size, false, l)) status = ZC_E_UNKNOWNCLASS;
+    ZcDibLayout l;
+    if (status == ZC_OK && !ZcParseDib(p, size, false, l)) status = ZC_E_UNKNOWNCLASS;
     if (status == ZC_OK) {
         // Bits the file placed after a gap are moved up behind the colour table, where drawing and
         // the stored form expect them.
@@ -201,8 +200,8 @@ int32_t ZcPictBMP::Read(ZcArchive& ar) {
 }
 
 HPALETTE ZcPictBMP::CreatePalette(const uint8_t* dib) const {
-    pl::dib::DibLayout l;
-    if (!pl::dib::ParseDib(dib, GlobalSize(dib_), true, l) || l.colors == 0) return nullptr;
+    ZcDibLayout l;
+    if (!ZcParseDib(dib, GlobalSize(dib_), true, l) || l.colors == 0) return nullptr;
     const uint32_t n = std::min<uint32_t>(l.colors, 0xFFFF);
     std::vector<uint8_t> buf(4 + 4 * size_t(n));
     auto* lp = reinterpret_cast<LOGPALETTE*>(buf.data());
@@ -228,7 +227,7 @@ int32_t ZcPictBMP::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
     if (!dib_) return ZC_OK;
     if (SaveDC(dc) == 0) return ZC_E_DEVICE;
     const auto* dib = static_cast<const uint8_t*>(lock_ = GlobalLock(dib_));
-    pl::dib::DibLayout l;
+    ZcDibLayout l;
     if (!LayoutOf(dib_, dib, l)) {
         GlobalUnlock(dib_);
         lock_ = nullptr;

@@ -12,8 +12,8 @@
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/pict_wmf.h"
 #include "platform/dib/dib_encode.h"
-#include "platform/dib/dib_layout.h"
 #include "platform/gdi/test_canvas.h"
+#include "support/dib_layout.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ TEST(Pict, BitmapFilesLoadAndDraw) {
         ASSERT_EQ(p.ImportFile(Fixture(c.file).c_str()), ZC_OK);
         EXPECT_EQ(p.GetSize().x, c.w);
         EXPECT_EQ(p.GetSize().y, c.h);
-        EXPECT_EQ(uint32_t{p.FileHeader().bfOffBits}, 54 + 4 * pl::dib::ColorCount(p.InfoHeader()));
+        EXPECT_EQ(uint32_t{p.FileHeader().bfOffBits}, 54 + 4 * ZcDibColorCount(p.InfoHeader()));
         EXPECT_EQ(DrawGrid(p, c.w, c.h, ZcPlaceStretch, {{0, 0}, {c.w - 1, c.h - 1}}), c.grid);
     }
 }

@@ -7,8 +7,9 @@
 #include "framework/objects/stored_level.h"
 #include "framework/streams/file_stream.h"
 #include "graphics/geometry/member_compare.h"
-#include "graphics/geometry/sat_math.h"
-#include "platform/gdi/map_mode.h"
+#include "support/le_words.h"
+#include "support/map_mode.h"
+#include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcPictWMF, 1, &ZcMakeDefault<ZcPictWMF>, &ZcPict::ClassInfo)
 
@@ -17,13 +18,6 @@ namespace {
 constexpr uint32_t kMetaHeaderSize = sizeof(METAHEADER);
 // A header and the end record: the least a metafile holds.
 constexpr uint64_t kMinMetafile = kMetaHeaderSize + 6;
-
-uint16_t Word(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-void PutWord(uint8_t* p, uint32_t v) {
-    p[0] = v & 0xFF, p[1] = (v >> 8) & 0xFF;
-}
 
 bool KnownVersion(uint16_t v) {
     return v == 0x0100 || v == 0x0300;
@@ -72,11 +66,11 @@ void ZcPictWMF::MakePlaceableHeader(const ZcRect& frame) {
     std::memset(placeable_, 0, sizeof placeable_);
     for (int i = 0; i < 4; ++i) placeable_[i] = uint8_t(ZcPlaceableKey >> (8 * i));
     const int32_t corners[4] = {frame.p1.x, frame.p1.y, frame.p2.x, frame.p2.y};
-    for (int i = 0; i < 4; ++i) PutWord(placeable_ + 6 + 2 * i, uint32_t(corners[i]));
-    PutWord(placeable_ + 14, 1000);
+    for (int i = 0; i < 4; ++i) ZcWriteLe16(placeable_ + 6 + 2 * i, uint32_t(corners[i]));
+    ZcWriteLe16(placeable_ + 14, 1000);
     uint16_t sum = 0;
-    for (int i = 0; i < 10; ++i) sum ^= Word(placeable_ + 2 * i);
-    PutWord(placeable_ + 20, sum);
+    for (int i = 0; i < 10; ++i) sum ^= ZcReadLe16(placeable_ + 2 * i);
+    ZcWriteLe16(placeable_ + 20, sum);
     headerFlag_ = -1;
 }
 
@@ -86,7 +80,7 @@ ZcPoint ZcPictWMF::GetSize() const {
 
 ZcPoint ZcPictWMF::GetDeviceSize(const ZcPoint& res) const {
     const ZcPoint s = GetSize();
-    const int64_t u = pl::gdi::UnitsPerInch(pict_.mm);
+    const int64_t u = ZcMapModeUnitsPerInch(pict_.mm);
     if (u == 0) return s;
     return {ZcSat32((int64_t(s.x) * res.x + u / 2) / u), ZcSat32((int64_t(s.y) * res.y + u / 2) / u)};
 }
@@ -157,12 +151,12 @@ int32_t ZcPictWMF::ReadPlaceable(ZcStream& stream, bool strict) {
     uint8_t h[ZcPlaceableSize];
     stream.Read(h, sizeof h);
     if (const int32_t status = stream.GetStatus(); status != ZC_OK) return status;
-    const uint32_t key = Word(h) | uint32_t(Word(h + 2)) << 16;
+    const uint32_t key = ZcReadLe16(h) | uint32_t(ZcReadLe16(h + 2)) << 16;
     if (key == ZcPlaceableKey) {
         std::memcpy(placeable_, h, sizeof h);
         headerFlag_ = -1;
-        const int32_t left = int16_t(Word(h + 6)), top = int16_t(Word(h + 8));
-        const int32_t right = int16_t(Word(h + 10)), bottom = int16_t(Word(h + 12));
+        const int32_t left = int16_t(ZcReadLe16(h + 6)), top = int16_t(ZcReadLe16(h + 8));
+        const int32_t right = int16_t(ZcReadLe16(h + 10)), bottom = int16_t(ZcReadLe16(h + 12));
         pict_.mm = MM_ISOTROPIC;
         pict_.xExt = std::abs(right - left);
         pict_.yExt = std::abs(bottom - top);
@@ -222,12 +216,12 @@ int32_t ZcPictWMF::ImportFile(const char* path) {
     uint8_t h[kMetaHeaderSize];
     file.Read(h, sizeof h);
     if ((status = file.GetStatus()) != ZC_OK) return status;
-    if (!KnownVersion(Word(h + 4))) {
+    if (!KnownVersion(ZcReadLe16(h + 4))) {
         Clear();
         return ZC_E_UNKNOWNCLASS;
     }
     file.Seek(-int32_t(kMetaHeaderSize), ZC_SEEK_CURRENT);
-    const uint64_t words = Word(h + 6) | uint64_t(Word(h + 8)) << 16;
+    const uint64_t words = ZcReadLe16(h + 6) | uint64_t(ZcReadLe16(h + 8)) << 16;
     status = ReadBits(file, words * 2);
     if (status != ZC_OK) Clear();
     return status;

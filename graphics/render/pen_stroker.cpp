@@ -4,6 +4,7 @@
 
 #include "graphics/drivers/display_driver.h"
 #include "graphics/geometry/angle.h"
+#include "support/constants.h"
 
 const uint16_t ZcDashPatternsFlat[7][6] = {
     {6, 2}, {0, 4}, {6, 3, 0, 3}, {6, 3, 0, 4, 0, 3}, {2, 2}, {6, 2, 2, 2}, {6, 2, 2, 2, 2, 2},
@@ -33,7 +34,7 @@ int32_t ZcPointsNearlyEqual(const ZcPointF& a, const ZcPointF& b, const ZcPointF
 
 namespace {
 
-constexpr double kRadToDeg = 57.29577951308239;
+constexpr double kRadToDeg = kZcDegreesPerRadian;
 const ZcPointF kJoinTolerance{0.5f, 0.5f};
 
 ZcPathPoint Marked(const ZcPointF& p, int32_t mark) {

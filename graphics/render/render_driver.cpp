@@ -7,12 +7,13 @@
 #include "graphics/attributes/pen.h"
 #include "graphics/geometry/arc.h"
 #include "graphics/geometry/path.h"
-#include "graphics/geometry/sat_math.h"
 #include "graphics/render/pen_stroker.h"
+#include "support/constants.h"
+#include "support/sat_math.h"
 
 namespace {
 
-constexpr float kTwipsPerInch = 1440.0f;
+constexpr float kTwipsPerInch = float(kZcTwipsPerInch);
 // Above this many device units across, a pen is stroked into polygons.
 constexpr float kThinPenDevice = 2.0f;
 // Picking treats pens up to this width (twips) as lines.
@@ -139,7 +140,7 @@ int32_t ZcRenderDriver::SetFont(const ZcFont& font) {
 int32_t ZcRenderDriver::MeasureText(const char* text, int32_t length) {
     const int32_t dpi = target_->GetResolution().y;
     if (length == 0 || effectiveMeasure_ == 1 || dpi == 0) return GetTextDriver()->MeasureText(text, 0);
-    const int64_t twips = static_cast<int64_t>(target_->MeasureText(text, 1)) * 1440 / dpi;
+    const int64_t twips = static_cast<int64_t>(target_->MeasureText(text, 1)) * kZcTwipsPerInch / dpi;
     return ZcSat32(twips);
 }
 

@@ -5,8 +5,8 @@
 #include "graphics/attributes/font.h"
 #include "graphics/attributes/pen.h"
 #include "graphics/geometry/quadratic_steps.h"
-#include "graphics/geometry/sat_math.h"
 #include "graphics/render/render_driver_base.h"
+#include "support/sat_math.h"
 
 namespace {
 

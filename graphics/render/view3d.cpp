@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 
 namespace {
 constexpr int32_t kViewVersion = 1;
-constexpr float kTwip = 0.00069444446f;  // 1/1440 as a float
+constexpr float kTwip = 1.0f / float(kZcTwipsPerInch);  // an inch in twips, inverted
 }  // namespace
 
 void ZcViewParams3D::Init(int32_t m, float rot, float elev, const ZcPoint3D& persp, float dist) {

@@ -8,8 +8,8 @@
 #include "graphics/decorations/backdrop.h"
 #include "graphics/drivers/graphics_driver.h"
 #include "graphics/geometry/member_compare.h"
-#include "graphics/geometry/sat_math.h"
 #include "graphics/geometry/store.h"
+#include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcTextBlock, 2, &ZcMakeDefault<ZcTextBlock>, &ZcObject::ClassInfo)
 

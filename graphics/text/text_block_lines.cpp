@@ -5,8 +5,8 @@
 
 #include "framework/objects/string.h"
 #include "graphics/drivers/graphics_driver.h"
-#include "graphics/geometry/sat_math.h"
 #include "graphics/text/text_block.h"
+#include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 

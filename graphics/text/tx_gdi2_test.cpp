@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/objects/new_guarded.h"
+#include "framework/objects/new_guarded_testhooks.h"
 #include "graphics/text/tx_gdi2.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"

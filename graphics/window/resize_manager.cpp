@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "graphics/geometry/sat_math.h"
 #include "graphics/window/selection.h"
 #include "graphics/window/window.h"
+#include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcResizeManager, 1, ZcMakeDefault<ZcResizeManager>, &ZcMouseManager::ClassInfo)
 

@@ -6,6 +6,7 @@
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/text/tx_gdi2.h"
 #include "graphics/window/window.h"
+#include "support/constants.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 #include "zcwin/print.h"
@@ -17,7 +18,7 @@ constexpr char kPrintDocument[] = "ZcChart: Print";
 
 // Twips of a device length at a resolution (dots per inch, not 0).
 int32_t ToTwips(int32_t length, int32_t resolution) {
-    return static_cast<int32_t>(int64_t(length) * 1440 / resolution);
+    return static_cast<int32_t>(int64_t(length) * kZcTwipsPerInch / resolution);
 }
 
 // A name of the names block, or null when its offset or end lies outside the block.

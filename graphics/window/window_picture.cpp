@@ -10,6 +10,7 @@
 #include "graphics/pictures/picture_services.h"
 #include "graphics/window/window.h"
 #include "platform/mfc/wnd.h"
+#include "support/constants.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/metafile.h"
 #include "zcwin/print.h"
@@ -26,8 +27,8 @@ bool IsMetafileKind(int32_t kind) {
 
 // The metafile's window extent: the rectangle's second corner (twips) at the metafile resolution.
 ZcPoint MetafileExtent(const ZcRect& r) {
-    return {ZcTruncToInt32(float(r.p2.x) * float(ZcMetafileResolution.x) / 1440.0f),
-            ZcTruncToInt32(float(r.p2.y) * float(ZcMetafileResolution.y) / 1440.0f)};
+    return {ZcTruncToInt32(float(r.p2.x) * float(ZcMetafileResolution.x) / float(kZcTwipsPerInch)),
+            ZcTruncToInt32(float(r.p2.y) * float(ZcMetafileResolution.y) / float(kZcTwipsPerInch))};
 }
 
 }  // namespace

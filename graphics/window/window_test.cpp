@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/app/application.h"
+#include "framework/app/application_testhooks.h"
 #include "framework/objects/string.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/pictures/pict_wmf.h"

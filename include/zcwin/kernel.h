@@ -42,6 +42,16 @@ ZCWIN_API size_t WINAPI GlobalSize(HGLOBAL mem);
 ZCWIN_API UINT WINAPI GlobalFlags(HGLOBAL mem);
 ZCWIN_API HGLOBAL WINAPI GlobalFree(HGLOBAL mem);
 
+/* Modules: null or the engine library's own name answers the engine's module; any other name null. */
+ZCWIN_API HMODULE WINAPI GetModuleHandleA(LPCSTR name);
+
+/* The profile. The "intl" section is answered from the process locale; a profile file named by the
+   environment setting ZC_PROFILE_FILE ("[section]" headings and key=value lines) overrides single keys;
+   otherwise the caller's default is answered. */
+ZCWIN_API UINT WINAPI GetProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue);
+ZCWIN_API DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                         DWORD size);
+
 /* Debugger output: a sink that tests read; also stderr when ZC_DEBUG_OUTPUT=stderr. */
 ZCWIN_API void WINAPI OutputDebugStringA(LPCSTR text);
 

@@ -314,6 +314,9 @@ ZCWIN_API int WINAPI GetSystemMetrics(int index);
 
 /* Cursors: state only. Standard cursors come with no module, the engine's own with its module. */
 ZCWIN_API HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
+/* Copies string `id` of `module` into `buffer` (at most max - 1 bytes, cut on a character boundary, and a
+   zero); answers the bytes copied, 0 when there is no such string (the buffer then holds ""). */
+ZCWIN_API int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int max);
 ZCWIN_API HCURSOR WINAPI SetCursor(HCURSOR cursor);
 ZCWIN_API HCURSOR WINAPI GetCursor(void);
 ZCWIN_API BOOL WINAPI GetCursorPos(LPPOINT point);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/dib/dib_encode.h"
-#include "platform/dib/dib_layout.h"
 #include "platform/dib/dib_rows.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/raster.h"
 #include "platform/metafile/record_dib.h"
+#include "support/dib_layout.h"
 
 namespace pl::dib {
 namespace {
@@ -40,10 +40,10 @@ extern "C" {
 int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, int sy, int swidth, int sheight,
                          const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) try {
     pl::gdi::Dc* d = pl::gdi::GetDc(dc);
-    pl::dib::DibLayout l;
+    ZcDibLayout l;
     // The caller's header is trusted for its own size only: the table and bits lie where it says.
     if (!d || !bits || !info || rop != SRCCOPY || usage != DIB_RGB_COLORS ||
-        !pl::dib::ParseDib(info, SIZE_MAX, false, l))
+        !ZcParseDib(info, SIZE_MAX, false, l))
         return 0;
     if (d->recorder)
         return pl::metafile::RecordStretchDib(*d, {x, y, width, height, sx, sy, swidth, sheight},
@@ -55,8 +55,7 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
     if (!rows.Init(reinterpret_cast<const uint8_t*>(info), l, static_cast<const uint8_t*>(bits))) return 0;
 
     const POINT a = pl::gdi::ToDevice(*d, x, y);
-    const POINT b =
-        pl::gdi::ToDevice(*d, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height));
+    const POINT b = pl::gdi::ToDevice(*d, ZcSatAdd(x, width), ZcSatAdd(y, height));
     const RECT target = pl::gdi::SpannedRect(a, b);
     const pl::gdi::Canvas c = pl::gdi::SurfaceCanvas(*d);
     const RECT r = pl::gdi::Intersect(target, c.clip);
@@ -108,15 +107,15 @@ int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits
     if (h.biBitCount == 0) {
         h = BITMAPINFOHEADER{40, bm.width, bm.height, 1, uint16_t(bm.bits_pixel == 1 ? 1 : 32), BI_RGB, 0,
                              0,  0,        0,         0};
-        h.biSizeImage = static_cast<DWORD>(pl::dib::RowBytes(h.biBitCount, bm.width) * uint32_t(bm.height));
+        h.biSizeImage = static_cast<DWORD>(ZcDibRowBytes(h.biBitCount, bm.width) * uint32_t(bm.height));
         return TRUE;
     }
     const int32_t bc = h.biBitCount;
     if ((bc != 1 && bc != 4 && bc != 8 && bc != 24 && bc != 32) || h.biWidth <= 0 || h.biHeight == 0 ||
-        h.biWidth > pl::dib::kMaxSide || std::abs(int64_t(h.biHeight)) > pl::dib::kMaxSide)
+        h.biWidth > kZcDibMaxSide || std::abs(int64_t(h.biHeight)) > kZcDibMaxSide)
         return 0;
     const int32_t rows_total = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-    const uint64_t stride = pl::dib::RowBytes(uint32_t(bc), h.biWidth);
+    const uint64_t stride = ZcDibRowBytes(uint32_t(bc), h.biWidth);
     h.biPlanes = 1;
     h.biCompression = BI_RGB;
     h.biSizeImage = static_cast<DWORD>(stride * uint32_t(rows_total));

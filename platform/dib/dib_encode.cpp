@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/dib/dib_layout.h"
+#include "support/dib_layout.h"
 
 namespace pl::dib {
 namespace {
@@ -56,7 +56,7 @@ void WriteStandardTable(int32_t bit_count, RGBQUAD* table) {
 }
 
 void EncodeRow(int32_t bit_count, const uint32_t* pixels, int32_t width, uint8_t* out) {
-    std::memset(out, 0, RowBytes(uint32_t(bit_count), width));
+    std::memset(out, 0, ZcDibRowBytes(uint32_t(bit_count), width));
     for (int32_t x = 0; x < width; ++x) {
         const uint32_t px = pixels[x];
         switch (bit_count) {
@@ -82,11 +82,11 @@ void EncodeRow(int32_t bit_count, const uint32_t* pixels, int32_t width, uint8_t
 }
 
 std::vector<uint8_t> PackDib(int32_t bit_count, int32_t width, int32_t height, const uint32_t* pixels) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-        int64_t(width) * height > kMaxPixels)
+    if (width <= 0 || height <= 0 || width > kZcDibMaxSide || height > kZcDibMaxSide ||
+        int64_t(width) * height > kZcDibMaxPixels)
         return {};
     const uint32_t table = StandardTableSize(bit_count);
-    const uint64_t stride = RowBytes(uint32_t(bit_count), width);
+    const uint64_t stride = ZcDibRowBytes(uint32_t(bit_count), width);
     std::vector<uint8_t> dib(40 + 4 * table + stride * uint64_t(height));
     BITMAPINFOHEADER h{40, width, height, 1, uint16_t(bit_count), BI_RGB, uint32_t(stride * uint64_t(height)),
                        0,  0,     0,      0};

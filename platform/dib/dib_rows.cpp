@@ -5,7 +5,7 @@
 
 namespace pl::dib {
 
-bool DibRows::Init(const uint8_t* dib, const DibLayout& layout, const uint8_t* bits) {
+bool DibRows::Init(const uint8_t* dib, const ZcDibLayout& layout, const uint8_t* bits) {
     layout_ = layout;
     bits_ = bits;
     const uint32_t n = std::min<uint32_t>(layout.colors, 256);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/dib/dib_layout.h"
+#include "support/dib_layout.h"
 
 namespace pl::dib {
 
@@ -12,12 +12,12 @@ class DibRows {
   public:
     // dib: the packed DIB's start (header, masks, table as the layout says); bits: its pixel data,
     // at least layout.image_bytes long. False when the run-length data cannot be expanded.
-    bool Init(const uint8_t* dib, const DibLayout& layout, const uint8_t* bits);
+    bool Init(const uint8_t* dib, const ZcDibLayout& layout, const uint8_t* bits);
     // Row 0 is the image's top row; out receives width pixels.
     void Row(int32_t row, uint32_t* out) const;
     // Only the given columns of a row (each in [0, width), or -1 to leave out[i] as it is).
     void Sample(int32_t row, const int32_t* cols, int32_t count, uint32_t* out) const;
-    const DibLayout& Layout() const { return layout_; }
+    const ZcDibLayout& Layout() const { return layout_; }
 
   private:
     struct Channel {
@@ -30,7 +30,7 @@ class DibRows {
     const uint8_t* Stored(int32_t row) const;
     uint32_t Pixel(const uint8_t* q, int32_t x) const;
 
-    DibLayout layout_;
+    ZcDibLayout layout_;
     const uint8_t* bits_ = nullptr;
     uint32_t palette_[256] = {};
     Channel channels_[3];

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/dib/dib_encode.h"
-#include "platform/dib/dib_layout.h"
 #include "platform/gdi/test_canvas.h"
+#include "support/dib_layout.h"
 
 namespace {
 
@@ -27,15 +27,15 @@ const BITMAPINFO* Info(const std::vector<uint8_t>& dib) {
     return reinterpret_cast<const BITMAPINFO*>(dib.data());
 }
 const uint8_t* Bits(const std::vector<uint8_t>& dib) {
-    pl::dib::DibLayout l;
-    EXPECT_TRUE(pl::dib::ParseDib(dib.data(), dib.size(), true, l));
+    ZcDibLayout l;
+    EXPECT_TRUE(ZcParseDib(dib.data(), dib.size(), true, l));
     return dib.data() + l.bits_offset;
 }
 
 // Turns a bottom-up packed DIB into the same image stored top-down.
 std::vector<uint8_t> TopDown(std::vector<uint8_t> dib) {
-    pl::dib::DibLayout l;
-    EXPECT_TRUE(pl::dib::ParseDib(dib.data(), dib.size(), true, l));
+    ZcDibLayout l;
+    EXPECT_TRUE(ZcParseDib(dib.data(), dib.size(), true, l));
     std::vector<uint8_t> flipped(dib);
     for (int32_t y = 0; y < l.height; ++y)
         std::memcpy(&flipped[l.bits_offset + std::size_t(y) * l.stride],
@@ -102,8 +102,8 @@ TEST(Dib, RunLengthFormsExpand) {
         std::memcpy(dib.data(), &h, 40);
         for (int i = 0; i < 4; ++i) std::memcpy(&dib[40 + 4 * i], &colors[i], 4);
         dib.insert(dib.end(), c.data.begin(), c.data.end());
-        pl::dib::DibLayout l;
-        ASSERT_TRUE(pl::dib::ParseDib(dib.data(), dib.size(), true, l));
+        ZcDibLayout l;
+        ASSERT_TRUE(ZcParseDib(dib.data(), dib.size(), true, l));
         TestCanvas canvas(4, 3);
         ASSERT_EQ(StretchDIBits(canvas.dc(), 0, 0, 4, 3, 0, 0, 4, 3, dib.data() + l.bits_offset, Info(dib),
                                 DIB_RGB_COLORS, SRCCOPY),
@@ -150,16 +150,16 @@ TEST(Dib, DamagedHeadersAreRefused) {
         {"bit fields on 8 bits", [](BITMAPINFOHEADER& h) { h.biCompression = BI_BITFIELDS; }},
         {"unknown compression", [](BITMAPINFOHEADER& h) { h.biCompression = 4; }},
     };
-    pl::dib::DibLayout l;
-    ASSERT_TRUE(pl::dib::ParseDib(good.data(), good.size(), true, l));
+    ZcDibLayout l;
+    ASSERT_TRUE(ZcParseDib(good.data(), good.size(), true, l));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto dib = good;
         c.damage(*reinterpret_cast<BITMAPINFOHEADER*>(dib.data()));
-        EXPECT_FALSE(pl::dib::ParseDib(dib.data(), dib.size(), true, l));
+        EXPECT_FALSE(ZcParseDib(dib.data(), dib.size(), true, l));
     }
-    EXPECT_FALSE(pl::dib::ParseDib(good.data(), 39, false, l));
-    EXPECT_FALSE(pl::dib::ParseDib(good.data(), good.size() - 1, true, l));
+    EXPECT_FALSE(ZcParseDib(good.data(), 39, false, l));
+    EXPECT_FALSE(ZcParseDib(good.data(), good.size() - 1, true, l));
 }
 
 TEST(Dib, GetDIBitsReadsABitmapBack) {
@@ -174,7 +174,7 @@ TEST(Dib, GetDIBitsReadsABitmapBack) {
         auto* info = reinterpret_cast<BITMAPINFO*>(out.data());
         info->bmiHeader = BITMAPINFOHEADER{40, 5, 3, 1, uint16_t(bits), BI_RGB, 0, 0, 0, 0, 0};
         ASSERT_TRUE(GetDIBits(canvas.dc(), bm, 0, 3, nullptr, info, DIB_RGB_COLORS));
-        EXPECT_EQ(info->bmiHeader.biSizeImage, pl::dib::RowBytes(bits, 5) * 3);
+        EXPECT_EQ(info->bmiHeader.biSizeImage, ZcDibRowBytes(bits, 5) * 3);
         const std::size_t table = bits <= 8 ? 4u << bits : 0;
         out.resize(40 + table + info->bmiHeader.biSizeImage);
         info = reinterpret_cast<BITMAPINFO*>(out.data());

@@ -16,7 +16,9 @@
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/recording.h"
-#include "platform/kernel/utf8.h"
+#include "support/constants.h"
+#include "support/sat_math.h"
+#include "support/utf8.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
 
@@ -135,7 +137,7 @@ int WINAPI GetTextFaceA(HDC dc, int count, LPSTR face) try {
     const std::string& family = font->face->Family();
     if (!face) return static_cast<int>(family.size()) + 1;
     if (count <= 0) return 0;
-    const std::size_t n = pl::Utf8Prefix(family.data(), family.size(), static_cast<std::size_t>(count) - 1);
+    const std::size_t n = ZcUtf8Prefix(family.data(), family.size(), static_cast<std::size_t>(count) - 1);
     std::memcpy(face, family.data(), n);
     face[n] = '\0';
     return static_cast<int>(n);
@@ -241,13 +243,10 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) try {
     if (update_cp && (align & TA_CENTER) != TA_CENTER) {
         // The current position moves along the run by its advance (back for right-aligned text).
         const double dir = (align & TA_RIGHT) ? -1.0 : 1.0;
-        const double angle = font->logfont.lfEscapement / 10.0 * 3.14159265358979323846 / 180.0;
+        const double angle = font->logfont.lfEscapement / 10.0 * kZcRadiansPerDegree;
         const double dx = dir * advance * std::cos(angle), dy = -dir * advance * std::sin(angle);
-        const auto clamp = [](double v) {
-            return static_cast<LONG>(std::clamp(std::round(v), -2147483648.0, 2147483647.0));
-        };
-        d->state.position.x = clamp(ref.x + dx * (sx < 0 ? -1 : 1));
-        d->state.position.y = clamp(ref.y + dy * (sy < 0 ? -1 : 1));
+        d->state.position.x = ZcRoundToInt32(ref.x + dx * (sx < 0 ? -1 : 1));
+        d->state.position.y = ZcRoundToInt32(ref.y + dy * (sy < 0 ? -1 : 1));
     }
     return TRUE;
 } catch (...) {

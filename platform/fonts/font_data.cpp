@@ -9,7 +9,7 @@
 namespace pl {
 
 int32_t FontData::Scale(double design) const {
-    return fonts::ToInt32(std::round(design * scale));
+    return ZcTruncToInt32(std::round(design * scale));
 }
 
 namespace fonts {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/fonts/face.h"
+#include "support/sat_math.h"
 #include "zcwin/font.h"
 
 namespace pl {
@@ -33,14 +34,6 @@ struct FontData {
 };
 
 namespace fonts {
-
-// A rounded or floored measure as int32, clamped to its range (NaN gives 0): font data may be absurd.
-inline int32_t ToInt32(double v) {
-    if (!(v == v)) return 0;
-    if (v <= -2147483648.0) return INT32_MIN;
-    if (v >= 2147483647.0) return INT32_MAX;
-    return static_cast<int32_t>(v);
-}
 
 // Realises a logical font; null when its height is out of range or no scalable face can be found.
 // Heights: negative is minus the em height, positive the cell height (ascent + descent), 0 a default.

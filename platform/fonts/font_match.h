@@ -38,9 +38,4 @@ std::vector<std::string> ScalableFamilies();
 bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pitch_and_family,
                FaceMember& out);
 
-namespace testing {
-// Forgets every cached name, family and match.
-void ClearMatchCaches();
-}  // namespace testing
-
 }  // namespace pl::fonts

@@ -22,7 +22,7 @@ BYTE PitchAndFamily(const FaceTables& t) {
 // Text metrics at a scale, with the realised weight and flags; shared by fonts and enumeration.
 void FillMetricsAt(Face& face, double scale, unsigned synth, int32_t weight, bool italic, TEXTMETRICA& tm) {
     const FaceTables& t = face.Tables();
-    auto s = [scale](double v) { return ToInt32(std::round(v * scale)); };
+    auto s = [scale](double v) { return ZcTruncToInt32(std::round(v * scale)); };
     tm = TEXTMETRICA{};
     tm.tmAscent = s(t.win_ascent);
     tm.tmDescent = s(t.win_descent);
@@ -137,10 +137,10 @@ ABC CharABC(FontData& font, uint32_t code_point) {
     const GlyphBox& box = face.Box(face.GlyphIndex(code_point), font.synth);
     const int32_t advance = font.Scale(box.advance);
     if (box.empty) return ABC{0, 0, advance};
-    const int64_t a = ToInt32(std::floor(box.x_min * font.scale));
-    const int64_t width = std::max<int64_t>(0, ToInt32(std::ceil(box.x_max * font.scale)) - a);
-    return ABC{static_cast<INT>(a), static_cast<UINT>(ToInt32(static_cast<double>(width))),
-               ToInt32(static_cast<double>(advance - a - width))};
+    const int64_t a = ZcTruncToInt32(std::floor(box.x_min * font.scale));
+    const int64_t width = std::max<int64_t>(0, ZcTruncToInt32(std::ceil(box.x_max * font.scale)) - a);
+    return ABC{static_cast<INT>(a), static_cast<UINT>(ZcTruncToInt32(static_cast<double>(width))),
+               ZcTruncToInt32(static_cast<double>(advance - a - width))};
 }
 
 int32_t CharAdvance(FontData& font, uint32_t code_point) {
@@ -179,7 +179,7 @@ void FillEnumRecords(Face& face, const std::string& family, ENUMLOGFONTA& elf, N
     lf.lfPitchAndFamily = static_cast<BYTE>((t.fixed_pitch ? FIXED_PITCH : VARIABLE_PITCH) | t.family_bits);
     // Names are cut on a character boundary to leave room for the terminating zero.
     auto copy = [](void* dst, std::size_t size, const std::string& s) {
-        std::memcpy(dst, s.data(), pl::Utf8Prefix(s.data(), s.size(), size - 1));
+        std::memcpy(dst, s.data(), ZcUtf8Prefix(s.data(), s.size(), size - 1));
     };
     copy(lf.lfFaceName, LF_FACESIZE, family);
     copy(elf.elfFullName, LF_FULLFACESIZE, face.FullName());

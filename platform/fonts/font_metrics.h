@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/fonts/font_data.h"
-#include "platform/kernel/utf8.h"
+#include "support/utf8.h"
 #include "zcwin/font.h"
 
 namespace pl::fonts {
@@ -39,7 +39,7 @@ void ForEachCodePoint(const char* text, std::size_t bytes, F&& f) {
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     for (std::size_t i = 0; i < bytes;) {
         uint32_t cp = 0;
-        i += DecodeUtf8(s + i, bytes - i, cp);
+        i += ZcDecodeUtf8(s + i, bytes - i, cp);
         f(cp);
     }
 }

@@ -12,4 +12,7 @@ bool AddFontFile(const std::string& path, const std::string& family);
 // Forgets every cached match and loaded face, so the next realisation asks fontconfig and the disk again.
 void ClearCaches();
 
+// Forgets every cached name, family and match.
+void ClearMatchCaches();
+
 }  // namespace pl::fonts::testing

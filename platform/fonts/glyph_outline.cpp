@@ -167,7 +167,7 @@ const FT_Outline_Funcs kFuncs = {
 };
 
 SHORT ClampShort(double v) {
-    return static_cast<SHORT>(std::clamp(ToInt32(std::round(v)), -32768, 32767));
+    return static_cast<SHORT>(std::clamp(ZcTruncToInt32(std::round(v)), -32768, 32767));
 }
 
 }  // namespace
@@ -217,9 +217,9 @@ DWORD GlyphOutline(FontData& font, uint32_t code_point, UINT format, GLYPHMETRIC
     metrics = GLYPHMETRICS{};
     if (!builder.Empty()) {
         const double left = std::floor(builder.MinX()), top = std::ceil(builder.MaxY());
-        metrics.gmBlackBoxX = static_cast<UINT>(ToInt32(std::ceil(builder.MaxX()) - left));
-        metrics.gmBlackBoxY = static_cast<UINT>(ToInt32(top - std::floor(builder.MinY())));
-        metrics.gmptGlyphOrigin = POINT{ToInt32(left), ToInt32(top)};
+        metrics.gmBlackBoxX = static_cast<UINT>(ZcTruncToInt32(std::ceil(builder.MaxX()) - left));
+        metrics.gmBlackBoxY = static_cast<UINT>(ZcTruncToInt32(top - std::floor(builder.MinY())));
+        metrics.gmptGlyphOrigin = POINT{ZcTruncToInt32(left), ZcTruncToInt32(top)};
     }
     const PointD inc = builder.Map(advance, 0);
     metrics.gmCellIncX = ClampShort(inc.x);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/fonts/font_metrics.h"
+#include "support/constants.h"
 #include "zcwin/gdi.h"
 
 namespace pl::fonts {
@@ -56,7 +57,7 @@ int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t b
     // Logical units along the baseline, y down; the escapement turns the run counter-clockwise.
     cairo_translate(cr, at.x, at.y);
     if (font.logfont.lfEscapement % 3600 != 0)
-        cairo_rotate(cr, -font.logfont.lfEscapement / 10.0 * std::numbers::pi / 180.0);
+        cairo_rotate(cr, -font.logfont.lfEscapement / 10.0 * kZcRadiansPerDegree);
     cairo_scale(cr, at.scale_x, at.scale_y);
 
     if (at.opaque && advance > 0) {

@@ -58,9 +58,8 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) try {
     if (d->recorder) {
         // Recorded as the brush selected for a pattern copy, as a metafile holds it.
         HGDIOBJ old = SelectObject(dc, brush);
-        const BOOL ok =
-            PatBlt(dc, rect->left, rect->top, pl::gdi::SaturatingAdd(rect->right, -int64_t(rect->left)),
-                   pl::gdi::SaturatingAdd(rect->bottom, -int64_t(rect->top)), PATCOPY);
+        const BOOL ok = PatBlt(dc, rect->left, rect->top, ZcSatAdd(rect->right, -int64_t(rect->left)),
+                               ZcSatAdd(rect->bottom, -int64_t(rect->top)), PATCOPY);
         if (old) SelectObject(dc, old);
         return ok;
     }
@@ -80,10 +79,8 @@ BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) try {
     if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::PatBlt, x, y, width, height, rop));
     const pl::gdi::BrushData* brush = pl::gdi::CurrentBrush(*d);
     if (!brush && (rop2 == R2_COPYPEN || rop2 == R2_XORPEN)) return TRUE;
-    pl::gdi::FillDeviceRect(
-        *d,
-        pl::gdi::DeviceRect(*d, x, y, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height)),
-        brush, rop2);
+    pl::gdi::FillDeviceRect(*d, pl::gdi::DeviceRect(*d, x, y, ZcSatAdd(x, width), ZcSatAdd(y, height)), brush,
+                            rop2);
     return TRUE;
 } catch (...) {
     return FALSE;
@@ -102,8 +99,7 @@ BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx
         return static_cast<BOOL>(pl::gdi::RecordCall(*d, call));
     }
     if (!d->surface || !s->surface) return TRUE;
-    const RECT target =
-        pl::gdi::DeviceRect(*d, x, y, pl::gdi::SaturatingAdd(x, width), pl::gdi::SaturatingAdd(y, height));
+    const RECT target = pl::gdi::DeviceRect(*d, x, y, ZcSatAdd(x, width), ZcSatAdd(y, height));
     const POINT from = pl::gdi::ToDevice(*s, sx, sy);
     const RECT clip = pl::gdi::PixelClip(*d);
     const SIZE source = pl::gdi::SurfaceSize(*s);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/sat_math.h"
 #include "zcwin/gdi.h"
 
 namespace pl::gdi {
@@ -155,11 +156,6 @@ inline RECT SpannedRect(const POINT& a, const POINT& b) {
 RECT Intersect(const RECT& a, const RECT& b);
 // A logical rectangle's corners in device coordinates, ordered (flipped mapping modes swap them).
 RECT DeviceRect(const Dc& dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
-// A coordinate plus an extent or offset without overflow: the sum kept inside int32.
-inline int32_t SaturatingAdd(int32_t a, int64_t b) {
-    const int64_t sum = a + b;
-    return sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum));
-}
 // A logical length along x in device pixels (pen widths).
 int32_t ToDeviceLength(const Dc& dc, int32_t length);
 

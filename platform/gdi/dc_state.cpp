@@ -5,8 +5,8 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
-#include "platform/gdi/map_mode.h"
 #include "platform/gdi/recording.h"
+#include "support/map_mode.h"
 
 namespace pl::gdi {
 namespace {
@@ -329,7 +329,7 @@ int WINAPI SetMapMode(HDC dc, int mode) try {
     pl::gdi::DcState& s = d->state;
     const int previous = s.map_mode;
     s.map_mode = mode;
-    const int32_t units = pl::gdi::UnitsPerInch(mode == MM_ISOTROPIC ? MM_LOMETRIC : mode);
+    const int32_t units = ZcMapModeUnitsPerInch(mode == MM_ISOTROPIC ? MM_LOMETRIC : mode);
     if (mode == MM_TEXT) {
         s.window_ext = SIZE{1, 1};
         s.viewport_ext = SIZE{1, 1};
@@ -367,8 +367,8 @@ BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) try {
     if (!d) return FALSE;
     if (old) *old = d->state.viewport_org;
     if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::OffsetViewportOrgEx, dx, dy));
-    d->state.viewport_org.x = pl::gdi::SaturatingAdd(d->state.viewport_org.x, dx);
-    d->state.viewport_org.y = pl::gdi::SaturatingAdd(d->state.viewport_org.y, dy);
+    d->state.viewport_org.x = ZcSatAdd(d->state.viewport_org.x, dx);
+    d->state.viewport_org.y = ZcSatAdd(d->state.viewport_org.y, dy);
     return TRUE;
 } catch (...) {
     return FALSE;

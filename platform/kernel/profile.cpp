@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/kernel/utf8.h"
+#include "support/utf8.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -81,7 +81,7 @@ DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
     lstrcpynA(buffer, text, static_cast<int>(size > 0x7FFFFFFF ? 0x7FFFFFFF : size));
     // Never end on half a UTF-8 sequence.
     const std::size_t copied = std::strlen(buffer);
-    const std::size_t n = pl::Utf8Prefix(text, std::strlen(text), copied);
+    const std::size_t n = ZcUtf8Prefix(text, std::strlen(text), copied);
     std::memset(buffer + n, 0, copied - n);
     return static_cast<DWORD>(n);
 } catch (...) {

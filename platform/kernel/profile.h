@@ -1,23 +1,11 @@
-// The profile: GetProfileIntA and GetProfileStringA. The "intl" section is answered from the process
-// locale; a profile file named by the environment setting ZC_PROFILE_FILE ("[section]" headings and
-// key=value lines) overrides single keys; otherwise the caller's default is answered.
+// Behind GetProfileIntA and GetProfileStringA (zcwin/kernel.h): the "intl" keys the process locale
+// answers.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "zcwin/windef.h"
-
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-UINT WINAPI GetProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue);
-DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size);
-
-#ifdef __cplusplus
-}
-#endif
+#include "zcwin/kernel.h"
 
 namespace pl {
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/core/handle_table.h"
-#include "platform/kernel/utf8.h"
+#include "platform/kernel/resources_testhooks.h"
+#include "support/utf8.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -70,7 +71,7 @@ int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int max) try {
     const char* text = FindString(id);
     if (!text || !*text) return 0;
     // Never end on half a UTF-8 sequence.
-    const std::size_t n = pl::Utf8Prefix(text, std::strlen(text), static_cast<std::size_t>(max - 1));
+    const std::size_t n = ZcUtf8Prefix(text, std::strlen(text), static_cast<std::size_t>(max - 1));
     std::memcpy(buffer, text, n);
     buffer[n] = 0;
     return static_cast<int>(n);

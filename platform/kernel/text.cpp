@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/kernel/utf8.h"
+#include "support/utf8.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -84,7 +84,7 @@ LPSTR WINAPI CharNextA(LPCSTR s) try {
     if (!s || !*s) return const_cast<LPSTR>(s);
     // Step over one UTF-8 sequence, never past the terminating zero.
     const char* p = s + 1;
-    while (*p && pl::IsUtf8Continuation(static_cast<unsigned char>(*p))) ++p;
+    while (*p && ZcIsUtf8Continuation(static_cast<unsigned char>(*p))) ++p;
     return const_cast<LPSTR>(p);
 } catch (...) {
     return const_cast<LPSTR>(s);

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/dib/dib_layout.h"
 #include "platform/dib/dib_rows.h"
 #include "platform/metafile/metafile_store.h"
 #include "platform/metafile/wmf_records.h"
+#include "support/dib_layout.h"
 #include "zcwin/dib.h"
 #include "zcwin/font.h"
 #include "zcwin/metafile.h"
@@ -53,8 +53,8 @@ class Player {
         return index < objects_.size() && objects_[index].used ? &objects_[index] : nullptr;
     }
     HBRUSH PatternBrush(const Params& a);
-    bool Dib(const Params& a, std::size_t from, pl::dib::DibLayout& l) const {
-        return pl::dib::ParseDib(a.At(from), a.BytesFrom(from), true, l);
+    bool Dib(const Params& a, std::size_t from, ZcDibLayout& l) const {
+        return ZcParseDib(a.At(from), a.BytesFrom(from), true, l);
     }
     void Restore(int32_t n);
     void SelectRegion(const Object& o);
@@ -104,7 +104,7 @@ void Player::SelectRegion(const Object& o) {
 }
 
 HBRUSH Player::PatternBrush(const Params& a) {
-    pl::dib::DibLayout l;
+    ZcDibLayout l;
     if (!a.Has(2) || !Dib(a, 2, l)) return nullptr;
     pl::dib::DibRows rows;
     const uint8_t* dib = a.At(2);
@@ -387,7 +387,7 @@ bool Player::Step(uint16_t func, const Params& a) {
                 sh = a.S(k), sw = a.S(k + 1), sy = a.S(k + 2), sx = a.S(k + 3);
                 dh = a.S(k + 4), dw = a.S(k + 5), dy = a.S(k + 6), dx = a.S(k + 7);
             }
-            pl::dib::DibLayout l;
+            ZcDibLayout l;
             if (!Dib(a, dib, l)) {
                 // The blits without a bitmap are pattern operations.
                 if (func != kStretchDib) PatBlt(dc_, dx, dy, dw, dh, rop);

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/dib/dib_layout.h"
 #include "platform/gdi/dc.h"
+#include "support/dib_layout.h"
 
 namespace pl::metafile {
 
@@ -14,7 +14,7 @@ struct StretchArgs {
 
 // Records one stretch of the DIB (header and table at dib, bits separately); answers the source lines
 // or 0 when the DC's recorder is not a metafile's.
-int RecordStretchDib(pl::gdi::Dc& dc, const StretchArgs& a, const uint8_t* dib,
-                     const pl::dib::DibLayout& layout, const uint8_t* bits);
+int RecordStretchDib(pl::gdi::Dc& dc, const StretchArgs& a, const uint8_t* dib, const ZcDibLayout& layout,
+                     const uint8_t* bits);
 
 }  // namespace pl::metafile

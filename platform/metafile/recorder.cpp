@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "platform/dib/dib_encode.h"
-#include "platform/dib/dib_layout.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/metafile/metafile_store.h"
 #include "platform/metafile/record_dib.h"
+#include "support/dib_layout.h"
 #include "zcwin/font.h"
 
 namespace pl::metafile {
@@ -228,7 +228,7 @@ int64_t MetafileRecorder::BitBlt(const pl::gdi::RecordedCall& c) {
     if (w <= 0 || h <= 0) return TRUE;
     const POINT from = pl::gdi::ToDevice(*s, c.args[4], c.args[5]);
     const SIZE size = pl::gdi::SurfaceSize(*s);
-    if (int64_t(w) * h > pl::dib::kMaxPixels) return FALSE;
+    if (int64_t(w) * h > kZcDibMaxPixels) return FALSE;
     cairo_surface_flush(s->surface);
     const uint8_t* data = cairo_image_surface_get_data(s->surface);
     const int stride = cairo_image_surface_get_stride(s->surface);
@@ -413,7 +413,7 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
     return 0;
 }
 
-int RecordStretchDib(pl::gdi::Dc& dc, const StretchArgs& a, const uint8_t* dib, const pl::dib::DibLayout& l,
+int RecordStretchDib(pl::gdi::Dc& dc, const StretchArgs& a, const uint8_t* dib, const ZcDibLayout& l,
                      const uint8_t* bits) {
     auto* rec = dynamic_cast<MetafileRecorder*>(dc.recorder.get());
     if (!rec) return 0;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/le_words.h"
+
 namespace pl::metafile {
 
 enum Func : uint16_t {
@@ -92,13 +94,13 @@ constexpr uint32_t kHeaderWords = 9;
 constexpr std::size_t kHeaderBytes = 18;
 
 inline uint16_t Word(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
+    return ZcReadLe16(p);
 }
 inline int16_t Short(const uint8_t* p) {
     return static_cast<int16_t>(Word(p));
 }
 inline uint32_t DWord(const uint8_t* p) {
-    return Word(p) | uint32_t(Word(p + 2)) << 16;
+    return ZcReadLe32(p);
 }
 
 // Appends little-endian words.

@@ -14,6 +14,7 @@
 #include "graphics/drivers/null_text_driver.h"
 #include "graphics/geometry/arc.h"
 #include "graphics/geometry/point_list.h"
+#include "support/constants.h"
 
 namespace zc_test {
 
@@ -101,8 +102,8 @@ class RecordingDisplayDriver : public ZcDisplayDriver {
 
     std::vector<DrawCall> calls;
     std::vector<int32_t> fonts;  // per SetFont: 1 when the font had a face
-    ZcPoint resolution{1440, 1440};
-    ZcPoint drawingResolution{1440, 1440};
+    ZcPoint resolution{kZcTwipsPerInch, kZcTwipsPerInch};
+    ZcPoint drawingResolution{kZcTwipsPerInch, kZcTwipsPerInch};
     int32_t deviceWidth = 0;
     int32_t pushStatus = ZC_OK;
     int32_t answer = 1;

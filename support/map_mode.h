@@ -3,12 +3,11 @@
 
 #include <cstdint>
 
+#include "support/constants.h"
 #include "zcwin/gdi.h"
 
-namespace pl::gdi {
-
 // The units per inch of the fixed mapping modes (0 for the others).
-constexpr int32_t UnitsPerInch(int32_t mode) {
+constexpr int32_t ZcMapModeUnitsPerInch(int32_t mode) {
     switch (mode) {
         case MM_LOMETRIC:
             return 254;
@@ -19,10 +18,8 @@ constexpr int32_t UnitsPerInch(int32_t mode) {
         case MM_HIENGLISH:
             return 1000;
         case MM_TWIPS:
-            return 1440;
+            return kZcTwipsPerInch;
         default:
             return 0;
     }
 }
-
-}  // namespace pl::gdi

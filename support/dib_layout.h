@@ -1,5 +1,5 @@
 // Where the parts of a packed DIB lie and whether its header can be trusted: every reader of outside
-// DIB bytes (files, archives, the clipboard, StretchDIBits) goes through ParseDib first.
+// DIB bytes (files, archives, the clipboard, StretchDIBits) goes through ZcParseDib first.
 #pragma once
 
 #include <cstddef>
@@ -7,13 +7,11 @@
 
 #include "zcwin/dib.h"
 
-namespace pl::dib {
-
 // Bitmaps are capped as the GDI bitmaps are, so a size from outside cannot exhaust memory.
-constexpr int32_t kMaxSide = 32767;
-constexpr int64_t kMaxPixels = int64_t(1) << 26;
+constexpr int32_t kZcDibMaxSide = 32767;
+constexpr int64_t kZcDibMaxPixels = int64_t(1) << 26;
 
-struct DibLayout {
+struct ZcDibLayout {
     int32_t width = 0;
     int32_t height = 0;  // always positive
     bool top_down = false;
@@ -29,14 +27,12 @@ struct DibLayout {
 };
 
 // Colour count of a header: biClrUsed when not 0, else 2^bits for 1, 4 and 8 bits, else 0.
-uint32_t ColorCount(const BITMAPINFOHEADER& h);
+uint32_t ZcDibColorCount(const BITMAPINFOHEADER& h);
 
 // Checks a header (and, for bit fields after a 40-byte header, its masks) found at the start of `bytes`
 // of which `available` can be read; `need_bits` also requires the colour table and bits to fit.
 // False for any fault: short data, sizes beyond the caps, bit counts, compressions, planes.
-bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayout& out);
+bool ZcParseDib(const void* bytes, std::size_t available, bool need_bits, ZcDibLayout& out);
 
 // Bytes of one uncompressed row: ((bit count x width + 31) / 32) x 4.
-uint64_t RowBytes(uint32_t bit_count, int64_t width);
-
-}  // namespace pl::dib
+uint64_t ZcDibRowBytes(uint32_t bit_count, int64_t width);

@@ -1,20 +1,18 @@
-#include "platform/dib/dib_layout.h"
+#include "support/dib_layout.h"
 
 #include <cstring>
 
-namespace pl::dib {
-
-uint32_t ColorCount(const BITMAPINFOHEADER& h) {
+uint32_t ZcDibColorCount(const BITMAPINFOHEADER& h) {
     if (h.biClrUsed != 0) return h.biClrUsed;
     if (h.biBitCount == 1 || h.biBitCount == 4 || h.biBitCount == 8) return 1u << h.biBitCount;
     return 0;
 }
 
-uint64_t RowBytes(uint32_t bit_count, int64_t width) {
+uint64_t ZcDibRowBytes(uint32_t bit_count, int64_t width) {
     return (uint64_t(bit_count) * uint64_t(width) + 31) / 32 * 4;
 }
 
-bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayout& out) {
+bool ZcParseDib(const void* bytes, std::size_t available, bool need_bits, ZcDibLayout& out) {
     if (!bytes || available < sizeof(BITMAPINFOHEADER)) return false;
     BITMAPINFOHEADER h;
     std::memcpy(&h, bytes, sizeof h);
@@ -23,8 +21,8 @@ bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayou
         return false;
     if (h.biSize > available || h.biPlanes != 1) return false;
     const int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : int64_t(h.biHeight);
-    if (h.biWidth <= 0 || height == 0 || h.biWidth > kMaxSide || height > kMaxSide ||
-        int64_t(h.biWidth) * height > kMaxPixels)
+    if (h.biWidth <= 0 || height == 0 || h.biWidth > kZcDibMaxSide || height > kZcDibMaxSide ||
+        int64_t(h.biWidth) * height > kZcDibMaxPixels)
         return false;
     const uint16_t bc = h.biBitCount;
     if (bc != 1 && bc != 4 && bc != 8 && bc != 16 && bc != 24 && bc != 32) return false;
@@ -44,10 +42,10 @@ bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayou
         default:
             return false;
     }
-    const uint32_t colors = ColorCount(h);
+    const uint32_t colors = ZcDibColorCount(h);
     if ((bc <= 8 && colors > (1u << bc)) || colors > 65536) return false;
 
-    DibLayout l;
+    ZcDibLayout l;
     l.width = h.biWidth;
     l.height = static_cast<int32_t>(height);
     l.top_down = top_down;
@@ -70,7 +68,7 @@ bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayou
     const uint64_t bits_offset = uint64_t(l.table_offset) + uint64_t(colors) * 4;
     if (bits_offset > available) return false;
     l.bits_offset = static_cast<uint32_t>(bits_offset);
-    const uint64_t stride = RowBytes(bc, l.width);
+    const uint64_t stride = ZcDibRowBytes(bc, l.width);
     l.stride = static_cast<uint32_t>(stride);
     if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4) {
         if (h.biSizeImage == 0) return false;
@@ -82,5 +80,3 @@ bool ParseDib(const void* bytes, std::size_t available, bool need_bits, DibLayou
     out = l;
     return true;
 }
-
-}  // namespace pl::dib

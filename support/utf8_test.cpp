@@ -1,4 +1,4 @@
-#include "platform/kernel/utf8.h"
+#include "support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(Utf8, DecodesValidSequencesAndTakesBadBytesAsThemselves) {
     };
     for (const Case& c : cases) {
         uint32_t cp = 0;
-        EXPECT_EQ(pl::DecodeUtf8(reinterpret_cast<const unsigned char*>(c.bytes), c.available, cp), c.taken)
+        EXPECT_EQ(ZcDecodeUtf8(reinterpret_cast<const unsigned char*>(c.bytes), c.available, cp), c.taken)
             << c.bytes;
         EXPECT_EQ(cp, c.code_point) << c.bytes;
     }
@@ -39,7 +39,7 @@ TEST(Utf8, PrefixNeverEndsInsideACharacter) {
     const std::size_t length = std::strlen(text);
     const std::size_t expected[] = {0, 1, 1, 3, 3, 3, 6, 6};
     for (std::size_t limit = 0; limit < sizeof expected / sizeof expected[0]; ++limit)
-        EXPECT_EQ(pl::Utf8Prefix(text, length, limit), expected[limit]) << limit;
+        EXPECT_EQ(ZcUtf8Prefix(text, length, limit), expected[limit]) << limit;
 }
 
 }  // namespace
