@@ -10,7 +10,7 @@
 
 #include "bench/scene.h"
 #include "graphics/pictures/pict_bmp.h"
-#include "platform/dib/dib_encode.h"
+#include "platform/dib/dib_testhooks.h"
 #include "zcwin/gdi.h"
 #include "zcwin/metafile.h"
 
@@ -29,7 +29,7 @@ const std::string& LargeFile() {
             for (int x = 0; x < kPictW; ++x)
                 px[std::size_t(y) * kPictW + x] =
                     uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8 | uint32_t((x ^ y) & 255);
-        const auto dib = pl::dib::PackDib(24, kPictW, kPictH, px.data());
+        const auto dib = pl::dib::testing::PackDib(24, kPictW, kPictH, px.data());
         const BITMAPFILEHEADER fh{0x4D42, uint32_t(dib.size() + 14), 0, 0, 54};
         std::string p = "/tmp/bench_pictures_large.bmp";
         std::FILE* f = std::fopen(p.c_str(), "wb");

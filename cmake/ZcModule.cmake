@@ -2,6 +2,7 @@
 
 set(ZC_MODULES "" CACHE INTERNAL "")
 set(ZC_EXTERNAL_LIBS "" CACHE INTERNAL "")
+set(ZC_MODULE_DIRS "" CACHE INTERNAL "")
 
 set(ZC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # GCC 12 reports false -Wrestrict overlaps inside std::string at -O2 and above.
@@ -44,6 +45,8 @@ function(zc_module name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
   target_link_libraries(${name} PUBLIC ${ZC_EXTERNAL_LIBS})
   set(ZC_MODULES ${ZC_MODULES} ${name} CACHE INTERNAL "")
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  set(ZC_MODULE_DIRS ${ZC_MODULE_DIRS} ${rel} CACHE INTERNAL "")
   if(ZC_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_compile_options(${name}_tests PRIVATE ${ZC_WARNINGS})
@@ -64,4 +67,14 @@ endfunction()
 # zc_whole_engine(TARGET): links every module built so far as whole archives.
 function(zc_whole_engine target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ZC_MODULES}>")
+endfunction()
+
+# zc_check_layers(): every build first checks that no include crosses a library boundary (see
+# cmake/CheckLayers.cmake for the rules); a crossing fails the build.
+function(zc_check_layers)
+  list(JOIN ZC_MODULE_DIRS "," layers)
+  add_custom_target(zc_check_layers ALL
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLAYERS=${layers}
+      -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMENT "Checking includes against the layers" VERBATIM)
 endfunction()

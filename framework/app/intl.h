@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "framework/objects/number_scan.h"
+
 class ZcString;
 
 class ZcIntl {
@@ -17,7 +19,7 @@ class ZcIntl {
 
     static inline int32_t Metric = 0;  // 1 metric, 0 imperial
     static inline char ThousandSep = ',';
-    static inline char DecimalSep = '.';
+    static inline char& DecimalSep = ZcDecimalSep;  // the number scanner's
     static inline char ListSep = ',';
     static inline char DateSep = '/';
     static inline int32_t DateOrder =

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "framework/app/intl.h"
 #include "support/utf8.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
@@ -41,7 +40,7 @@ int32_t ZcScanNumber(const char** pos, double* value) {
                 v += (c - '0') * std::pow(10.0, -(++fraction));
             else
                 v = v * 10.0 + (c - '0');
-        } else if (c == ZcIntl::DecimalSep && !inFraction) {
+        } else if (c == ZcDecimalSep && !inFraction) {
             inFraction = true;
         } else {
             *pos = p;
@@ -77,10 +76,10 @@ int32_t ZcMatchText(const char** pos, const char* text) {
 }
 
 void ZcLocalizeDecimalPoint(char* text) {
-    if (!text || ZcIntl::DecimalSep == '.') return;
+    if (!text || ZcDecimalSep == '.') return;
     for (char* p = text; *p; ++p)
         if (*p == '.') {
-            *p = ZcIntl::DecimalSep;
+            *p = ZcDecimalSep;
             return;
         }
 }

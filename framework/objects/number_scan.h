@@ -13,6 +13,10 @@ constexpr bool ZcIsBlankByte(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// The decimal separator numbers are scanned and written with: the regional setting ZcIntl::DecimalSep,
+// kept here so that strings and values below the regional settings read numbers the same way.
+inline char ZcDecimalSep = '.';
+
 // Moves *pos past white space.
 void ZcSkipBlanks(const char** pos);
 

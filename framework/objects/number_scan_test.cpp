@@ -4,14 +4,12 @@
 
 #include <cstring>
 
-#include "framework/app/intl.h"
-
 namespace {
 // Sets the regional decimal separator for one test.
 class DecimalSepScope {
   public:
-    explicit DecimalSepScope(char sep) : old_(ZcIntl::DecimalSep) { ZcIntl::DecimalSep = sep; }
-    ~DecimalSepScope() { ZcIntl::DecimalSep = old_; }
+    explicit DecimalSepScope(char sep) : old_(ZcDecimalSep) { ZcDecimalSep = sep; }
+    ~DecimalSepScope() { ZcDecimalSep = old_; }
 
   private:
     char old_;

@@ -4,9 +4,9 @@
 
 #include "graphics/drivers/graphics_driver.h"
 #include "graphics/drivers/text_driver.h"
+#include "graphics/geometry/arc.h"
 
 class ZcPointFList;
-struct ZcArcF;
 
 // Alignment flags of DrawText: low four bits horizontal, next four vertical.
 enum ZcTextAlign : int32_t {
@@ -18,9 +18,6 @@ enum ZcTextAlign : int32_t {
     ZcAlignFullAscent = 0x40,
     ZcAlignTop = 0x80,
 };
-
-// Kinds of DrawArc.
-enum ZcArcKind : int32_t { ZcArcChord = 0, ZcArcOpen = 1, ZcArcPie = 2 };
 
 class ZcDisplayDriver : public ZcGraphicsDriver {
   public:

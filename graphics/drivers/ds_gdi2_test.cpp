@@ -11,7 +11,7 @@
 #include "graphics/geometry/point_list.h"
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/picture_services.h"
-#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_testhooks.h"
 #include "platform/gdi/test_canvas.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
@@ -94,7 +94,7 @@ class CallLog : public pl::gdi::DcRecorder {
 class RecordingDc : public ::testing::Test {
   protected:
     void SetUp() override {
-        dc_ = pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Metafile, std::make_unique<CallLog>(&log_));
+        dc_ = pl::gdi::testing::CreateRecordingDc(std::make_unique<CallLog>(&log_));
         ASSERT_NE(dc_, nullptr);
     }
     void TearDown() override {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "graphics/drivers/display_driver.h"
 #include "graphics/geometry/arc.h"
 
 namespace {

@@ -3,6 +3,9 @@
 
 #include "graphics/geometry/point_list.h"
 
+// Kinds of arc: the closing of its points, and of the drivers' DrawArc.
+enum ZcArcKind : int32_t { ZcArcChord = 0, ZcArcOpen = 1, ZcArcPie = 2 };
+
 struct ZcEllipseF {
     ZcPointF centre;
     ZcPointF radii;

@@ -11,7 +11,7 @@
 #include "framework/objects/testing/archive_test_support.h"
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/pict_wmf.h"
-#include "platform/dib/dib_encode.h"
+#include "platform/dib/dib_testhooks.h"
 #include "platform/gdi/test_canvas.h"
 #include "support/dib_layout.h"
 
@@ -34,7 +34,7 @@ std::string TempPath(const char* name) {
 
 // A bitmap picture of w x h pixels of the given colours (top-down), or a solid one.
 HGLOBAL DibBlock(int w, int h, const std::vector<uint32_t>& px, int bits = 24) {
-    const auto dib = pl::dib::PackDib(bits, w, h, px.data());
+    const auto dib = pl::dib::testing::PackDib(bits, w, h, px.data());
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, dib.size());
     std::memcpy(GlobalLock(block), dib.data(), dib.size());
     GlobalUnlock(block);

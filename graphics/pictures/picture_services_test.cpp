@@ -12,9 +12,8 @@
 
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/pict_wmf.h"
-#include "platform/dib/dib_encode.h"
 #include "platform/gdi/test_canvas.h"
-#include "platform/user/clipboard.h"
+#include "platform/user/user_testhooks.h"
 #include "zcwin/user.h"
 
 namespace {
@@ -42,7 +41,7 @@ std::vector<uint8_t> MetafileBytes(const ZcPictWMF& p) {
 
 class PictureServices : public ::testing::Test {
   protected:
-    void TearDown() override { pl::user::ResetClipboard(); }
+    void TearDown() override { pl::testing::ResetClipboard(); }
     CWnd window;  // no window handle: the clipboard is opened for no particular window
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/dib/dib_testhooks.h"
 #include "support/dib_layout.h"
 
 namespace pl::dib {
@@ -100,3 +101,9 @@ std::vector<uint8_t> PackDib(int32_t bit_count, int32_t width, int32_t height, c
 }
 
 }  // namespace pl::dib
+
+namespace pl::dib::testing {
+std::vector<uint8_t> PackDib(int32_t bit_count, int32_t width, int32_t height, const uint32_t* pixels) {
+    return pl::dib::PackDib(bit_count, width, height, pixels);
+}
+}  // namespace pl::dib::testing

@@ -280,3 +280,9 @@ DWORD WINAPI GetObjectType(HGDIOBJ object) try {
 }
 
 }  // extern "C"
+
+namespace pl::gdi::testing {
+HDC CreateRecordingDc(std::unique_ptr<DcRecorder> recorder) {
+    return CreateDcOfKind(DcKind::Metafile, std::move(recorder));
+}
+}  // namespace pl::gdi::testing

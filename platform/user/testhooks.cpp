@@ -37,6 +37,10 @@ void AdvanceClock(uint32_t ms) {
     PumpMessages(kLimit);
 }
 
+void ResetClipboard() {
+    pl::user::ResetClipboard();
+}
+
 void ResetUser() {
     pl::user::ClearQueue();
     pl::user::ResetInput();

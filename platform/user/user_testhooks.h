@@ -36,6 +36,8 @@ void ReleaseKey(int virtual_key);
 // Forgets every queued message, the quit request, focus, capture, key state and click history, the
 // recorded message boxes and their scripted answers and every timer; empties and closes the clipboard.
 void ResetUser();
+// Empties and closes the clipboard.
+void ResetClipboard();
 
 struct MessageBoxRecord {
     HWND owner;
