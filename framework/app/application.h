@@ -6,6 +6,7 @@
 
 #include "framework/objects/cursor.h"
 #include "framework/objects/object.h"
+#include "support/constants.h"
 #include "zcwin/print.h"
 
 class ZcString;
@@ -20,7 +21,7 @@ class ZcApplication : public ZcObject {
     ZcApplication& operator=(const ZcApplication&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
 
     // Slots 17-20. The caller owns a cursor made here; null when it cannot be loaded.
     virtual ZcCursor* LoadCursor(const char* name);

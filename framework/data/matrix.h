@@ -6,6 +6,7 @@
 
 #include "framework/data/slot_vector.h"
 #include "framework/objects/collection.h"
+#include "support/constants.h"
 
 class ZcMatrix : public ZcCollection {
     ZC_DECLARE_CLASS(ZcMatrix)
@@ -23,7 +24,7 @@ class ZcMatrix : public ZcCollection {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     int32_t Add(ZcObject* object, ZcPosition* pos) override;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/objects/array.h"
+#include "support/constants.h"
 
 class ZcMatrix2 : public ZcCollection {
     ZC_DECLARE_CLASS(ZcMatrix2)
@@ -22,7 +23,7 @@ class ZcMatrix2 : public ZcCollection {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     int32_t Add(ZcObject* object, ZcPosition* pos) override;

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "framework/format/format_locale.h"
+#include "framework/format/format_locale_p.h"
 #include "framework/objects/stored_level.h"
 #include "framework/objects/string.h"
 

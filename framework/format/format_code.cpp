@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "framework/app/intl.h"
-#include "framework/format/format_locale.h"
+#include "framework/format/format_locale_p.h"
 #include "framework/format/formatter.h"
 #include "framework/objects/number_scan.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -77,7 +78,7 @@ class ZcFormatter::Parser {
             const int32_t status = Element();
             if (status != ZC_OK) return status;
         }
-        if (f_.kind_ == kZcFormatFraction && f_.digits_[2].count == 0) return ZC_E_RANGE;
+        if (f_.kind_ == kZcFormatFraction && f_.digits_[2].count == 0) return ZcError(ZC_E_RANGE);
         if (steps_.empty() && (f_.condition_ != kZcCondNone || f_.colorChoice_ != kNoColor)) {
             f_.kind_ = kZcFormatGeneral;
             steps_.push_back(ZcFormatStep::kGeneral);
@@ -120,7 +121,7 @@ class ZcFormatter::Parser {
 
     int32_t QuotedText() {
         const char* close = std::strchr(p_ + 1, '"');
-        if (!close) return ZC_E_RANGE;
+        if (!close) return ZcError(ZC_E_RANGE);
         const auto n = static_cast<uint32_t>(close - (p_ + 1));
         steps_.push_back(ZcFormatStep::kLiteralText);
         for (int shift = 0; shift < 32; shift += 8) steps_.push_back(static_cast<char>((n >> shift) & 0xFF));
@@ -131,13 +132,13 @@ class ZcFormatter::Parser {
 
     int32_t Placeholder(char c) {
         if (f_.kind_ == kZcFormatEmpty) f_.kind_ = kZcFormatNumber;
-        if (!KindTakesDigits(f_.kind_)) return ZC_E_RANGE;
+        if (!KindTakesDigits(f_.kind_)) return ZcError(ZC_E_RANGE);
         if (f_.kind_ == kZcFormatFraction && part_ == 2) {
             if (c == '?') {
                 if (f_.digits_[2].count == 0) f_.digits_[2].leftAlign = -1;
                 blankInDenominator_ = true;
             } else if (blankInDenominator_) {
-                return ZC_E_RANGE;
+                return ZcError(ZC_E_RANGE);
             }
         }
         const char code = c == '0' ? ZcFormatStep::kZeroDigit
@@ -153,7 +154,7 @@ class ZcFormatter::Parser {
         if (f_.kind_ == kZcFormatEmpty || f_.kind_ == kZcFormatNumber) {
             f_.kind_ = kZcFormatPercent;
         } else if (!KindTakesDigits(f_.kind_)) {
-            return ZC_E_RANGE;
+            return ZcError(ZC_E_RANGE);
         }
         f_.scale_ -= 2;
         steps_.push_back(ZcFormatStep::kPercent);
@@ -163,8 +164,8 @@ class ZcFormatter::Parser {
 
     // A step with the character that follows (fill, literal, skip). A fill may be given once.
     int32_t CharStep(char code, bool isFill) {
-        if (isFill && f_.fill_) return ZC_E_RANGE;
-        if (p_[1] == '\0') return ZC_E_RANGE;
+        if (isFill && f_.fill_) return ZcError(ZC_E_RANGE);
+        if (p_[1] == '\0') return ZcError(ZC_E_RANGE);
         if (isFill) f_.fill_ = -1;
         steps_.push_back(code);
         steps_.push_back(p_[1]);
@@ -197,7 +198,7 @@ class ZcFormatter::Parser {
 
     int32_t TextMark() {
         if (f_.kind_ == kZcFormatEmpty) f_.kind_ = kZcFormatText;
-        if (f_.kind_ != kZcFormatText || f_.condition_ != kZcCondNone) return ZC_E_RANGE;
+        if (f_.kind_ != kZcFormatText || f_.condition_ != kZcCondNone) return ZcError(ZC_E_RANGE);
         steps_.push_back(ZcFormatStep::kText);
         ++p_;
         return ZC_OK;
@@ -213,11 +214,11 @@ class ZcFormatter::Parser {
         } else if (const int32_t token = MatchToken(q, ZcFormatter::TimeTokens()); token >= 0) {
             status = ElapsedUnit(q, token);
         } else {
-            status = ZC_E_RANGE;
+            status = ZcError(ZC_E_RANGE);
         }
         if (status != ZC_OK) return status;
         const char* close = std::strchr(q, ']');
-        if (!close) return ZC_E_RANGE;
+        if (!close) return ZcError(ZC_E_RANGE);
         p_ = close + 1;
         return ZC_OK;
     }
@@ -231,7 +232,7 @@ class ZcFormatter::Parser {
     }
 
     int32_t Condition(const char*& q, int32_t op) {
-        if (f_.condition_ != kZcCondNone) return ZC_E_RANGE;
+        if (f_.condition_ != kZcCondNone) return ZcError(ZC_E_RANGE);
         q += std::strlen(ZcFormatter::ConditionText(op));
         while (ZcIsBlankByte(*q)) ++q;
         f_.condition_ = op;
@@ -251,7 +252,7 @@ class ZcFormatter::Parser {
     }
 
     int32_t Colour(const char*& q, int32_t choice) {
-        if (f_.colorChoice_ != kNoColor) return ZC_E_RANGE;
+        if (f_.colorChoice_ != kNoColor) return ZcError(ZC_E_RANGE);
         q += ZcFormatter::ColorNames()[choice].size();
         if (choice != kColorSetting) {
             static constexpr uint8_t kNamed[8][3] = {{0, 0, 0},       {0, 0, 255},   {0, 255, 255},
@@ -268,10 +269,10 @@ class ZcFormatter::Parser {
         if (*q == '(') ++q;
         ZcSkipBlanks(&q);
         int32_t n = 0;
-        if (!ZcScanUnsigned(&q, &n)) return ZC_E_RANGE;
+        if (!ZcScanUnsigned(&q, &n)) return ZcError(ZC_E_RANGE);
         ZcSkipBlanks(&q);
         if (*q != ZcIntl::ListSep) {
-            if (n < 1) return ZC_E_RANGE;
+            if (n < 1) return ZcError(ZC_E_RANGE);
             f_.colorNumber_ = n;
             return ZC_OK;
         }
@@ -279,14 +280,14 @@ class ZcFormatter::Parser {
         int32_t blue = 0;
         ++q;
         ZcSkipBlanks(&q);
-        if (!ZcScanUnsigned(&q, &green)) return ZC_E_RANGE;
+        if (!ZcScanUnsigned(&q, &green)) return ZcError(ZC_E_RANGE);
         ZcSkipBlanks(&q);
-        if (*q != ZcIntl::ListSep) return ZC_E_RANGE;
+        if (*q != ZcIntl::ListSep) return ZcError(ZC_E_RANGE);
         ++q;
         ZcSkipBlanks(&q);
-        if (!ZcScanUnsigned(&q, &blue)) return ZC_E_RANGE;
+        if (!ZcScanUnsigned(&q, &blue)) return ZcError(ZC_E_RANGE);
         // A part beyond a byte would silently become another colour.
-        if (n > 255 || green > 255 || blue > 255) return ZC_E_RANGE;
+        if (n > 255 || green > 255 || blue > 255) return ZcError(ZC_E_RANGE);
         f_.color_.red = static_cast<uint8_t>(n);
         f_.color_.green = static_cast<uint8_t>(green);
         f_.color_.blue = static_cast<uint8_t>(blue);
@@ -295,11 +296,11 @@ class ZcFormatter::Parser {
     }
 
     int32_t ElapsedUnit(const char*& q, int32_t token) {
-        if (!IsElapsedToken(token)) return ZC_E_RANGE;
+        if (!IsElapsedToken(token)) return ZcError(ZC_E_RANGE);
         if (f_.kind_ == kZcFormatEmpty || f_.kind_ == kZcFormatDate) {
             f_.kind_ = kZcFormatTime;
         } else if (!IsTimeKind(f_.kind_)) {
-            return ZC_E_RANGE;
+            return ZcError(ZC_E_RANGE);
         }
         f_.elapsedUnit_ = ZcFormatStep::kTimeToken + token;
         lastToken_ = kLastTime + token;
@@ -312,7 +313,7 @@ class ZcFormatter::Parser {
         if (c == ZcIntl::ExponentUpper || c == ZcIntl::ExponentLower) return Exponent(c);
         const std::string_view currency = ZcFormatCurrencyText();
         if (StartsNoCase(p_, currency)) {
-            if (!KindTakesNumberMark(f_.kind_)) return ZC_E_RANGE;
+            if (!KindTakesNumberMark(f_.kind_)) return ZcError(ZC_E_RANGE);
             f_.kind_ = kZcFormatCurrency;
             steps_.push_back(ZcFormatStep::kCurrency);
             p_ += currency.size();
@@ -338,7 +339,7 @@ class ZcFormatter::Parser {
         }
         const std::string& general = ZcFormatter::GeneralText();
         if (StartsNoCase(p_, general)) {
-            if (f_.kind_ != kZcFormatEmpty) return ZC_E_RANGE;
+            if (f_.kind_ != kZcFormatEmpty) return ZcError(ZC_E_RANGE);
             f_.kind_ = kZcFormatGeneral;
             steps_.push_back(ZcFormatStep::kGeneral);
             p_ += general.size();
@@ -348,7 +349,7 @@ class ZcFormatter::Parser {
             if (f_.kind_ == kZcFormatEmpty) {
                 f_.kind_ = kZcFormatDate;
             } else if (f_.kind_ != kZcFormatDate && !IsTimeKind(f_.kind_)) {
-                return ZC_E_RANGE;
+                return ZcError(ZC_E_RANGE);
             }
             steps_.push_back(static_cast<char>(ZcFormatStep::kDateToken + token));
             lastToken_ = kLastDate + token;
@@ -359,7 +360,7 @@ class ZcFormatter::Parser {
             if (f_.kind_ == kZcFormatEmpty || f_.kind_ == kZcFormatDate) {
                 f_.kind_ = kZcFormatTime;
             } else if (!IsTimeKind(f_.kind_)) {
-                return ZC_E_RANGE;
+                return ZcError(ZC_E_RANGE);
             }
             if (token >= kFirstDayHalf) f_.kind_ = kZcFormatTime12;
             steps_.push_back(static_cast<char>(ZcFormatStep::kTimeToken + token));
@@ -383,7 +384,7 @@ class ZcFormatter::Parser {
     }
 
     int32_t Exponent(char letter) {
-        if (!KindTakesNumberMark(f_.kind_)) return ZC_E_RANGE;
+        if (!KindTakesNumberMark(f_.kind_)) return ZcError(ZC_E_RANGE);
         f_.kind_ = kZcFormatScientific;
         ++p_;
         char sign = '-';

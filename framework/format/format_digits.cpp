@@ -1,10 +1,10 @@
-#include "framework/format/format_digits.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include "framework/format/format_digits_p.h"
 
 namespace {
 

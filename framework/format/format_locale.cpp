@@ -1,6 +1,5 @@
-#include "framework/format/format_locale.h"
-
 #include "framework/app/intl.h"
+#include "framework/format/format_locale_p.h"
 #include "framework/objects/string.h"
 
 std::string_view ZcFormatView(const ZcString& text) {

@@ -4,8 +4,8 @@
 
 #include "framework/app/intl.h"
 #include "framework/format/date_time.h"
-#include "framework/format/format_digits.h"
-#include "framework/format/format_locale.h"
+#include "framework/format/format_digits_p.h"
+#include "framework/format/format_locale_p.h"
 #include "framework/format/formatter.h"
 #include "framework/objects/string.h"
 #include "zcchart/zc_status.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "framework/app/intl.h"
-#include "framework/format/format_locale.h"
+#include "framework/format/format_locale_p.h"
 #include "framework/format/formatter.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/format/format_group.h"
+#include "support/constants.h"
 
 class ZcString;
 
@@ -44,7 +45,7 @@ class ZcTextFormat : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     // Slot 17: text formats have no order.
     virtual int32_t CompareContents(const ZcTextFormat& other) const;

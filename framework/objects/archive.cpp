@@ -4,6 +4,7 @@
 #include <new>
 
 #include "framework/objects/object.h"
+#include "support/error.h"
 
 ZcArchive::ZcArchive(ZcDataArchive* data, bool storing) : data_(data), storing_(storing) {}
 
@@ -12,7 +13,7 @@ ZcArchive::~ZcArchive() {
 }
 
 int32_t ZcArchive::SetError(int32_t status) {
-    if (error_ == ZC_OK) error_ = status;
+    if (error_ == ZC_OK && status != ZC_OK) error_ = ZcError(status);
     return error_;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/objects/collection.h"
+#include "support/constants.h"
 
 class ZcArray : public ZcCollection {
     ZC_DECLARE_CLASS(ZcArray)
@@ -20,7 +21,7 @@ class ZcArray : public ZcCollection {
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     int32_t CloneMembers() override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
 
     int32_t Add(ZcObject* object, ZcPosition* pos) override;
     void Compact() override;

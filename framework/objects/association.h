@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/objects/object.h"
+#include "support/constants.h"
 
 class ZcAssociation : public ZcObject {
     ZC_DECLARE_CLASS(ZcAssociation)
@@ -25,7 +26,7 @@ class ZcAssociation : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;  // by key; the values do not count
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;  // shares key and value
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
 
     virtual int32_t CompareKeys(const ZcAssociation* other) const;  // 17: a null key first
 

@@ -1,6 +1,6 @@
 #include "framework/objects/btree.h"
 
-#include "framework/objects/btree_node.h"
+#include "framework/objects/btree_node_p.h"
 #include "framework/objects/stored_level.h"
 #include "zcchart/zc_status.h"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/objects/collection.h"
+#include "support/constants.h"
 
 class ZcBtreeNode;
 class ZcBtreeLeaf;
@@ -25,7 +26,7 @@ class ZcBtree : public ZcCollection {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     int32_t Validate() override;
 
     // 1102 with the existing entry's position for an item comparing equal to one present.

@@ -1,8 +1,7 @@
-#include "framework/objects/btree_node.h"
-
 #include <algorithm>
 #include <cstring>
 
+#include "framework/objects/btree_node_p.h"
 #include "zcchart/zc_status.h"
 
 namespace {

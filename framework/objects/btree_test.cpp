@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/objects/archive.h"
-#include "framework/objects/btree_node.h"
+#include "framework/objects/btree_node_p.h"
 #include "framework/objects/integer.h"
 #include "framework/objects/iterator.h"
 #include "framework/objects/map.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/objects/object.h"
+#include "support/constants.h"
 #include "zcwin/windef.h"
 
 enum ZcCursorCode : int32_t {
@@ -30,7 +31,7 @@ class ZcCursor : public ZcObject {
     ZcCursor& operator=(const ZcCursor&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
 
     // -1 when the handle is valid.
     int32_t IsLoaded() const { return loaded_; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/objects/collection.h"
+#include "support/constants.h"
 
 class ZcList : public ZcCollection {
     ZC_DECLARE_CLASS(ZcList)
@@ -26,7 +27,7 @@ class ZcList : public ZcCollection {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
 
     int32_t Add(ZcObject* object, ZcPosition* pos) override;
     ZcObject* GetAt(ZcPosition pos) const override;

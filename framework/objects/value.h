@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/objects/object.h"
+#include "support/constants.h"
 
 class ZcString;
 
@@ -15,7 +16,7 @@ class ZcValue : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
 
     virtual const void* GetData() const = 0;              // 17: address of the datum
     virtual int32_t GetDataSize() const = 0;              // 18: its size in bytes

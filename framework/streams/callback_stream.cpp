@@ -1,8 +1,10 @@
 #include "framework/streams/callback_stream.h"
 
+#include "support/error.h"
+
 ZcCallbackStream::ZcCallbackStream(ZcStreamFunction function, uint32_t userData)
     : function_(function), userData_(userData) {
-    if (!function_) status_ = ZC_E_HOSTIO;
+    if (!function_) status_ = ZcError(ZC_E_HOSTIO);
 }
 
 ZcCallbackStream::~ZcCallbackStream() = default;

@@ -10,18 +10,20 @@
 #include <new>
 #include <vector>
 
+#include "support/error.h"
+
 ZcFileStream::ZcFileStream(std::FILE* file) : file_(file) {
-    if (!file_) status_ = ZC_E_CANNOTOPEN;
+    if (!file_) status_ = ZcError(ZC_E_CANNOTOPEN);
 }
 
 ZcFileStream::ZcFileStream(const char* path, ZcFileMode mode) : owning_(true) {
     if (!path || !*path) {
-        status_ = ZC_E_CANNOTOPEN;
+        status_ = ZcError(ZC_E_CANNOTOPEN);
         return;
     }
     if (mode == ZcFileMode::Load) {
         file_ = std::fopen(path, "rb");
-        if (!file_) status_ = ZC_E_CANNOTOPEN;
+        if (!file_) status_ = ZcError(ZC_E_CANNOTOPEN);
         return;
     }
     saving_ = true;
@@ -77,7 +79,7 @@ int32_t ZcFileStream::OpenForSave(const char* path) {
     }
     struct stat old {};
     const bool existed = ::stat(target_.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) return ZC_E_CANNOTOPEN;
+    if (existed && !S_ISREG(old.st_mode)) return ZcError(ZC_E_CANNOTOPEN);
 
     // A short hidden name in the same folder, so a long target name cannot push it past the limit.
     const size_t slash = target_.rfind('/');
@@ -86,7 +88,7 @@ int32_t ZcFileStream::OpenForSave(const char* path) {
     std::vector<char> name(folder.begin(), folder.end());
     name.insert(name.end(), kLeaf, kLeaf + sizeof kLeaf);
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return ZC_E_CANNOTOPEN;
+    if (fd < 0) return ZcError(ZC_E_CANNOTOPEN);
     temporary_ = name.data();
 
     // The replacement keeps the old file's permissions; a new file gets the usual ones.
@@ -105,7 +107,7 @@ int32_t ZcFileStream::OpenForSave(const char* path) {
         ::close(fd);
         ::unlink(temporary_.c_str());
         temporary_.clear();
-        return ZC_E_CANNOTOPEN;
+        return ZcError(ZC_E_CANNOTOPEN);
     }
     return ZC_OK;
 }
@@ -120,7 +122,7 @@ void ZcFileStream::CloseFile() {
 // An end-of-file mark that reading ahead left is not a failure: a read that cannot be served is.
 int32_t ZcFileStream::GetStatus() {
     if (status_ == ZC_OK && file_ && ((!readAhead_ && feof_unlocked(file_)) || ferror_unlocked(file_))) {
-        status_ = ZC_E_FILE;
+        status_ = ZcError(ZC_E_FILE);
     }
     return status_;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "support/error.h"
+
 ZcStream::~ZcStream() = default;
 
 int32_t ZcStream::GetStatus() {
@@ -28,7 +30,7 @@ int32_t ZcStream::Require(uint64_t bytes) {
 }
 
 int32_t ZcStream::SetStatus(int32_t status) {
-    if (status_ == ZC_OK) status_ = status;
+    if (status_ == ZC_OK && status != ZC_OK) status_ = ZcError(status);
     return status_;
 }
 

@@ -3,6 +3,7 @@
 
 #include "graphics/attributes/color.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 
 enum ZcBrushStyle : int32_t { ZcBrushNone = 0, ZcBrushSolid = 1, ZcBrushPattern = 2, ZcBrushHatch = 3 };
 
@@ -22,7 +23,7 @@ struct ZcBrush {
     void GetExported(ZcChBrush* out) const;
     void SetExported(const ZcChBrush& in);
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

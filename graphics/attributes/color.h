@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 #include "zcchart/zc_records.h"
 #include "zcwin/windef.h"
 
@@ -42,7 +43,7 @@ struct ZcColor {
     void GetExported(ZcChColor* out) const;
     void SetExported(const ZcChColor& in);
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -5,6 +5,7 @@
 
 #include "framework/objects/object.h"
 #include "graphics/attributes/color.h"
+#include "support/constants.h"
 
 class ZcString;
 
@@ -61,7 +62,7 @@ class ZcFont : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     // 17: 0 when face, style, size and effects are equal (the colour is not compared), else 1.

@@ -4,6 +4,7 @@
 
 #include "graphics/attributes/color.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 
 enum ZcPenStyle : int32_t { ZcPenNone = 0, ZcPenSolid = 1, ZcPenSolidWide = 9 };
 enum ZcPenJoin : int32_t { ZcJoinMiter = 0, ZcJoinRound = 1, ZcJoinBevel = 2 };
@@ -28,7 +29,7 @@ struct ZcPen {
     void GetExported(ZcChPen* out) const;
     void SetExported(const ZcChPen& in);
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -8,6 +8,7 @@
 #include "graphics/decorations/fill.h"
 #include "graphics/decorations/frame.h"
 #include "graphics/decorations/shadow.h"
+#include "support/constants.h"
 #include "zcchart/zc_records_fill.h"
 
 class ZcBackdrop : public ZcObject {
@@ -45,7 +46,7 @@ class ZcBackdrop : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     virtual int32_t CompareMembers(const ZcBackdrop& other) const;  // 17: 0
 

@@ -1,7 +1,7 @@
 #include "graphics/decorations/fill.h"
 
 #include "framework/objects/stored_level.h"
-#include "graphics/decorations/decoration.h"
+#include "graphics/decorations/decoration_p.h"
 #include "graphics/geometry/member_compare.h"
 #include "graphics/geometry/store.h"
 

@@ -8,6 +8,7 @@
 #include "graphics/decorations/gradient.h"
 #include "graphics/geometry/rect.h"
 #include "graphics/pictures/picture.h"
+#include "support/constants.h"
 #include "zcchart/zc_records_fill.h"
 
 class ZcGraphicsDriver;
@@ -53,7 +54,7 @@ class ZcFill : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     virtual int32_t CompareMembers(const ZcFill& other) const;  // 17: 0, any two fills are equal
 

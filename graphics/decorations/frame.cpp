@@ -1,7 +1,7 @@
 #include "graphics/decorations/frame.h"
 
 #include "framework/app/units.h"
-#include "graphics/decorations/decoration.h"
+#include "graphics/decorations/decoration_p.h"
 #include "graphics/geometry/store.h"
 #include "support/sat_math.h"
 

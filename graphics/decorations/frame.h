@@ -6,6 +6,7 @@
 #include "graphics/attributes/color.h"
 #include "graphics/geometry/rect.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 #include "zcchart/zc_records_fill.h"
 
 class ZcGraphicsDriver;
@@ -37,7 +38,7 @@ struct ZcFrame {
     static int32_t DrawBand(ZcGraphicsDriver& direct, ZcRect& r, const ZcColor& color,
                             const ZcPoint& thickness);
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graphics/decorations/decoration.h"
+#include "graphics/decorations/decoration_p.h"
 #include "graphics/geometry/arc.h"
 #include "graphics/geometry/store.h"
 #include "support/sat_math.h"

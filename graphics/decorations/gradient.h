@@ -6,6 +6,7 @@
 #include "graphics/attributes/color.h"
 #include "graphics/geometry/rect.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 #include "zcchart/zc_records_fill.h"
 
 class ZcGraphicsDriver;
@@ -36,7 +37,7 @@ struct ZcGradient {
     ZcColor GetBandColor(int32_t forward, uint32_t i, uint32_t n) const;
     int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -8,6 +8,7 @@
 #include "graphics/geometry/point3d_list.h"
 #include "graphics/geometry/store.h"
 #include "graphics/pictures/picture.h"
+#include "support/constants.h"
 #include "zcchart/zc_records_marker.h"
 
 class ZcGraphicsDriver;
@@ -50,7 +51,7 @@ class ZcPointAttributes {
     void SetExported(const ZcChMarker& in);
     int32_t SetExportedEx(ZcChMarkerEx& in);
 
-    virtual int32_t IsStorable() const { return -1; }
+    virtual int32_t IsStorable() const { return kZcTrue; }
     virtual int32_t ReadBody(ZcArchive& ar, int32_t version);
     virtual int32_t WriteBody(ZcArchive& ar) const;
     virtual int32_t Read(ZcArchive& ar);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/units.h"
-#include "graphics/decorations/decoration.h"
+#include "graphics/decorations/decoration_p.h"
 #include "graphics/geometry/store.h"
 #include "support/sat_math.h"
 

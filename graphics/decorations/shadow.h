@@ -6,6 +6,7 @@
 #include "graphics/attributes/brush.h"
 #include "graphics/geometry/rect.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 #include "zcchart/zc_records_fill.h"
 
 class ZcGraphicsDriver;
@@ -26,7 +27,7 @@ struct ZcShadow {
     // 0, or ZC_E_DEVICE when a strip could not be drawn.
     int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics/geometry/point_list.h"
+#include "support/constants.h"
 
 // Kinds of arc: the closing of its points, and of the drivers' DrawArc.
 enum ZcArcKind : int32_t { ZcArcChord = 0, ZcArcOpen = 1, ZcArcPie = 2 };
@@ -17,7 +18,7 @@ struct ZcEllipseF {
     // The whole ellipse; the last point does not repeat the first.
     int32_t AppendPoints(ZcPointFList& list, int32_t step) const;
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

@@ -3,6 +3,7 @@
 
 #include "graphics/geometry/point3d.h"
 #include "graphics/geometry/rect.h"
+#include "support/constants.h"
 
 struct ZcBox3D {
     ZcPoint3D p1;
@@ -14,7 +15,7 @@ struct ZcBox3D {
     ZcBox3D& Normalize();
     ZcRectF GetRectF() const { return {{p1.x, p1.y}, {p2.x, p2.y}}; }
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

@@ -8,6 +8,7 @@
 #include "graphics/geometry/block_array.h"
 #include "graphics/geometry/chained_blocks.h"
 #include "graphics/geometry/rect.h"
+#include "support/constants.h"
 
 class ZcPointFList;
 
@@ -71,7 +72,7 @@ class ZcPath : public ZcChainedBlocks<ZcPath> {
     const ZcRectF& Bounds() const { return bounds_; }
     uintptr_t Attribute(int32_t i) const { return attrs_[i]; }
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

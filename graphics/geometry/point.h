@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 #include "support/sat_math.h"
 #include "zcwin/windef.h"
 
@@ -40,7 +41,7 @@ struct ZcPointF {
     void FromTwips(float out[2], int32_t unit) const;
     void ToTwips(const float in[2], int32_t unit);
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
@@ -83,7 +84,7 @@ struct ZcPoint {
         y = in.y;
     }
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

@@ -3,6 +3,7 @@
 
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 
 struct ZcPoint3D {
     float x = 0.0f;
@@ -42,7 +43,7 @@ struct ZcPoint3D {
         z = in[2];
     }
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

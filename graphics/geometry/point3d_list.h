@@ -5,6 +5,7 @@
 #include "graphics/geometry/box3d.h"
 #include "graphics/geometry/chained_blocks.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 
 class ZcPath;
 
@@ -44,7 +45,7 @@ class ZcPoint3DList : public ZcChainedBlocks<ZcPoint3DList> {
     const ZcPoint3D& operator[](uint32_t i) const { return points_[i]; }
     ZcPoint3D& operator[](uint32_t i) { return points_[i]; }
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

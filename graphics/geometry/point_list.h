@@ -6,6 +6,7 @@
 #include "graphics/geometry/block_array.h"
 #include "graphics/geometry/chained_blocks.h"
 #include "graphics/geometry/point.h"
+#include "support/constants.h"
 
 class ZcPath;
 
@@ -34,7 +35,7 @@ class ZcPointFList : public ZcChainedBlocks<ZcPointFList> {
     const ZcPointF* Points() const { return points_.Data(); }
     const ZcPointF& operator[](uint32_t i) const { return points_[i]; }
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -4,6 +4,7 @@
 
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 
 struct ZcRectF {
     ZcPointF p1;
@@ -26,7 +27,7 @@ struct ZcRectF {
     void FromTwips(float out[4], int32_t unit) const;
     void ToTwips(const float in[4], int32_t unit);
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
@@ -49,7 +50,7 @@ struct ZcRect {
         p2 = {r.right, r.bottom};
     }
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

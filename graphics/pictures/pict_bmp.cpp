@@ -8,6 +8,7 @@
 #include "framework/streams/file_stream.h"
 #include "graphics/geometry/member_compare.h"
 #include "support/dib_layout.h"
+#include "support/error.h"
 #include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcPictBMP, 1, &ZcMakeDefault<ZcPictBMP>, &ZcPict::ClassInfo)
@@ -86,8 +87,8 @@ int32_t ZcPictBMP::SetFromGlobal(HGLOBAL dib) {
         GlobalUnlock(copy);
     }
     if (from) GlobalUnlock(dib);
-    if (!valid) return ZC_E_UNKNOWNCLASS;
-    if (!copy) return ZC_E_NOMEMORY;
+    if (!valid) return ZcError(ZC_E_UNKNOWNCLASS);
+    if (!copy) return ZcError(ZC_E_NOMEMORY);
     dib_ = copy;
     UpdateHeaders();
     return ZC_OK;
@@ -109,25 +110,25 @@ int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
     file_ = fh;
     const uint32_t own_offset = fh.bfOffBits;
     uint64_t total = file_size != 0 ? uint64_t(file_size) : fh.bfSize;
-    if (fh.bfType != kBM) return ZC_E_UNKNOWNCLASS;
+    if (fh.bfType != kBM) return ZcError(ZC_E_UNKNOWNCLASS);
     // Both headers must be there, and the bytes the header counts must be present, before anything
     // is allocated.
     const int64_t remaining = stream.Remaining();
     if (total < kHeadersSize || total - kFileHeaderSize > kMaxDibBytes ||
         (remaining >= 0 && uint64_t(remaining) < total - kFileHeaderSize))
-        return ZC_E_UNKNOWNCLASS;
+        return ZcError(ZC_E_UNKNOWNCLASS);
     const uint64_t size = total - kFileHeaderSize;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!block) return ZC_E_NOMEMORY;
+    if (!block) return ZcError(ZC_E_NOMEMORY);
     auto* p = static_cast<uint8_t*>(GlobalLock(block));
     stream.Read(p, 4);
     uint32_t header_size = 0;
     std::memcpy(&header_size, p, 4);
     int32_t status = stream.GetStatus();
-    if (status == ZC_OK && header_size != sizeof(BITMAPINFOHEADER)) status = ZC_E_UNKNOWNCLASS;
+    if (status == ZC_OK && header_size != sizeof(BITMAPINFOHEADER)) status = ZcError(ZC_E_UNKNOWNCLASS);
     if (status == ZC_OK) status = ZcReadPieces(stream, p + 4, size - 4);
     ZcDibLayout l;
-    if (status == ZC_OK && !ZcParseDib(p, size, false, l)) status = ZC_E_UNKNOWNCLASS;
+    if (status == ZC_OK && !ZcParseDib(p, size, false, l)) status = ZcError(ZC_E_UNKNOWNCLASS);
     if (status == ZC_OK) {
         // Bits the file placed after a gap are moved up behind the colour table, where drawing and
         // the stored form expect them.
@@ -135,7 +136,7 @@ int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
         if (own > l.bits_offset && own <= size && l.image_bytes <= size - own)
             std::memmove(p + l.bits_offset, p + own, l.image_bytes);
         else if (l.image_bytes > size - l.bits_offset)
-            status = ZC_E_UNKNOWNCLASS;
+            status = ZcError(ZC_E_UNKNOWNCLASS);
     }
     GlobalUnlock(block);
     if (status != ZC_OK) {
@@ -148,7 +149,7 @@ int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
 }
 
 int32_t ZcPictBMP::WriteStream(ZcStream& stream) {
-    if (!dib_) return ZC_E_NOMEMORY;  // an empty picture has no bytes to write
+    if (!dib_) return ZcError(ZC_E_NOMEMORY);  // an empty picture has no bytes to write
     stream.Write(&file_, sizeof file_);
     int32_t status = stream.GetStatus();
     if (status != ZC_OK) return status;
@@ -225,14 +226,14 @@ int32_t ZcPictBMP::Blit(HDC dc, const uint8_t* dib, const ZcPoint& at, const ZcP
 int32_t ZcPictBMP::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const ZcRect& target) {
     // An empty picture has nothing to draw.
     if (!dib_) return ZC_OK;
-    if (SaveDC(dc) == 0) return ZC_E_DEVICE;
+    if (SaveDC(dc) == 0) return ZcError(ZC_E_DEVICE);
     const auto* dib = static_cast<const uint8_t*>(lock_ = GlobalLock(dib_));
     ZcDibLayout l;
     if (!LayoutOf(dib_, dib, l)) {
         GlobalUnlock(dib_);
         lock_ = nullptr;
         RestoreDC(dc, -1);
-        return ZC_E_UNKNOWNCLASS;
+        return ZcError(ZC_E_UNKNOWNCLASS);
     }
     std::memcpy(&info_, dib, sizeof info_);
     file_.bfOffBits = kFileHeaderSize + l.bits_offset;

@@ -7,6 +7,7 @@
 #include "framework/objects/stored_level.h"
 #include "framework/streams/file_stream.h"
 #include "graphics/geometry/member_compare.h"
+#include "support/error.h"
 #include "support/le_words.h"
 #include "support/map_mode.h"
 #include "support/sat_math.h"
@@ -102,7 +103,7 @@ int32_t ZcPictWMF::SetFromPict(const METAFILEPICT* pict) {
         HMETAFILE copy = CopyMetaFileA(static_cast<HMETAFILE>(ZcWinHandleFromValue(pict->hMF)), nullptr);
         if (!copy) {
             Clear();
-            return ZC_E_NOMEMORY;
+            return ZcError(ZC_E_NOMEMORY);
         }
         pict_.hMF = ZcWinHandleValue(copy);
     }
@@ -112,9 +113,9 @@ int32_t ZcPictWMF::SetFromPict(const METAFILEPICT* pict) {
 int32_t ZcPictWMF::SetFromGlobal(HGLOBAL pict) {
     Clear();
     if (!pict) return ZC_OK;
-    if (GlobalSize(pict) < sizeof(METAFILEPICT)) return ZC_E_UNKNOWNCLASS;
+    if (GlobalSize(pict) < sizeof(METAFILEPICT)) return ZcError(ZC_E_UNKNOWNCLASS);
     const auto* p = static_cast<const METAFILEPICT*>(GlobalLock(pict));
-    if (!p) return ZC_E_UNKNOWNCLASS;
+    if (!p) return ZcError(ZC_E_UNKNOWNCLASS);
     const METAFILEPICT record = *p;
     GlobalUnlock(pict);
     return SetFromPict(&record);
@@ -134,14 +135,14 @@ ZcObject* ZcPictWMF::Clone() const {
 int32_t ZcPictWMF::GetBits(HGLOBAL& bits) const {
     bits = nullptr;
     const UINT size = pict_.hMF ? GetMetaFileBitsEx(Metafile(), 0, nullptr) : 0;
-    if (size == 0) return ZC_E_NOMEMORY;
+    if (size == 0) return ZcError(ZC_E_NOMEMORY);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, size);
-    if (!block) return ZC_E_NOMEMORY;
+    if (!block) return ZcError(ZC_E_NOMEMORY);
     const UINT copied = GetMetaFileBitsEx(Metafile(), size, GlobalLock(block));
     GlobalUnlock(block);
     if (copied != size) {
         GlobalFree(block);
-        return ZC_E_NOMEMORY;
+        return ZcError(ZC_E_NOMEMORY);
     }
     bits = block;
     return ZC_OK;
@@ -162,7 +163,7 @@ int32_t ZcPictWMF::ReadPlaceable(ZcStream& stream, bool strict) {
         pict_.yExt = std::abs(bottom - top);
         return ZC_OK;
     }
-    if (strict) return ZC_E_UNKNOWNCLASS;
+    if (strict) return ZcError(ZC_E_UNKNOWNCLASS);
     headerFlag_ = 0;
     pict_.mm = MM_ANISOTROPIC;
     pict_.xExt = pict_.yExt = 1;
@@ -173,20 +174,20 @@ int32_t ZcPictWMF::ReadBits(ZcStream& stream, uint64_t bytes) {
     // The size comes from outside: it must fit the bytes present before anything is allocated.
     const int64_t remaining = stream.Remaining();
     if (bytes < kMinMetafile || bytes > UINT32_MAX || (remaining >= 0 && uint64_t(remaining) < bytes))
-        return ZC_E_UNKNOWNCLASS;
+        return ZcError(ZC_E_UNKNOWNCLASS);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    if (!block) return ZC_E_NOMEMORY;
+    if (!block) return ZcError(ZC_E_NOMEMORY);
     auto* p = static_cast<uint8_t*>(GlobalLock(block));
     int32_t status = ZcReadPieces(stream, p, bytes);
     const bool whole = CountedBytes(p, bytes) != 0;
     GlobalUnlock(block);
-    if (status == ZC_OK && !whole) status = ZC_E_UNKNOWNCLASS;
+    if (status == ZC_OK && !whole) status = ZcError(ZC_E_UNKNOWNCLASS);
     if (status == ZC_OK) {
         HMETAFILE mf = ZcMetafileFromGlobal(block);
         if (mf)
             pict_.hMF = ZcWinHandleValue(mf);
         else
-            status = ZC_E_NOMEMORY;
+            status = ZcError(ZC_E_NOMEMORY);
     }
     GlobalFree(block);
     return status;
@@ -210,7 +211,7 @@ int32_t ZcPictWMF::ImportFile(const char* path) {
     if (const int32_t status = file.GetStatus(); status != ZC_OK) return FileOpenError(status);
     // Too short for a header and an end record: not a metafile.
     const int64_t size = file.Remaining();
-    if (size >= 0 && uint64_t(size) < kMinMetafile) return ZC_E_UNKNOWNCLASS;
+    if (size >= 0 && uint64_t(size) < kMinMetafile) return ZcError(ZC_E_UNKNOWNCLASS);
     int32_t status = ReadPlaceable(file, false);
     if (status != ZC_OK) return status;
     uint8_t h[kMetaHeaderSize];
@@ -218,7 +219,7 @@ int32_t ZcPictWMF::ImportFile(const char* path) {
     if ((status = file.GetStatus()) != ZC_OK) return status;
     if (!KnownVersion(ZcReadLe16(h + 4))) {
         Clear();
-        return ZC_E_UNKNOWNCLASS;
+        return ZcError(ZC_E_UNKNOWNCLASS);
     }
     file.Seek(-int32_t(kMetaHeaderSize), ZC_SEEK_CURRENT);
     const uint64_t words = ZcReadLe16(h + 6) | uint64_t(ZcReadLe16(h + 8)) << 16;
@@ -301,7 +302,7 @@ int32_t ZcPictWMF::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
         mode = ZcPlaceFit;
     else if (mode == ZcPlaceTile)
         mode = ZcPlaceCover;
-    if (SaveDC(dc) == 0) return ZC_E_DEVICE;
+    if (SaveDC(dc) == 0) return ZcError(ZC_E_DEVICE);
     const int64_t x1 = target.p1.x, y1 = target.p1.y, x2 = target.p2.x, y2 = target.p2.y;
     const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcSat32(x), ZcSat32(y)); };
     IntersectClipRect(dc, target.p1.x, target.p1.y, ZcSat32(x2 + 1), ZcSat32(y2 + 1));

@@ -10,6 +10,7 @@
 #include "graphics/geometry/store.h"
 #include "graphics/pictures/pict.h"
 #include "graphics/pictures/picture_services.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcPicture, 1, &ZcMakeDefault<ZcPicture>, &ZcObject::ClassInfo)
 
@@ -103,7 +104,7 @@ int32_t ZcPicture::GetExported(ZcChPicture* out) {
 
 int32_t ZcPicture::SetExported(ZcChPicture& in) {
     ZcPicture* entry = FindByName(in);
-    if (!entry) return ZC_E_NOTFOUND;
+    if (!entry) return ZcError(ZC_E_NOTFOUND);
     if (IsEmbeddedName(*entry->name_)) {
         ZcReleaseAndNull(name_);
     } else {

@@ -7,6 +7,7 @@
 
 #include "framework/objects/collection.h"
 #include "framework/objects/object.h"
+#include "support/constants.h"
 #include "zcchart/zc_records_fill.h"
 
 class ZcList;
@@ -46,7 +47,7 @@ class ZcPicture : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     virtual int32_t CompareContents(const ZcPicture* other) const;  // 17: always -1

@@ -7,6 +7,7 @@
 #include "framework/objects/string.h"
 #include "graphics/pictures/pict.h"
 #include "graphics/pictures/picture.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 #include "zcwin/metafile.h"
@@ -75,7 +76,7 @@ int32_t ZcPicture::ReleaseByName(ZcChPicture& record) {
     char name[ZC_CH_PICTURE_NAME_SIZE + 1];
     RecordName(record, name);
     ZcPosition pos = nullptr;
-    int32_t status = ZC_E_NOTFOUND;
+    int32_t status = ZcError(ZC_E_NOTFOUND);
     if (FindEntry(name, &pos)) {
         ZcObject* removed = nullptr;
         ZcPictureList().RemoveAt(pos, &removed);

@@ -4,6 +4,7 @@
 
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/pict_wmf.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/dib.h"
 #include "zcwin/kernel.h"
@@ -15,25 +16,25 @@ namespace {
 int32_t PutPicture(ZcPict& pict) {
     if (pict.GetKind() == ZcPictKindBitmap) {
         HGLOBAL dib = pict.GetData();
-        if (!dib) return ZC_E_NOMEMORY;
-        if (!SetClipboardData(CF_DIB, dib)) return ZC_E_NOTFOUND;
+        if (!dib) return ZcError(ZC_E_NOMEMORY);
+        if (!SetClipboardData(CF_DIB, dib)) return ZcError(ZC_E_NOTFOUND);
         pict.DetachData();
         return ZC_OK;
     }
-    if (pict.GetKind() != ZcPictKindMetafile) return ZC_E_RANGE;
+    if (pict.GetKind() != ZcPictKindMetafile) return ZcError(ZC_E_RANGE);
     const auto* record = static_cast<const METAFILEPICT*>(pict.GetData());
-    if (!record->hMF) return ZC_E_NOMEMORY;
+    if (!record->hMF) return ZcError(ZC_E_NOMEMORY);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, sizeof(METAFILEPICT));
     auto* p = block ? static_cast<METAFILEPICT*>(GlobalLock(block)) : nullptr;
     if (!p) {
         if (block) GlobalFree(block);
-        return ZC_E_NOMEMORY;
+        return ZcError(ZC_E_NOMEMORY);
     }
     *p = *record;
     GlobalUnlock(block);
     if (!SetClipboardData(CF_METAFILEPICT, block)) {
         GlobalFree(block);
-        return ZC_E_NOTFOUND;
+        return ZcError(ZC_E_NOTFOUND);
     }
     pict.DetachData();
     return ZC_OK;
@@ -49,7 +50,7 @@ void Replace(ZcPict*& holder, ZcPict* made) {
 template <class T>
 int32_t PasteAs(HANDLE data, ZcPict*& made) {
     T* pict = new (std::nothrow) T();
-    if (!pict) return ZC_E_NOMEMORY;
+    if (!pict) return ZcError(ZC_E_NOMEMORY);
     const int32_t status = pict->SetFromGlobal(data);
     if (status != ZC_OK) {
         pict->Release();
@@ -62,7 +63,7 @@ int32_t PasteAs(HANDLE data, ZcPict*& made) {
 }  // namespace
 
 int32_t ZcCopyPictureToClipboard(CWnd* window, ZcPict*& pict, int32_t empty_first) {
-    int32_t status = ZC_E_NOTFOUND;
+    int32_t status = ZcError(ZC_E_NOTFOUND);
     if (window && window->OpenClipboard()) {
         status = (empty_first == 0 || EmptyClipboard()) ? ZC_OK : ZC_E_NOTFOUND;
         if (status == ZC_OK) status = pict ? PutPicture(*pict) : ZC_E_RANGE;
@@ -73,9 +74,9 @@ int32_t ZcCopyPictureToClipboard(CWnd* window, ZcPict*& pict, int32_t empty_firs
 }
 
 int32_t ZcPastePictureFromClipboard(CWnd* window, ZcPict*& pict) {
-    if (!window || !window->OpenClipboard()) return ZC_E_NOTFOUND;
+    if (!window || !window->OpenClipboard()) return ZcError(ZC_E_NOTFOUND);
     ZcPict* made = nullptr;
-    int32_t status = ZC_E_NOTFOUND;
+    int32_t status = ZcError(ZC_E_NOTFOUND);
     if (HANDLE dib = GetClipboardData(CF_DIB)) status = PasteAs<ZcPictBMP>(dib, made);
     if (!made) {
         if (HANDLE mfp = GetClipboardData(CF_METAFILEPICT)) status = PasteAs<ZcPictWMF>(mfp, made);
@@ -129,14 +130,14 @@ HGLOBAL ZcBitmapToDib(HDC dc, HBITMAP bitmap) {
 }
 
 int32_t ZcDrawPicture(HDC dc, const ZcPoint& resolution, ZcPict* pict, int32_t mode, const ZcRect& target) {
-    if (!pict) return ZC_E_RANGE;
+    if (!pict) return ZcError(ZC_E_RANGE);
     switch (pict->GetKind()) {
         case ZcPictKindBitmap:
             return static_cast<ZcPictBMP*>(pict)->Draw(dc, resolution, mode, target);
         case ZcPictKindMetafile:
             return static_cast<ZcPictWMF*>(pict)->Draw(dc, resolution, mode, target);
         default:
-            return ZC_E_RANGE;
+            return ZcError(ZC_E_RANGE);
     }
 }
 
@@ -144,7 +145,7 @@ int32_t ZcImportPictureFromFile(const char* path, ZcPict*& pict) {
     ZcPictBMP* bitmap = new (std::nothrow) ZcPictBMP();
     ZcPictWMF* metafile = new (std::nothrow) ZcPictWMF();
     ZcPict* made = nullptr;
-    int32_t status = ZC_E_NOMEMORY;
+    int32_t status = ZcError(ZC_E_NOMEMORY);
     if (bitmap && metafile) {
         status = bitmap->ImportFile(path);
         if (status == ZC_OK)

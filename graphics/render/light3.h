@@ -4,6 +4,7 @@
 
 #include "framework/objects/array.h"
 #include "graphics/geometry/point3d_list.h"
+#include "support/constants.h"
 
 // Full intensity in 16.16 fixed point.
 inline constexpr int32_t kZcFullShade = 65536;
@@ -39,7 +40,7 @@ class ZcInfLight3 : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     // 17: 0 when unit directions and intensities are equal, else 1.
@@ -92,7 +93,7 @@ class ZcLight3 : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     // 17: by address: two models are equal only when they are the same object.

@@ -4,6 +4,7 @@
 
 #include "graphics/geometry/store.h"
 #include "graphics/geometry/transform3d.h"
+#include "support/constants.h"
 
 enum ZcViewMode : int32_t {
     ZcViewPerspective = 0,
@@ -27,7 +28,7 @@ class ZcViewParams3D {
     void Init(int32_t mode, float rotation, float elevation, const ZcPoint3D& perspective, float distance);
     ZcPoint3D GetPerspective() const { return perspective; }
 
-    int32_t IsStorable() const { return -1; }
+    int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -10,6 +10,7 @@
 #include "graphics/attributes/font.h"
 #include "graphics/geometry/rect.h"
 #include "graphics/text/text_layout.h"
+#include "support/constants.h"
 
 class ZcBackdrop;
 class ZcGraphicsDriver;
@@ -77,7 +78,7 @@ class ZcTextBlock : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;  // 0: contents are not compared
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     virtual int32_t CompareTo(const ZcTextBlock& other) const;  // 17: 0

@@ -6,6 +6,7 @@
 
 #include "framework/objects/object.h"
 #include "graphics/geometry/store.h"
+#include "support/constants.h"
 #include "zcchart/zc_records_fill.h"
 
 enum ZcTextHAlign : int32_t { ZcTextLeft = 0, ZcTextRight = 1, ZcTextHCentre = 2 };  // 3 and 4 place as 0
@@ -29,7 +30,7 @@ struct ZcTextLayout {
     void Set(const ZcChTextLayout& in);
     void Get(ZcChTextLayout* out) const;
 
-    virtual int32_t IsStorable() const { return -1; }
+    virtual int32_t IsStorable() const { return kZcTrue; }
     virtual int32_t ReadBody(ZcArchive& ar, int32_t schema);
     virtual int32_t WriteBody(ZcArchive& ar) const;
     virtual int32_t Read(ZcArchive& ar);

@@ -8,6 +8,7 @@
 #include "framework/objects/object.h"
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/rect.h"
+#include "support/constants.h"
 #include "zcwin/gdi.h"
 
 class ZcDsGdi2;
@@ -22,7 +23,7 @@ class ZcBitmap : public ZcObject {
     ZcBitmap& operator=(const ZcBitmap&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
 
     // A new display driver bound (window mode) to a new memory context compatible with the reference
     // driver's context; null when either cannot be made. Give it back through DestroyDriver.

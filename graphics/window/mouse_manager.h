@@ -8,6 +8,7 @@
 
 #include "framework/objects/object.h"
 #include "graphics/geometry/point.h"
+#include "support/constants.h"
 
 class ZcClickTimer;
 class ZcCursor;
@@ -27,7 +28,7 @@ class ZcMouseManager : public ZcObject {
     // Managers are never compared, copied, cloned or stored.
     int32_t IsEqual(const ZcObject* other) const override { return 0; }
     ZcObject* Clone() const override { return nullptr; }
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
 
     // Slots 17-35, in order. Points are in client pixels, flags the MK_ flags of the message.
     virtual void Activate();                                                              // 17

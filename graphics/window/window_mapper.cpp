@@ -1,6 +1,6 @@
-#include "graphics/window/window_mapper.h"
-
 #include <cstdint>
+
+#include "graphics/window/window_mapper_p.h"
 
 ZC_IMPLEMENT_CLASS(ZcWindowMapper, 1, &ZcMakeDefault<ZcWindowMapper>, &ZcObject::ClassInfo)
 

@@ -18,7 +18,7 @@
 #include "graphics/window/mouse_manager.h"
 #include "graphics/window/select_manager.h"
 #include "graphics/window/selection.h"
-#include "graphics/window/window_mapper.h"
+#include "graphics/window/window_mapper_p.h"
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/gdi/test_canvas.h"
 #include "platform/mfc/wnd.h"

@@ -4,6 +4,7 @@
 
 #include "framework/objects/btree.h"
 #include "framework/objects/object.h"
+#include "support/constants.h"
 #include "zcwin/windef.h"
 
 class ZcWindow;
@@ -22,7 +23,7 @@ class ZcWindowMapper : public ZcObject {
     }
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
