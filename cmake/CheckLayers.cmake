@@ -2,11 +2,11 @@
 # Fails when an include runs against the layers:
 # - a library includes only headers of its own library, of the libraries below it, and include/;
 # - a header named *_p.h is private to its library;
-# - platform/ is the platform's own: the layers above reach it through include/zcwin/, their tests
-#   through its testing headers;
+# - platform/ is the platform's own: the layers above reach it through include/zcwin/ and the class
+#   library in platform/mfc/ (the engine's, never a host's), their tests through its testing headers;
 # - a testing header (in a testing/ folder, or a name holding "test") is included only by tests and
 #   test helpers, and by its own library (which defines the hooks it declares).
-# bench/, fuzz/ and examples/ sit above every library and may use any header that is not private.
+# bench/, fuzz/, tools/ and examples/ sit above every library and may use any header that is not private.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT OR NOT LAYERS)
@@ -43,7 +43,7 @@ endfunction()
 
 list(LENGTH LAYERS tool_rank)
 set(sources "")
-foreach(top IN LISTS LAYERS ITEMS bench fuzz examples)
+foreach(top IN LISTS LAYERS ITEMS bench fuzz tools examples)
   file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.cpp" "${ROOT}/${top}/*.c")
   list(APPEND sources ${found})
 endforeach()
@@ -72,7 +72,8 @@ foreach(file IN LISTS sources)
       set(why "runs up the layers (${hlib} sits above ${lib})")
     elseif(NOT hlib STREQUAL lib AND hname MATCHES "_p\\.h$")
       set(why "is private to ${hlib}")
-    elseif(NOT tool AND hlib STREQUAL "platform" AND NOT lib STREQUAL "platform" AND NOT header_is_test)
+    elseif(NOT tool AND hlib STREQUAL "platform" AND NOT lib STREQUAL "platform" AND NOT header_is_test
+           AND NOT header MATCHES "^platform/mfc/")
       set(why "is inside the platform: use include/zcwin/ (or a platform testing header in tests)")
     elseif(NOT tool AND header_is_test AND NOT file_is_test AND NOT hlib STREQUAL lib)
       set(why "is a testing header, included by production code")

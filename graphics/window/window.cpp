@@ -7,7 +7,6 @@
 #include "framework/objects/cursor.h"
 #include "framework/objects/stored_level.h"
 #include "framework/objects/string.h"
-#include "graphics/window/window_mapper.h"
 #include "graphics/window/window_mapper_p.h"
 #include "platform/mfc/wnd.h"
 #include "zcchart/zc_status.h"

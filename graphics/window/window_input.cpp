@@ -4,7 +4,6 @@
 #include "graphics/window/select_manager.h"
 #include "graphics/window/selection.h"
 #include "graphics/window/window.h"
-#include "graphics/window/window_mapper.h"
 #include "graphics/window/window_mapper_p.h"
 #include "platform/mfc/wnd.h"
 #include "zcchart/zc_status.h"

@@ -13,6 +13,7 @@
 #include "graphics/pictures/pict_wmf.h"
 #include "graphics/pictures/picture_services.h"
 #include "graphics/text/tx_gdi2.h"
+#include "support/constants.h"
 #include "tools/sheet/sheet.h"
 #include "zcchart/zc_status.h"
 #include "zcchart/zcchart.h"
@@ -29,7 +30,7 @@ void DrawOn(ZcDsGdi2& display, HDC measure) {
     {
         ZcRenderDriver render(&text, &display);
         const ZcPoint res = display.GetResolution();
-        const float height = kSheetHeight * static_cast<float>(res.y) / 1440.0f;
+        const float height = kSheetHeight * static_cast<float>(res.y) / float(kZcTwipsPerInch);
         render.SetDeviceMapping({0, 0}, {0, height}, {static_cast<float>(res.x), static_cast<float>(res.y)},
                                 -1);
         DrawSheet(render);
@@ -39,8 +40,8 @@ void DrawOn(ZcDsGdi2& display, HDC measure) {
 
 int32_t WriteBitmap(const std::string& path) {
     constexpr int kDpi = 96;
-    const int width = static_cast<int>(kSheetWidth * kDpi / 1440.0f);
-    const int height = static_cast<int>(kSheetHeight * kDpi / 1440.0f);
+    const int width = static_cast<int>(kSheetWidth * kDpi / float(kZcTwipsPerInch));
+    const int height = static_cast<int>(kSheetHeight * kDpi / float(kZcTwipsPerInch));
     // A bitmap compatible with the display (a memory DC's own would be monochrome).
     HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
     HDC dc = screen ? CreateCompatibleDC(screen) : nullptr;
@@ -93,8 +94,9 @@ int32_t WriteMetafile(const std::string& path) {
     HMETAFILE metafile = CloseMetaFile(dc);
     DeleteDC(reference);
     if (!metafile) return status == ZC_OK ? ZC_E_DEVICE : status;
-    const ZcRect frame({0, 0}, {static_cast<int32_t>(kSheetWidth * static_cast<float>(res.x) / 1440.0f),
-                                static_cast<int32_t>(kSheetHeight * static_cast<float>(res.y) / 1440.0f)});
+    const ZcRect frame(
+        {0, 0}, {static_cast<int32_t>(kSheetWidth * static_cast<float>(res.x) / float(kZcTwipsPerInch)),
+                 static_cast<int32_t>(kSheetHeight * static_cast<float>(res.y) / float(kZcTwipsPerInch))});
     ZcPictWMF pict(metafile, frame);
     return status == ZC_OK ? pict.ExportFile(path.c_str(), ZcPictKindMetafile, 0) : status;
 }
