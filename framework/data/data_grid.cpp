@@ -6,6 +6,7 @@
 #include "framework/objects/integer.h"
 #include "framework/objects/stored_level.h"
 #include "framework/objects/value.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcDataGrid, 1, &ZcMakeDefault<ZcDataGrid>, &ZcMatrix::ClassInfo)
@@ -95,13 +96,13 @@ ZcValue* ZcDataGrid::DataAt(int32_t row, int32_t column) const {
 }
 
 int32_t ZcDataGrid::GetData(int32_t row, int32_t column, ZcValue** value) const {
-    if (CheckCell(row, column) != ZC_OK) return ZC_E_RANGE;
+    if (CheckCell(row, column) != ZC_OK) return ZcError(ZC_E_RANGE);
     if (value) *value = DataAt(row, column);
     return ZC_OK;
 }
 
 int32_t ZcDataGrid::SetData(int32_t row, int32_t column, ZcValue* value) {
-    if (CheckCell(row, column) != ZC_OK) return ZC_E_RANGE;
+    if (CheckCell(row, column) != ZC_OK) return ZcError(ZC_E_RANGE);
     const int32_t status = ZcMatrix::SetAt(columnLabelLevels_ + row, rowLabelLevels_ + column, value);
     NotifyDataChanged(row, column);
     return status;
@@ -123,14 +124,15 @@ ZcValue* ZcDataGrid::GetRowLabel(int32_t row, int32_t level) const {
 }
 
 int32_t ZcDataGrid::SetColumnLabel(int32_t column, int32_t level, ZcValue* value) {
-    if (level < 0 || level >= columnLabelLevels_ || column < 0 || column >= dataColumns_) return ZC_E_RANGE;
+    if (level < 0 || level >= columnLabelLevels_ || column < 0 || column >= dataColumns_)
+        return ZcError(ZC_E_RANGE);
     const int32_t status = ZcMatrix::SetAt(columnLabelLevels_ - 1 - level, rowLabelLevels_ + column, value);
     NotifyColumnLabelChanged(column, level);
     return status;
 }
 
 int32_t ZcDataGrid::SetRowLabel(int32_t row, int32_t level, ZcValue* value) {
-    if (level < 0 || level >= rowLabelLevels_ || row < 0 || row >= dataRows_) return ZC_E_RANGE;
+    if (level < 0 || level >= rowLabelLevels_ || row < 0 || row >= dataRows_) return ZcError(ZC_E_RANGE);
     const int32_t status = ZcMatrix::SetAt(columnLabelLevels_ + row, rowLabelLevels_ - 1 - level, value);
     NotifyRowLabelChanged(row, level);
     return status;
@@ -152,17 +154,17 @@ void ZcDataGrid::RemoveAll() {
 }
 
 int32_t ZcDataGrid::RemoveColumns(int32_t first, int32_t count) {
-    if (!InRange(first, count, dataColumns_)) return ZC_E_RANGE;
+    if (!InRange(first, count, dataColumns_)) return ZcError(ZC_E_RANGE);
     return Reshaped(ZcMatrix::RemoveColumns(rowLabelLevels_ + first, count), dataColumns_, -count);
 }
 
 int32_t ZcDataGrid::RemoveRows(int32_t first, int32_t count) {
-    if (!InRange(first, count, dataRows_)) return ZC_E_RANGE;
+    if (!InRange(first, count, dataRows_)) return ZcError(ZC_E_RANGE);
     return Reshaped(ZcMatrix::RemoveRows(columnLabelLevels_ + first, count), dataRows_, -count);
 }
 
 int32_t ZcDataGrid::InsertColumns(int32_t at, int32_t count) {
-    if (at < 0 || at > dataColumns_ || count < 1) return ZC_E_RANGE;
+    if (at < 0 || at > dataColumns_ || count < 1) return ZcError(ZC_E_RANGE);
     if (const int32_t s = ZcMatrix::InsertColumns(rowLabelLevels_ + at, count); s != ZC_OK) return s;
     dataColumns_ += count;
     DefaultColumnLabels(at, count);
@@ -171,7 +173,7 @@ int32_t ZcDataGrid::InsertColumns(int32_t at, int32_t count) {
 }
 
 int32_t ZcDataGrid::InsertRows(int32_t at, int32_t count) {
-    if (at < 0 || at > dataRows_ || count < 1) return ZC_E_RANGE;
+    if (at < 0 || at > dataRows_ || count < 1) return ZcError(ZC_E_RANGE);
     if (const int32_t s = ZcMatrix::InsertRows(columnLabelLevels_ + at, count); s != ZC_OK) return s;
     dataRows_ += count;
     DefaultRowLabels(at, count);
@@ -183,7 +185,7 @@ int32_t ZcDataGrid::MoveBlock(int32_t r1, int32_t c1, int32_t r2, int32_t c2, in
     const int64_t rows[] = {int64_t{r1} + columnLabelLevels_, int64_t{r2} + columnLabelLevels_};
     const int64_t columns[] = {int64_t{c1} + rowLabelLevels_, int64_t{c2} + rowLabelLevels_};
     for (int64_t v : {rows[0], rows[1], columns[0], columns[1]})
-        if (v > INT32_MAX) return ZC_E_RANGE;
+        if (v > INT32_MAX) return ZcError(ZC_E_RANGE);
     const int32_t status =
         ZcMatrix::MoveBlock(static_cast<int32_t>(rows[0]), static_cast<int32_t>(columns[0]),
                             static_cast<int32_t>(rows[1]), static_cast<int32_t>(columns[1]), dc, dr);
@@ -192,23 +194,23 @@ int32_t ZcDataGrid::MoveBlock(int32_t r1, int32_t c1, int32_t r2, int32_t c2, in
 }
 
 int32_t ZcDataGrid::RemoveColumnLabelLevels(int32_t first, int32_t count) {
-    if (!InRange(first, count, columnLabelLevels_)) return ZC_E_RANGE;
+    if (!InRange(first, count, columnLabelLevels_)) return ZcError(ZC_E_RANGE);
     return Reshaped(ZcMatrix::RemoveRows(columnLabelLevels_ - first - count, count), columnLabelLevels_,
                     -count);
 }
 
 int32_t ZcDataGrid::RemoveRowLabelLevels(int32_t first, int32_t count) {
-    if (!InRange(first, count, rowLabelLevels_)) return ZC_E_RANGE;
+    if (!InRange(first, count, rowLabelLevels_)) return ZcError(ZC_E_RANGE);
     return Reshaped(ZcMatrix::RemoveColumns(rowLabelLevels_ - first - count, count), rowLabelLevels_, -count);
 }
 
 int32_t ZcDataGrid::InsertColumnLabelLevels(int32_t at, int32_t count) {
-    if (at < 0 || at > columnLabelLevels_ || count < 1) return ZC_E_RANGE;
+    if (at < 0 || at > columnLabelLevels_ || count < 1) return ZcError(ZC_E_RANGE);
     return Reshaped(ZcMatrix::InsertRows(columnLabelLevels_ - at, count), columnLabelLevels_, count);
 }
 
 int32_t ZcDataGrid::InsertRowLabelLevels(int32_t at, int32_t count) {
-    if (at < 0 || at > rowLabelLevels_ || count < 1) return ZC_E_RANGE;
+    if (at < 0 || at > rowLabelLevels_ || count < 1) return ZcError(ZC_E_RANGE);
     return Reshaped(ZcMatrix::InsertColumns(rowLabelLevels_ - at, count), rowLabelLevels_, count);
 }
 
@@ -216,7 +218,7 @@ namespace {
 // Grows with insert (at = the current count) or shrinks with remove (from n on) to n.
 template <class Grid, class Insert, class Remove>
 int32_t SetCount(Grid& grid, int32_t current, int32_t n, Insert insert, Remove remove) {
-    if (n < 0) return ZC_E_RANGE;
+    if (n < 0) return ZcError(ZC_E_RANGE);
     if (n > current) return (grid.*insert)(current, n - current);
     if (n < current) return (grid.*remove)(n, current - n);
     return ZC_OK;
@@ -272,12 +274,12 @@ int32_t ZcDataGrid::RandomFill(int32_t low, int32_t high) {
 }
 
 int32_t ZcDataGrid::RandomFillColumns(int32_t first, int32_t count, int32_t low, int32_t high) {
-    if (!InRange(first, count, dataColumns_)) return ZC_E_RANGE;
+    if (!InRange(first, count, dataColumns_)) return ZcError(ZC_E_RANGE);
     return FillCells(0, dataRows_, first, count, low, high);
 }
 
 int32_t ZcDataGrid::RandomFillRows(int32_t first, int32_t count, int32_t low, int32_t high) {
-    if (!InRange(first, count, dataRows_)) return ZC_E_RANGE;
+    if (!InRange(first, count, dataRows_)) return ZcError(ZC_E_RANGE);
     return FillCells(first, count, 0, dataColumns_, low, high);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/data/data_grid.h"
 #include "framework/objects/string.h"
 #include "framework/objects/value.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZcValue* ZcDataGrid::LabelAt(Axis axis, int32_t p, int32_t level, const int32_t* order) const {
@@ -67,7 +68,7 @@ int32_t ZcDataGrid::GetRowLabelSpan(int32_t row, int32_t level, const int32_t* o
 
 int32_t ZcDataGrid::CompositeLabel(Axis axis, int32_t index, ZcString& text, int32_t numberFlag) const {
     text.Empty();
-    if (index < 0 || index >= Extent(axis)) return ZC_E_RANGE;
+    if (index < 0 || index >= Extent(axis)) return ZcError(ZC_E_RANGE);
     const int32_t levels = Levels(axis);
     for (int32_t level = levels - 1; level >= 0; --level) {
         const ZcValue* label = LabelCell(axis, index, level);
@@ -96,14 +97,14 @@ int32_t ZcDataGrid::GetCompositeRowLabel(int32_t row, ZcString& text, int32_t nu
 
 int32_t ZcDataGrid::DefaultLabels(Axis axis, int32_t first, int32_t count) {
     const int32_t limit = axis == Axis::Columns ? MatrixColumns() : MatrixRows();
-    if (first < 0 || count < 1 || int64_t{first} + count > limit) return ZC_E_RANGE;
+    if (first < 0 || count < 1 || int64_t{first} + count > limit) return ZcError(ZC_E_RANGE);
     for (int32_t i = first; i < first + count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, axis == Axis::Columns ? "C%d" : "R%d", i + 1);
         auto* label = new (std::nothrow) ZcString();
         if (!label || label->Assign(name) != ZC_OK) {
             if (label) label->Release();
-            return ZC_E_NOMEMORY;
+            return ZcError(ZC_E_NOMEMORY);
         }
         const int32_t status = axis == Axis::Columns ? SetColumnLabel(i, 0, label) : SetRowLabel(i, 0, label);
         label->Release();

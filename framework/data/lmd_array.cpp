@@ -4,6 +4,7 @@
 
 #include "framework/data/md_array.h"
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcLmdArray, 1, &ZcMakeDefault<ZcLmdArray>, &ZcMdArray::ClassInfo)
@@ -31,7 +32,7 @@ bool ZcLmdArray::LabelsMatchShape() const {
 }
 
 int32_t ZcLmdArray::AddDimension(int32_t extent) {
-    if (extent < 1) return ZC_E_RANGE;
+    if (extent < 1) return ZcError(ZC_E_RANGE);
     const int32_t n = GetDimensionCount();
     int32_t status = dimensionObjects_.InsertAtIndex(n, nullptr, nullptr);
     if (status != ZC_OK) return status;
@@ -46,7 +47,7 @@ int32_t ZcLmdArray::AddDimension(int32_t extent) {
 
 int32_t ZcLmdArray::InsertAt(int32_t dimension, int32_t index) {
     if (dimension < 0 || dimension >= GetDimensionCount() || index < 0 || index > GetExtent(dimension))
-        return ZC_E_RANGE;
+        return ZcError(ZC_E_RANGE);
     int32_t status = indexObjects_.InsertGap(dimension, index);
     if (status != ZC_OK) return status;
     status = ZcMdArray::InsertAt(dimension, index);
@@ -95,7 +96,7 @@ ZcObject* ZcLmdArray::GetDimensionObject(int32_t dimension) const {
 }
 
 int32_t ZcLmdArray::SetDimensionObject(int32_t dimension, ZcObject* object) {
-    if (dimension < 0 || dimension >= GetDimensionCount()) return ZC_E_RANGE;
+    if (dimension < 0 || dimension >= GetDimensionCount()) return ZcError(ZC_E_RANGE);
     return dimensionObjects_.SetAtIndex(dimension, object);
 }
 
@@ -104,7 +105,7 @@ ZcObject* ZcLmdArray::GetIndexObject(int32_t dimension, int32_t index) const {
 }
 
 int32_t ZcLmdArray::SetIndexObject(int32_t dimension, int32_t index, ZcObject* object) {
-    if (index < 0 || index >= GetExtent(dimension)) return ZC_E_RANGE;
+    if (index < 0 || index >= GetExtent(dimension)) return ZcError(ZC_E_RANGE);
     return indexObjects_.SetAt(dimension, index, object);
 }
 

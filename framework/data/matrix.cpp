@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcMatrix, 1, &ZcMakeDefault<ZcMatrix>, &ZcCollection::ClassInfo)
@@ -55,8 +56,8 @@ ZcObject* ZcMatrix::GetPrev(ZcPosition* pos) const {
 }
 
 int32_t ZcMatrix::Add(ZcObject* object, ZcPosition* pos) {
-    if (!object) return ZC_E_RANGE;  // a null item would count as a filled cell
-    if (!cells_.slots || count_ >= cells_.size) return ZC_E_FULL;
+    if (!object) return ZcError(ZC_E_RANGE);  // a null item would count as a filled cell
+    if (!cells_.slots || count_ >= cells_.size) return ZcError(ZC_E_FULL);
     return cells_.AddToFirstEmpty(object, pos, count_, ZC_E_FULL);
 }
 
@@ -71,7 +72,7 @@ void ZcMatrix::RemoveAll() {
 
 int32_t ZcMatrix::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
-    if (!cells_.slots) return ZC_E_NOTFOUND;
+    if (!cells_.slots) return ZcError(ZC_E_NOTFOUND);
     return cells_.RemoveAt(pos, out, count_);
 }
 
@@ -81,16 +82,16 @@ int32_t ZcMatrix::SetAtIndex(int32_t index, ZcObject* object) {
 
 int32_t ZcMatrix::SetAt(int32_t row, int32_t column, ZcObject* object) {
     const int64_t index = int64_t{column} + int64_t{row} * columns_;
-    if (index < 0 || index >= cells_.size) return ZC_E_RANGE;
+    if (index < 0 || index >= cells_.size) return ZcError(ZC_E_RANGE);
     return SetAtIndex(static_cast<int32_t>(index), object);
 }
 
 // ---- shape -----------------------------------------------------------------------------------------
 
 int32_t ZcMatrix::SetSize(int32_t rows, int32_t columns) {
-    if (rows < 0 || columns < 0) return ZC_E_RANGE;
+    if (rows < 0 || columns < 0) return ZcError(ZC_E_RANGE);
     const uint64_t cells = uint64_t(rows) * uint64_t(columns);
-    if (cells * 4 > kZcGuardedMaxBytes) return ZC_E_RANGE;
+    if (cells * 4 > kZcGuardedMaxBytes) return ZcError(ZC_E_RANGE);
     const auto n = static_cast<int32_t>(cells);
     if (n == 0) {
         cells_.Free();
@@ -99,7 +100,7 @@ int32_t ZcMatrix::SetSize(int32_t rows, int32_t columns) {
         ZcSlotVector old = cells_.Take();
         if (!cells_.Allocate(n)) {
             cells_ = old;
-            return ZC_E_NOMEMORY;
+            return ZcError(ZC_E_NOMEMORY);
         }
         const int32_t kept = n < old.size ? n : old.size;
         if (kept > 0)
@@ -160,22 +161,23 @@ int32_t ZcMatrix::Rebuild(Axis axis, int32_t at, int32_t count) {
 
 // A count below 1 would shift objects to wrong places; the callers never mean it.
 int32_t ZcMatrix::RemoveColumns(int32_t first, int32_t count) {
-    if (first < 0 || count < 1 || int64_t{first} + count > columns_) return ZC_E_RANGE;
+    if (first < 0 || count < 1 || int64_t{first} + count > columns_) return ZcError(ZC_E_RANGE);
     return Rebuild(Axis::Columns, first, -count);
 }
 
 int32_t ZcMatrix::RemoveRows(int32_t first, int32_t count) {
-    if (first < 0 || count < 1 || int64_t{first} + count > rows_) return ZC_E_RANGE;
+    if (first < 0 || count < 1 || int64_t{first} + count > rows_) return ZcError(ZC_E_RANGE);
     return Rebuild(Axis::Rows, first, -count);
 }
 
 int32_t ZcMatrix::InsertColumns(int32_t at, int32_t count) {
-    if (at < 0 || at > columns_ || count < 1 || int64_t{columns_} + count > kZcMaxSlots) return ZC_E_RANGE;
+    if (at < 0 || at > columns_ || count < 1 || int64_t{columns_} + count > kZcMaxSlots)
+        return ZcError(ZC_E_RANGE);
     return Rebuild(Axis::Columns, at, count);
 }
 
 int32_t ZcMatrix::InsertRows(int32_t at, int32_t count) {
-    if (at < 0 || at > rows_ || count < 1 || int64_t{rows_} + count > kZcMaxSlots) return ZC_E_RANGE;
+    if (at < 0 || at > rows_ || count < 1 || int64_t{rows_} + count > kZcMaxSlots) return ZcError(ZC_E_RANGE);
     return Rebuild(Axis::Rows, at, count);
 }
 
@@ -183,7 +185,7 @@ int32_t ZcMatrix::MoveBlock(int32_t r1, int32_t c1, int32_t r2, int32_t c2, int3
     const int64_t R1 = r1, R2 = r2, C1 = c1, C2 = c2;
     if (!(0 <= R1 && R1 <= R2 && R1 + dr >= 0 && R2 < rows_ && R2 + dr < rows_ && 0 <= C1 && C1 <= C2 &&
           C1 + dc >= 0 && C2 < columns_ && C2 + dc < columns_))
-        return ZC_E_RANGE;
+        return ZcError(ZC_E_RANGE);
     const int32_t height = r2 - r1 + 1, width = c2 - c1 + 1;
     auto inBlock = [&](int32_t r, int32_t c) { return r >= r1 && r <= r2 && c >= c1 && c <= c2; };
     // Objects in destination cells outside the block give way.

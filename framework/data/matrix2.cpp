@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
@@ -107,8 +108,8 @@ int32_t ZcMatrix2::GetColumns(int32_t row) const {
 // ---- collection slots ------------------------------------------------------------------------------
 
 int32_t ZcMatrix2::Add(ZcObject* object, ZcPosition* pos) {
-    if (!object) return ZC_E_RANGE;
-    if (total_ <= 0 || count_ >= total_) return ZC_E_INTEGRITY;
+    if (!object) return ZcError(ZC_E_RANGE);
+    if (total_ <= 0 || count_ >= total_) return ZcError(ZC_E_INTEGRITY);
     int32_t before = 0;
     for (int32_t r = 0; r < rows_.GetSize(); ++r) {
         ZcArray* a = Row(r);
@@ -124,7 +125,7 @@ int32_t ZcMatrix2::Add(ZcObject* object, ZcPosition* pos) {
         before += a->GetSize();
     }
     if (total_ != count_) OutputDebugStringA("array count incorrect");
-    return ZC_E_INTEGRITY;
+    return ZcError(ZC_E_INTEGRITY);
 }
 
 ZcObject* ZcMatrix2::GetAt(ZcPosition pos) const {
@@ -169,8 +170,8 @@ ZcObject* ZcMatrix2::GetPrev(ZcPosition* pos) const {
 }
 
 int32_t ZcMatrix2::Remove(ZcObject* object, ZcObject** out) {
-    if (rows_.GetSize() == 0) return ZC_E_NOTFOUND;
-    int32_t status = ZC_E_NOTFOUND;
+    if (rows_.GetSize() == 0) return ZcError(ZC_E_NOTFOUND);
+    int32_t status = ZcError(ZC_E_NOTFOUND);
     for (int32_t r = 0; r < rows_.GetSize(); ++r) {
         ZcArray* a = Row(r);
         if (!a) continue;
@@ -189,9 +190,9 @@ void ZcMatrix2::RemoveAll() {
 
 int32_t ZcMatrix2::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
-    if (rows_.GetSize() == 0) return ZC_E_NOTFOUND;
+    if (rows_.GetSize() == 0) return ZcError(ZC_E_NOTFOUND);
     int32_t r = 0, c = 0;
-    if (!Split(IndexOf(pos), &r, &c)) return ZC_E_NOTFOUND;
+    if (!Split(IndexOf(pos), &r, &c)) return ZcError(ZC_E_NOTFOUND);
     const int32_t status = Row(r)->RemoveAtIndex(c, out);
     Recount();
     return status;
@@ -202,7 +203,7 @@ int32_t ZcMatrix2::RemoveAt(ZcPosition pos, ZcObject** out) {
 int32_t ZcMatrix2::TakeAt(int32_t row, int32_t column, ZcObject** out) {
     if (out) *out = nullptr;
     ZcArray* a = Row(row);
-    if (!a) return ZC_E_RANGE;
+    if (!a) return ZcError(ZC_E_RANGE);
     const int32_t status = a->RemoveAtIndex(column, out);
     Recount();
     return status;
@@ -210,7 +211,7 @@ int32_t ZcMatrix2::TakeAt(int32_t row, int32_t column, ZcObject** out) {
 
 int32_t ZcMatrix2::InsertAt(int32_t row, int32_t column, ZcObject* object, ZcPosition* pos) {
     ZcArray* a = Row(row);
-    if (!a) return ZC_E_RANGE;
+    if (!a) return ZcError(ZC_E_RANGE);
     const int32_t status = a->InsertAtIndex(column, object, nullptr);
     Recount();
     if (status == ZC_OK && pos) Locate(row, column, pos);
@@ -223,7 +224,7 @@ int32_t ZcMatrix2::InsertGap(int32_t row, int32_t column) {
 
 int32_t ZcMatrix2::InsertRow(int32_t row, int32_t columns) {
     auto* a = new (std::nothrow) ZcArray();
-    if (!a) return ZC_E_NOMEMORY;
+    if (!a) return ZcError(ZC_E_NOMEMORY);
     int32_t status = rows_.InsertAtIndex(row, a, nullptr);
     a->Release();  // the rows array holds the row now, or nothing does
     if (status != ZC_OK) return status;
@@ -239,7 +240,7 @@ int32_t ZcMatrix2::InsertRow(int32_t row, int32_t columns) {
 }
 
 int32_t ZcMatrix2::RemoveRow(int32_t row) {
-    if (row < 0 || row >= rows_.GetSize()) return ZC_E_RANGE;
+    if (row < 0 || row >= rows_.GetSize()) return ZcError(ZC_E_RANGE);
     ZcObject* out = nullptr;
     const int32_t status = rows_.RemoveAtIndex(row, &out);
     if (status == ZC_OK) rows_.SetSize(rows_.GetSize() - 1);
@@ -250,7 +251,7 @@ int32_t ZcMatrix2::RemoveRow(int32_t row) {
 
 int32_t ZcMatrix2::SetAtIndex(int32_t index, ZcObject* object) {
     int32_t r = 0, c = 0;
-    if (!Split(index, &r, &c)) return ZC_E_RANGE;
+    if (!Split(index, &r, &c)) return ZcError(ZC_E_RANGE);
     const int32_t status = Row(r)->SetAtIndex(c, object);
     Recount();
     return status;
@@ -258,20 +259,20 @@ int32_t ZcMatrix2::SetAtIndex(int32_t index, ZcObject* object) {
 
 int32_t ZcMatrix2::SetAt(int32_t row, int32_t column, ZcObject* object) {
     ZcArray* a = Row(row);
-    if (!a) return ZC_E_RANGE;
+    if (!a) return ZcError(ZC_E_RANGE);
     const int32_t status = a->SetAtIndex(column, object);
     Recount();
     return status;
 }
 
 int32_t ZcMatrix2::SetRowCount(int32_t rows) {
-    if (rows < 0) return ZC_E_RANGE;
+    if (rows < 0) return ZcError(ZC_E_RANGE);
     int32_t status = rows_.SetSize(rows);
     for (int32_t r = 0; status == ZC_OK && r < rows; ++r) {
         if (Row(r)) continue;
         auto* a = new (std::nothrow) ZcArray();
         if (!a) {
-            status = ZC_E_NOMEMORY;
+            status = ZcError(ZC_E_NOMEMORY);
             break;
         }
         status = rows_.SetAtIndex(r, a);
@@ -282,9 +283,9 @@ int32_t ZcMatrix2::SetRowCount(int32_t rows) {
 }
 
 int32_t ZcMatrix2::SetShape(int32_t rows, const int32_t* sizes) {
-    if (rows < 0 || (rows > 0 && !sizes)) return ZC_E_RANGE;
+    if (rows < 0 || (rows > 0 && !sizes)) return ZcError(ZC_E_RANGE);
     for (int32_t r = 0; r < rows; ++r)
-        if (sizes[r] < 1) return ZC_E_RANGE;
+        if (sizes[r] < 1) return ZcError(ZC_E_RANGE);
     int32_t status = SetRowCount(rows);
     for (int32_t r = 0; status == ZC_OK && r < rows; ++r) status = Row(r)->SetSize(sizes[r]);
     Recount();
@@ -293,7 +294,7 @@ int32_t ZcMatrix2::SetShape(int32_t rows, const int32_t* sizes) {
 
 int32_t ZcMatrix2::SetRowSize(int32_t row, int32_t size) {
     ZcArray* a = Row(row);
-    if (!a || size < 1) return ZC_E_RANGE;
+    if (!a || size < 1) return ZcError(ZC_E_RANGE);
     const int32_t status = a->SetSize(size);
     Recount();
     return status;
@@ -316,13 +317,13 @@ int32_t ZcMatrix2::SwapItems(int32_t row1, int32_t column1, int32_t row2, int32_
     ZcArray* a = Row(row1);
     ZcArray* b = Row(row2);
     if (!a || !b || column1 < 0 || column1 >= a->GetSize() || column2 < 0 || column2 >= b->GetSize())
-        return ZC_E_RANGE;
+        return ZcError(ZC_E_RANGE);
     Exchange(a, column1, b, column2);
     return ZC_OK;
 }
 
 int32_t ZcMatrix2::SwapRows(int32_t row1, int32_t row2) {
-    if (!Row(row1) || !Row(row2)) return ZC_E_RANGE;
+    if (!Row(row1) || !Row(row2)) return ZcError(ZC_E_RANGE);
     Exchange(&rows_, row1, &rows_, row2);
     return ZC_OK;
 }
@@ -332,7 +333,7 @@ int32_t ZcMatrix2::SwapRows(int32_t row1, int32_t row2) {
 int32_t ZcMatrix2::MergeRow(int32_t from, int32_t into) {
     ZcArray* source = Row(from);
     ZcArray* target = Row(into);
-    if (!source || !target) return ZC_E_RANGE;
+    if (!source || !target) return ZcError(ZC_E_RANGE);
     if (source == target) return ZC_OK;
     int32_t status = ZC_OK;
     for (int32_t i = 0; i < source->GetSize() && status == ZC_OK; ++i)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcMdArray, 1, &ZcMakeDefault<ZcMdArray>, &ZcCollection::ClassInfo)
@@ -33,7 +34,7 @@ void ZcMdArray::FreeShape() {
 }
 
 int32_t ZcMdArray::BuildShape(int32_t dimensions, const int32_t* extents) {
-    if (dimensions < 0 || (dimensions > 0 && !extents)) return ZC_E_RANGE;
+    if (dimensions < 0 || (dimensions > 0 && !extents)) return ZcError(ZC_E_RANGE);
     if (dimensions == 0) {
         FreeShape();
         return ZC_OK;
@@ -41,9 +42,9 @@ int32_t ZcMdArray::BuildShape(int32_t dimensions, const int32_t* extents) {
     // The product is checked as it grows: extents from a file must not wrap it into a small vector.
     uint64_t elements = 1;
     for (int32_t d = 0; d < dimensions; ++d) {
-        if (extents[d] < 1) return ZC_E_RANGE;
+        if (extents[d] < 1) return ZcError(ZC_E_RANGE);
         elements *= static_cast<uint64_t>(extents[d]);
-        if (elements > static_cast<uint64_t>(kZcMaxSlots)) return ZC_E_RANGE;
+        if (elements > static_cast<uint64_t>(kZcMaxSlots)) return ZcError(ZC_E_RANGE);
     }
     const std::size_t bytes = sizeof(int32_t) * static_cast<std::size_t>(dimensions);
     auto* extentsCopy = static_cast<int32_t*>(ZcNewGuarded(bytes));
@@ -54,7 +55,7 @@ int32_t ZcMdArray::BuildShape(int32_t dimensions, const int32_t* extents) {
         ZcFreeGuarded(extentsCopy);
         ZcFreeGuarded(strides);
         ZcFreeGuarded(cursor);
-        return ZC_E_NOMEMORY;
+        return ZcError(ZC_E_NOMEMORY);
     }
     FreeShape();
     std::memcpy(extentsCopy, extents, bytes);
@@ -73,7 +74,7 @@ int32_t ZcMdArray::BuildShape(int32_t dimensions, const int32_t* extents) {
 }
 
 int32_t ZcMdArray::SetShape(int32_t dimensions, const int32_t* extents) {
-    if (dimensions < 0 || (dimensions > 0 && !extents) || dimensions_ > 0) return ZC_E_RANGE;
+    if (dimensions < 0 || (dimensions > 0 && !extents) || dimensions_ > 0) return ZcError(ZC_E_RANGE);
     return BuildShape(dimensions, extents);
 }
 
@@ -112,7 +113,7 @@ int32_t ZcMdArray::Rebuild(int32_t dimensions, const int32_t* extents, const Ind
 }
 
 int32_t ZcMdArray::AddDimension(int32_t extent) {
-    if (extent < 1) return ZC_E_RANGE;
+    if (extent < 1) return ZcError(ZC_E_RANGE);
     std::vector<int32_t> extents(extents_, extents_ + dimensions_);
     extents.push_back(extent);
     const int32_t n = dimensions_;
@@ -125,7 +126,7 @@ int32_t ZcMdArray::AddDimension(int32_t extent) {
 
 int32_t ZcMdArray::InsertAt(int32_t dimension, int32_t index) {
     if (dimension < 0 || dimension >= dimensions_ || index < 0 || index > extents_[dimension])
-        return ZC_E_RANGE;
+        return ZcError(ZC_E_RANGE);
     std::vector<int32_t> extents(extents_, extents_ + dimensions_);
     ++extents[dimension];
     const int32_t n = dimensions_;
@@ -138,7 +139,7 @@ int32_t ZcMdArray::InsertAt(int32_t dimension, int32_t index) {
 }
 
 int32_t ZcMdArray::RemoveDimension(int32_t dimension) {
-    if (dimension < 0 || dimension >= dimensions_) return ZC_E_RANGE;
+    if (dimension < 0 || dimension >= dimensions_) return ZcError(ZC_E_RANGE);
     std::vector<int32_t> extents(extents_, extents_ + dimensions_);
     extents.erase(extents.begin() + dimension);
     const int32_t n = dimensions_;
@@ -151,7 +152,7 @@ int32_t ZcMdArray::RemoveDimension(int32_t dimension) {
 int32_t ZcMdArray::RemoveAt(int32_t dimension, int32_t index) {
     if (dimension < 0 || dimension >= dimensions_ || index < 0 || index >= extents_[dimension] ||
         extents_[dimension] < 2)
-        return ZC_E_RANGE;
+        return ZcError(ZC_E_RANGE);
     std::vector<int32_t> extents(extents_, extents_ + dimensions_);
     --extents[dimension];
     const int32_t n = dimensions_;
@@ -163,7 +164,7 @@ int32_t ZcMdArray::RemoveAt(int32_t dimension, int32_t index) {
 }
 
 int32_t ZcMdArray::Resize(int32_t dimension, int32_t extent) {
-    if (dimension < 0 || dimension >= dimensions_ || extent < 1) return ZC_E_RANGE;
+    if (dimension < 0 || dimension >= dimensions_ || extent < 1) return ZcError(ZC_E_RANGE);
     // Slice by slice through the virtual slots, so a derived array's labels follow each step.
     while (extents_[dimension] > extent)
         if (const int32_t s = RemoveAt(dimension, extents_[dimension] - 1); s != ZC_OK) return s;
@@ -175,9 +176,9 @@ int32_t ZcMdArray::Resize(int32_t dimension, int32_t extent) {
 // ---- elements --------------------------------------------------------------------------------------
 
 int32_t ZcMdArray::CheckIndex(const int32_t* index) const {
-    if (!index && dimensions_ > 0) return ZC_E_RANGE;
+    if (!index && dimensions_ > 0) return ZcError(ZC_E_RANGE);
     for (int32_t d = 0; d < dimensions_; ++d)
-        if (index[d] < 0 || index[d] >= extents_[d]) return ZC_E_RANGE;
+        if (index[d] < 0 || index[d] >= extents_[d]) return ZcError(ZC_E_RANGE);
     return ZC_OK;
 }
 
@@ -203,8 +204,8 @@ int32_t ZcMdArray::SetAtIndexVector(const int32_t* index, ZcObject* object) {
 }
 
 int32_t ZcMdArray::Add(ZcObject* object, ZcPosition* pos) {
-    if (!object) return ZC_E_RANGE;
-    if (!elements_.slots || count_ >= elements_.size) return ZC_E_FULL;
+    if (!object) return ZcError(ZC_E_RANGE);
+    if (!elements_.slots || count_ >= elements_.size) return ZcError(ZC_E_FULL);
     return elements_.AddToFirstEmpty(object, pos, count_, ZC_E_INTEGRITY);
 }
 
@@ -235,10 +236,10 @@ void ZcMdArray::RemoveAll() {
 
 int32_t ZcMdArray::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
-    if (!elements_.slots) return ZC_E_NOTFOUND;
+    if (!elements_.slots) return ZcError(ZC_E_NOTFOUND);
     ZcObject** slot = elements_.SlotOf(pos);
-    if (!slot) return ZC_E_RANGE;
-    if (!*slot) return ZC_E_NOTFOUND;
+    if (!slot) return ZcError(ZC_E_RANGE);
+    if (!*slot) return ZcError(ZC_E_NOTFOUND);
     return elements_.RemoveAt(pos, out, count_);
 }
 

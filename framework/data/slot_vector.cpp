@@ -1,5 +1,6 @@
 #include "framework/data/slot_vector.h"
 
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZcObject** ZcSlotVector::SlotOf(ZcPosition pos) const {
@@ -55,7 +56,7 @@ bool ZcSlotVector::RemoveEvery(ZcObject* object, ZcObject** out, int32_t& count)
 
 int32_t ZcSlotVector::RemoveAt(ZcPosition pos, ZcObject** out, int32_t& count) {
     ZcObject** slot = SlotOf(pos);
-    if (!slot || !*slot) return ZC_E_RANGE;
+    if (!slot || !*slot) return ZcError(ZC_E_RANGE);
     ZcObject* item = *slot;
     *slot = nullptr;
     --count;
@@ -67,7 +68,7 @@ int32_t ZcSlotVector::RemoveAt(ZcPosition pos, ZcObject** out, int32_t& count) {
 }
 
 int32_t ZcSlotVector::SetAt(int32_t index, ZcObject* object, int32_t& count) {
-    if (!slots || index < 0 || index >= size) return ZC_E_RANGE;
+    if (!slots || index < 0 || index >= size) return ZcError(ZC_E_RANGE);
     ZcObject* old = slots[index];
     if (!old && object) ++count;
     if (old && !object) --count;

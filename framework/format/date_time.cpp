@@ -8,6 +8,7 @@
 #include "framework/format/format_locale_p.h"
 #include "framework/objects/stored_level.h"
 #include "framework/objects/string.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcDateTime, 1, &ZcMakeDefault<ZcDateTime>, &ZcValue::ClassInfo)
 
@@ -92,28 +93,28 @@ int32_t ZcDateTime::ComputeSerial() {
     if (year_ >= 0 && year_ <= 99) year_ += 1900;
     if (year_ < kFirstYear || year_ > kLastYear || hour_ < 0 || hour_ > 23 || minute_ < 0 || minute_ > 59 ||
         second_ < 0 || second_ > 59) {
-        return ZC_E_RANGE;
+        return ZcError(ZC_E_RANGE);
     }
     // Carrying stops as soon as the year leaves the calendar, so huge fields end quickly.
     while (month_ > 12) {
         month_ -= 12;
-        if (++year_ > kLastYear) return ZC_E_RANGE;
+        if (++year_ > kLastYear) return ZcError(ZC_E_RANGE);
     }
     while (month_ < 1) {
         month_ += 12;
-        if (--year_ < kFirstYear) return ZC_E_RANGE;
+        if (--year_ < kFirstYear) return ZcError(ZC_E_RANGE);
     }
     while (day_ > DaysInMonth(month_, year_)) {
         day_ -= DaysInMonth(month_, year_);
         if (++month_ > 12) {
             month_ = 1;
-            if (++year_ > kLastYear) return ZC_E_RANGE;
+            if (++year_ > kLastYear) return ZcError(ZC_E_RANGE);
         }
     }
     while (day_ < 1) {
         if (--month_ < 1) {
             month_ = 12;
-            if (--year_ < kFirstYear) return ZC_E_RANGE;
+            if (--year_ < kFirstYear) return ZcError(ZC_E_RANGE);
         }
         day_ += DaysInMonth(month_, year_);
     }
@@ -121,7 +122,7 @@ int32_t ZcDateTime::ComputeSerial() {
     if (IsLeap(year_) && month_ >= 3) serial += 1;
     serial += ((hour_ * 60 + minute_) * 60 + second_) * kSecond;
     serial_ = serial;
-    if (!(serial >= 1.0 && serial <= kLastSerial)) return ZC_E_RANGE;
+    if (!(serial >= 1.0 && serial <= kLastSerial)) return ZcError(ZC_E_RANGE);
     weekday_ = (static_cast<int32_t>(serial + kHalfSecond) - 1) % 7 + 1;
     return ZC_OK;
 }
@@ -132,7 +133,7 @@ int32_t ZcDateTime::SetSerial(double serial) {
 }
 
 int32_t ZcDateTime::SetSerial() {
-    if (!(serial_ >= 0.0 && serial_ < kLastSerial + 1.0)) return ZC_E_RANGE;
+    if (!(serial_ >= 0.0 && serial_ < kLastSerial + 1.0)) return ZcError(ZC_E_RANGE);
     const int32_t d = static_cast<int32_t>(serial_ + kHalfSecond);
     weekday_ = (d - 1) % 7 + 1;
     year_ = 1900 + (d - 1) * 4 / 1461;

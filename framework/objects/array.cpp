@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
@@ -14,13 +15,13 @@ ZcArray::~ZcArray() {
 }
 
 int32_t ZcArray::SetSize(int32_t size) {
-    if (size < 0) return ZC_E_RANGE;
+    if (size < 0) return ZcError(ZC_E_RANGE);
     ZcObject** old = slots_;
     const int32_t oldSize = size_;
     ZcObject** slots = nullptr;
     if (size > 0) {
         slots = reinterpret_cast<ZcObject**>(ZcNewGuardedSlots(size));
-        if (!slots) return ZC_E_NOMEMORY;
+        if (!slots) return ZcError(ZC_E_NOMEMORY);
         const int32_t kept = size < oldSize ? size : oldSize;
         if (kept > 0) std::memcpy(slots, old, sizeof(ZcObject*) * kept);
     }
@@ -53,7 +54,7 @@ ZcObject* ZcArray::GetAtIndex(int32_t index) const {
 }
 
 int32_t ZcArray::InsertAtIndex(int32_t index, ZcObject* object, ZcPosition* pos) {
-    if (index < 0) return ZC_E_RANGE;
+    if (index < 0) return ZcError(ZC_E_RANGE);
     if (index < size_) {
         const int32_t status = SetSize(size_ + 1);
         if (status != ZC_OK) return status;
@@ -69,7 +70,7 @@ int32_t ZcArray::InsertAtIndex(int32_t index, ZcObject* object, ZcPosition* pos)
 }
 
 int32_t ZcArray::InsertAllAtIndex(int32_t index, ZcCollection* collection) {
-    if (index < 0 || !collection) return ZC_E_RANGE;
+    if (index < 0 || !collection) return ZcError(ZC_E_RANGE);
     std::vector<ZcObject*> items;  // taken first: the collection may be this array
     ZcPosition pos = nullptr;
     for (ZcObject* item = collection->GetHead(&pos); item; item = collection->GetNext(&pos))
@@ -83,7 +84,7 @@ int32_t ZcArray::InsertAllAtIndex(int32_t index, ZcCollection* collection) {
 
 int32_t ZcArray::RemoveAtIndex(int32_t index, ZcObject** out) {
     if (out) *out = nullptr;
-    if (index < 0 || index >= size_) return ZC_E_RANGE;
+    if (index < 0 || index >= size_) return ZcError(ZC_E_RANGE);
     ZcObject* item = slots_[index];
     std::memmove(slots_ + index, slots_ + index + 1, sizeof(ZcObject*) * (size_ - 1 - index));
     slots_[size_ - 1] = nullptr;
@@ -93,7 +94,7 @@ int32_t ZcArray::RemoveAtIndex(int32_t index, ZcObject** out) {
 }
 
 int32_t ZcArray::SetAtIndex(int32_t index, ZcObject* object) {
-    if (index < 0) return ZC_E_RANGE;
+    if (index < 0) return ZcError(ZC_E_RANGE);
     if (index >= size_) {
         const int32_t status = SetSize(index + 1);
         if (status != ZC_OK) return status;
@@ -106,7 +107,7 @@ int32_t ZcArray::SetAtIndex(int32_t index, ZcObject* object) {
 }
 
 int32_t ZcArray::Add(ZcObject* object, ZcPosition* pos) {
-    if (!object) return ZC_E_RANGE;
+    if (!object) return ZcError(ZC_E_RANGE);
     if (size_ > count_) {
         for (int32_t i = 0; i < size_; ++i) {
             if (!slots_[i]) {
@@ -158,7 +159,7 @@ ZcObject* ZcArray::GetPrev(ZcPosition* pos) const {
 
 int32_t ZcArray::Remove(ZcObject* object, ZcObject** out) {
     if (out) *out = nullptr;
-    if (!object) return ZC_E_NOTFOUND;
+    if (!object) return ZcError(ZC_E_NOTFOUND);
     for (int32_t i = 0; i < size_; ++i) {
         if (slots_[i] == object) {
             slots_[i] = nullptr;
@@ -167,7 +168,7 @@ int32_t ZcArray::Remove(ZcObject* object, ZcObject** out) {
             return ZC_OK;
         }
     }
-    return ZC_E_NOTFOUND;
+    return ZcError(ZC_E_NOTFOUND);
 }
 
 void ZcArray::RemoveAll() {
@@ -176,7 +177,7 @@ void ZcArray::RemoveAll() {
 
 int32_t ZcArray::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
-    if (size_ == 0) return ZC_E_NOTFOUND;
+    if (size_ == 0) return ZcError(ZC_E_NOTFOUND);
     return RemoveAtIndex(IndexOf(pos), out);
 }
 
@@ -234,7 +235,7 @@ int32_t ZcArray::CloneMembers() {
     for (int32_t i = 0; i < size_; ++i) {
         if (!slots_[i]) continue;
         ZcObject* copy = slots_[i]->Clone();
-        if (!copy) return ZC_E_NOCLONE;
+        if (!copy) return ZcError(ZC_E_NOCLONE);
         ZcObject* old = slots_[i];
         slots_[i] = copy;  // the slot holds the copy's first reference
         old->Release();

@@ -2,6 +2,7 @@
 
 #include "framework/objects/btree_node_p.h"
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcBtree, 1, &ZcMakeDefault<ZcBtree>, &ZcCollection::ClassInfo)
@@ -55,10 +56,10 @@ int32_t ZcBtree::GetRootLevel() const {
 // Top-down insertion: a full node on the way passes entries to a neighbour or splits, and the descent
 // restarts at its parent, so that the leaf reached always has room.
 int32_t ZcBtree::Add(ZcObject* object, ZcPosition* pos) {
-    if (!object) return ZC_E_RANGE;
+    if (!object) return ZcError(ZC_E_RANGE);
     if (!root_) {
         root_ = new (std::nothrow) ZcBtreeLeaf;
-        if (!root_) return ZC_E_NOMEMORY;
+        if (!root_) return ZcError(ZC_E_NOMEMORY);
     }
     Step path[kMaxDepth];
     int32_t depth = 0;
@@ -82,7 +83,7 @@ int32_t ZcBtree::Add(ZcObject* object, ZcPosition* pos) {
             continue;
         }
         if (node->IsLeaf()) break;
-        if (depth + 1 >= kMaxDepth) return ZC_E_INTEGRITY;
+        if (depth + 1 >= kMaxDepth) return ZcError(ZC_E_INTEGRITY);
         path[depth + 1] = ChildStep(*this, static_cast<ZcBtreeIndexNode*>(node), object);
         ++depth;
     }
@@ -91,9 +92,9 @@ int32_t ZcBtree::Add(ZcObject* object, ZcPosition* pos) {
     const int32_t at = leaf->Search(*this, object, found);
     if (found) {
         if (pos) *pos = ToPos(&leaf->entries[at]);
-        return ZC_E_NOTFOUND;
+        return ZcError(ZC_E_NOTFOUND);
     }
-    if (leaf->count >= kMaxEntries) return ZC_E_NOTFOUND;
+    if (leaf->count >= kMaxEntries) return ZcError(ZC_E_NOTFOUND);
     for (int32_t i = leaf->count; i > at; --i) leaf->entries[i] = leaf->entries[i - 1];
     leaf->entries[at] = {ZcAddRef(object), leaf};
     ++leaf->count;
@@ -156,7 +157,7 @@ ZcPosition ZcBtree::Find(const ZcObject* object) const {
 
 int32_t ZcBtree::RemoveFromLeaf(ZcBtreeLeaf* leaf, const ZcObject* object, bool byIdentity, ZcObject** out) {
     if (out) *out = nullptr;
-    if (!leaf) return ZC_E_NOTFOUND;
+    if (!leaf) return ZcError(ZC_E_NOTFOUND);
     int32_t at = -1;
     if (byIdentity) {
         for (int32_t i = 0; i < leaf->count && at < 0; ++i)
@@ -166,7 +167,7 @@ int32_t ZcBtree::RemoveFromLeaf(ZcBtreeLeaf* leaf, const ZcObject* object, bool 
         const int32_t i = leaf->Search(*this, object, found);
         if (found) at = i;
     }
-    if (at < 0) return ZC_E_NOTFOUND;
+    if (at < 0) return ZcError(ZC_E_NOTFOUND);
     ZcObject* item = leaf->entries[at].item;
     for (int32_t i = at; i + 1 < leaf->count; ++i) leaf->entries[i] = leaf->entries[i + 1];
     leaf->entries[--leaf->count] = {};
@@ -185,8 +186,8 @@ int32_t ZcBtree::RemoveEqual(const ZcObject* object, ZcObject** out) {
 
 int32_t ZcBtree::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
-    if (!root_) return ZC_E_NOTFOUND;
-    if (!pos || !ToEntry(pos)->item) return ZC_E_RANGE;
+    if (!root_) return ZcError(ZC_E_NOTFOUND);
+    if (!pos || !ToEntry(pos)->item) return ZcError(ZC_E_RANGE);
     return Remove(ToEntry(pos)->item, out);
 }
 
@@ -243,11 +244,11 @@ ZcObject* ZcBtree::GetPrev(ZcPosition* pos) const {
 
 int32_t ZcBtree::Validate() {
     if (!root_) return count_ == 0 ? ZC_OK : ZC_E_INTEGRITY;
-    if (root_->Validate(*this, nullptr, nullptr, root_) != ZC_OK) return ZC_E_INTEGRITY;
+    if (root_->Validate(*this, nullptr, nullptr, root_) != ZC_OK) return ZcError(ZC_E_INTEGRITY);
     // The leaf chain holds exactly the counted items.
     int32_t items = 0;
     const ZcBtreeLeaf* first = EdgeLeaf(root_, true);
-    if (first->prev) return ZC_E_INTEGRITY;
+    if (first->prev) return ZcError(ZC_E_INTEGRITY);
     for (const ZcBtreeLeaf* leaf = first; leaf; leaf = leaf->next) items += leaf->count;
     return items == count_ ? ZC_OK : ZC_E_INTEGRITY;
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "framework/objects/btree_node_p.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -62,14 +63,14 @@ ZcObject* ZcBtreeIndexNode::RemoveChild(int32_t at) {
 }
 
 int32_t ZcBtreeIndexNode::Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) {
-    if (count < 2 || (parent && parent->count >= kMax)) return ZC_E_INTEGRITY;
+    if (count < 2 || (parent && parent->count >= kMax)) return ZcError(ZC_E_INTEGRITY);
     auto* sibling = new (std::nothrow) ZcBtreeIndexNode(level);
-    if (!sibling) return ZC_E_NOMEMORY;
+    if (!sibling) return ZcError(ZC_E_NOMEMORY);
     if (!parent) {
         parent = new (std::nothrow) ZcBtreeIndexNode(level + 1);
         if (!parent) {
             delete sibling;
-            return ZC_E_NOMEMORY;
+            return ZcError(ZC_E_NOMEMORY);
         }
         parent->children[0] = this;
         root = parent;
@@ -88,9 +89,9 @@ int32_t ZcBtreeIndexNode::Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) {
 }
 
 int32_t ZcBtreeIndexNode::Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* right) {
-    if (!right || !parent || right->IsLeaf()) return ZC_E_FACILITY;
+    if (!right || !parent || right->IsLeaf()) return ZcError(ZC_E_FACILITY);
     auto* r = static_cast<ZcBtreeIndexNode*>(right);
-    if (count + r->count >= kMax) return ZC_E_FACILITY;
+    if (count + r->count >= kMax) return ZcError(ZC_E_FACILITY);
     const int32_t at = parent->ChildIndex(this);
     keys[count] = parent->RemoveChild(at);  // the separator comes down between the two key lists
     for (int32_t i = 0; i < r->count; ++i) keys[count + 1 + i] = r->keys[i];
@@ -133,16 +134,17 @@ void ZcBtreeIndexNode::Shift(int32_t n, ZcBtreeIndexNode* parent, ZcBtreeNode* r
 
 int32_t ZcBtreeIndexNode::Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
                                    const ZcBtreeNode* root) const {
-    if (count > kMax || count < (this == root ? 1 : 3)) return ZC_E_INTEGRITY;
-    if (low && tree.CompareItems(low, keys[0]) >= 0) return ZC_E_INTEGRITY;
-    if (high && tree.CompareItems(high, keys[count - 1]) <= 0) return ZC_E_INTEGRITY;
+    if (count > kMax || count < (this == root ? 1 : 3)) return ZcError(ZC_E_INTEGRITY);
+    if (low && tree.CompareItems(low, keys[0]) >= 0) return ZcError(ZC_E_INTEGRITY);
+    if (high && tree.CompareItems(high, keys[count - 1]) <= 0) return ZcError(ZC_E_INTEGRITY);
     for (int32_t i = 0; i < count; ++i) {
-        if (!keys[i]) return ZC_E_INTEGRITY;
-        if (i > 0 && tree.CompareItems(keys[i - 1], keys[i]) >= 0) return ZC_E_INTEGRITY;
+        if (!keys[i]) return ZcError(ZC_E_INTEGRITY);
+        if (i > 0 && tree.CompareItems(keys[i - 1], keys[i]) >= 0) return ZcError(ZC_E_INTEGRITY);
     }
     for (int32_t i = 0; i <= count; ++i) {
         const ZcBtreeNode* child = children[i];
-        if (!child || child->GetLevel() != level - 1) return ZC_E_INTEGRITY;  // all leaves on one depth
+        if (!child || child->GetLevel() != level - 1)
+            return ZcError(ZC_E_INTEGRITY);  // all leaves on one depth
         const int32_t status =
             child->Validate(tree, i == 0 ? low : keys[i - 1], i == count ? high : keys[i], root);
         if (status != ZC_OK) return status;
@@ -185,14 +187,14 @@ void ZcBtreeLeaf::TakeEntries(int32_t at, const ZcBtreeLeaf& source, int32_t fro
 }
 
 int32_t ZcBtreeLeaf::Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) {
-    if (count < 2 || (parent && parent->count >= kMax)) return ZC_E_INTEGRITY;
+    if (count < 2 || (parent && parent->count >= kMax)) return ZcError(ZC_E_INTEGRITY);
     auto* sibling = new (std::nothrow) ZcBtreeLeaf;
-    if (!sibling) return ZC_E_NOMEMORY;
+    if (!sibling) return ZcError(ZC_E_NOMEMORY);
     if (!parent) {
         parent = new (std::nothrow) ZcBtreeIndexNode(1);
         if (!parent) {
             delete sibling;
-            return ZC_E_NOMEMORY;
+            return ZcError(ZC_E_NOMEMORY);
         }
         parent->children[0] = this;
         root = parent;
@@ -213,9 +215,9 @@ int32_t ZcBtreeLeaf::Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) {
 }
 
 int32_t ZcBtreeLeaf::Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* right) {
-    if (!right || !parent || !right->IsLeaf()) return ZC_E_FACILITY;
+    if (!right || !parent || !right->IsLeaf()) return ZcError(ZC_E_FACILITY);
     auto* r = static_cast<ZcBtreeLeaf*>(right);
-    if (count + r->count > kMax) return ZC_E_FACILITY;
+    if (count + r->count > kMax) return ZcError(ZC_E_FACILITY);
     TakeEntries(count, *r, 0, r->count);
     count += r->count;
     r->count = 0;
@@ -250,14 +252,15 @@ void ZcBtreeLeaf::Shift(int32_t n, ZcBtreeIndexNode* parent, ZcBtreeNode* right)
 
 int32_t ZcBtreeLeaf::Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
                               const ZcBtreeNode* root) const {
-    if (count > kMax || (this != root && count < 3)) return ZC_E_INTEGRITY;
+    if (count > kMax || (this != root && count < 3)) return ZcError(ZC_E_INTEGRITY);
     if (count == 0) return ZC_OK;
-    if (low && tree.CompareItems(low, entries[0].item) > 0) return ZC_E_INTEGRITY;
-    if (high && tree.CompareItems(high, entries[count - 1].item) <= 0) return ZC_E_INTEGRITY;
+    if (low && tree.CompareItems(low, entries[0].item) > 0) return ZcError(ZC_E_INTEGRITY);
+    if (high && tree.CompareItems(high, entries[count - 1].item) <= 0) return ZcError(ZC_E_INTEGRITY);
     for (int32_t i = 0; i < count; ++i) {
-        if (!entries[i].item || entries[i].leaf != this) return ZC_E_INTEGRITY;
-        if (i > 0 && tree.CompareItems(entries[i - 1].item, entries[i].item) >= 0) return ZC_E_INTEGRITY;
+        if (!entries[i].item || entries[i].leaf != this) return ZcError(ZC_E_INTEGRITY);
+        if (i > 0 && tree.CompareItems(entries[i - 1].item, entries[i].item) >= 0)
+            return ZcError(ZC_E_INTEGRITY);
     }
-    if ((next && next->prev != this) || (prev && prev->next != this)) return ZC_E_INTEGRITY;
+    if ((next && next->prev != this) || (prev && prev->next != this)) return ZcError(ZC_E_INTEGRITY);
     return ZC_OK;
 }

@@ -4,12 +4,13 @@
 
 #include "framework/objects/iterator.h"
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcCollection, 1, nullptr, &ZcObject::ClassInfo)
 
 int32_t ZcCollection::AddAll(ZcCollection* other) {
-    if (!other) return ZC_E_RANGE;
+    if (!other) return ZcError(ZC_E_RANGE);
     if (other == this) {
         // Adding to the walked collection would move its positions; take the items first.
         std::vector<ZcObject*> items;
@@ -69,7 +70,7 @@ int32_t ZcCollection::CountOf(const ZcObject* object) const {
 }
 
 int32_t ZcCollection::RemoveAllOf(ZcCollection* other) {
-    if (!other) return ZC_E_RANGE;
+    if (!other) return ZcError(ZC_E_RANGE);
     if (other == this) {  // every item goes; walking while removing would lose the position
         RemoveAll();
         return ZC_OK;
@@ -85,7 +86,7 @@ int32_t ZcCollection::RemoveAllOf(ZcCollection* other) {
 int32_t ZcCollection::RemoveEqual(const ZcObject* object, ZcObject** out) {
     if (out) *out = nullptr;
     const ZcPosition pos = Find(object);
-    if (!pos) return ZC_E_NOTFOUND;
+    if (!pos) return ZcError(ZC_E_NOTFOUND);
     return RemoveAt(pos, out);
 }
 

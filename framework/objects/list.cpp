@@ -1,6 +1,7 @@
 #include "framework/objects/list.h"
 
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcList, 1, &ZcMakeDefault<ZcList>, &ZcCollection::ClassInfo)
@@ -11,9 +12,9 @@ ZcList::~ZcList() {
 
 // Every insertion goes through here so that running walks see it.
 int32_t ZcList::Link(ZcObject* object, Node* before, ZcPosition* pos) {
-    if (!object) return ZC_E_RANGE;
+    if (!object) return ZcError(ZC_E_RANGE);
     Node* node = static_cast<Node*>(ZcNewGuarded(sizeof(Node)));
-    if (!node) return ZC_E_NOMEMORY;
+    if (!node) return ZcError(ZC_E_NOMEMORY);
     node->item = object;
     node->next = before;
     node->prev = before ? before->prev : tail_;
@@ -55,17 +56,17 @@ int32_t ZcList::AddHead(ZcObject* object, ZcPosition* pos) {
 }
 
 int32_t ZcList::InsertAfter(ZcPosition where, ZcObject* object, ZcPosition* pos) {
-    if (!head_ || !where) return ZC_E_NOTFOUND;
+    if (!head_ || !where) return ZcError(ZC_E_NOTFOUND);
     return Link(object, ToNode(where)->next, pos);
 }
 
 int32_t ZcList::InsertBefore(ZcPosition where, ZcObject* object, ZcPosition* pos) {
-    if (!head_ || !where) return ZC_E_NOTFOUND;
+    if (!head_ || !where) return ZcError(ZC_E_NOTFOUND);
     return Link(object, ToNode(where), pos);
 }
 
 int32_t ZcList::AddHeadAll(ZcList* other) {
-    if (!other) return ZC_E_RANGE;
+    if (!other) return ZcError(ZC_E_RANGE);
     // Walking from the tail and adding each at the head keeps the other's order in front. The walk
     // stops after the other's original count, so adding a list to itself ends.
     int32_t remaining = other->count_;
@@ -79,7 +80,7 @@ int32_t ZcList::AddHeadAll(ZcList* other) {
 }
 
 int32_t ZcList::AppendList(ZcList* other) {
-    if (!other) return ZC_E_RANGE;
+    if (!other) return ZcError(ZC_E_RANGE);
     int32_t remaining = other->count_;
     for (Node* n = other->head_; n && remaining > 0; n = n->next, --remaining) {
         const int32_t status = Add(n->item, nullptr);
@@ -120,19 +121,19 @@ ZcObject* ZcList::GetPrev(ZcPosition* pos) const {
 
 int32_t ZcList::Remove(ZcObject* object, ZcObject** out) {
     if (out) *out = nullptr;
-    if (!object) return ZC_E_NOTFOUND;
+    if (!object) return ZcError(ZC_E_NOTFOUND);
     for (Node* n = head_; n; n = n->next) {
         if (n->item == object) {
             HandOut(Unlink(n), out);
             return ZC_OK;
         }
     }
-    return ZC_E_NOTFOUND;
+    return ZcError(ZC_E_NOTFOUND);
 }
 
 int32_t ZcList::RemoveAt(ZcPosition pos, ZcObject** out) {
     if (out) *out = nullptr;
-    if (!head_ || !pos) return ZC_E_NOTFOUND;
+    if (!head_ || !pos) return ZcError(ZC_E_NOTFOUND);
     HandOut(Unlink(ToNode(pos)), out);
     return ZC_OK;
 }

@@ -1,18 +1,19 @@
 #include "framework/objects/map.h"
 
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcMap, 1, &ZcMakeDefault<ZcMap>, &ZcBtree::ClassInfo)
 
 int32_t ZcMap::Add(ZcObject* object, ZcPosition* pos) {
-    if (object && !object->IsKindOf(&ZcAssociation::ClassInfo)) return ZC_E_WRONGCLASS;
+    if (object && !object->IsKindOf(&ZcAssociation::ClassInfo)) return ZcError(ZC_E_WRONGCLASS);
     return ZcBtree::Add(object, pos);
 }
 
 int32_t ZcMap::SetAt(ZcObject* key, ZcObject* value, ZcPosition* pos) {
     auto* pair = new (std::nothrow) ZcAssociation(key, value);
-    if (!pair) return ZC_E_NOMEMORY;
+    if (!pair) return ZcError(ZC_E_NOMEMORY);
     const int32_t status = Add(pair, pos);
     pair->Release();  // on success the map holds the only reference
     return status;

@@ -1,19 +1,20 @@
 #include "framework/objects/stack.h"
 
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcStack, 1, &ZcMakeDefault<ZcStack>, &ZcList::ClassInfo)
 
 int32_t ZcStack::Push(ZcObject* object, ZcPosition* pos) {
-    if (maxDepth_ >= 0 && count_ >= maxDepth_) return ZC_E_FULL;
+    if (maxDepth_ >= 0 && count_ >= maxDepth_) return ZcError(ZC_E_FULL);
     return AddHead(object, pos);
 }
 
 int32_t ZcStack::Pop(ZcObject** out) {
     if (out) *out = nullptr;
     ZcPosition head = nullptr;
-    if (!GetHead(&head)) return ZC_E_FULL;
+    if (!GetHead(&head)) return ZcError(ZC_E_FULL);
     return RemoveAt(head, out);
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/objects/number_scan.h"
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "support/utf8.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
@@ -63,10 +64,10 @@ void ZcString::Empty() {
 }
 
 int32_t ZcString::Reserve(int32_t length, bool keep) {
-    if (length < 0) return ZC_E_RANGE;
+    if (length < 0) return ZcError(ZC_E_RANGE);
     if (length == 0 || capacity_ > length) return ZC_OK;
     char* buffer = NewBuffer(length);
-    if (!buffer) return ZC_E_NOMEMORY;
+    if (!buffer) return ZcError(ZC_E_NOMEMORY);
     const int32_t kept = keep ? std::min(length_, length) : 0;
     std::memcpy(buffer, text_, kept);
     buffer[kept] = '\0';
@@ -82,7 +83,7 @@ int32_t ZcString::MakeOwned() {
 }
 
 int32_t ZcString::Assign(const char* text, int32_t n) {
-    if (n < 0 || (n > 0 && !text)) return ZC_E_RANGE;
+    if (n < 0 || (n > 0 && !text)) return ZcError(ZC_E_RANGE);
     if (n == 0) {
         Empty();
         return ZC_OK;
@@ -136,7 +137,7 @@ void ZcString::Append(char c) {
 }
 
 int32_t ZcString::InsertChar(char c, int32_t index) {
-    if (index < 0 || index >= length_) return ZC_E_RANGE;
+    if (index < 0 || index >= length_) return ZcError(ZC_E_RANGE);
     const int32_t status = Reserve(length_ + 1, true);
     if (status != ZC_OK) return status;
     std::memmove(text_ + index + 1, text_ + index, length_ - index + 1);
@@ -155,7 +156,7 @@ void ZcString::Delete(int32_t index, int32_t count) {
 
 int32_t ZcString::Truncate(int32_t n) {
     // Only a cut inside the text: the bytes beyond it were never written.
-    if (n < 0 || n > length_ || capacity_ < n + 1) return ZC_E_RANGE;
+    if (n < 0 || n > length_ || capacity_ < n + 1) return ZcError(ZC_E_RANGE);
     text_[n] = '\0';
     length_ = n;
     return ZC_OK;
@@ -168,7 +169,7 @@ int32_t ZcString::FreeExtra() {
         return ZC_OK;
     }
     char* buffer = NewBuffer(length_);
-    if (!buffer) return ZC_E_NOMEMORY;
+    if (!buffer) return ZcError(ZC_E_NOMEMORY);
     std::memcpy(buffer, text_, length_ + 1);
     ZcFreeGuarded(text_);
     text_ = buffer;
@@ -296,7 +297,7 @@ int32_t ZcString::ToString(ZcString& text) const {
 }
 
 int32_t ZcString::GetText(char* buffer, int32_t& size) const {
-    if (!buffer || size < 1) return ZC_E_RANGE;
+    if (!buffer || size < 1) return ZcError(ZC_E_RANGE);
     const auto n = static_cast<int32_t>(
         ZcUtf8Prefix(text_, static_cast<std::size_t>(length_), static_cast<std::size_t>(size - 1)));
     std::memcpy(buffer, text_, n);
