@@ -6,7 +6,7 @@
 #   library in platform/mfc/ (the engine's, never a host's), their tests through its testing headers;
 # - a testing header (in a testing/ folder, or a name holding "test") is included only by tests and
 #   test helpers, and by its own library (which defines the hooks it declares).
-# bench/, fuzz/, tools/ and examples/ sit above every library and may use any header that is not private.
+# bench/, fuzz/ and examples/ sit above every library and may use any header that is not private.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT OR NOT LAYERS)
@@ -43,7 +43,7 @@ endfunction()
 
 list(LENGTH LAYERS tool_rank)
 set(sources "")
-foreach(top IN LISTS LAYERS ITEMS bench fuzz tools examples)
+foreach(top IN LISTS LAYERS ITEMS bench fuzz examples)
   file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.cpp" "${ROOT}/${top}/*.c")
   list(APPEND sources ${found})
 endforeach()

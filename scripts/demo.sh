@@ -10,4 +10,4 @@ cmake --build build/release --target zc_demo zc_sheet -j "$jobs"
 out=${ZC_DEMO_OUT:-build/demo-output}
 mkdir -p "$out"
 ./build/release/examples/demo/zc_demo "$out"
-./build/release/tools/sheet/zc_sheet "$out"
+./build/release/examples/sheet/zc_sheet "$out"

@@ -1,6 +1,6 @@
 // The demo sheet: fills and backdrops, gradients, text blocks, markers, pens, then a 3D scene with a box
 // group, a pie of wedges, a ribbon and 3D text.
-#include "tools/sheet/sheet.h"
+#include "examples/sheet/sheet.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,13 +8,13 @@
 #include <string>
 #include <system_error>
 
+#include "examples/sheet/sheet.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/pict_wmf.h"
 #include "graphics/pictures/picture_services.h"
 #include "graphics/text/tx_gdi2.h"
 #include "support/constants.h"
-#include "tools/sheet/sheet.h"
 #include "zcchart/zc_status.h"
 #include "zcchart/zcchart.h"
 #include "zcwin/gdi.h"
