@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "framework/format/testing/format_tables.h"
 #include "framework/objects/archive.h"
 #include "framework/objects/object.h"
 #include "framework/streams/memory_stream.h"
@@ -44,6 +45,9 @@ void CheckRoundTrip(const ZcObject* object) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Stored text formats parse their codes against the tables the library loads at start-up.
+    static const bool loaded = (ZcLoadFormatTablesForTest(), true);
+    (void)loaded;
     int32_t status = 0;
     ZcObject* made = Load(data, size, nullptr, &ZcObject::ClassInfo, status);
     if (status != ZC_OK && made) std::abort();  // a failed load hands out nothing

@@ -22,9 +22,12 @@ run_one() {
   mkdir -p "$work/$t"
   [ -d "$corpus" ] || { echo "$t: no corpus at $corpus" >"$log"; return 1; }
   if ! "$bin" -runs=0 "$corpus" >"$log" 2>&1; then echo "$t: corpus replay failed" >>"$log"; return 1; fi
+  # A target's dictionary (fuzz/<target>.dict) lends the mutator the words its format is made of.
+  local dict=()
+  [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
   # New inputs go into a scratch folder; the committed corpus stays as it is.
   if ! "$bin" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-      -artifact_prefix="$work/$t-" "$work/$t" "$corpus" >>"$log" 2>&1; then
+      "${dict[@]}" -artifact_prefix="$work/$t-" "$work/$t" "$corpus" >>"$log" 2>&1; then
     echo "$t: fuzzing found a fault" >>"$log"; return 1
   fi
 }
