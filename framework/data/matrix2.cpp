@@ -394,8 +394,11 @@ int32_t ZcMatrix2::ReadBody(ZcArchive& ar, int32_t) {
     if (ar.IsHealthy()) ar.ReadObject(&rows_, &ZcArray::ClassInfo);
     // Rows that are not arrays, or counts that disagree with the rows, make the matrix unusable.
     if (ar.IsHealthy() && !RowsAreArrays()) ar.SetError(ZC_E_WRONGCLASS);
-    Recount();
-    if (ar.IsHealthy() && (total_ != storedTotal || count_ != storedCount)) ar.SetError(ZC_E_INTEGRITY);
+    // Only rows known to be arrays are counted.
+    if (ar.IsHealthy()) {
+        Recount();
+        if (total_ != storedTotal || count_ != storedCount) ar.SetError(ZC_E_INTEGRITY);
+    }
     if (!ar.IsHealthy()) {
         rows_.SetSize(0);
         Recount();

@@ -7,6 +7,7 @@
 #include "framework/data/matrix2.h"
 #include "framework/objects/archive.h"
 #include "framework/objects/integer.h"
+#include "framework/objects/testing/archive_test_support.h"
 #include "framework/streams/memory_stream.h"
 #include "platform/testhooks.h"
 
@@ -100,6 +101,32 @@ TEST(Matrix2, RaggedRowsAndFlatPositions) {
     back->Release();
     a->Release();
     b->Release();
+}
+
+TEST(Matrix2, ARowThatIsNotAnArrayIsRefusedBeforeItIsCounted) {
+    // One row, stored as an integer.
+    const std::vector<uint8_t> bytes = zc::testing::Builder{}
+                                           .I32(0)
+                                           .Class(0, "ZcMatrix2", 1)
+                                           .Class(1, "ZcCollection", 1)
+                                           .I16(1)
+                                           .Class(2, "ZcObject", 1)
+                                           .I16(1)
+                                           .I32(1)
+                                           .Class(3, "ZcArray", 1)
+                                           .I16(1)
+                                           .I32(1)
+                                           .I16(1)
+                                           .I32(2)
+                                           .I32(2)
+                                           .Class(4, "ZcInteger", 1)
+                                           .I32(5)
+                                           .Class(5, "ZcValue", 1)
+                                           .I32(2)
+                                           .bytes;
+    int32_t status = -1;
+    EXPECT_EQ(Load(bytes, &ZcMatrix2::ClassInfo, &status), nullptr);
+    EXPECT_EQ(status, ZC_E_WRONGCLASS);
 }
 
 TEST(MdArray, ShapeRulesAndLimits) {
