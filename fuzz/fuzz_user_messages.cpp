@@ -5,25 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/byte_reader.h"
 #include "platform/user/user_testhooks.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
 
 namespace {
-
-class Bytes {
-  public:
-    Bytes(const uint8_t* d, size_t n) : d_(d), n_(n) {}
-    bool More() const { return i_ < n_; }
-    uint8_t U8() { return i_ < n_ ? d_[i_++] : 0; }
-    uint16_t U16() { return static_cast<uint16_t>(U8() | (U8() << 8)); }
-    int32_t I32() { return static_cast<int32_t>(U16() | (static_cast<uint32_t>(U16()) << 16)); }
-
-  private:
-    const uint8_t* d_;
-    size_t n_;
-    size_t i_ = 0;
-};
 
 std::vector<HWND> windows;
 
@@ -34,7 +21,7 @@ LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
 void CALLBACK TimerProc(HWND, UINT, UINT_PTR, DWORD) {}
 
 // A known window, a stale one or an arbitrary value.
-HWND PickWindow(Bytes& in) {
+HWND PickWindow(ByteReader& in) {
     const uint8_t k = in.U8();
     if (k < 200 && !windows.empty()) return windows[k % windows.size()];
     if (k < 230) return nullptr;
@@ -59,7 +46,7 @@ void Setup() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Setup();
-    Bytes in(data, size);
+    ByteReader in(data, size);
     for (int steps = 0; in.More() && steps < 400; ++steps) {
         const uint8_t op = in.U8() % 24;
         switch (op) {
