@@ -2,6 +2,7 @@
 // array growing 32 entries at a time up to a fixed logical limit (the size a 64 KiB guarded block allowed).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <type_traits>
@@ -51,6 +52,15 @@ class ZcBlockArray {
         if (n <= capacity_) return ZC_OK;
         const uint32_t grown = capacity_ + (n - capacity_ + kGrowth - 1) / kGrowth * kGrowth;
         return Grow(grown > kMaxCount ? capacity_ + (kMaxCount - capacity_) / kGrowth * kGrowth : grown);
+    }
+
+    // The entries of o, with room for `extra` more (within the limit); 0, or ZC_E_NOMEMORY unchanged.
+    int32_t CopyFrom(const ZcBlockArray& o, uint32_t extra) {
+        const uint64_t room = uint64_t(o.count_) + extra;
+        if (const int32_t st = Reserve(room > kMaxCount ? kMaxCount : uint32_t(room)); st != ZC_OK) return st;
+        std::copy(o.Data(), o.Data() + o.count_, Data());
+        count_ = o.count_;
+        return ZC_OK;
     }
 
     // Count 0, keeping a heap array for reuse.

@@ -115,6 +115,12 @@ int32_t ZcPath::InsertAt(const ZcPathPoint& e, uint32_t index) {
     return ZC_OK;
 }
 
+int32_t ZcPath::CopyEntriesFrom(const ZcPath& other, uint32_t extra) {
+    const int32_t st = entries_.CopyFrom(other.entries_, extra);
+    if (st == ZC_OK) bounds_ = other.bounds_;
+    return st;
+}
+
 void ZcPath::RemoveAt(uint32_t index) {
     if (index < entries_.Count()) entries_.RemoveAt(index);
 }

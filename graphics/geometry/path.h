@@ -60,6 +60,8 @@ class ZcPath : public ZcChainedBlocks<ZcPath> {
     int32_t AppendChain(ZcPath& other);
     int32_t ContainsPoint(const ZcPointF& p, int32_t ownOnly) const;
     int32_t MergeOverlapping(int32_t mark);
+    // This sub-path's own entries and bounds become a copy of other's, with room for `extra` more.
+    int32_t CopyEntriesFrom(const ZcPath& other, uint32_t extra);
     // Room for n own entries up front (within the sub-path limit), so a long build does not regrow.
     int32_t Reserve(uint32_t n) { return entries_.Reserve(n); }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
+#include "framework/objects/new_guarded_testhooks.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/geometry/testing/archive_fixture.h"
 
@@ -202,6 +204,57 @@ TEST(PathUnion, MergeOverlappingSubPaths) {
     int32_t inside = 0;
     for (const ZcPath* s = &path; s; s = s->Next()) inside += s->ContainsPoint({14, 14}, 1) ? 1 : 0;
     EXPECT_EQ(inside, 1);
+}
+
+// Every sub-path's entries (x, y, flags), in chain order.
+std::vector<std::vector<std::tuple<float, float, int>>> Entries(const ZcPath& p) {
+    std::vector<std::vector<std::tuple<float, float, int>>> out;
+    for (const ZcPath* s = &p; s; s = s->Next()) {
+        out.emplace_back();
+        for (uint32_t i = 0; i < s->Count(); ++i)
+            out.back().emplace_back((*s)[i].x, (*s)[i].y, (*s)[i].flags);
+    }
+    return out;
+}
+
+void Outline(ZcPath& p, std::initializer_list<ZcPointF> points) {
+    for (const ZcPointF& q : points)
+        (&q == points.begin() ? p.AddPointChained(ZcPathPoint(q)) : p.AddPoint(ZcPathPoint(q)));
+}
+
+TEST(PathUnion, NearlyCollinearOutlinesSettle) {
+    // Nearly parallel edges cross at a slightly different point each time they are intersected again;
+    // such crossings are one, so the merge ends instead of filling the path.
+    ZcPath path;
+    Outline(path, {{0x1.d83c94p-64f, 0}, {10, 0x1.4b06d8p-128f}, {0, 0}, {10, 0x1.4b06d8p-128f}});
+    Outline(path, {{0, 0}, {2, 0x1.74p-142f}, {0, 0}});
+    ASSERT_EQ(path.MergeOverlapping(-1), ZC_OK);
+    EXPECT_EQ(path.CountBlocks(), 1);
+    EXPECT_LE(path.Count(), 7u);
+}
+
+TEST(PathUnion, AFailedMergeLeavesThePathAsItWas) {
+    // Fails each allocation of the merge in turn: every failure leaves each sub-path as it was.
+    bool finished = false;
+    for (int32_t nth = 1; !finished && nth < 64; ++nth) {
+        ZcPath path;
+        Square(path, 0, 0, 10);
+        Square(path, 5, 5, 10);
+        Square(path, 12, 12, 5);
+        Square(path, 40, 40, 5);
+        const auto before = Entries(path);
+        zc::testing::FailGuardedAllocation(nth);
+        const int32_t status = path.MergeOverlapping(-1);
+        zc::testing::FailGuardedAllocation(0);
+        if (status == ZC_OK) {
+            finished = true;
+            EXPECT_EQ(path.CountBlocks(), 2);
+        } else {
+            EXPECT_EQ(status, ZC_E_NOMEMORY) << nth;
+            EXPECT_EQ(Entries(path), before) << nth;
+        }
+    }
+    EXPECT_TRUE(finished);
 }
 
 TEST(Path, StoredFormRoundTrip) {
