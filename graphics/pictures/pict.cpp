@@ -6,7 +6,9 @@
 #include "framework/objects/stored_level.h"
 #include "framework/streams/file_stream.h"
 #include "framework/streams/stream.h"
+#include "support/error.h"
 #include "support/sat_math.h"
+#include "zcwin/kernel.h"
 
 ZC_IMPLEMENT_CLASS(ZcPict, 1, nullptr, &ZcObject::ClassInfo)
 
@@ -86,14 +88,32 @@ int32_t ZcPict::ExportThrough(const char* path, const std::function<int32_t(ZcFi
 
 namespace {
 constexpr uint64_t kPiece = 16384;
-}
+// What a block read from a stream of unknown length starts with; it doubles as the bytes arrive.
+constexpr uint64_t kFirstRoom = 65536;
+}  // namespace
 
-int32_t ZcReadPieces(ZcStream& stream, uint8_t* to, uint64_t bytes) {
+int32_t ZcReadBlock(ZcStream& stream, uint64_t bytes, uint32_t offset, HGLOBAL& block) {
+    const uint64_t total = offset + bytes;
+    const bool known = stream.Remaining() >= 0;
+    uint64_t room = known ? total : std::min(total, kFirstRoom);
+    block = GlobalAlloc(GMEM_MOVEABLE, room);
+    if (!block) return ZcError(ZC_E_NOMEMORY);
     int32_t status = stream.GetStatus();
-    for (uint64_t done = 0; done < bytes && status == ZC_OK; done += kPiece) {
-        stream.Read(to + done, static_cast<uint32_t>(std::min(kPiece, bytes - done)));
+    for (uint64_t done = offset; done < total && status == ZC_OK;) {
+        if (done == room) {
+            room = std::min(total, room * 2);
+            if (!GlobalReAlloc(block, room, GMEM_MOVEABLE)) {
+                status = ZcError(ZC_E_NOMEMORY);
+                break;
+            }
+        }
+        const uint64_t piece = std::min(kPiece, room - done);
+        stream.Read(static_cast<uint8_t*>(GlobalLock(block)) + done, static_cast<uint32_t>(piece));
+        GlobalUnlock(block);
         status = stream.GetStatus();
+        done += piece;
     }
+    if (status != ZC_OK) block = GlobalFree(block);
     return status;
 }
 

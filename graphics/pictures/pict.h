@@ -64,7 +64,11 @@ class ZcPict : public ZcObject {
     static int32_t ExportThrough(const char* path, const std::function<int32_t(ZcFileStream&)>& write);
 };
 
-// Transfers between a stream and memory in pieces of at most 16384 bytes, asking the stream's status
-// before each piece; answers the first non-zero status.
-int32_t ZcReadPieces(ZcStream& stream, uint8_t* to, uint64_t bytes);
+// Transfers between a stream and memory go in pieces of at most 16384 bytes, asking the stream's status
+// before each piece, and answer the first non-zero status.
+// A new moveable block of offset + bytes bytes whose last `bytes` come from the stream (the first
+// `offset` are the caller's to fill). A stream that can tell what is left must hold the bytes (the caller
+// checked); one that cannot (a host function) fills a block that grows only as bytes arrive, so a stored
+// count beyond the data costs no more than the data. On failure the first non-zero status, block null.
+int32_t ZcReadBlock(ZcStream& stream, uint64_t bytes, uint32_t offset, HGLOBAL& block);
 int32_t ZcWritePieces(ZcStream& stream, const uint8_t* from, uint64_t bytes);

@@ -118,15 +118,15 @@ int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
         (remaining >= 0 && uint64_t(remaining) < total - kFileHeaderSize))
         return ZcError(ZC_E_UNKNOWNCLASS);
     const uint64_t size = total - kFileHeaderSize;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!block) return ZcError(ZC_E_NOMEMORY);
-    auto* p = static_cast<uint8_t*>(GlobalLock(block));
-    stream.Read(p, 4);
     uint32_t header_size = 0;
-    std::memcpy(&header_size, p, 4);
+    stream.Read(&header_size, 4);
     int32_t status = stream.GetStatus();
     if (status == ZC_OK && header_size != sizeof(BITMAPINFOHEADER)) status = ZcError(ZC_E_UNKNOWNCLASS);
-    if (status == ZC_OK) status = ZcReadPieces(stream, p + 4, size - 4);
+    HGLOBAL block = nullptr;
+    if (status == ZC_OK) status = ZcReadBlock(stream, size - 4, 4, block);
+    if (status != ZC_OK) return status;
+    auto* p = static_cast<uint8_t*>(GlobalLock(block));
+    std::memcpy(p, &header_size, 4);
     ZcDibLayout l;
     if (status == ZC_OK && !ZcParseDib(p, size, false, l)) status = ZcError(ZC_E_UNKNOWNCLASS);
     if (status == ZC_OK) {

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "framework/objects/testing/archive_test_support.h"
+#include "framework/streams/callback_stream.h"
+#include "framework/streams/data_archive.h"
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/pict_wmf.h"
 #include "platform/dib/dib_testhooks.h"
 #include "platform/gdi/test_canvas.h"
+#include "platform/kernel/global_memory_testhooks.h"
 #include "support/dib_layout.h"
 
 namespace {
@@ -342,6 +345,79 @@ TEST(Pict, MetafileStoredFormRoundTrips) {
     int32_t status = -1;
     zc::testing::Save(&empty, &status);
     EXPECT_EQ(status, ZC_E_NOMEMORY);
+}
+
+// The stored bytes a host function hands out; a read past their end answers non-zero.
+std::vector<uint8_t>& HostBytes() {
+    static std::vector<uint8_t> bytes;
+    return bytes;
+}
+size_t& HostAt() {
+    static size_t at = 0;
+    return at;
+}
+int32_t ReadFromHost(uint32_t, void* buffer, uint32_t count) {
+    if (count > HostBytes().size() - HostAt()) return 1;
+    std::memcpy(buffer, HostBytes().data() + HostAt(), count);
+    HostAt() += count;
+    return 0;
+}
+
+// A picture read back through a host function, which cannot say how many bytes are left.
+ZcObject* LoadThroughHost(const std::vector<uint8_t>& bytes, int32_t* status) {
+    HostBytes() = bytes;
+    HostAt() = 0;
+    ZcCallbackStream in(&ReadFromHost, 0);
+    ZcDataArchive data(&in);
+    ZcArchive ar(&data, false);
+    ZcObject* obj = ar.ReadRoot(nullptr, &ZcPict::ClassInfo);
+    *status = ar.GetResult();
+    return obj;
+}
+
+// Replaces the first 4-byte little-endian `from` in bytes by `to`.
+void ReplaceWord(std::vector<uint8_t>& bytes, uint32_t from, uint32_t to) {
+    uint8_t f[4], t[4];
+    std::memcpy(f, &from, 4);
+    std::memcpy(t, &to, 4);
+    auto at = std::search(bytes.begin(), bytes.end(), f, f + 4);
+    ASSERT_NE(at, bytes.end());
+    std::copy(t, t + 4, at);
+}
+
+TEST(Pict, HostStreamsAllocateOnlyWhatArrives) {
+    // A bitmap bigger than the first room read back whole; then both kinds with a stored byte count far
+    // beyond the data: the read fails without a block anywhere near that count.
+    std::vector<uint32_t> px(300 * 200);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
+    ZcPictBMP bitmap(DibBlock(300, 200, px));
+    int32_t status = -1;
+    auto stored = zc::testing::Save(&bitmap, &status);
+    ASSERT_EQ(status, ZC_OK);
+    ZcObject* back = LoadThroughHost(stored, &status);
+    ASSERT_EQ(status, ZC_OK);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(DibBytes(*static_cast<ZcPictBMP*>(back)), DibBytes(bitmap));
+    back->Release();
+    ReplaceWord(stored, uint32_t(DibBytes(bitmap).size() + 14), 0x0FFFFFF0);
+
+    ZcPictWMF metafile;
+    ASSERT_EQ(metafile.ImportFile(Fixture("placeable.wmf").c_str()), ZC_OK);
+    HGLOBAL bits = nullptr;
+    ASSERT_EQ(metafile.GetBits(bits), ZC_OK);
+    const uint32_t count = uint32_t(GlobalSize(bits));
+    GlobalFree(bits);
+    auto storedWmf = zc::testing::Save(&metafile, &status);
+    ASSERT_EQ(status, ZC_OK);
+    ReplaceWord(storedWmf, count, 0x7FFFFFF0);
+
+    for (const auto* bytes : {&stored, &storedWmf}) {
+        pl::testing::TakeLargestGlobalBlock();
+        ZcObject* none = LoadThroughHost(*bytes, &status);
+        EXPECT_EQ(status, ZC_E_HOSTIO);
+        EXPECT_LT(pl::testing::TakeLargestGlobalBlock(), 4u << 20);
+        if (none) none->Release();
+    }
 }
 
 TEST(Pict, PlaceableHeaderMadeHere) {

@@ -175,13 +175,12 @@ int32_t ZcPictWMF::ReadBits(ZcStream& stream, uint64_t bytes) {
     const int64_t remaining = stream.Remaining();
     if (bytes < kMinMetafile || bytes > UINT32_MAX || (remaining >= 0 && uint64_t(remaining) < bytes))
         return ZcError(ZC_E_UNKNOWNCLASS);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    if (!block) return ZcError(ZC_E_NOMEMORY);
-    auto* p = static_cast<uint8_t*>(GlobalLock(block));
-    int32_t status = ZcReadPieces(stream, p, bytes);
-    const bool whole = CountedBytes(p, bytes) != 0;
+    HGLOBAL block = nullptr;
+    int32_t status = ZcReadBlock(stream, bytes, 0, block);
+    if (status != ZC_OK) return status;
+    const bool whole = CountedBytes(static_cast<const uint8_t*>(GlobalLock(block)), bytes) != 0;
     GlobalUnlock(block);
-    if (status == ZC_OK && !whole) status = ZcError(ZC_E_UNKNOWNCLASS);
+    if (!whole) status = ZcError(ZC_E_UNKNOWNCLASS);
     if (status == ZC_OK) {
         HMETAFILE mf = ZcMetafileFromGlobal(block);
         if (mf)

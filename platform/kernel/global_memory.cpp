@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/core/handle_table.h"
+#include "platform/kernel/global_memory_testhooks.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -24,8 +25,14 @@ pl::HandleTable<GlobalBlock>& Blocks() {
 // Blocks are capped so a size taken from outside bytes cannot exhaust memory.
 constexpr size_t kMaxBlock = size_t(1) << 31;
 
+size_t& LargestBlock() {
+    static size_t largest = 0;
+    return largest;
+}
+
 bool Allocate(GlobalBlock& b, size_t bytes, bool zero) {
     if (bytes > kMaxBlock) return false;
+    if (bytes > LargestBlock()) LargestBlock() = bytes;
     // A zero-byte block still owns one byte so that its lock answers a pointer.
     const size_t n = bytes ? bytes : 1;
     b.bytes.reset(new (std::nothrow) unsigned char[n]);
@@ -41,6 +48,14 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+namespace pl::testing {
+size_t TakeLargestGlobalBlock() {
+    const size_t largest = LargestBlock();
+    LargestBlock() = 0;
+    return largest;
+}
+}  // namespace pl::testing
 
 extern "C" {
 
