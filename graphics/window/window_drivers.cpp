@@ -1,4 +1,6 @@
 // ZcWindow: painting, and lending device contexts to display, text and print drivers.
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -88,20 +90,26 @@ void ZcWindow::DetachTextDriver(ZcTxGdi2* driver) {
 HDC ZcWindow::CreatePrinterDC(ZcApplication* application, int32_t orientation, int32_t copies) {
     PRINTDLGA* printer = application ? application->GetDefaultPrinter() : nullptr;
     if (!printer || !printer->hDevNames) return nullptr;
+    const size_t size = GlobalSize(printer->hDevNames);
+    if (size < sizeof(DEVNAMES)) return nullptr;
     const auto* names = static_cast<const DEVNAMES*>(GlobalLock(printer->hDevNames));
     if (!names) return nullptr;
-    const size_t size = GlobalSize(printer->hDevNames);
-    DEVMODEA* mode = printer->hDevMode ? static_cast<DEVMODEA*>(GlobalLock(printer->hDevMode)) : nullptr;
-    if (mode) {
+    const size_t modeSize = printer->hDevMode ? GlobalSize(printer->hDevMode) : 0;
+    auto* mode = modeSize ? static_cast<DEVMODEA*>(GlobalLock(printer->hDevMode)) : nullptr;
+    // Fields go only where the caller's block holds them, and the block is handed on only when it holds
+    // the fixed part and the record it claims, so that nothing is read or written past its end.
+    if (mode && modeSize >= offsetof(DEVMODEA, dmOrientation) + sizeof mode->dmOrientation)
         mode->dmOrientation = orientation == 1 ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    if (mode && modeSize >= offsetof(DEVMODEA, dmCopies) + sizeof mode->dmCopies)
         mode->dmCopies = static_cast<SHORT>(copies);
-    }
+    const size_t fixedPart = offsetof(DEVMODEA, dmFields) + sizeof mode->dmFields;
+    const bool whole =
+        mode && modeSize >= fixedPart && modeSize >= std::min<size_t>(mode->dmSize, sizeof *mode);
     HDC dc = nullptr;
     const char* driverName = NameAt(names, size, names->wDriverOffset);
     const char* device = NameAt(names, size, names->wDeviceOffset);
     const char* port = NameAt(names, size, names->wOutputOffset);
-    if (size >= sizeof(DEVNAMES) && driverName && device && port)
-        dc = CreateDCA(driverName, device, port, mode);
+    if (driverName && device && port) dc = CreateDCA(driverName, device, port, whole ? mode : nullptr);
     if (mode) GlobalUnlock(printer->hDevMode);
     GlobalUnlock(printer->hDevNames);
     return dc;

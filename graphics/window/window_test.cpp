@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/gdi.h"
+#include "zcwin/kernel.h"
+#include "zcwin/print.h"
 #include "zcwin/user.h"
 
 namespace {
@@ -418,6 +422,61 @@ TEST_F(WindowTest, DetachingAPrintDriverThatHoldsNoPageFails) {
     EXPECT_EQ(window_.DetachPrintDriver(&driver), ZC_E_DEVICE);
     EXPECT_TRUE(Said("detach print driver FAILED\n"));
     EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::Dc), 0u);
+}
+
+std::vector<uint8_t> BlockBytes(HGLOBAL h) {
+    const auto* p = static_cast<const uint8_t*>(GlobalLock(h));
+    std::vector<uint8_t> out(p, p + GlobalSize(h));
+    GlobalUnlock(h);
+    return out;
+}
+
+void ReplaceBlock(HGLOBAL& h, const std::vector<uint8_t>& bytes) {
+    GlobalFree(h);
+    h = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    std::memcpy(GlobalLock(h), bytes.data(), bytes.size());
+    GlobalUnlock(h);
+}
+
+TEST(PrinterDc, ShortCallerBlocksAreNeitherReadNorWrittenPastTheirEnd) {
+    PRINTDLGA* pd = ZcTheApplication().GetDefaultPrinter();
+    ASSERT_NE(pd->hDevNames, nullptr);
+    const std::vector<uint8_t> names = BlockBytes(pd->hDevNames);
+    ReplaceBlock(pd->hDevNames, {8, 0, 8});  // too short for its three offsets
+    EXPECT_EQ(ZcWindow::CreatePrinterDC(&ZcTheApplication(), 1, 3), nullptr);
+    ReplaceBlock(pd->hDevNames, names);
+
+    // Mode blocks of a given size claiming a record size; orientation and copies are asked for.
+    const struct {
+        size_t size;
+        WORD claimed;
+        bool orientationSet, copiesSet, landscape;
+    } cases[] = {
+        {40, 40, false, false, false},  // not even the fixed part: neither written nor read
+        {46, 46, true, false, true},    // the orientation fits, the copies do not
+        {60, 156, true, true, false},   // claims more than it holds: written, not handed on
+        {sizeof(DEVMODEA), sizeof(DEVMODEA), true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::vector<uint8_t> mode(c.size, 0);
+        DEVMODEA full{};
+        full.dmSize = c.claimed;
+        full.dmFields = DM_ORIENTATION | DM_COPIES;
+        std::memcpy(mode.data(), &full, std::min(c.size, sizeof full));
+        ReplaceBlock(pd->hDevMode, mode);
+        HDC dc = ZcWindow::CreatePrinterDC(&ZcTheApplication(), 1, 3);
+        ASSERT_NE(dc, nullptr);
+        EXPECT_EQ(GetDeviceCaps(dc, HORZRES) > GetDeviceCaps(dc, VERTRES), c.landscape);
+        DeleteDC(dc);
+        const std::vector<uint8_t> after = BlockBytes(pd->hDevMode);
+        ASSERT_EQ(after.size(), c.size);
+        DEVMODEA seen{};
+        std::memcpy(&seen, after.data(), std::min(c.size, sizeof seen));
+        EXPECT_EQ(seen.dmOrientation, c.orientationSet ? DMORIENT_LANDSCAPE : 0);
+        EXPECT_EQ(seen.dmCopies, c.copiesSet ? 3 : 0);
+    }
+    zc::testing::ResetDefaultPrinter();
 }
 
 // The picture stretched over a canvas of its window's size, as letters.
