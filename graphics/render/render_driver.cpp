@@ -60,10 +60,13 @@ ZcRectF ZcRenderDriver::MapRect(const ZcRectF& r) {
     return out;
 }
 
-ZcPointF ZcRenderDriver::DeviceRadii(const ZcPointF& radii) {
-    const ZcPoint res = target_->GetDrawingResolution();
-    return {radii.x * static_cast<float>(res.x) / kTwipsPerInch,
-            radii.y * static_cast<float>(res.y) / kTwipsPerInch};
+ZcEllipseF ZcRenderDriver::MapEllipse(const ZcEllipseF& e) {
+    // The radii go through the mapping the centre goes through (a scaled frame scales them too): the
+    // half extents of the mapped ellipse's bounding box.
+    const ZcPointF c = Map(e.centre);
+    const ZcPointF u = Map({e.centre.x + e.radii.x, e.centre.y}) - c;
+    const ZcPointF v = Map({e.centre.x, e.centre.y + e.radii.y}) - c;
+    return ZcEllipseF(c, {std::hypot(u.x, v.x), std::hypot(u.y, v.y)});
 }
 
 // --- direct drawing, offsets, clipping and pictures ---
@@ -244,7 +247,7 @@ int32_t ZcRenderDriver::DrawFlat(const FlatShape& shape, const ZcBrush& brush, c
 
 int32_t ZcRenderDriver::DrawFlatOnTarget(const FlatShape& shape, const ZcBrush& brush, const ZcPen& pen) {
     if (shape.kind == FlatShape::kRectangle) return target_->DrawRectangle(MapRect(shape.rect), brush, pen);
-    const ZcEllipseF e(Map(shape.arc.centre), DeviceRadii(shape.arc.radii));
+    const ZcEllipseF e = MapEllipse(shape.arc);
     if (shape.kind == FlatShape::kEllipse) return target_->DrawEllipse(e, brush, pen);
     return target_->DrawArc(ZcArcF(e, shape.arc.start, shape.arc.sweep), shape.arcKind, brush, pen);
 }

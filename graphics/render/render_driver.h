@@ -103,7 +103,7 @@ class ZcRenderDriver : public ZcRenderDriverBase {
         }
         return -1;
     }
-    ZcPointF DeviceRadii(const ZcPointF& radii);
+    ZcEllipseF MapEllipse(const ZcEllipseF& e);
     int32_t DrawTextOutline2D(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle);
     struct FlatShape;
     int32_t DrawFlat(const FlatShape& shape, const ZcBrush& brush, const ZcPen& pen);

@@ -132,6 +132,35 @@ TEST(RenderDriver, WidePenEllipseShrinksBeforeItsOutline) {
     ASSERT_EQ(r.target.Take().size(), 1u);
 }
 
+TEST(RenderDriver, FaceOnEllipsesAndArcsScaleWithTheirFrame) {
+    const struct {
+        ZcPoint3D scale;
+        ZcPointF centre, radii;
+    } cases[] = {
+        {{1, 1, 1}, {10, 20}, {5, 3}},
+        {{2, 2, 1}, {20, 40}, {10, 6}},
+        {{2, 0.5f, 1}, {20, 10}, {10, 1.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale.x << " " << c.scale.y);
+        Render r;
+        r.Enter(ZcViewOrthogonal);
+        ASSERT_EQ(r.driver.PushTransform(ZcTransform3D::Scaling(c.scale), ZcFaceFromGeometry), ZC_OK);
+        ASSERT_EQ(r.driver.ClassifyPlane(), ZcRenderDriver::kPlaneFaceOn);
+        EXPECT_EQ(r.driver.DrawEllipse(ZcEllipseF({10, 20}, {5, 3}), kRed, ZcDefaultPen), 1);
+        EXPECT_EQ(r.driver.DrawArc(ZcArcF(ZcEllipseF({10, 20}, {5, 3}), 0, 90), ZcArcPie, kRed, ZcDefaultPen),
+                  1);
+        const auto calls = r.target.Take();
+        ASSERT_EQ(calls.size(), 2u);
+        for (const DrawCall& call : calls) {
+            EXPECT_FLOAT_EQ(call.ellipse.centre.x, c.centre.x) << call.op;
+            EXPECT_FLOAT_EQ(call.ellipse.centre.y, c.centre.y) << call.op;
+            EXPECT_FLOAT_EQ(call.ellipse.radii.x, c.radii.x) << call.op;
+            EXPECT_FLOAT_EQ(call.ellipse.radii.y, c.radii.y) << call.op;
+        }
+    }
+}
+
 TEST(RenderDriver, ObliqueDrawsFlatWhilePerspectiveGoesThroughThePlane) {
     Render r;
     r.Enter(ZcViewOblique);
