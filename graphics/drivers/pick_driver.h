@@ -33,6 +33,7 @@ class ZcPickDriver : public ZcDisplayDriver {
 
     const ZcHitRecord& GetHit() const { return hit_; }
     ZcTagObject* GetTagObject() const { return tagObject_; }
+    void* GetTagRecord() const { return tagRecord_; }
     const ZcRectF& GetPickRectF() const { return pickRect_; }
     int32_t GetClipCount() const { return clipCount_; }
 

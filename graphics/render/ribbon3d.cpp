@@ -4,6 +4,7 @@
 
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/pen.h"
+#include "graphics/drivers/pick_driver.h"
 #include "graphics/geometry/path.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/render/pen_stroker.h"
@@ -46,10 +47,20 @@ const ZcPen& PenOf(const ZcPath& sp, const ZcPen& pen) {
     return own ? *own : pen;
 }
 
-// While picking, a sub-path with a tag object names itself by its brush.
-void TagSubPath(ZcRenderDriver& d, const ZcPath& sp, const ZcBrush& brush) {
+// While picking, a sub-path with a tag object names itself by its brush; one without carries the call's
+// tag, not the one the sub-path before it set.
+void TagSubPath(ZcRenderDriver& d, const ZcPath& sp, const ZcBrush& brush, const ZcCallTag& call) {
+    if (d.GetPickMode() == 0) return;
     auto* tag = reinterpret_cast<ZcTagObject*>(sp.Attribute(2));
-    if (tag && d.GetPickMode() != 0) d.SetPartTag(tag, const_cast<ZcBrush*>(&BrushOf(sp, brush)));
+    if (tag)
+        d.SetPartTag(tag, const_cast<ZcBrush*>(&BrushOf(sp, brush)));
+    else
+        d.SetTag(call.object, call.record);
+}
+
+ZcCallTag TagOf(ZcRenderDriver& d) {
+    const auto* pick = d.GetPickMode() ? dynamic_cast<const ZcPickDriver*>(d.GetTarget()) : nullptr;
+    return pick ? ZcCallTag{pick->GetTagObject(), pick->GetTagRecord()} : ZcCallTag{};
 }
 
 }  // namespace
@@ -179,8 +190,8 @@ int32_t ZcExtrusionBuilder::OrderFaces() {
 }
 
 int32_t ZcExtrusionBuilder::DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pen,
-                                      int32_t edgesAlongCap0, int32_t edgesAlongFarCap,
-                                      int32_t edgeIntensity) {
+                                      int32_t edgesAlongCap0, int32_t edgesAlongFarCap, int32_t edgeIntensity,
+                                      const ZcCallTag& tag) {
     const ZcTransform3D& placement = d.GetView()->PlacementTransform();
     ZcDisplayDriver* target = d.GetTarget();
     bool drew = true;
@@ -192,7 +203,7 @@ int32_t ZcExtrusionBuilder::DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, c
                 at = &f->next;
                 continue;
             }
-            TagSubPath(d, *f->subPath, brush);
+            TagSubPath(d, *f->subPath, brush, tag);
             ZcPointFList scratch;
             ZcPointF p[4];
             for (uint32_t c = 0; c < 4 && c < f->corners.Count(); ++c) {
@@ -220,7 +231,7 @@ int32_t ZcExtrusionBuilder::DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, c
 }
 
 int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, const ZcBrush& brush,
-                           const ZcPen& pen, int32_t testOnly) {
+                           const ZcPen& pen, int32_t testOnly, const ZcCallTag& tag) {
     // The far cap is wound the other way.
     const int32_t s = z == 0.0f ? d.ShadeTriangle({1, 0, 0}, {0, 0, 0}, {0, 1, 0}, testOnly, 0)
                                 : d.ShadeTriangle({0, 1, z}, {0, 0, z}, {1, 0, z}, testOnly, 0);
@@ -236,7 +247,7 @@ int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, co
                 return 0;
             }
         }
-        TagSubPath(d, *sp, brush);
+        TagSubPath(d, *sp, brush, tag);
         result = d.DrawPolygon3D(cap, BrushOf(*sp, brush), PenOf(*sp, pen), s, scratch);
     }
     return result;
@@ -245,18 +256,19 @@ int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, co
 int32_t ZcDrawExtrudedPath(ZcRenderDriver& d, const ZcPath& outline, float depth, const ZcBrush& brush,
                            const ZcPen& pen, int32_t caps) {
     ZcExtrusionBuilder builder;
-    const int32_t cap0Hidden = caps ? !ZcDrawExtrusionCap(d, outline, 0.0f, brush, pen, -1) : 1;
-    const int32_t farHidden = caps ? !ZcDrawExtrusionCap(d, outline, depth, brush, pen, -1) : 1;
+    const ZcCallTag tag = TagOf(d);
+    const int32_t cap0Hidden = caps ? !ZcDrawExtrusionCap(d, outline, 0.0f, brush, pen, -1, tag) : 1;
+    const int32_t farHidden = caps ? !ZcDrawExtrusionCap(d, outline, depth, brush, pen, -1, tag) : 1;
     const ZcLight3& light = d.GetLighting();
     bool ok = builder.BuildFaces(d, outline, depth) != 0;
     // While picking the faces are tested in list order, newest first.
     if (ok && d.GetPickMode() == 0) ok = builder.OrderFaces() != 0;
     if (ok)
         ok = builder.DrawFaces(d, brush, pen, cap0Hidden, farHidden,
-                               light.IsEdgeOn() ? light.GetEdgeFixed() : -1) != 0;
+                               light.IsEdgeOn() ? light.GetEdgeFixed() : -1, tag) != 0;
     if (ok && caps) {
-        ok = ZcDrawExtrusionCap(d, outline, 0.0f, brush, pen, 0) != 0 &&
-             ZcDrawExtrusionCap(d, outline, depth, brush, pen, 0) != 0;
+        ok = ZcDrawExtrusionCap(d, outline, 0.0f, brush, pen, 0, tag) != 0 &&
+             ZcDrawExtrusionCap(d, outline, depth, brush, pen, 0, tag) != 0;
     }
     if (!ok) d.SetError(ZC_E_NOMEMORY);
     d.ClearPartTag();

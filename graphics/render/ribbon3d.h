@@ -80,6 +80,14 @@ struct ZcExtrusionFace {
     bool CompareByContainment(const ZcExtrusionFace& other, bool& otherBehind) const;
 };
 
+class ZcTagObject;
+
+// The part tag a call was made under; while picking, the faces of its untagged sub-paths carry it.
+struct ZcCallTag {
+    ZcTagObject* object = nullptr;
+    void* record = nullptr;
+};
+
 class ZcExtrusionBuilder {
   public:
     static constexpr uint32_t kFacesPerBlock = 16;
@@ -92,7 +100,7 @@ class ZcExtrusionBuilder {
     int32_t BuildFaces(ZcRenderDriver& d, const ZcPath& outline, float depth);
     int32_t OrderFaces();
     int32_t DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pen, int32_t edgesAlongCap0,
-                      int32_t edgesAlongFarCap, int32_t edgeIntensity);
+                      int32_t edgesAlongFarCap, int32_t edgeIntensity, const ZcCallTag& tag);
 
     ZcExtrusionFace* Faces() const { return faces_; }
     uint32_t FaceBlocks() const { return facePool_.BlockCount(); }
@@ -107,9 +115,10 @@ class ZcExtrusionBuilder {
 int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, const ZcPen& pen,
                      const ZcPen& edgePen);
 // 1 drawn, 0 failed with ZC_E_NOMEMORY recorded. Each sub-path's attribute words are its own brush, pen
-// (null: the call's) and part-tag object (null: none; while picking its record is the brush used).
+// (null: the call's) and part-tag object (null: the call's tag; while picking its record is the brush
+// used).
 int32_t ZcDrawExtrudedPath(ZcRenderDriver& d, const ZcPath& outline, float depth, const ZcBrush& brush,
                            const ZcPen& pen, int32_t caps);
 // With testOnly: 1 when the cap faces the viewer, else 0; otherwise drawn.
 int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, const ZcBrush& brush,
-                           const ZcPen& pen, int32_t testOnly);
+                           const ZcPen& pen, int32_t testOnly, const ZcCallTag& tag);

@@ -224,23 +224,34 @@ TEST(Extrusion, PickingReportsTheSubPathsTag) {
     const ZcView3D& v = *driver.GetView();
 
     const ZcBrush ownBrush(ZcColor(200, 0, 0)), callBrush(ZcColor(0, 200, 0));
-    EchoTag first, second;
+    EchoTag first, second, caller;
+    int callRecord = 0;
     ZcPath outline;
     AddSquare(outline, 100, 200, &ownBrush, nullptr, &first);
     AddSquare(outline, 600, 200, nullptr, nullptr, &second);  // named by the call's brush
+    // Untagged: carries the call's own tag. Chained between the two tagged ones, so both its caps and its
+    // side faces come after a tagged sub-path's.
+    AddSquare(outline, 1100, 200, nullptr, nullptr, nullptr);
+    EchoTag* const tags[] = {&first, &second, &caller};
     // Picks at a point of the plot space; answers the tag that received the hit and its record.
     auto pick = [&](const ZcPoint3D& at, int32_t caps) -> std::pair<EchoTag*, void*> {
         const ZcPoint3D q = v.FullTransform().TransformPoint(at);
-        first.delivered = second.delivered = nullptr;
+        for (EchoTag* t : tags) t->delivered = nullptr;
         driver.GetPickDriver().SetPickRect(1, {{q.x - 6, q.y - 6}, {q.x + 6, q.y + 6}});
+        driver.SetTag(&caller, &callRecord);
         EXPECT_EQ(ZcDrawExtrudedPath(driver, outline, 50.0f, callBrush, ZcPen(ZcColor()), caps), 1);
         EXPECT_EQ(driver.GetPickDriver().GetTagObject(), nullptr);  // cleared at the end of the call
         const int32_t hit = driver.GetPickDriver().TakeHit();
-        EXPECT_TRUE(!first.delivered || !second.delivered);
-        if (first.delivered) return {&first, first.delivered};
-        if (second.delivered) return {&second, second.delivered};
-        EXPECT_EQ(hit, 0);
-        return {nullptr, nullptr};
+        std::pair<EchoTag*, void*> got{nullptr, nullptr};
+        for (EchoTag* t : tags) {
+            if (!t->delivered) continue;
+            EXPECT_EQ(got.first, nullptr);  // one tag at most
+            got = {t, t->delivered};
+        }
+        if (!got.first) {
+            EXPECT_EQ(hit, 0);
+        }
+        return got;
     };
     using Hit = std::pair<EchoTag*, void*>;
     void* const own = const_cast<ZcBrush*>(&ownBrush);
@@ -248,12 +259,13 @@ TEST(Extrusion, PickingReportsTheSubPathsTag) {
     // Caps: the middle of each square's near or far cap, and the gap between the squares.
     EXPECT_EQ(pick({200, 300, 0}, 1), Hit(&first, own));
     EXPECT_EQ(pick({700, 300, 0}, 1), Hit(&second, call));
+    EXPECT_EQ(pick({1200, 300, 0}, 1), Hit(&caller, &callRecord));
     EXPECT_EQ(pick({450, 300, 0}, 1), Hit(nullptr, nullptr));
     // Side faces alone: the middle of every side hits its own square's tag, or nothing when turned away.
     const struct {
         float x;
         Hit expected;
-    } squares[] = {{100, {&first, own}}, {600, {&second, call}}};
+    } squares[] = {{100, {&first, own}}, {600, {&second, call}}, {1100, {&caller, &callRecord}}};
     for (const auto& sq : squares) {
         int hits = 0;
         const ZcPoint3D sides[] = {
