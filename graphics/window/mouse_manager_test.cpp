@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -327,6 +328,62 @@ TEST_F(MouseTest, APendingClickFiresAfterTheDoubleClickTimeUnlessSomethingComesF
         box->Release();
         pl::testing::AdvanceClock(1000);  // no double click carries over to the next script
     }
+}
+
+TEST_F(MouseTest, AFullTimerTableLosesNoClick) {
+    // No timer slot is free: the manager that would have waited acts on the press at once.
+    std::vector<std::unique_ptr<ZcTimer>> taken;
+    for (int i = 0; i < ZcTimer::kSlots; ++i) {
+        taken.push_back(std::make_unique<ZcTimer>(window_));
+        ASSERT_EQ(taken.back()->Start(60000), ZC_OK);
+    }
+    DelayingManager manager;
+    BoxSelection* box = Box(ZcRect({20, 20}, {80, 60}));
+    box->immediate = 0;
+    ASSERT_EQ(box->Select(), ZC_OK);
+    window_->SetMouseManager(&manager);
+    log_.clear();
+    Press(50, 40);
+    Release(50, 40);
+    EXPECT_EQ(manager.lastStart, ZC_E_NOMEMORY);
+    EXPECT_EQ(manager.IsClickPending(), 0);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "click"), 1);
+    pl::testing::AdvanceClock(2000);
+    EXPECT_TRUE(manager.clicks.empty());  // and no second, late one
+    window_->SetMouseManager(ZcTheSelectManager());
+    window_->SetSelection(nullptr);
+    box->Release();
+}
+
+TEST_F(MouseTest, AWindowThatGoesTakesItsPendingClickWithIt) {
+    // The click timer names the window it waits for; once that window is gone it must not fire.
+    struct Recorder : DelayingManager {
+        void OnClickTimeout(ZcWindow* window, ZcClickTimer* timer) override {
+            window->GetHwnd();  // a freed window would be used here
+            DelayingManager::OnClickTimeout(window, timer);
+        }
+        void Deactivate() override {
+            ++deactivations;
+            DelayingManager::Deactivate();
+        }
+        int deactivations = 0;
+    } manager;
+    HWND other = CreateWindowExA(0, mousetest::kClass, "other", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    auto* going = new ZcWindow();
+    ASSERT_EQ(going->AttachHwnd(other), ZC_OK);
+    going->SetMouseManager(&manager);
+    BoxSelection* box = new BoxSelection(going, nullptr, ZcRect({0, 0}, {10, 10}), nullptr);
+    ASSERT_EQ(manager.StartClickTimer(going, box, ZcPoint(5, 5)), ZC_OK);
+    box->SetOwner(nullptr);
+    going->Release();
+    EXPECT_EQ(manager.GetClickTimer(), nullptr);
+    EXPECT_EQ(manager.deactivations, 1);
+    pl::testing::AdvanceClock(2000);
+    EXPECT_TRUE(manager.clicks.empty());
+    EXPECT_EQ(pl::testing::LiveTimers(), 0u);
+    DestroyWindow(other);
 }
 
 TEST_F(MouseTest, AClickTimerThatCannotStartLeavesNoClickPending) {

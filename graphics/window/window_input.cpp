@@ -1,5 +1,6 @@
 // ZcWindow: the current selection and mouse manager, and the handlers that pass input on to them.
 #include "framework/objects/cursor.h"
+#include "graphics/window/click_timer.h"
 #include "graphics/window/mouse_manager.h"
 #include "graphics/window/select_manager.h"
 #include "graphics/window/selection.h"
@@ -10,6 +11,13 @@
 #include "zcwin/user.h"
 
 ZcWindow::~ZcWindow() {
+    // A click the manager still waits on here would fire into a freed window.
+    if (ZcMouseManager* manager = mouseManager_) {
+        mouseManager_ = nullptr;
+        const ZcClickTimer* timer = manager->GetClickTimer();
+        if (timer && timer->GetWindow() == this) manager->CancelClickTimer();
+        manager->Deactivate();
+    }
     ZcReleaseAndNull(selection_);
     ZcReleaseAndNull(pressedSelection_);
     for (ZcCursor*& cursor : cursors_) ZcReleaseAndNull(cursor);
