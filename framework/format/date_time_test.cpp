@@ -88,6 +88,32 @@ TEST_F(DateTime, FieldsFromSerials) {
     }
 }
 
+TEST_F(DateTime, TwelveHourClockAtNoonAndMidnight) {
+    // Hour, minute -> the hour on the 12-hour clock, from fields, from a serial and from a parsed text.
+    const struct {
+        int32_t hour, minute, hour12;
+        const char* text;
+    } cases[] = {
+        {0, 15, 12, "12:15 AM"},  {1, 0, 1, "1:00 AM"},  {11, 59, 11, "11:59 AM"},
+        {12, 30, 12, "12:30 PM"}, {13, 5, 1, "1:05 PM"}, {23, 0, 11, "11:00 PM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ZcDateTime fields;
+        fields.SetFields(1995, 3, 4, c.hour, c.minute, 0);
+        EXPECT_EQ(fields.Hour12(), c.hour12);
+        ZcDateTime serial;
+        ASSERT_EQ(serial.SetSerial(35000 + (c.hour * 60 + c.minute) / 1440.0), ZC_OK);
+        EXPECT_EQ(serial.Hour(), c.hour);
+        EXPECT_EQ(serial.Hour12(), c.hour12);
+        ZcDateTime parsed;
+        ASSERT_EQ(parsed.Parse(c.text), ZC_OK);
+        EXPECT_EQ(parsed.Hour(), c.hour);
+        EXPECT_EQ(parsed.Minute(), c.minute);
+        EXPECT_EQ(parsed.Hour12(), c.hour12);
+    }
+}
+
 struct ParseCase {
     int32_t order;
     const char* text;

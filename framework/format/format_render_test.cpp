@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "framework/format/date_time.h"
 #include "framework/format/format_group.h"
@@ -91,6 +92,9 @@ TEST_F(FormatRender, DatesAndTimes) {
         {"hh:mm AM/PM", (13 * 60 + 5) / 1440.0, "01:05 PM"},
         {"h:mm am/pm", (9 * 60 + 30) / 1440.0, "9:30 am"},
         {"h:mm a/p", (21 * 60) / 1440.0, "9:00 p"},
+        {"h:mm AM/PM", serial35000 + (12 * 60 + 30) / 1440.0, "12:30 PM"},  // noon
+        {"h:mm AM/PM", serial35000 + 15 / 1440.0, "12:15 AM"},              // midnight
+        {"hh:mm AM/PM", serial35000 + (11 * 60 + 59) / 1440.0, "11:59 AM"},
         {"hh:mm:ss", 0.5 + 1.0 / 86400, "12:00:01"},
         {"[h]:mm", 1.5, "36:00"},
         {"[mm]:ss", 1.5 / 24, "90:00"},
@@ -120,6 +124,14 @@ TEST_F(FormatRender, DateValueUsesItsFields) {
     std::string out;
     ASSERT_EQ(group.Format(&date, out, nullptr, nullptr, nullptr), ZC_OK);
     EXPECT_EQ(out, "1995-03-04 05:06:07");
+    // The 12-hour clock reads the value's own fields at noon and midnight.
+    ASSERT_EQ(group.SetCode("h:mm AM/PM", &position), ZC_OK);
+    for (const auto& [hour, text] : {std::pair{12, "12:30 PM"}, std::pair{0, "12:30 AM"}}) {
+        date.SetFields(1995, 3, 4, hour, 30, 0);
+        ASSERT_EQ(date.ComputeSerial(), ZC_OK);
+        ASSERT_EQ(group.Format(&date, out, nullptr, nullptr, nullptr), ZC_OK);
+        EXPECT_EQ(out, text);
+    }
 }
 
 TEST_F(FormatRender, TextValuesAndSections) {
