@@ -150,6 +150,18 @@ TEST_F(TxGdi2Test, KerningPairNarrowsAV) {
     EXPECT_EQ(av, static_cast<int32_t>((2 * 1366 + kern) * scale));
     EXPECT_LT(av, 2 * a);
     EXPECT_LT(va, 2 * a);
+    // Pairs whose two orders kern differently: each order is looked up on its own, as in the file.
+    for (const char* pair : {"To", "oT", "LT", "TL"}) {
+        SCOPED_TRACE(pair);
+        FT_Vector amount{};
+        ASSERT_EQ(FT_Get_Kerning(file.get(), FT_Get_Char_Index(file.get(), pair[0]),
+                                 FT_Get_Char_Index(file.get(), pair[1]), FT_KERNING_UNSCALED, &amount),
+                  0);
+        EXPECT_EQ(tx.GetKerning(pair[0], pair[1]), amount.x);
+    }
+    EXPECT_EQ(tx.GetKerning('T', 'o'), -227);
+    EXPECT_EQ(tx.GetKerning('o', 'T'), 0);
+    EXPECT_LT(tx.MeasureText("To", 0), tx.MeasureText("oT", 0));
     tx.ReleaseHDC();
 }
 

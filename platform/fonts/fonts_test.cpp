@@ -1,6 +1,8 @@
 // Face matching, enumeration, metrics, widths and kerning on the installed Liberation faces and the
 // fixture faces.
+#include <ft2build.h>
 #include <gtest/gtest.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <vector>
@@ -244,33 +246,63 @@ TEST(FontMetrics, Utf8TextMeasuresByCharacter) {
     EXPECT_GT(size.cx, 0);
 }
 
+// The amount the selected font lists for a pair, 0 when it lists none.
+int KernAmount(HDC dc, char first, char second) {
+    std::vector<KERNINGPAIR> pairs(GetKerningPairsA(dc, 0, nullptr));
+    pairs.resize(GetKerningPairsA(dc, static_cast<DWORD>(pairs.size()), pairs.data()));
+    for (const KERNINGPAIR& p : pairs)
+        if (p.wFirst == static_cast<BYTE>(first) && p.wSecond == static_cast<BYTE>(second))
+            return p.iKernAmount;
+    return 0;
+}
+
+// The pair's amount in the face file's own units, as FreeType reads it.
+long FileKernAmount(char first, char second) {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    FT_Vector amount{};
+    if (FT_Init_FreeType(&library) == 0 &&
+        FT_New_Face(library, "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", 0, &face) ==
+            0)
+        FT_Get_Kerning(face, FT_Get_Char_Index(face, first), FT_Get_Char_Index(face, second),
+                       FT_KERNING_UNSCALED, &amount);
+    if (face) FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return amount.x;
+}
+
+TEST(FontKerning, PairAmountsByHeightAndOrder) {
+    // At a height of the em size (2048) the amounts are the file's; each order of a pair is its own.
+    const struct {
+        LONG height;
+        char first, second;
+        int amount;
+    } cases[] = {
+        {-2048, 'A', 'V', -152}, {-1024, 'A', 'V', -76}, {-2048, 'T', 'o', -227}, {-2048, 'o', 'T', 0},
+        {-1024, 'T', 'o', -114}, {-1024, 'o', 'T', 0},   {-2048, 'L', 'T', -152}, {-2048, 'T', 'L', 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.first << c.second << " at " << c.height);
+        TestCanvas canvas;
+        ScopedFont font(canvas.dc(), Logical("Arial", c.height));
+        EXPECT_EQ(KernAmount(canvas.dc(), c.first, c.second), c.amount);
+        if (c.height == -2048) {
+            EXPECT_EQ(FileKernAmount(c.first, c.second), c.amount);
+        }
+    }
+}
+
 TEST(FontKerning, PairChangesTheWidthOfAV) {
     TestCanvas canvas;
     ScopedFont font(canvas.dc(), Logical("Arial", -2048));
     const DWORD count = GetKerningPairsA(canvas.dc(), 0, nullptr);
-    ASSERT_GT(count, 0u);
-    std::vector<KERNINGPAIR> pairs(count);
-    ASSERT_EQ(GetKerningPairsA(canvas.dc(), count, pairs.data()), count);
-    int av = 0;
-    for (const KERNINGPAIR& p : pairs)
-        if (p.wFirst == 'A' && p.wSecond == 'V') av = p.iKernAmount;
-    EXPECT_EQ(av, -152);
+    ASSERT_GT(count, 3u);
     SIZE size{};
     ASSERT_TRUE(GetTextExtentPoint32A(canvas.dc(), "AV", 2, &size));
-    EXPECT_EQ(size.cx + av, 1366 + 1366 - 152);
+    EXPECT_EQ(size.cx + KernAmount(canvas.dc(), 'A', 'V'), 1366 + 1366 - 152);
     // Fewer asked than there are: that many copied.
+    std::vector<KERNINGPAIR> pairs(count);
     EXPECT_EQ(GetKerningPairsA(canvas.dc(), 3, pairs.data()), 3u);
-}
-
-TEST(FontKerning, AmountsScaleWithTheHeight) {
-    TestCanvas canvas;
-    ScopedFont font(canvas.dc(), Logical("Arial", -1024));
-    std::vector<KERNINGPAIR> pairs(GetKerningPairsA(canvas.dc(), 0, nullptr));
-    GetKerningPairsA(canvas.dc(), static_cast<DWORD>(pairs.size()), pairs.data());
-    int av = 0;
-    for (const KERNINGPAIR& p : pairs)
-        if (p.wFirst == 'A' && p.wSecond == 'V') av = p.iKernAmount;
-    EXPECT_EQ(av, -76);
 }
 
 TEST(FontObjects, BadInputAnswersFailure) {
