@@ -107,6 +107,28 @@ TEST_F(PickDriverTest, ExactBeatsHeldLinesAndALaterLineBeatsAFill) {
     EXPECT_NE(std::find(tag.released.begin(), tag.released.end(), &a), tag.released.end());
 }
 
+TEST_F(PickDriverTest, EachSideOfAnUnfilledRectangleIsALine) {
+    // The pick point (50, 0) lies near one side only; the last case is the outline's closing edge.
+    const struct {
+        ZcRectF r;
+        float distance;
+    } cases[] = {
+        {{{0, -50}, {100, 3}}, 3.0f},     // y2: the second edge
+        {{{-100, -50}, {47, 50}}, 3.0f},  // x2: the third edge
+        {{{52, -50}, {200, 50}}, 2.0f},   // x1: the first edge
+        {{{0, -4}, {100, 50}}, 4.0f},     // y1: the closing edge, from the last corner back to the first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        pick.SetPickRect(1, {{44, -6}, {56, 6}});
+        pick.SetPartTag(&tag, &a);
+        pick.DrawRectangle(c.r, ZcDefaultBrush, solid);
+        EXPECT_EQ(pick.GetHit().exact, 0);
+        EXPECT_FLOAT_EQ(pick.GetHit().distance, c.distance);
+        EXPECT_EQ(Winner(), &a);
+    }
+}
+
 TEST_F(PickDriverTest, FilledPolygonIsHitByContainmentOnly) {
     ZcPointFList tri;
     tri.Append({52, -10});

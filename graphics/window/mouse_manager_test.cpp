@@ -383,6 +383,8 @@ TEST_F(MouseTest, AWindowThatGoesTakesItsPendingClickWithIt) {
     pl::testing::AdvanceClock(2000);
     EXPECT_TRUE(manager.clicks.empty());
     EXPECT_EQ(pl::testing::LiveTimers(), 0u);
+    EXPECT_EQ(box->GetRefCount(), 0);  // the timer's reference went with it
+    box->Release();
     DestroyWindow(other);
 }
 
