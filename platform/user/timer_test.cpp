@@ -1,3 +1,5 @@
+#include "platform/user/timer.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/user/user_test_fixture.h"
@@ -43,6 +45,21 @@ TEST_F(UserTest, TimersFireWhenTheClockPassesThemAndNotBefore) {
     EXPECT_EQ(pl::testing::LiveTimers(), 1u);
     DestroyWindow(h);
     EXPECT_EQ(pl::testing::LiveTimers(), 0u);
+}
+
+TEST_F(UserTest, MissedPeriodsCollapseIntoOneTimerMessage) {
+    HWND h = Make(usertest::kPlain, WS_POPUP, RECT{0, 0, 10, 10});
+    ASSERT_EQ(SetTimer(h, 5, 100, nullptr), UINT_PTR{5});
+    // Five and a half periods pass while nobody takes messages: one WM_TIMER, and the next period
+    // counts from when it was taken.
+    pl::user::AdvanceClockTo(pl::user::Now() + 550);
+    pl::testing::PumpMessages();
+    EXPECT_EQ(Received(WM_TIMER, h).size(), 1u);
+    pl::testing::AdvanceClock(99);
+    EXPECT_EQ(Received(WM_TIMER, h).size(), 1u);
+    pl::testing::AdvanceClock(1);
+    EXPECT_EQ(Received(WM_TIMER, h).size(), 2u);
+    KillTimer(h, 5);
 }
 
 TEST_F(UserTest, ThreadTimersGetTheirOwnIdsAndResetOnRestart) {
