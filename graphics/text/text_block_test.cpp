@@ -68,6 +68,8 @@ TEST(TextBlockLines, BreaksAndWrapping) {
         {"aa bb", 0, 0, 5, {"aa bb"}},                  // no wrap: one line whatever its width
         {"hello world", 1, 0, 25, {"hello", "world"}},  // a word wider than the rectangle stands alone
         {"aa bb cc", 1, 0, 55, {"aa bb", "cc"}},
+        {"aa bb cc", 1, 0, 50, {"aa bb", "cc"}},  // a line exactly as long as the room fits
+        {"aa bb cc", 1, 0, 49, {"aa", "bb", "cc"}},
         {"aa\tbb  cc", 1, 0, 40, {"aa", "bb ", "cc"}},
         {"aa bb\r\ncc dd", 1, 0, 55, {"aa bb", "cc dd"}},
         {"aa bb cc", 1, -1, 25, {"aa bb cc"}},  // wrap is ignored while the block grows
