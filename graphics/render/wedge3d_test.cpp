@@ -52,7 +52,7 @@ TEST(Wedge, ArcPointsFollowTheStepAndEndAtTheSweep) {
         EXPECT_NE(ZcDrawUnitWedge(s.driver, kFill, kPen, 90.0f, 1.0f, c.step, 0, 0, 0), 0);
         // The visible cap is the sector: the arc points and then the centre.
         const auto caps = s.Polys(c.angles.size() + 1);
-        ASSERT_FALSE(caps.empty()) << c.step;
+        ASSERT_EQ(caps.size(), 1u) << c.step;
         const auto& pts = caps[0].blocks[0];
         const ZcTransform3D& t = s.driver.GetView()->FullTransform();
         for (size_t i = 0; i < c.angles.size(); ++i) {
@@ -78,8 +78,8 @@ TEST(Wedge, FullSweepHasWholeDiscCapsAndNoRadii) {
     Scene s;
     s.Enter3D(-1);
     EXPECT_NE(ZcDrawUnitWedge(s.driver, kFill, kPen, 360.0f, 1.0f, 30, 0, 0, 0), 0);
-    // 13 arc points; a disc cap carries no centre point, and no radius line is drawn.
-    EXPECT_FALSE(s.Polys(13).empty());
+    // One visible disc cap of 13 arc points; it carries no centre point, and no radius line is drawn.
+    EXPECT_EQ(s.Polys(13).size(), 1u);
     EXPECT_TRUE(s.Polys(14).empty());
     const ZcTransform3D& t = s.driver.GetView()->FullTransform();
     const ZcPoint3D c0 = t.TransformPoint({0, 0, 0}), c1 = t.TransformPoint({0, 0, 1});

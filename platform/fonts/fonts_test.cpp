@@ -241,9 +241,13 @@ TEST(FontMetrics, Utf8TextMeasuresByCharacter) {
     SIZE size{};
     ASSERT_TRUE(GetTextExtentPoint32A(canvas.dc(), "\xC3\xA9", 2, &size));
     EXPECT_EQ(size.cx, e.abcA + static_cast<LONG>(e.abcB) + e.abcC);
-    // A lone continuation byte and a cut sequence each stand for one character.
+    // A lone continuation byte and a cut sequence each stand for one character, their Latin-1 one.
+    ABC copyright{}, tilde{};
+    ASSERT_TRUE(GetCharABCWidthsA(canvas.dc(), 0xA9, 0xA9, &copyright));
+    ASSERT_TRUE(GetCharABCWidthsA(canvas.dc(), 0xC3, 0xC3, &tilde));
     ASSERT_TRUE(GetTextExtentPoint32A(canvas.dc(), "\xA9\xC3", 2, &size));
-    EXPECT_GT(size.cx, 0);
+    EXPECT_EQ(size.cx, copyright.abcA + static_cast<LONG>(copyright.abcB) + copyright.abcC + tilde.abcA +
+                           static_cast<LONG>(tilde.abcB) + tilde.abcC);
 }
 
 // The amount the selected font lists for a pair, 0 when it lists none.
