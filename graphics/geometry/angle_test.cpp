@@ -31,10 +31,14 @@ TEST(Angle, CosineAndSineFromTheTable) {
         float a;
         float cos, sin;
     } cases[] = {
-        {90, -0.0f, 1},       {180, -1, T[90]},
-        {-90, 0.0f, -1},      {450, -0.0f, 1},
-        {30, T[30], T[60]},   {270, T[90], -1},
-        {-30, T[30], -T[60]}, {45.5f, T[45] + (T[46] - T[45]) * 0.5f, T[45] + (T[44] - T[45]) * 0.5f},
+        {90, -0.0f, 1},
+        {180, -1, 0.0f},
+        {-90, 0.0f, -1},
+        {450, -0.0f, 1},
+        {30, 0.866025388f, 0.5f},
+        {270, 0.0f, -1},
+        {-30, 0.866025388f, -0.5f},
+        {45.5f, 0.700882554f, 0.713223279f},  // halfway between the table's 45 and 46 degrees
     };
     for (const Case& c : cases) {
         const float cs = ZcCosDeg(c.a), sn = ZcSinDeg(c.a);
@@ -63,9 +67,10 @@ TEST(Angle, HugeAndNonFiniteAnglesEnd) {
     EXPECT_TRUE(std::isnan(ZcNormalizeDegrees(std::nanf(""))));
     EXPECT_TRUE(std::isnan(ZcCosDeg(-inf)));
     EXPECT_TRUE(std::isnan(ZcSinDeg(std::nanf(""))));
-    EXPECT_EQ(ZcCosDeg(3.6e30f), ZcCosDeg(std::fmod(3.6e30f, 360.0f)));
-    EXPECT_EQ(ZcSinDeg(-1e20f), ZcSinDeg(std::fmod(-1e20f, 360.0f) + 360.0f));
-    EXPECT_EQ(ZcCosDeg(-4e9f + 0.5f), ZcCosDeg(-4e9f));  // a float that large is whole
+    EXPECT_EQ(ZcCosDeg(3.6e30f), -0.809017003f);      // 144 degrees past whole turns
+    EXPECT_EQ(ZcSinDeg(-1e20f), 0.999390841f);        // 88 degrees
+    EXPECT_EQ(ZcCosDeg(-4e9f), 0.766044438f);         // 320 degrees
+    EXPECT_EQ(ZcCosDeg(-4e9f + 0.5f), 0.766044438f);  // a float that large is whole
 }
 
 TEST(Angle, ArcSegmentCount) {
