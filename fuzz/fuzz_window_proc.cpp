@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 pl::testing::PumpMessages(50);
                 break;
             default:
-                switch (in.U8() % 4) {
+                switch (in.U8() % 5) {
                     case 0:
                         window->Move({in.U8(), in.U8()}, {in.U8(), in.U8()});
                         break;
@@ -173,6 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     case 2:
                         window->Enable(in.U8() & 1 ? -1 : 0);
                         break;
+                    case 4:  // the current manager waits on a click on the current part
+                        if (ZcMouseManager* manager = window->GetMouseManager())
+                            manager->StartClickTimer(window, window->GetSelection(), {in.U8(), in.U8()});
+                        break;
                     default:
                         InvalidateRect(hwnd, nullptr, TRUE);
                         UpdateWindow(hwnd);
@@ -181,16 +185,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
         }
     }
-    // Pending clicks and timers end before the window goes.
-    window->SetMouseManager(nullptr);
+    // The window goes as it stands, a click it waits on and its manager's timers among what it leaves;
+    // they must not reach it afterwards.
+    window->Release();
     for (int b = 0; b < 3; ++b) pl::testing::ReleaseMouse(static_cast<pl::testing::MouseButton>(b));
     pl::testing::AdvanceClock(5000);
     pl::testing::PumpMessages();
-    window->SetSelection(nullptr);
-    window->SetPressedSelection(nullptr);
-    window->UnmapHwnd();
-    window->DetachHwnd();
-    window->Release();
     DestroyWindow(hwnd);
     UnregisterClassA(kClass, nullptr);
     pl::testing::ResetUser();
