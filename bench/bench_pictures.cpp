@@ -1,10 +1,13 @@
 // Pictures: reading a large ".bmp" file against reading its bytes, drawing it stretched against Cairo
-// scaling the same pixels, and playing a 10000-record metafile against issuing the same calls directly.
+// scaling the same pixels, drawing a run-length picture that declares far more pixels than its data holds
+// against drawing a plain one of the target's size, and playing a 10000-record metafile against issuing
+// the same calls directly.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,46 @@ void BM_StretchLargeBitmap_Baseline(benchmark::State& state) {
     cairo_surface_destroy(dst);
 }
 BENCHMARK(BM_StretchLargeBitmap_Baseline)->Unit(benchmark::kMillisecond);
+
+// A packed DIB in a movable block, as a picture owns it.
+HGLOBAL Block(const std::vector<uint8_t>& dib) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, dib.size());
+    std::memcpy(GlobalLock(block), dib.data(), dib.size());
+    GlobalUnlock(block);
+    return block;
+}
+
+// 2309 x 24616 pixels declared by 28 bytes of 8-bit runs: a few rows, a delta far up, the end.
+HGLOBAL DeclaredHugeRle() {
+    const uint8_t runs[] = {255, 1, 255, 2, 0, 0, 200, 3, 0, 2, 10, 200, 50, 1, 0, 0, 9, 2, 0, 1};
+    std::vector<uint8_t> dib(40 + 16);
+    const BITMAPINFOHEADER h{40, 2309, 24616, 1, 8, BI_RLE8, uint32_t(sizeof runs), 0, 0, 4, 0};
+    std::memcpy(dib.data(), &h, sizeof h);
+    const uint32_t colors[4] = {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};
+    std::memcpy(dib.data() + 40, colors, sizeof colors);
+    dib.insert(dib.end(), runs, runs + sizeof runs);
+    return Block(dib);
+}
+
+// Copies along x of a picture about 1/10 as wide as tall, in a target 20 pixels high: one copy per
+// column, each a separate stretch.
+const ZcRect kAcross{{0, 0}, {kDrawW - 1, 19}};
+
+void BM_DrawDeclaredHugeRle_Ours(benchmark::State& state) {
+    ZcPictBMP pict(DeclaredHugeRle());
+    MemoryDc target(kDrawW, kDrawH);
+    for (auto _ : state) benchmark::DoNotOptimize(pict.Draw(target.dc, {96, 96}, 5, kAcross));
+}
+BENCHMARK(BM_DrawDeclaredHugeRle_Ours)->Unit(benchmark::kMillisecond);
+
+// The same copies of a plain 8-bit picture of one copy's size.
+void BM_DrawDeclaredHugeRle_Baseline(benchmark::State& state) {
+    const std::vector<uint32_t> px(2 * 20, 0xFF0000);
+    ZcPictBMP pict(Block(pl::dib::testing::PackDib(8, 2, 20, px.data())));
+    MemoryDc target(kDrawW, kDrawH);
+    for (auto _ : state) benchmark::DoNotOptimize(pict.Draw(target.dc, {96, 96}, 5, kAcross));
+}
+BENCHMARK(BM_DrawDeclaredHugeRle_Baseline)->Unit(benchmark::kMillisecond);
 
 // 10000 records: rectangles, lines and polygons of a chart, with a few pen and brush changes.
 void ChartCalls(HDC dc) {

@@ -60,6 +60,10 @@ bool ZcParseDib(const void* bytes, std::size_t available, bool need_bits, ZcDibL
         if (l.table_offset > available) return false;
         std::memcpy(l.masks, p + 40, sizeof l.masks);
         if (!l.masks[0] && !l.masks[1] && !l.masks[2]) return false;
+        // Channels that share bits or have gaps in their mask have no meaning as colours.
+        if ((l.masks[0] & l.masks[1]) | (l.masks[0] & l.masks[2]) | (l.masks[1] & l.masks[2])) return false;
+        for (const uint32_t m : l.masks)
+            if (const uint32_t low = m & (~m + 1); m & (m + low)) return false;
     } else if (bc == 16) {
         l.masks[0] = 0x7C00, l.masks[1] = 0x03E0, l.masks[2] = 0x001F;
     } else if (bc == 32) {

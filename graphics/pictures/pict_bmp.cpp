@@ -7,6 +7,7 @@
 #include "framework/objects/stored_level.h"
 #include "framework/streams/file_stream.h"
 #include "graphics/geometry/member_compare.h"
+#include "support/dib_form.h"
 #include "support/dib_layout.h"
 #include "support/error.h"
 #include "support/sat_math.h"
@@ -18,12 +19,46 @@ namespace {
 constexpr uint16_t kBM = 0x4D42;  // "BM"
 constexpr uint32_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
 constexpr uint32_t kHeadersSize = kFileHeaderSize + sizeof(BITMAPINFOHEADER);
+constexpr uint32_t kCoreHeaderSize = 12;
 // The largest DIB the layout checks can accept: header, masks, a full table and 32-bit pixels.
 constexpr uint64_t kMaxDibBytes = 124 + 12 + 4 * 65536 + 4 * uint64_t(kZcDibMaxPixels) + 4 * kZcDibMaxSide;
 
 // The layout of a locked block, or false when it holds no valid DIB.
 bool LayoutOf(HGLOBAL block, const void* p, ZcDibLayout& l) {
     return p && ZcParseDib(p, GlobalSize(block), true, l);
+}
+
+// One decision for files, stored forms and pasted blocks: the DIB in `block` (its bits at `bits_at` from
+// its start, or behind its colour table when 0) is kept with a 40-byte header, its bits moved up behind
+// the table, and replaced by its 40-byte form with any other header the decoder reads, so that stored
+// charts hold one form. 1107 when the block holds no DIB, 1100 when no memory can be had; the block is
+// the caller's either way.
+int32_t KeepInInfoForm(HGLOBAL& block, uint64_t bits_at) {
+    auto* p = static_cast<uint8_t*>(GlobalLock(block));
+    const std::size_t size = GlobalSize(block);
+    if (!p) return ZcError(ZC_E_UNKNOWNCLASS);
+    uint32_t header = 0;
+    if (size >= sizeof header) std::memcpy(&header, p, sizeof header);
+    if (header == sizeof(BITMAPINFOHEADER)) {
+        ZcDibLayout l;
+        std::size_t from = SIZE_MAX;
+        if (ZcParseDib(p, size, false, l)) from = ZcDibBitsStart(l.bits_offset, l.image_bytes, size, bits_at);
+        if (from != SIZE_MAX && from != l.bits_offset)
+            std::memmove(p + l.bits_offset, p + from, l.image_bytes);
+        GlobalUnlock(block);
+        return from != SIZE_MAX ? ZC_OK : ZcError(ZC_E_UNKNOWNCLASS);
+    }
+    std::vector<uint8_t> form;
+    const bool valid = ZcDibInfoHeaderForm(p, size, bits_at, form);
+    GlobalUnlock(block);
+    if (!valid) return ZcError(ZC_E_UNKNOWNCLASS);
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, form.size());
+    if (!copy) return ZcError(ZC_E_NOMEMORY);
+    std::memcpy(GlobalLock(copy), form.data(), form.size());
+    GlobalUnlock(copy);
+    GlobalFree(block);
+    block = copy;
+    return ZC_OK;
 }
 
 }  // namespace
@@ -79,16 +114,18 @@ int32_t ZcPictBMP::SetFromGlobal(HGLOBAL dib) {
     const size_t size = dib ? GlobalSize(dib) : 0;
     if (size == 0) return ZC_OK;
     const void* from = GlobalLock(dib);
-    ZcDibLayout l;
-    const bool valid = LayoutOf(dib, from, l);
-    HGLOBAL copy = valid ? GlobalAlloc(GMEM_MOVEABLE, size) : nullptr;
+    if (!from) return ZcError(ZC_E_UNKNOWNCLASS);
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
     if (copy) {
         std::memcpy(GlobalLock(copy), from, size);
         GlobalUnlock(copy);
     }
-    if (from) GlobalUnlock(dib);
-    if (!valid) return ZcError(ZC_E_UNKNOWNCLASS);
+    GlobalUnlock(dib);
     if (!copy) return ZcError(ZC_E_NOMEMORY);
+    if (const int32_t status = KeepInInfoForm(copy, 0); status != ZC_OK) {
+        GlobalFree(copy);
+        return status;
+    }
     dib_ = copy;
     UpdateHeaders();
     return ZC_OK;
@@ -111,34 +148,26 @@ int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
     const uint32_t own_offset = fh.bfOffBits;
     uint64_t total = file_size != 0 ? uint64_t(file_size) : fh.bfSize;
     if (fh.bfType != kBM) return ZcError(ZC_E_UNKNOWNCLASS);
-    // Both headers must be there, and the bytes the header counts must be present, before anything
-    // is allocated.
+    // The file header and a core header at least must be there, and the bytes the header counts must be
+    // present, before anything is allocated.
     const int64_t remaining = stream.Remaining();
-    if (total < kHeadersSize || total - kFileHeaderSize > kMaxDibBytes ||
+    if (total < kFileHeaderSize + kCoreHeaderSize || total - kFileHeaderSize > kMaxDibBytes ||
         (remaining >= 0 && uint64_t(remaining) < total - kFileHeaderSize))
         return ZcError(ZC_E_UNKNOWNCLASS);
     const uint64_t size = total - kFileHeaderSize;
     uint32_t header_size = 0;
     stream.Read(&header_size, 4);
     int32_t status = stream.GetStatus();
-    if (status == ZC_OK && header_size != sizeof(BITMAPINFOHEADER)) status = ZcError(ZC_E_UNKNOWNCLASS);
+    if (status == ZC_OK && !ZcDibKnownHeaderSize(header_size)) status = ZcError(ZC_E_UNKNOWNCLASS);
     HGLOBAL block = nullptr;
     if (status == ZC_OK) status = ZcReadBlock(stream, size - 4, 4, block);
     if (status != ZC_OK) return status;
-    auto* p = static_cast<uint8_t*>(GlobalLock(block));
-    std::memcpy(p, &header_size, 4);
-    ZcDibLayout l;
-    if (status == ZC_OK && !ZcParseDib(p, size, false, l)) status = ZcError(ZC_E_UNKNOWNCLASS);
-    if (status == ZC_OK) {
-        // Bits the file placed after a gap are moved up behind the colour table, where drawing and
-        // the stored form expect them.
-        const uint64_t own = own_offset >= kFileHeaderSize ? own_offset - kFileHeaderSize : 0;
-        if (own > l.bits_offset && own <= size && l.image_bytes <= size - own)
-            std::memmove(p + l.bits_offset, p + own, l.image_bytes);
-        else if (l.image_bytes > size - l.bits_offset)
-            status = ZcError(ZC_E_UNKNOWNCLASS);
-    }
+    std::memcpy(GlobalLock(block), &header_size, 4);
     GlobalUnlock(block);
+    // Bits the file placed after a gap are moved up behind the colour table, where drawing and the stored
+    // form expect them.
+    const uint64_t own = own_offset >= kFileHeaderSize ? own_offset - kFileHeaderSize : 0;
+    status = KeepInInfoForm(block, own);
     if (status != ZC_OK) {
         GlobalFree(block);
         return status;

@@ -13,6 +13,7 @@
 #include "framework/streams/data_archive.h"
 #include "graphics/pictures/pict_bmp.h"
 #include "graphics/pictures/pict_wmf.h"
+#include "graphics/pictures/picture_services.h"
 #include "platform/dib/dib_testhooks.h"
 #include "platform/gdi/test_canvas.h"
 #include "platform/kernel/global_memory_testhooks.h"
@@ -197,6 +198,149 @@ TEST(Pict, BitmapFormatFaultsLeaveAnEmptyPicture) {
     }
 }
 
+// A header form other programs write, for a 2 x 2 picture: red, blue over black, white.
+struct HeaderForm {
+    const char* what;
+    uint32_t header;  // 12: the core header
+    uint16_t bits;
+    uint32_t compression;
+    bool top_down = false;
+    uint32_t colors = 0;    // table entries written (indexed forms)
+    uint32_t trailing = 0;  // bytes after the bits (a colour profile)
+    uint32_t red_mask = 0, blue_mask = 0;
+};
+
+void Put(std::vector<uint8_t>& out, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+// The DIB of the form (no file header); `bits_at` receives where its bits start.
+std::vector<uint8_t> FormDib(const HeaderForm& f, std::size_t& bits_at) {
+    const uint32_t rgb[4] = {0xFF0000, 0x0000FF, 0x000000, 0xFFFFFF};  // top row first
+    const bool fields = f.compression == BI_BITFIELDS;
+    const uint32_t masks[3] = {f.red_mask, !fields ? 0u : f.bits == 16 ? 0x07E0u : 0xFF00u, f.blue_mask};
+    std::vector<uint8_t> d;
+    Put(d, f.header, 4);
+    if (f.header == 12) {
+        Put(d, 2, 2), Put(d, 2, 2), Put(d, 1, 2), Put(d, f.bits, 2);
+    } else {
+        Put(d, 2, 4), Put(d, f.top_down ? uint32_t(-2) : 2u, 4), Put(d, 1, 2), Put(d, f.bits, 2);
+        Put(d, f.compression, 4), Put(d, 0, 4), Put(d, 2835, 4), Put(d, 2835, 4), Put(d, f.colors, 4),
+            Put(d, 0, 4);
+        if (fields || f.header > 40)
+            for (uint32_t m : masks) Put(d, m, 4);
+        d.resize(std::max<std::size_t>(d.size(), f.header), 0);
+    }
+    for (uint32_t i = 0; i < f.colors; ++i) Put(d, rgb[i], f.header == 12 ? 3 : 4);
+    bits_at = d.size();
+    const std::size_t stride = (f.bits * 2 + 31) / 32 * 4;
+    for (int row = 0; row < 2; ++row) {
+        const int y = f.top_down ? row : 1 - row;
+        const std::size_t start = d.size();
+        for (int x = 0; x < 2; ++x) {
+            const uint32_t c = rgb[2 * y + x];
+            const uint32_t r = c >> 16, g = c >> 8 & 0xFF, b = c & 0xFF;
+            if (f.bits == 8) Put(d, uint32_t(2 * y + x), 1);
+            if (f.bits == 24) Put(d, b | g << 8 | r << 16, 3);
+            if (f.bits == 16) Put(d, (r >> 3) << 11 | (g >> 2) << 5 | b >> 3, 2);
+            if (f.bits == 32) {
+                uint32_t v = 0;
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t m = masks[k], level = k == 0 ? r : k == 1 ? g : b;
+                    if (m) v |= (level << __builtin_ctz(m)) & m;
+                }
+                Put(d, v, 4);
+            }
+        }
+        d.resize(start + stride, 0);
+    }
+    d.resize(d.size() + f.trailing, 0x77);
+    return d;
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::vector<uint8_t> FormFile(const HeaderForm& f) {
+    std::size_t bits_at = 0;
+    const auto dib = FormDib(f, bits_at);
+    std::vector<uint8_t> file = {'B', 'M'};
+    Put(file, 14 + dib.size(), 4), Put(file, 0, 4), Put(file, 14 + bits_at, 4);
+    file.insert(file.end(), dib.begin(), dib.end());
+    return file;
+}
+
+// The form through each road: a file imported, and the DIB pasted in a block.
+int32_t ImportForm(const HeaderForm& f, ZcPictBMP& pict) {
+    const std::string path = TempPath("form.bmp");
+    WriteFile(path, FormFile(f));
+    const int32_t status = pict.ImportFile(path.c_str());
+    std::remove(path.c_str());
+    return status;
+}
+
+int32_t PasteForm(const HeaderForm& f, ZcPictBMP& pict) {
+    std::size_t bits_at = 0;
+    const auto dib = FormDib(f, bits_at);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, dib.size());
+    std::memcpy(GlobalLock(block), dib.data(), dib.size());
+    GlobalUnlock(block);
+    const int32_t status = pict.SetFromGlobal(block);
+    GlobalFree(block);
+    return status;
+}
+
+// Files and pasted blocks of every header form the decoder reads become the same picture, kept (and so
+// stored) with the 40-byte header.
+TEST(Pict, BitmapHeaderFormsOfOtherProgramsLoad) {
+    const HeaderForm forms[] = {
+        {"core, 24 bits", 12, 24, BI_RGB},
+        {"core, 8 bits, table cut at the bits", 12, 8, BI_RGB, false, 4},
+        {"52 bytes, 5-6-5 fields", 52, 16, BI_BITFIELDS, false, 0, 0, 0xF800, 0x001F},
+        {"56 bytes, 32-bit fields in another order", 56, 32, BI_BITFIELDS, false, 0, 0, 0xFF, 0xFF0000},
+        {"108 bytes, 24 bits", 108, 24, BI_RGB},
+        {"124 bytes, 8 bits, a profile after the bits", 124, 8, BI_RGB, false, 4, 64},
+        {"124 bytes, top-down 32-bit fields", 124, 32, BI_BITFIELDS, true, 0, 0, 0xFF0000, 0xFF},
+        {"40 bytes, 32-bit fields", 40, 32, BI_BITFIELDS, false, 0, 0, 0xFF000000, 0xFF0000},
+    };
+    for (const HeaderForm& f : forms) {
+        SCOPED_TRACE(f.what);
+        ZcPictBMP file;
+        ASSERT_EQ(ImportForm(f, file), ZC_OK);
+        EXPECT_EQ(uint32_t{file.InfoHeader().biSize}, 40u);
+        EXPECT_EQ(file.GetSize().y, 2);
+        EXPECT_EQ(DrawGrid(file, 2, 2, ZcPlaceStretch, {{0, 0}, {1, 1}}), "rb\n#.\n");
+        // The clipboard's road: the same DIB in a block (a core table is whole there: nothing says where
+        // the bits start).
+        if (f.header == 12 && f.colors) continue;
+        ZcPictBMP pasted;
+        EXPECT_EQ(PasteForm(f, pasted), ZC_OK);
+        EXPECT_EQ(DibBytes(pasted), DibBytes(file));
+        // Stored and read back as the 40-byte form.
+        int32_t status = -1;
+        const auto stored = zc::testing::Save(&pasted, &status);
+        ASSERT_EQ(status, ZC_OK);
+        ZcObject* back = zc::testing::Load(stored, &ZcPict::ClassInfo, &status);
+        ASSERT_EQ(status, ZC_OK);
+        EXPECT_EQ(DibBytes(*static_cast<ZcPictBMP*>(back)), DibBytes(file));
+        back->Release();
+    }
+    // Header sizes the decoder does not read, and colour masks that share bits, are refused both ways.
+    const HeaderForm refused[] = {
+        {"64 bytes", 64, 24, BI_RGB},
+        {"108 bytes, masks sharing bits", 108, 32, BI_BITFIELDS, false, 0, 0, 0xFFFF00, 0xFF},
+        {"124 bytes, masks with a gap", 124, 32, BI_BITFIELDS, false, 0, 0, 0xFF0F0000, 0xFF},
+    };
+    for (const HeaderForm& f : refused) {
+        SCOPED_TRACE(f.what);
+        ZcPictBMP file, pasted;
+        EXPECT_EQ(ImportForm(f, file), ZC_E_UNKNOWNCLASS);
+        EXPECT_EQ(PasteForm(f, pasted), ZC_E_UNKNOWNCLASS);
+        EXPECT_EQ(pasted.GetData(), nullptr);
+    }
+}
+
 TEST(Pict, BitmapFilesRoundTripAndKeepBytesPastTheirSize) {
     for (const char* name : {"rgb24.bmp", "indexed8.bmp", "mono1.bmp"}) {
         SCOPED_TRACE(name);
@@ -272,13 +416,16 @@ TEST(Pict, MetafileFilesReadTheirFrames) {
     // Without a frame it is stretched under every mode: its own window records set the window.
     for (int mode = 0; mode <= 6; ++mode)
         EXPECT_EQ(DrawGrid(bare, 10, 5, mode, {{0, 0}, {9, 4}}), drawn) << mode;
+    // A header counting 4000 words more than the file holds is read with what the file holds.
+    ZcPictWMF counted_long;
+    ASSERT_EQ(counted_long.ImportFile(Fixture("truncated.wmf").c_str()), ZC_OK);
+    EXPECT_EQ(DrawGrid(counted_long, 10, 5, ZcPlaceStretch, {{0, 0}, {9, 4}}), drawn);
 
     struct Case {
         const char* file;
         int32_t status;
     };
     const Case faults[] = {{"version200.wmf", ZC_E_UNKNOWNCLASS},
-                           {"truncated.wmf", ZC_E_UNKNOWNCLASS},
                            {"rgb24.bmp", ZC_E_UNKNOWNCLASS},
                            {"short.bmp", ZC_E_UNKNOWNCLASS},
                            {"missing.wmf", ZC_E_CANNOTOPEN}};
@@ -291,6 +438,87 @@ TEST(Pict, MetafileFilesReadTheirFrames) {
         EXPECT_EQ(q.HeaderFlag(), 0);
         EXPECT_EQ(q.ExportFile(TempPath("none.wmf").c_str(), 0, 0), ZC_E_NOMEMORY);
     }
+}
+
+// A ".wmf" file of the records: a placeable header with the frame (left, top, right, bottom), then the
+// metafile, whose size word counts `extra` words more than it holds.
+std::vector<uint8_t> WmfFile(const std::vector<int16_t>& frame, std::vector<uint16_t> records,
+                             uint32_t extra) {
+    std::vector<uint8_t> out;
+    Put(out, ZcPlaceableKey, 4), Put(out, 0, 2);
+    for (int16_t v : frame) Put(out, uint16_t(v), 2);
+    Put(out, 1440, 2), Put(out, 0, 4);
+    uint16_t sum = 0;
+    for (std::size_t i = 0; i < out.size(); i += 2) sum ^= uint16_t(out[i] | out[i + 1] << 8);
+    Put(out, sum, 2);
+    records.insert(records.end(), {3, 0, 0});
+    const uint32_t words = 9 + uint32_t(records.size());
+    for (uint32_t w : {1u, 9u, 0x0300u}) Put(out, w, 2);
+    Put(out, words + extra, 4), Put(out, 1, 2), Put(out, 7, 4), Put(out, 0, 2);
+    for (uint16_t w : records) Put(out, w, 2);
+    return out;
+}
+
+// A red 20 x 10 box in a window of that size.
+const std::vector<uint16_t> kRedBox = {5, 0, 0x020C, 10, 20,             // SetWindowExt
+                                       7, 0, 0x02FC, 0,  0x00FF, 0, 0,   // CreateBrushIndirect: red
+                                       4, 0, 0x012D, 0,                  // SelectObject
+                                       7, 0, 0x041B, 10, 20,     0, 0};  // Rectangle
+const char* const kRedBoxGrid = "########\n#rrrrrr#\n#rrrrrr#\n########\n";
+
+TEST(Pict, MetafileFilesOfOtherWritersLoad) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> frame;
+        uint32_t extra;
+        int32_t w, h;
+    };
+    const Case cases[] = {
+        {"size word counting the placeable header", {0, 0, 40, 20}, 11, 40, 20},
+        {"size word far beyond the file", {0, 0, 40, 20}, 4000, 40, 20},
+        {"empty frame: the window's extent", {5, 5, 5, 5}, 0, 20, 10},
+        {"flat frame: the window's extent", {0, 3, 40, 3}, 0, 20, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = TempPath("other.wmf");
+        WriteFile(path, WmfFile(c.frame, kRedBox, c.extra));
+        ZcPictWMF p;
+        ASSERT_EQ(p.ImportFile(path.c_str()), ZC_OK);
+        std::remove(path.c_str());
+        EXPECT_EQ(p.GetSize().x, c.w);
+        EXPECT_EQ(p.GetSize().y, c.h);
+        EXPECT_EQ(DrawGrid(p, 8, 4, ZcPlaceStretch, {{0, 0}, {7, 3}}), kRedBoxGrid);
+        // Stored and read back: the bits' own size word now counts what they hold.
+        int32_t status = -1;
+        const auto stored = zc::testing::Save(&p, &status);
+        ASSERT_EQ(status, ZC_OK);
+        ZcObject* back = zc::testing::Load(stored, &ZcPict::ClassInfo, &status);
+        ASSERT_EQ(status, ZC_OK);
+        EXPECT_EQ(static_cast<ZcPict*>(back)->GetSize().x, c.w);
+        back->Release();
+    }
+}
+
+// A metafile whose playback stops at a damaged record keeps what played and answers the failure, through
+// the picture and through the picture services.
+TEST(Pict, MetafileDamagedRecordIsAnsweredAfterWhatPlayed) {
+    auto records = kRedBox;
+    records.insert(records.end(), {6, 0, 0x0324, 500, 1, 2});  // a polygon counting more than it holds
+    const std::string path = TempPath("damaged.wmf");
+    WriteFile(path, WmfFile({0, 0, 40, 20}, records, 0));
+    ZcPictWMF p;
+    ASSERT_EQ(p.ImportFile(path.c_str()), ZC_OK);
+    std::remove(path.c_str());
+    for (int mode : {ZcPlaceStretch, ZcPlaceAcross}) {
+        SCOPED_TRACE(mode);
+        TestCanvas c(8, 4);
+        EXPECT_EQ(p.Draw(c.dc(), {96, 96}, mode, {{0, 0}, {7, 3}}), ZC_E_UNKNOWNCLASS);
+        EXPECT_NE(c.Grid().find('r'), std::string::npos);
+    }
+    TestCanvas c(8, 4);
+    EXPECT_EQ(ZcDrawPicture(c.dc(), {96, 96}, &p, ZcPlaceFit, {{0, 0}, {7, 3}}), ZC_E_UNKNOWNCLASS);
+    EXPECT_EQ(c.Grid(), kRedBoxGrid);
 }
 
 TEST(Pict, MetafileWritesWithAndWithoutItsHeader) {

@@ -36,6 +36,23 @@ uint64_t CountedBytes(const uint8_t* p, uint64_t available) {
     return bytes;
 }
 
+// The extents of the first window-extent record in the bits (already checked as a whole metafile), or
+// false when there is none.
+bool WindowExtent(const uint8_t* p, uint64_t bytes, int32_t& x, int32_t& y) {
+    constexpr uint16_t kSetWindowExt = 0x020C;
+    for (uint64_t at = kMetaHeaderSize; bytes - at >= 6;) {
+        const uint64_t words = ZcReadLe32(p + at);
+        const uint16_t func = ZcReadLe16(p + at + 4);
+        if (words < 3 || words * 2 > bytes - at || func == 0) return false;
+        if (func == kSetWindowExt && words >= 5) {
+            y = int16_t(ZcReadLe16(p + at + 6)), x = int16_t(ZcReadLe16(p + at + 8));
+            return true;
+        }
+        at += words * 2;
+    }
+    return false;
+}
+
 }  // namespace
 
 HMETAFILE ZcMetafileFromGlobal(HGLOBAL bits) {
@@ -170,15 +187,26 @@ int32_t ZcPictWMF::ReadPlaceable(ZcStream& stream, bool strict) {
     return stream.Seek(-int32_t(ZcPlaceableSize), ZC_SEEK_CURRENT);
 }
 
-int32_t ZcPictWMF::ReadBits(ZcStream& stream, uint64_t bytes) {
-    // The size comes from outside: it must fit the bytes present before anything is allocated.
+int32_t ZcPictWMF::ReadBits(ZcStream& stream, uint64_t bytes, bool fit) {
+    // The size comes from outside: it must fit the bytes present before anything is allocated. A file's
+    // header may count more than the file holds (some writers count the placeable header too): it is
+    // cut to the bytes there.
     const int64_t remaining = stream.Remaining();
+    if (fit && remaining >= 0 && uint64_t(remaining) < bytes) bytes = uint64_t(remaining) & ~uint64_t(1);
     if (bytes < kMinMetafile || bytes > UINT32_MAX || (remaining >= 0 && uint64_t(remaining) < bytes))
         return ZcError(ZC_E_UNKNOWNCLASS);
     HGLOBAL block = nullptr;
     int32_t status = ZcReadBlock(stream, bytes, 0, block);
     if (status != ZC_OK) return status;
-    const bool whole = CountedBytes(static_cast<const uint8_t*>(GlobalLock(block)), bytes) != 0;
+    auto* p = static_cast<uint8_t*>(GlobalLock(block));
+    if (fit && uint64_t(ZcReadLe32(p + 6)) * 2 > bytes)
+        ZcWriteLe16(p + 6, uint32_t(bytes / 2)), ZcWriteLe16(p + 8, uint32_t(bytes / 2) >> 16);
+    const bool whole = CountedBytes(p, bytes) != 0;
+    // A frame without size draws nothing: the metafile's own window gives it one.
+    int32_t x = 0, y = 0;
+    if (whole && headerFlag_ && (pict_.xExt == 0 || pict_.yExt == 0) && WindowExtent(p, bytes, x, y) &&
+        x != 0 && y != 0)
+        pict_.xExt = std::abs(x), pict_.yExt = std::abs(y);
     GlobalUnlock(block);
     if (!whole) status = ZcError(ZC_E_UNKNOWNCLASS);
     if (status == ZC_OK) {
@@ -222,7 +250,7 @@ int32_t ZcPictWMF::ImportFile(const char* path) {
     }
     file.Seek(-int32_t(kMetaHeaderSize), ZC_SEEK_CURRENT);
     const uint64_t words = ZcReadLe16(h + 6) | uint64_t(ZcReadLe16(h + 8)) << 16;
-    status = ReadBits(file, words * 2);
+    status = ReadBits(file, words * 2, true);
     if (status != ZC_OK) Clear();
     return status;
 }
@@ -269,7 +297,7 @@ int32_t ZcPictWMF::ReadBody(ZcArchive& ar, int32_t) {
         }
     }
     if (ar.IsHealthy())
-        ar.SetError(count < 0 ? ZC_E_UNKNOWNCLASS : ReadBits(*ar.GetStream(), uint64_t(count)));
+        ar.SetError(count < 0 ? ZC_E_UNKNOWNCLASS : ReadBits(*ar.GetStream(), uint64_t(count), false));
     if (!ar.IsHealthy()) Clear();
     return ZcEndLevel(ar, ZcPict::Read(ar));
 }
@@ -282,14 +310,14 @@ int32_t ZcPictWMF::Read(ZcArchive& ar) {
     return ZcReadLevel(ar, *this);
 }
 
-void ZcPictWMF::PlayCopy(HDC dc, const POINT& origin, const ZcPoint& at, const ZcPoint& size) {
+bool ZcPictWMF::PlayCopy(HDC dc, const POINT& origin, const ZcPoint& at, const ZcPoint& size) {
     SetMapMode(dc, MM_ANISOTROPIC);
     SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
     OffsetViewportOrgEx(dc, at.x, at.y, nullptr);
     SetViewportExtEx(dc, size.x, size.y, nullptr);
     SetWindowOrgEx(dc, 0, 0, nullptr);
     SetWindowExtEx(dc, std::abs(pict_.xExt), std::abs(pict_.yExt), nullptr);
-    PlayMetaFile(dc, Metafile());
+    return PlayMetaFile(dc, Metafile());
 }
 
 int32_t ZcPictWMF::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const ZcRect& target) {
@@ -306,6 +334,8 @@ int32_t ZcPictWMF::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
     const auto at = [](int64_t x, int64_t y) { return ZcPoint(ZcSat32(x), ZcSat32(y)); };
     IntersectClipRect(dc, target.p1.x, target.p1.y, ZcSat32(x2 + 1), ZcSat32(y2 + 1));
     const ZcPoint size = GetSize();
+    // A playback that stopped at a damaged record leaves what played drawn, and is answered.
+    bool played = true;
     if (mode == ZcPlaceAcross || mode == ZcPlaceStacked) {
         POINT origin{};
         GetViewportOrgEx(dc, &origin);
@@ -313,11 +343,13 @@ int32_t ZcPictWMF::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
         if (mode == ZcPlaceAcross) {
             const int64_t w = ZcTruncToInt32(WidthForHeight(float(y2 - y1)));
             if (w > 0)
-                for (int64_t x = x1; x < x2; x += w) PlayCopy(dc, origin, at(x, y1), at(w, y2 - y1));
+                for (int64_t x = x1; x < x2; x += w)
+                    played &= PlayCopy(dc, origin, at(x, y1), at(w, y2 - y1));
         } else {
             const int64_t h = ZcTruncToInt32(HeightForWidth(float(x2 - x1)));
             if (h > 0)
-                for (int64_t y = y2; y > y1; y -= h) PlayCopy(dc, origin, at(x1, y - h), at(x2 - x1, h));
+                for (int64_t y = y2; y > y1; y -= h)
+                    played &= PlayCopy(dc, origin, at(x1, y - h), at(x2 - x1, h));
         }
     } else {
         ZcRect r;
@@ -336,8 +368,8 @@ int32_t ZcPictWMF::Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const Z
                 SetWindowExtEx(dc, size.x, size.y, nullptr);
             }
         }
-        PlayMetaFile(dc, Metafile());
+        played = PlayMetaFile(dc, Metafile());
     }
     RestoreDC(dc, -1);
-    return ZC_OK;
+    return played ? ZC_OK : ZcError(ZC_E_UNKNOWNCLASS);
 }

@@ -43,6 +43,7 @@ class ZcPictWMF : public ZcPict {
     int32_t SetFromGlobal(HGLOBAL pict);
     int32_t CopyFrom(const ZcPictWMF& other);
     void Clear();
+    // 1107 when playback stopped at a damaged record (what played before it stays drawn).
     int32_t Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const ZcRect& target);
     void MakePlaceableHeader(const ZcRect& frame);
 
@@ -56,9 +57,10 @@ class ZcPictWMF : public ZcPict {
   private:
     HMETAFILE Metafile() const { return static_cast<HMETAFILE>(ZcWinHandleFromValue(pict_.hMF)); }
     int32_t ReadPlaceable(ZcStream& stream, bool strict);
-    int32_t ReadBits(ZcStream& stream, uint64_t bytes);
+    // fit: the bits of a file, whose header may count more bytes than it holds.
+    int32_t ReadBits(ZcStream& stream, uint64_t bytes, bool fit);
     int32_t WriteBits(ZcStream& stream) const;
-    void PlayCopy(HDC dc, const POINT& origin, const ZcPoint& at, const ZcPoint& size);
+    bool PlayCopy(HDC dc, const POINT& origin, const ZcPoint& at, const ZcPoint& size);
 
     METAFILEPICT pict_{MM_ANISOTROPIC, 0, 0, 0};
     uint8_t placeable_[ZcPlaceableSize] = {};

@@ -51,9 +51,6 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
                                               static_cast<const uint8_t*>(bits));
     const int answer = std::abs(sheight);
     if (!d->surface || width == 0 || height == 0 || swidth == 0 || sheight == 0) return answer;
-    pl::dib::DibRows rows;
-    if (!rows.Init(reinterpret_cast<const uint8_t*>(info), l, static_cast<const uint8_t*>(bits))) return 0;
-
     const POINT a = pl::gdi::ToDevice(*d, x, y);
     const POINT b = pl::gdi::ToDevice(*d, ZcSatAdd(x, width), ZcSatAdd(y, height));
     const RECT target = pl::gdi::SpannedRect(a, b);
@@ -67,6 +64,9 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
         pl::dib::SampleMap(r.left, r.right, target.left, target.right, b.x < a.x, sx, swidth, l.width);
     const auto lines =
         pl::dib::SampleMap(r.top, r.bottom, target.top, target.bottom, b.y < a.y, src_top, sheight, l.height);
+    // Only the pixels the target samples are decoded.
+    pl::dib::DibRows rows;
+    rows.Init(reinterpret_cast<const uint8_t*>(info), l, static_cast<const uint8_t*>(bits), &lines, &cols);
     const int32_t n = r.right - r.left;
     std::vector<uint32_t> mono;
     if (d->monochrome) mono.resize(std::size_t(n));

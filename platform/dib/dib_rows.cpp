@@ -5,7 +5,8 @@
 
 namespace pl::dib {
 
-bool DibRows::Init(const uint8_t* dib, const ZcDibLayout& layout, const uint8_t* bits) {
+void DibRows::Init(const uint8_t* dib, const ZcDibLayout& layout, const uint8_t* bits,
+                   const std::vector<int32_t>* rows, const std::vector<int32_t>* cols) {
     layout_ = layout;
     bits_ = bits;
     const uint32_t n = std::min<uint32_t>(layout.colors, 256);
@@ -22,55 +23,28 @@ bool DibRows::Init(const uint8_t* dib, const ZcDibLayout& layout, const uint8_t*
     }
     plain_ = layout.bit_count == 32 && layout.masks[0] == 0xFF0000 && layout.masks[1] == 0xFF00 &&
              layout.masks[2] == 0xFF;
-    if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4) ExpandRle();
-    return true;
-}
-
-// Runs past the row end or the last row are dropped; pixels never reached stay index 0.
-void DibRows::ExpandRle() {
-    const int64_t w = layout_.width, h = layout_.height;
-    indices_.assign(std::size_t(w * h), 0);
-    const bool four = layout_.compression == BI_RLE4;
-    const uint8_t* p = bits_;
-    const uint8_t* end = bits_ + layout_.image_bytes;
-    int64_t x = 0, y = 0;
-    auto put = [&](uint8_t v) {
-        if (x < w && y < h) indices_[std::size_t(y * w + x)] = v;
-        ++x;
-    };
-    while (end - p >= 2 && y < h) {
-        const uint8_t count = p[0], value = p[1];
-        p += 2;
-        if (count > 0) {
-            for (int i = 0; i < count && x < w; ++i) put(four ? ((i & 1) ? value & 0xF : value >> 4) : value);
-            continue;
-        }
-        if (value == 0) {
-            x = 0, ++y;
-        } else if (value == 1) {
-            break;
-        } else if (value == 2) {
-            if (end - p < 2) break;
-            x += p[0], y += p[1];
-            p += 2;
-        } else {
-            const int64_t bytes = four ? (value + 1) / 2 : value;
-            const int64_t padded = (bytes + 1) & ~int64_t(1);
-            if (end - p < bytes) break;
-            for (int i = 0; i < value; ++i) put(four ? ((i & 1) ? p[i / 2] & 0xF : p[i / 2] >> 4) : p[i]);
-            p += std::min<int64_t>(padded, end - p);
-        }
-    }
+    rle_ = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
+    init_cols_ = cols;
+    init_slots_.clear();
+    if (!rle_) return;
+    // Run-length images are bottom-up: the rows asked for as stored rows.
+    std::vector<int32_t> stored;
+    if (rows)
+        for (const int32_t r : *rows)
+            stored.push_back(r >= 0 && r < layout.height ? layout.height - 1 - r : -1);
+    expanded_.Expand(layout, bits, rows ? &stored : nullptr, cols);
+    if (cols)
+        for (const int32_t c : *cols) init_slots_.push_back(expanded_.Slot(c));
 }
 
 const uint8_t* DibRows::Stored(int32_t row) const {
     const int32_t stored = layout_.top_down ? row : layout_.height - 1 - row;
-    if (!indices_.empty()) return indices_.data() + std::size_t(stored) * std::size_t(layout_.width);
+    if (rle_) return expanded_.Line(stored);
     return bits_ + std::size_t(stored) * layout_.stride;
 }
 
 uint32_t DibRows::Pixel(const uint8_t* q, int32_t x) const {
-    if (!indices_.empty()) return palette_[q[x]];
+    if (rle_) return palette_[q[expanded_.Slot(x)]];
     switch (layout_.bit_count) {
         case 1:
             return palette_[(q[x >> 3] >> (7 - (x & 7))) & 1];
@@ -95,7 +69,12 @@ uint32_t DibRows::Pixel(const uint8_t* q, int32_t x) const {
 
 void DibRows::Sample(int32_t row, const int32_t* cols, int32_t count, uint32_t* out) const {
     const uint8_t* q = Stored(row);
-    if (indices_.empty() && layout_.bit_count == 24) {
+    if (rle_ && init_cols_ && cols == init_cols_->data() && std::size_t(count) <= init_slots_.size()) {
+        for (int32_t i = 0; i < count; ++i)
+            if (cols[i] >= 0) out[i] = 0xFF000000u | palette_[q[init_slots_[std::size_t(i)]]];
+        return;
+    }
+    if (!rle_ && layout_.bit_count == 24) {
         for (int32_t i = 0; i < count; ++i)
             if (const int32_t x = cols[i]; x >= 0) {
                 const uint8_t* p = q + 3 * std::size_t(x);
@@ -109,13 +88,11 @@ void DibRows::Sample(int32_t row, const int32_t* cols, int32_t count, uint32_t* 
 
 void DibRows::Row(int32_t row, uint32_t* out) const {
     const int32_t w = layout_.width;
-    const int32_t stored = layout_.top_down ? row : layout_.height - 1 - row;
-    if (!indices_.empty()) {
-        const uint8_t* q = indices_.data() + std::size_t(stored) * std::size_t(w);
-        for (int32_t x = 0; x < w; ++x) out[x] = palette_[q[x]];
+    const uint8_t* q = Stored(row);
+    if (rle_) {
+        for (int32_t x = 0; x < w; ++x) out[x] = palette_[q[expanded_.Slot(x)]];
         return;
     }
-    const uint8_t* q = bits_ + std::size_t(stored) * layout_.stride;
     switch (layout_.bit_count) {
         case 1:
             for (int32_t x = 0; x < w; ++x) out[x] = palette_[(q[x >> 3] >> (7 - (x & 7))) & 1];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -82,6 +83,27 @@ TEST(Dib, StretchesAndMirrors) {
               "bbrr....\nbbrr....\n..##....\n..##....\n........\n........\n........\n........\n");
 }
 
+// A 4 x h run-length DIB of the colours white, red, blue, white whose size field counts `counted` of
+// the data bytes (the rest lies past its end).
+std::vector<uint8_t> RunLengthDib(uint32_t compression, int32_t h, const std::vector<uint8_t>& data,
+                                  std::size_t counted) {
+    const uint32_t colors[4] = {0xFFFFFF, 0xFF0000, 0x0000FF, 0xFFFFFF};
+    std::vector<uint8_t> dib(40 + 16 + data.size());
+    const BITMAPINFOHEADER head{
+        40, 4, h, 1, uint16_t(compression == BI_RLE8 ? 8 : 4), compression, uint32_t(counted), 0, 0, 4, 0};
+    std::memcpy(dib.data(), &head, 40);
+    std::memcpy(&dib[40], colors, sizeof colors);
+    std::copy(data.begin(), data.end(), dib.begin() + 56);
+    return dib;
+}
+
+std::string DrawRunLength(const std::vector<uint8_t>& dib, int32_t h) {
+    TestCanvas canvas(4, h);
+    EXPECT_EQ(
+        StretchDIBits(canvas.dc(), 0, 0, 4, h, 0, 0, 4, h, Bits(dib), Info(dib), DIB_RGB_COLORS, SRCCOPY), h);
+    return canvas.Grid();
+}
+
 // Run-length images: a run, an absolute run, end of line, a delta and end of bitmap.
 TEST(Dib, RunLengthFormsExpand) {
     struct Case {
@@ -96,35 +118,104 @@ TEST(Dib, RunLengthFormsExpand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.compression);
-        const uint32_t colors[4] = {0xFFFFFF, 0xFF0000, 0x0000FF, 0xFFFFFF};
-        std::vector<uint8_t> dib(40 + 16);
-        const BITMAPINFOHEADER h{40, 4, 3, 1, c.bits, c.compression, uint32_t(c.data.size()), 0, 0, 4, 0};
-        std::memcpy(dib.data(), &h, 40);
-        for (int i = 0; i < 4; ++i) std::memcpy(&dib[40 + 4 * i], &colors[i], 4);
-        dib.insert(dib.end(), c.data.begin(), c.data.end());
-        ZcDibLayout l;
-        ASSERT_TRUE(ZcParseDib(dib.data(), dib.size(), true, l));
-        TestCanvas canvas(4, 3);
-        ASSERT_EQ(StretchDIBits(canvas.dc(), 0, 0, 4, 3, 0, 0, 4, 3, dib.data() + l.bits_offset, Info(dib),
-                                DIB_RGB_COLORS, SRCCOPY),
-                  3);
         // The fifth pixel of the bottom row is dropped; the delta skips the middle row, which stays index 0.
-        EXPECT_EQ(canvas.Grid(), ".r..\n....\nrrb.\n");
+        EXPECT_EQ(DrawRunLength(RunLengthDib(c.compression, 3, c.data, c.data.size()), 3),
+                  ".r..\n....\nrrb.\n");
     }
 }
 
-TEST(Dib, BitFieldsSixteenBitsDecode) {
+// The data's end, by the size field, cuts the last run short: the pixels it has are drawn, and bytes
+// lying past the end (here a run of red) are never read as pixels or commands.
+TEST(Dib, RunLengthRunsCutShortKeepWhatIsThere) {
+    struct Case {
+        const char* what;
+        uint32_t compression;
+        std::vector<uint8_t> data;
+        std::size_t counted;
+        const char* grid;
+    };
+    const Case cases[] = {
+        {"absolute run of 4, 2 bytes there", BI_RLE8, {0, 4, 2, 1, 1, 1, 4, 1}, 4, "br..\n"},
+        {"absolute run of 4, no byte there", BI_RLE8, {1, 2, 0, 4, 1, 1, 4, 1}, 4, "b...\n"},
+        {"4-bit absolute run of 4, 1 byte there", BI_RLE4, {0, 4, 0x21, 0x11, 4, 0x11}, 3, "br..\n"},
+        {"4-bit absolute run of 3, odd byte there", BI_RLE4, {0, 3, 0x12, 0x11, 4, 0x11}, 3, "rb..\n"},
+        {"run without its value", BI_RLE8, {2, 2, 2, 4, 1}, 3, "bb..\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DrawRunLength(RunLengthDib(c.compression, 1, c.data, c.counted), 1), c.grid);
+    }
+}
+
+// Only the rows a stretch samples are expanded: a picture that declares 2309 x 24616 pixels in a few
+// bytes draws its top and bottom rows as any other picture.
+TEST(Dib, RunLengthRowsFarApartDraw) {
+    // Red along the bottom row, deltas up to the top row, blue along it.
+    std::vector<uint8_t> runs = {4, 1, 0, 0};
+    for (int32_t left = 24615 - 1; left > 0; left -= 255)
+        runs.insert(runs.end(), {0, 2, 0, uint8_t(std::min(left, 255))});
+    runs.insert(runs.end(), {4, 2, 0, 1});
+    auto dib = RunLengthDib(BI_RLE8, 1, runs, runs.size());
+    auto* h = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+    h->biWidth = 2309, h->biHeight = 24616;
+    ZcDibLayout l;
+    ASSERT_TRUE(ZcParseDib(dib.data(), dib.size(), true, l));
+    // Single source pixels, each stretched to one target pixel: (column, row from the bottom).
+    const POINT sources[] = {{0, 24615}, {0, 0}, {0, 1}, {3, 24615}, {2, 0}, {4, 0}, {2308, 24615}};
+    TestCanvas canvas(7, 1);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(StretchDIBits(canvas.dc(), i, 0, 1, 1, sources[i].x, sources[i].y, 1, 1, Bits(dib),
+                                Info(dib), DIB_RGB_COLORS, SRCCOPY),
+                  1);
+    EXPECT_EQ(canvas.Grid(), "br.br..\n");
+    // A block of the top two rows, every column of them.
+    TestCanvas wide(8, 2);
+    StretchDIBits(wide.dc(), 0, 0, 8, 2, 0, 24614, 8, 2, Bits(dib), Info(dib), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(wide.Grid(), "bbbb....\n........\n");
+}
+
+std::vector<uint8_t> BitFieldsDib(uint32_t red, uint32_t green, uint32_t blue) {
     std::vector<uint8_t> dib(40 + 12 + 4);
     const BITMAPINFOHEADER h{40, 2, 1, 1, 16, BI_BITFIELDS, 4, 0, 0, 0, 0};
     std::memcpy(dib.data(), &h, 40);
-    const uint32_t masks[3] = {0xF800, 0x07E0, 0x001F};  // 5-6-5
+    const uint32_t masks[3] = {red, green, blue};
     std::memcpy(&dib[40], masks, 12);
     const uint16_t px[2] = {0xF800, 0x07E0};
     std::memcpy(&dib[52], px, 4);
+    return dib;
+}
+
+TEST(Dib, BitFieldsSixteenBitsDecode) {
+    const auto dib = BitFieldsDib(0xF800, 0x07E0, 0x001F);  // 5-6-5
     TestCanvas canvas(2, 1);
     ASSERT_EQ(
         StretchDIBits(canvas.dc(), 0, 0, 2, 1, 0, 0, 2, 1, &dib[52], Info(dib), DIB_RGB_COLORS, SRCCOPY), 1);
     EXPECT_EQ(canvas.Grid(), "rg\n");
+}
+
+// Masks must be runs of bits that no two channels share; one channel may be empty.
+TEST(Dib, BitFieldMasksMustBeSeparateRuns) {
+    struct Case {
+        uint32_t red, green, blue;
+        bool valid;
+    };
+    const Case cases[] = {
+        {0x7C00, 0x03E0, 0x001F, true},   {0xF800, 0x07E0, 0, true},
+        {0xFFFF0000, 0xFF00, 0xFF, true}, {0xF800, 0x0FE0, 0x001F, false},  // red and green share bit 11
+        {0xF800, 0x07E0, 0x07E0, false},                                    // green and blue the same
+        {0xF000, 0x07E0, 0x001F, true},   {0xF100, 0x07E0, 0x001F, false},  // a gap in red
+        {0x0000, 0x0000, 0x0005, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.red << " " << c.green << " " << c.blue);
+        const auto dib = BitFieldsDib(c.red, c.green, c.blue);
+        ZcDibLayout l;
+        EXPECT_EQ(ZcParseDib(dib.data(), dib.size(), true, l), c.valid);
+        TestCanvas canvas(2, 1);
+        EXPECT_EQ(StretchDIBits(canvas.dc(), 0, 0, 2, 1, 0, 0, 2, 1, &dib[52], Info(dib), DIB_RGB_COLORS,
+                                SRCCOPY) != 0,
+                  c.valid);
+    }
 }
 
 TEST(Dib, DamagedHeadersAreRefused) {

@@ -11,6 +11,7 @@
 #include "platform/fonts/font_match.h"
 #include "platform/fonts/font_metrics.h"
 #include "platform/fonts/glyph_outline.h"
+#include "platform/fonts/spaced_text.h"
 #include "platform/fonts/text_out.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
@@ -204,7 +205,13 @@ BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, LPSIZE size) t
     return FALSE;
 }
 
-BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) try {
+BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
+    return fonts::SpacedTextOut(dc, x, y, text, count, nullptr);
+}
+
+}  // extern "C"
+
+BOOL pl::fonts::SpacedTextOut(HDC dc, int x, int y, const char* text, int count, const int32_t* spacing) try {
     gdi::Dc* d = nullptr;
     FontData* font = SelectedFont(dc, &d);
     if (!font || count < 0 || (count > 0 && !text)) return FALSE;
@@ -235,8 +242,11 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) try {
         place.text_pixel = gdi::PixelOf(*d, d->state.text_color);
         place.opaque = d->state.bk_mode == OPAQUE;
         place.back_pixel = gdi::PixelOf(*d, d->state.bk_color);
+        place.spacing = spacing;
         advance = fonts::DrawTextRun(cr, *font, text, bytes, place);
         cairo_surface_flush(d->surface);
+    } else if (spacing) {
+        for (std::size_t i = 0; i < bytes; ++i) advance += spacing[i];
     } else {
         advance = fonts::TextAdvance(*font, text, bytes);
     }
@@ -252,5 +262,3 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int count) try {
 } catch (...) {
     return FALSE;
 }
-
-}  // extern "C"

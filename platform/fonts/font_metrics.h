@@ -32,16 +32,23 @@ DWORD CopyKerningPairs(FontData& font, DWORD count, KERNINGPAIR* pairs);
 // The enumeration records of a face at its em size (design units).
 void FillEnumRecords(Face& face, const std::string& family, ENUMLOGFONTA& elf, NEWTEXTMETRICA& ntm);
 
-// Decodes UTF-8, calling f(code point) for each character; a byte that starts no valid sequence stands
-// for itself as a Latin-1 code point.
+// Decodes UTF-8, calling f(code point, offset of its first byte, bytes it takes) for each character; a
+// byte that starts no valid sequence stands for itself as a Latin-1 code point.
 template <class F>
-void ForEachCodePoint(const char* text, std::size_t bytes, F&& f) {
+void ForEachCharacter(const char* text, std::size_t bytes, F&& f) {
     const auto* s = reinterpret_cast<const unsigned char*>(text);
     for (std::size_t i = 0; i < bytes;) {
         uint32_t cp = 0;
-        i += ZcDecodeUtf8(s + i, bytes - i, cp);
-        f(cp);
+        const std::size_t n = ZcDecodeUtf8(s + i, bytes - i, cp);
+        f(cp, i, n);
+        i += n;
     }
+}
+
+// The same, calling f(code point).
+template <class F>
+void ForEachCodePoint(const char* text, std::size_t bytes, F&& f) {
+    ForEachCharacter(text, bytes, [&f](uint32_t cp, std::size_t, std::size_t) { f(cp); });
 }
 
 }  // namespace pl::fonts

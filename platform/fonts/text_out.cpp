@@ -38,9 +38,13 @@ int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t b
     const FaceTables& t = face.Tables();
     std::vector<cairo_glyph_t> glyphs;
     int64_t advance = 0;
-    ForEachCodePoint(text, bytes, [&](uint32_t cp) {
+    ForEachCharacter(text, bytes, [&](uint32_t cp, std::size_t first, std::size_t n) {
         glyphs.push_back(cairo_glyph_t{face.GlyphIndex(cp), static_cast<double>(advance), 0});
-        advance += CharAdvance(font, cp);
+        if (!at.spacing) {
+            advance += CharAdvance(font, cp);
+            return;
+        }
+        for (std::size_t k = first; k < first + n; ++k) advance += at.spacing[k];
     });
 
     const int32_t ascent = font.Scale(t.win_ascent), descent = font.Scale(t.win_descent);

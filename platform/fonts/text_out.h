@@ -17,6 +17,8 @@ struct TextPlacement {
     uint32_t text_pixel = 0;          // 0xAARRGGBB
     bool opaque = false;              // fill the text's cell with the background first
     uint32_t back_pixel = 0;
+    const int32_t* spacing =
+        nullptr;  // the advance of each byte of the text, logical units (null: the font's)
 };
 
 // Draws the text (UTF-8, `bytes` long) and answers its advance in logical units. The text turns

@@ -128,6 +128,13 @@ TEST(GdiState, SaveAndRestoreKeepEveryField) {
     EXPECT_EQ(SetBkMode(dc, 3), 0);
 }
 
+// A scalable mapping mode with its window and viewport extents.
+void Scaled(HDC dc, int mode, SIZE window, SIZE viewport) {
+    SetMapMode(dc, mode);
+    SetWindowExtEx(dc, window.cx, window.cy, nullptr);
+    SetViewportExtEx(dc, viewport.cx, viewport.cy, nullptr);
+}
+
 TEST(GdiMapping, LogicalToDeviceInEachMode) {
     struct Case {
         const char* what;
@@ -149,20 +156,28 @@ TEST(GdiMapping, LogicalToDeviceInEachMode) {
         {"twips", [](HDC dc) { SetMapMode(dc, MM_TWIPS); }, {1440, -720}, {96, 48}},
         {"anisotropic",
          [](HDC dc) {
-             SetMapMode(dc, MM_ANISOTROPIC);
-             SetWindowExtEx(dc, 1000, 100, nullptr);
-             SetViewportExtEx(dc, 100, 50, nullptr);
+             Scaled(dc, MM_ANISOTROPIC, {1000, 100}, {100, 50});
          },
          {500, 50},
          {50, 25}},
         {"isotropic keeps the smaller scale",
          [](HDC dc) {
-             SetMapMode(dc, MM_ISOTROPIC);
-             SetWindowExtEx(dc, 100, 100, nullptr);
-             SetViewportExtEx(dc, 200, -50, nullptr);
+             Scaled(dc, MM_ISOTROPIC, {100, 100}, {200, -50});
          },
          {100, 100},
          {50, -50}},
+        {"isotropic with a window twice as tall as wide",
+         [](HDC dc) {
+             Scaled(dc, MM_ISOTROPIC, {100, 200}, {100, 100});
+         },
+         {100, 200},
+         {50, 100}},
+        {"mapped coordinates round to the nearest unit",
+         [](HDC dc) {
+             Scaled(dc, MM_ANISOTROPIC, {3, 3}, {4, 4});
+         },
+         {2, -2},
+         {3, -3}},  // 2.67 and -2.67; back, 2.25 and -2.25
     };
     for (const Case& c : cases) {
         TestCanvas canvas;

@@ -217,6 +217,27 @@ TEST(Metafile, BitsCopiesAndFilesRoundTrip) {
     EXPECT_FALSE(PlayMetaFile(TestCanvas().dc(), mf));
 }
 
+// A metafile of the given record words, with its header and end record.
+std::vector<uint8_t> MetafileOf(const std::vector<uint16_t>& words) {
+    std::vector<uint16_t> all = {1, 9, 0x0300, 0, 0, 1, 0, 0, 0};
+    all.insert(all.end(), words.begin(), words.end());
+    all.insert(all.end(), {3, 0, 0});
+    all[3] = uint16_t(all.size());
+    std::vector<uint8_t> bytes(all.size() * 2);
+    std::memcpy(bytes.data(), all.data(), bytes.size());
+    return bytes;
+}
+
+// Plays the records on a fresh canvas; answers PlayMetaFile's answer.
+bool PlayOn(TestCanvas& canvas, const std::vector<uint16_t>& words) {
+    const auto bytes = MetafileOf(words);
+    HMETAFILE m = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+    EXPECT_NE(m, nullptr);
+    const bool ok = PlayMetaFile(canvas.dc(), m);
+    DeleteMetaFile(m);
+    return ok;
+}
+
 TEST(Metafile, DamagedBitsAreRefusedOrStopPlayback) {
     HMETAFILE mf = Record(Scene);
     const auto good = BitsOf(mf);
@@ -243,15 +264,6 @@ TEST(Metafile, DamagedBitsAreRefusedOrStopPlayback) {
     EXPECT_EQ(SetMetaFileBitsEx(0, nullptr), nullptr);
 
     // Record faults: playback answers FALSE, nothing is left alive or selected.
-    auto record = [](std::vector<uint16_t> words) {
-        std::vector<uint16_t> all = {1, 9, 0x0300, 0, 0, 1, 0, 0, 0};
-        all.insert(all.end(), words.begin(), words.end());
-        all.insert(all.end(), {3, 0, 0});
-        all[3] = uint16_t(all.size());
-        std::vector<uint8_t> bytes(all.size() * 2);
-        std::memcpy(bytes.data(), all.data(), bytes.size());
-        return bytes;
-    };
     struct RecordCase {
         const char* what;
         std::vector<uint16_t> words;
@@ -262,48 +274,220 @@ TEST(Metafile, DamagedBitsAreRefusedOrStopPlayback) {
         {"polygon count beyond the record", {6, 0, pl::metafile::kPolygon, 500, 1, 2}},
         {"polypolygon counts beyond the record", {7, 0, pl::metafile::kPolyPolygon, 1, 300, 1, 2}},
         {"text beyond the record", {6, 0, pl::metafile::kTextOut, 90, 0x4142, 0}},
-        {"select of an empty slot", {4, 0, pl::metafile::kSelectObject, 3}},
-        {"pen then select past the table",
-         {8, 0, pl::metafile::kCreatePenIndirect, 0, 1, 0, 0, 0, 4, 0, pl::metafile::kSelectObject, 1}},
-        {"delete of an empty slot", {4, 0, pl::metafile::kDeleteObject, 0}},
         {"rectangle missing words", {5, 0, pl::metafile::kRectangle, 1, 2}},
+        {"region of one scan without it",
+         {14, 0, pl::metafile::kCreateRegion, 0, 6, 0, 0, 32, 1, 10, 0, 0, 5, 5}},
+        {"region of two scans holding one",
+         {20, 0, pl::metafile::kCreateRegion, 0, 6, 0, 0, 32, 2, 10, 0, 0, 5, 5, 2, 0, 5, 0, 5, 2}},
+        {"region scan counting more than the record",
+         {20, 0, pl::metafile::kCreateRegion, 0, 6, 0, 0, 32, 1, 10, 0, 0, 5, 5, 40, 0, 5, 0, 5, 2}},
     };
     for (const RecordCase& c : records) {
         SCOPED_TRACE(c.what);
-        const auto bytes = record(c.words);
-        HMETAFILE m = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
-        ASSERT_NE(m, nullptr);
         TestCanvas canvas(8, 8);
         const std::size_t objects = pl::LiveCount(pl::HandleKind::GdiObject);
-        EXPECT_FALSE(PlayMetaFile(canvas.dc(), m));
+        EXPECT_FALSE(PlayOn(canvas, c.words));
         EXPECT_EQ(pl::LiveCount(pl::HandleKind::GdiObject), objects);
-        DeleteMetaFile(m);
     }
     // A pen selected and deleted while selected, with an unbalanced restore, still ends clean.
-    const auto bytes = record({8,
-                               0,
-                               pl::metafile::kCreatePenIndirect,
-                               0,
-                               1,
-                               0,
-                               0,
-                               0,
-                               4,
-                               0,
-                               pl::metafile::kSelectObject,
-                               0,
-                               4,
-                               0,
-                               pl::metafile::kDeleteObject,
-                               0,
-                               4,
-                               0,
-                               pl::metafile::kRestoreDC,
-                               uint16_t(-3)});
+    const auto bytes = MetafileOf({8,
+                                   0,
+                                   pl::metafile::kCreatePenIndirect,
+                                   0,
+                                   1,
+                                   0,
+                                   0,
+                                   0,
+                                   4,
+                                   0,
+                                   pl::metafile::kSelectObject,
+                                   0,
+                                   4,
+                                   0,
+                                   pl::metafile::kDeleteObject,
+                                   0,
+                                   4,
+                                   0,
+                                   pl::metafile::kRestoreDC,
+                                   uint16_t(-3)});
     HMETAFILE m = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
     TestCanvas canvas(8, 8);
     EXPECT_TRUE(PlayMetaFile(canvas.dc(), m));
     DeleteMetaFile(m);
+}
+
+// Records that name an object that does not exist are skipped; the records after them still play.
+TEST(Metafile, RecordsNamingNoObjectAreSkipped) {
+    using namespace pl::metafile;
+    const std::vector<uint16_t> red_pixel = {7, 0, kSetPixel, 0x00FF, 0, 1, 1};
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> words;
+    };
+    const Case cases[] = {
+        {"select of an empty slot", {4, 0, kSelectObject, 3}},
+        {"select past the table", {4, 0, kSelectObject, 900}},
+        {"delete of an empty slot", {4, 0, kDeleteObject, 0}},
+        {"clip region of an empty slot", {4, 0, kSelectClipRegion, 2}},
+        {"palette of an empty slot", {4, 0, kSelectPalette, 1}},
+        {"select of a deleted pen",
+         {8, 0, kCreatePenIndirect, 0, 1, 0, 0, 0, 4, 0, kDeleteObject, 0, 4, 0, kSelectObject, 0}},
+        {"delete twice",
+         {8, 0, kCreatePenIndirect, 0, 1, 0, 0, 0, 4, 0, kDeleteObject, 0, 4, 0, kDeleteObject, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto words = c.words;
+        words.insert(words.end(), red_pixel.begin(), red_pixel.end());
+        TestCanvas canvas(3, 3);
+        const std::size_t objects = pl::LiveCount(pl::HandleKind::GdiObject);
+        EXPECT_TRUE(PlayOn(canvas, words));
+        EXPECT_EQ(canvas.Grid(), "...\n.r.\n...\n");
+        EXPECT_EQ(pl::LiveCount(pl::HandleKind::GdiObject), objects);
+    }
+}
+
+// Spaced text: each byte's advance from the record, its box filled with the background colour or
+// clipping the text, as the same calls made directly draw.
+TEST(Metafile, SpacedTextKeepsItsAdvancesAndBox) {
+    using namespace pl::metafile;
+    const uint16_t ab = 'A' | 'B' << 8;
+    // A blue background for the box; the text itself is drawn transparent.
+    const uint16_t blue[] = {5, 0, kSetBkColor, 0, 0x00FF, 4, 0, kSetBkMode, TRANSPARENT};
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> record;  // after the background colour record
+        void (*direct)(HDC);
+    };
+    const Case cases[] = {
+        {"advances",
+         {10, 0, kExtTextOut, 2, 3, 2, 0, ab, 20, 0},
+         [](HDC dc) {
+             TextOutA(dc, 3, 2, "A", 1);
+             TextOutA(dc, 23, 2, "B", 1);
+         }},
+        {"no advances", {8, 0, kExtTextOut, 2, 3, 2, 0, ab}, [](HDC dc) { TextOutA(dc, 3, 2, "AB", 2); }},
+        {"opaque box",
+         {14, 0, kExtTextOut, 2, 3, 2, kEtoOpaque, 30, 1, 38, 12, ab, 9, 9},
+         [](HDC dc) {
+             const RECT box{30, 1, 38, 12};
+             HBRUSH b = CreateSolidBrush(RGB(0, 0, 255));
+             FillRect(dc, &box, b);
+             DeleteObject(b);
+             TextOutA(dc, 3, 2, "A", 1);
+             TextOutA(dc, 12, 2, "B", 1);
+         }},
+        {"clipped box",
+         {12, 0, kExtTextOut, 2, 3, 2, kEtoClipped, 0, 0, 7, 20, ab},
+         [](HDC dc) {
+             SaveDC(dc);
+             IntersectClipRect(dc, 0, 0, 7, 20);
+             TextOutA(dc, 3, 2, "AB", 2);
+             RestoreDC(dc, -1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestCanvas direct(40, 16), played(40, 16);
+        SetBkColor(direct.dc(), RGB(0, 0, 255));
+        SetBkMode(direct.dc(), TRANSPARENT);
+        c.direct(direct.dc());
+        std::vector<uint16_t> words(std::begin(blue), std::end(blue));
+        words.insert(words.end(), c.record.begin(), c.record.end());
+        EXPECT_TRUE(PlayOn(played, words));
+        EXPECT_EQ(played.Grid(), direct.Grid());
+        EXPECT_NE(direct.Grid().find_first_not_of(".\n"), std::string::npos);
+    }
+}
+
+// A metafile cannot restore states it did not save: the caller's state and its own saves stay.
+TEST(Metafile, RestoresOfStatesTheMetafileDidNotSaveLeaveTheCaller) {
+    using namespace pl::metafile;
+    const uint16_t save[] = {3, 0, kSaveDC};
+    struct Case {
+        const char* what;
+        int saves;  // the metafile's own, before the restore
+        int16_t restore;
+    };
+    const Case cases[] = {
+        {"one back, none saved", 0, -1},         {"two back, none saved", 0, -2},
+        {"two back, one saved", 1, -2},          {"the caller's level", 0, 1},
+        {"the caller's level, one saved", 1, 1}, {"the playback's own level", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestCanvas canvas(2, 2);
+        HDC dc = canvas.dc();
+        SetTextColor(dc, RGB(0, 0, 255));
+        ASSERT_EQ(SaveDC(dc), 1);
+        SetTextColor(dc, RGB(0, 255, 0));
+        std::vector<uint16_t> words;
+        for (int i = 0; i < c.saves; ++i) words.insert(words.end(), std::begin(save), std::end(save));
+        words.insert(words.end(), {4, 0, kRestoreDC, uint16_t(c.restore), 5, 0, kSetTextColor, 0x00FF, 0, 4,
+                                   0, kSetMapMode, MM_LOMETRIC});
+        EXPECT_TRUE(PlayOn(canvas, words));
+        EXPECT_EQ(GetTextColor(dc), RGB(0, 255, 0));
+        EXPECT_EQ(GetMapMode(dc), MM_TEXT);
+        EXPECT_TRUE(RestoreDC(dc, -1));
+        EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 255));
+        EXPECT_FALSE(RestoreDC(dc, -1));
+    }
+}
+
+// Every binary raster code plays as drawn: a pen of 0xCC over 0xAA in each channel gives the code's
+// truth table in the result's bits.
+TEST(Metafile, EveryRop2CodePlays) {
+    const uint8_t expected[16] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
+                                  0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+    for (int code = R2_BLACK; code <= R2_WHITE; ++code) {
+        SCOPED_TRACE(code);
+        HDC mdc = CreateMetaFileA(nullptr);
+        HPEN pen = CreatePen(PS_SOLID, 1, RGB(0xCC, 0xCC, 0xCC));
+        HGDIOBJ old = SelectObject(mdc, pen);
+        SetROP2(mdc, code);
+        MoveToEx(mdc, 0, 1, nullptr);
+        LineTo(mdc, 3, 1);
+        SelectObject(mdc, old);
+        DeleteObject(pen);
+        HMETAFILE mf = CloseMetaFile(mdc);
+        TestCanvas canvas(3, 2);
+        const RECT all{0, 0, 3, 2};
+        HBRUSH under = CreateSolidBrush(RGB(0xAA, 0xAA, 0xAA));
+        FillRect(canvas.dc(), &all, under);
+        DeleteObject(under);
+        EXPECT_TRUE(PlayMetaFile(canvas.dc(), mf));
+        const uint8_t e = expected[code - 1];
+        EXPECT_EQ(GetPixel(canvas.dc(), 1, 1), RGB(e, e, e));
+        EXPECT_EQ(GetPixel(canvas.dc(), 1, 0), RGB(0xAA, 0xAA, 0xAA));
+        DeleteMetaFile(mf);
+    }
+}
+
+// Pattern brushes are recorded as bottom-up DIBs, the row order other readers of metafiles take.
+TEST(Metafile, PatternBrushesAreStoredBottomUp) {
+    HMETAFILE mf = Record([](HDC dc) {
+        const uint16_t rows[8] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+        HBITMAP pattern = CreateBitmap(8, 8, 1, 1, rows);
+        HBRUSH brush = CreatePatternBrush(pattern);
+        HGDIOBJ old = SelectObject(dc, brush);
+        Rectangle(dc, 0, 0, 8, 8);
+        SelectObject(dc, old);
+        DeleteObject(brush);
+        DeleteObject(pattern);
+    });
+    const auto bits = BitsOf(mf);
+    DeleteMetaFile(mf);
+    std::size_t at = 18;
+    while (at + 6 <= bits.size() && pl::metafile::Word(&bits[at + 4]) != pl::metafile::kDibCreatePatternBrush)
+        at += 2 * std::size_t(pl::metafile::DWord(&bits[at]));
+    ASSERT_LT(at + 6 + 4 + 40 + 8 + 4, bits.size());
+    const uint8_t* dib = &bits[at + 6 + 4];  // after the style and usage words
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, dib, sizeof h);
+    EXPECT_EQ(h.biHeight, 8);
+    // The first stored row is the pattern's bottom one.
+    EXPECT_EQ(dib[48], 0x80);
+    EXPECT_EQ(dib[48 + 4 * 7], 0x01);
 }
 
 TEST(Metafile, TheClipboardDeletesTheMetafileOfABlockItFrees) {

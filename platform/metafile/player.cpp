@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dib/dib_rows.h"
+#include "platform/fonts/spaced_text.h"
 #include "platform/metafile/metafile_store.h"
 #include "platform/metafile/wmf_records.h"
 #include "support/dib_layout.h"
@@ -48,6 +49,7 @@ class Player {
 
   private:
     bool Step(uint16_t func, const Params& a);
+    bool SpacedText(const Params& a);
     bool Add(HGDIOBJ handle, bool region = false, RECT rect = {});
     Object* Slot(uint32_t index) {
         return index < objects_.size() && objects_[index].used ? &objects_[index] : nullptr;
@@ -108,7 +110,7 @@ HBRUSH Player::PatternBrush(const Params& a) {
     if (!a.Has(2) || !Dib(a, 2, l)) return nullptr;
     pl::dib::DibRows rows;
     const uint8_t* dib = a.At(2);
-    if (!rows.Init(dib, l, dib + l.bits_offset)) return nullptr;
+    rows.Init(dib, l, dib + l.bits_offset);
     const bool mono = a.U(0) == kBrushPattern || l.bit_count == 1;
     std::vector<uint32_t> line(std::size_t(l.width));
     const std::size_t stride = mono ? std::size_t((l.width + 15) / 16) * 2 : std::size_t(l.width) * 4;
@@ -133,6 +135,38 @@ HBRUSH Player::PatternBrush(const Params& a) {
     return brush;
 }
 
+// Text with an optional box (filled first, or clipping the text) and optional advances for each byte.
+bool Player::SpacedText(const Params& a) {
+    if (!a.Has(4)) return false;
+    const int32_t y = a.S(0), x = a.S(1), n = a.S(2);
+    const uint32_t options = a.U(3);
+    const bool boxed = (options & (kEtoOpaque | kEtoClipped)) != 0;
+    const std::size_t text = boxed ? 8 : 4, words = (std::size_t(std::max(n, 0)) + 1) / 2;
+    if (n < 0 || !a.Has(text + words)) return false;
+    const RECT box = boxed ? RECT{std::min(a.S(4), a.S(6)), std::min(a.S(5), a.S(7)),
+                                  std::max(a.S(4), a.S(6)), std::max(a.S(5), a.S(7))}
+                           : RECT{};
+    // The advances are there only when the record holds one for every byte.
+    std::vector<int32_t> spacing;
+    if (a.Has(text + words + std::size_t(n)))
+        for (int32_t i = 0; i < n; ++i) spacing.push_back(a.S(text + words + std::size_t(i)));
+    if (boxed && (options & kEtoOpaque)) {
+        HBRUSH back = CreateSolidBrush(GetBkColor(dc_));
+        FillRect(dc_, &box, back);
+        DeleteObject(back);
+    }
+    const bool clipped = boxed && (options & kEtoClipped) && SaveDC(dc_) != 0;
+    if (clipped) IntersectClipRect(dc_, box.left, box.top, box.right, box.bottom);
+    pl::fonts::SpacedTextOut(dc_, x, y, reinterpret_cast<const char*>(a.At(text)), n,
+                             spacing.empty() ? nullptr : spacing.data());
+    if (clipped) RestoreDC(dc_, -1);
+    return true;
+}
+
+// One case per record kind. Each checks the parameter words it reads against the record; false means
+// the record is too damaged to go on from, and the walk ends there. A record naming an object that does
+// not exist (never made, or deleted) is skipped, so that files whose writers leave such references still
+// draw whole.
 bool Player::Step(uint16_t func, const Params& a) {
     switch (func) {
         case kSaveDC:
@@ -285,20 +319,12 @@ bool Player::Step(uint16_t func, const Params& a) {
             TextOutA(dc_, a.S(2 + words), a.S(1 + words), reinterpret_cast<const char*>(a.At(1)), n);
             return true;
         }
-        case kExtTextOut: {
-            if (!a.Has(4)) return false;
-            const int32_t y = a.S(0), x = a.S(1), n = a.S(2);
-            const uint32_t options = a.U(3);
-            const std::size_t text =
-                4 + ((options & 0x0006) ? 4 : 0);  // ETO_OPAQUE or ETO_CLIPPED: a rectangle
-            if (n < 0 || !a.Has(text + (std::size_t(n) + 1) / 2)) return false;
-            TextOutA(dc_, x, y, reinterpret_cast<const char*>(a.At(text)), n);
-            return true;
-        }
+        case kExtTextOut:
+            return SpacedText(a);
         case kSelectObject: {
             if (!a.Has(1)) return false;
             Object* o = Slot(a.U(0));
-            if (!o) return false;
+            if (!o) return true;
             if (o->region)
                 SelectRegion(*o);
             else if (o->handle)
@@ -308,14 +334,14 @@ bool Player::Step(uint16_t func, const Params& a) {
         case kSelectClipRegion: {
             if (!a.Has(1)) return false;
             Object* o = Slot(a.U(0));
-            if (!o) return false;
+            if (!o) return true;
             if (o->region) SelectRegion(*o);
             return true;
         }
         case kDeleteObject: {
             if (!a.Has(1)) return false;
             Object* o = Slot(a.U(0));
-            if (!o) return false;
+            if (!o) return true;
             if (o->handle && !DeleteObject(o->handle)) deferred_.push_back(o->handle);
             *o = Object{};
             return true;
@@ -323,7 +349,7 @@ bool Player::Step(uint16_t func, const Params& a) {
         case kSelectPalette: {
             if (!a.Has(1)) return false;
             Object* o = Slot(a.U(0));
-            if (!o) return false;
+            if (!o) return true;
             if (o->handle) SelectPalette(dc_, static_cast<HPALETTE>(o->handle), FALSE);
             return true;
         }
@@ -371,6 +397,12 @@ bool Player::Step(uint16_t func, const Params& a) {
             return Add(nullptr);
         case kCreateRegion: {
             if (!a.Has(11)) return false;
+            // Each scan: its coordinate count, top, bottom, the coordinates, the count again.
+            std::size_t at = 11;
+            for (uint32_t scan = 0, scans = a.U(5); scan < scans; ++scan) {
+                if (!a.Has(at + 1) || !a.Has(at + 4 + a.U(at))) return false;
+                at += 4 + a.U(at);
+            }
             return Add(nullptr, true, RECT{a.S(7), a.S(8), a.S(9), a.S(10)});
         }
         case kStretchDib:

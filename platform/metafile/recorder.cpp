@@ -40,11 +40,12 @@ void AddPoints(Words& w, std::span<const POINT> points) {
 // A brush pattern as a packed DIB: the 8 x 8 monochrome rows, or the colour pattern's pixels.
 std::vector<uint8_t> PatternDib(const pl::gdi::BrushData& b) {
     if (!b.color_pattern) {
+        // Bottom-up rows, as readers of metafiles expect them.
         std::vector<uint8_t> dib(40 + 8 + 8 * 4, 0);
-        const BITMAPINFOHEADER h{40, 8, -8, 1, 1, BI_RGB, 32, 0, 0, 2, 0};
+        const BITMAPINFOHEADER h{40, 8, 8, 1, 1, BI_RGB, 32, 0, 0, 2, 0};
         std::memcpy(dib.data(), &h, sizeof h);
         std::memset(dib.data() + 44, 0xFF, 3);  // entry 1 white: 1 bits are the background colour
-        for (int y = 0; y < 8; ++y) dib[48 + 4 * y] = b.rows[std::size_t(y)];
+        for (int y = 0; y < 8; ++y) dib[48 + 4 * (7 - y)] = b.rows[std::size_t(y)];
         return dib;
     }
     cairo_surface_t* s = b.color_pattern.get();

@@ -90,6 +90,10 @@ enum Func : uint16_t {
 constexpr uint16_t kBrushPattern = 3;     // a monochrome 8 x 8 pattern: text and background colours
 constexpr uint16_t kBrushDibPattern = 5;  // a colour DIB
 
+// Options of a spaced text record: its box is filled with the background colour, or clips the text.
+constexpr uint16_t kEtoOpaque = 0x0002;
+constexpr uint16_t kEtoClipped = 0x0004;
+
 constexpr uint32_t kHeaderWords = 9;
 constexpr std::size_t kHeaderBytes = 18;
 
