@@ -42,6 +42,9 @@ class ZcRenderDriverBase : public ZcDisplayDriver {
     void PopTransform();
     const ZcTransformFrame* TopFrame() const { return top_; }
     const ZcLight3& GetLighting() const { return lighting_; }
+    // From now on this driver works in the other driver's view, which must outlive it (a pick driver
+    // finds parts where its chart's render driver drew them).
+    void ShareView(ZcRenderDriverBase& other) { current_ = other.current_; }
     // -1 done, 0 when an add failed.
     int32_t AddQuadraticCurve(ZcPoint3DList& list, const ZcPoint3D& p0, const ZcPoint3D& p1,
                               const ZcPoint3D& p2, int32_t steps);

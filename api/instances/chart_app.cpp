@@ -1,0 +1,46 @@
+// ZcChartApp and the library's load and unload entries.
+#include "api/instances/chart_app.h"
+
+#include "api/instances/handle_table.h"
+#include "framework/application.h"
+#include "framework/array.h"
+#include "framework/date_time.h"
+#include "framework/formatter.h"
+#include "framework/intl.h"
+#include "framework/text_format.h"
+#include "framework/units.h"
+#include "graphics/window_map.h"
+
+BOOL ZcChartApp::InitInstance() {
+    CWinApp::InitInstance();
+    ZcIntl::Load();
+    ZcUnits::Initialize();
+    ZcFormatter::InitTables();
+    ZcTextFormat::LoadDefault();
+    ZcDateTime::LoadNames();
+    // Made now, so that they outlive the charts that the exit step releases.
+    ZcChHandleTable();
+    ZcTheWindowMap();
+    ZcTheApplication();
+    return -1;
+}
+
+int ZcChartApp::ExitInstance() {
+    ZcChHandleTable().RemoveAll();
+    return CWinApp::ExitInstance();
+}
+
+ZcChartApp& ZcTheChartApp() {
+    static ZcChartApp app;
+    return app;
+}
+
+// Constructor and destructor functions rather than static objects, so that the order does not depend on
+// where this file lands among the static initialisers.
+__attribute__((constructor)) static void ZcChartLibraryLoad() {
+    AfxLibraryAttach(ZcTheChartApp());
+}
+
+__attribute__((destructor)) static void ZcChartLibraryUnload() {
+    AfxLibraryDetach();
+}

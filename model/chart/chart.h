@@ -1,0 +1,203 @@
+// ZcChart: the chart document and the chart window in one object: its sections (title, footnote,
+// legend, plot), its series, its data grid and the data source over it, the drivers it draws through,
+// the chart-wide settings and the 26 event slots. Every model change reaches it as a change notice,
+// which it turns into dropped layouts, invalidated window areas and event 0 to the host.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/array.h"
+#include "framework/btree.h"
+#include "framework/list.h"
+#include "graphics/backdrop.h"
+#include "graphics/rect.h"
+#include "graphics/window.h"
+#include "graphics/zc_bitmap.h"
+#include "model/chart/print_info.h"
+
+class ZcChartDataSource;
+class ZcChartFootnote;
+class ZcChartItemSelection;
+class ZcChartLegend;
+class ZcChartPlot;
+class ZcChartSection;
+class ZcChartTitle;
+class ZcChSsLink;
+class ZcDataGrid;
+class ZcPickRenderDriver;
+class ZcRenderDriver;
+class ZcSeries;
+
+enum ZcChartTypeCode : int32_t {
+    ZcChartBar2D = 1,
+    ZcChartTypeCount = 27,  // also the type of a chart whose load failed
+};
+
+// Change codes that sections and the chart send to the chart.
+enum ZcChartChange : int32_t {
+    ZcChangeInvalidate = 1,
+    ZcChangeLayout = 2,
+    ZcChangePlot = 4,
+    ZcChangeLegend = 8,
+    ZcChangeWholeLayout = 60,
+    ZcChangeSilent = 64,
+    ZcChangeChartType = 61,
+};
+
+class ZcChart;
+// A host event handler as the chart calls it: (chart, event code, argument, slot data).
+using ZcChartEventProc = int32_t (*)(ZcChart* chart, int32_t code, void* argument, int32_t data);
+
+struct ZcChartEventSlot {
+    ZcChartEventProc handler = nullptr;
+    int32_t data = 0;
+};
+
+class ZcChart : public ZcWindow {
+    ZC_DECLARE_CLASS(ZcChart)
+
+  public:
+    static constexpr int32_t kEventSlots = 26;
+    static constexpr int32_t kLinkUpdateMessage = 0x0400 + 100;
+    static constexpr int32_t kRotationCursor = 2225;
+
+    ZcChart();
+    ~ZcChart() override;
+    ZcChart(const ZcChart&) = delete;
+    ZcChart& operator=(const ZcChart&) = delete;
+
+    // ZcObject
+    int32_t IsEqual(const ZcObject* other) const override;
+    int32_t Compare(const ZcObject* other) const override;
+    ZcObject* Clone() const override;
+    int32_t CloneMembers() override;
+    int32_t IsStorable() const override { return -1; }
+    ZcObject* NewInstance() const override;
+    void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
+    using ZcWindow::Update;
+
+    // ZcWindow
+    ZcMouseManager* GetDefaultMouseManager() override;
+    void Invalidate() override;
+    void InvalidateRect(const ZcRect& r) override;
+    void OnSize(const ZcPoint& size) override;
+    void OnKey(int32_t key) override;
+    void LoadCursors(ZcApplication* application) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Added slots.
+    virtual int32_t CompareMembers(const ZcChart& other) const { return 0; }
+    virtual int32_t Layout();
+
+    // Parts.
+    int32_t CreateSections();
+    int32_t CreateDrivers();
+    void ReleaseParts();
+    int32_t SetToDefaults();
+    void SetDataGrid(ZcDataGrid* grid);
+    int32_t BuildDataSource();
+    void SetBounds(const ZcRectF& r);
+    int32_t CopyFrom(ZcChart& other);
+
+    // Chart type: the painter switch installs the plot painter of the type.
+    void CreatePlotPainter(int32_t code);
+    void SetChartType(int32_t code);
+
+    // Change notices, series and events.
+    int32_t SyncSeries();
+    int32_t FireEvent(int32_t code, void* argument);
+    void SetEventSlot(int32_t code, ZcChartEventProc handler, int32_t data);
+    const ZcChartEventSlot& GetEventSlot(int32_t code) const { return events_[code]; }
+
+    // Counted driver attachment: only the outermost attach binds a device context.
+    int32_t AttachDisplayDriver();
+    int32_t AttachTextDriver();
+    int32_t AttachDrivers();
+    void DetachDisplayDriver();
+    void DetachTextDriver();
+    void DetachDrivers();
+
+    // The 3D view, kept by the plot: the plot holds the whole degrees of the rotation modulo 90 and the
+    // chart the rest (quarter turns and fractions).
+    float GetRotation() const;
+    void SetRotation(float degrees);
+    float GetElevation() const;
+    void SetElevation(float degrees);
+    int32_t GetProjection() const;
+    void SetProjection(int32_t code);
+
+    int32_t GetHandle() const { return handle_; }
+    void SetHandle(int32_t handle) { handle_ = handle; }
+    const ZcRectF& GetBounds() const { return bounds_; }
+    ZcChartTitle* GetTitle() const { return title_; }
+    ZcChartFootnote* GetFootnote() const { return footnote_; }
+    ZcChartLegend* GetLegend() const { return legend_; }
+    ZcChartPlot* GetPlot() const { return plot_; }
+    ZcArray& Series() { return series_; }
+    // The series at a 0-based index, or none.
+    ZcSeries* GetSeries(int32_t index) const;
+    ZcDataGrid* GetDataGrid() const { return grid_; }
+    ZcChartDataSource* GetDataSource() const { return dataSource_; }
+    int32_t GetChartType() const { return chartType_; }
+    ZcBackdrop& Backdrop() { return backdrop_; }
+    ZcRenderDriver* GetRenderDriver() const { return render_; }
+    ZcPrintInfo& PrintInfo() { return printInfo_; }
+    float GetRotationQuadrant() const { return rotationQuadrant_; }
+    int32_t GetDisplayAttachCount() const { return displayCount_; }
+    int32_t GetTextAttachCount() const { return textCount_; }
+
+    // Plain settings read and written by the exports.
+    int32_t allowDynamicRotation = -1;
+    int32_t allowSelections = -1;
+    int32_t allowSeriesSelection = -1;
+    int32_t allowUserChanges = -1;
+    int32_t repaint = -1;
+    int32_t textLengthType = 0;
+    int32_t drawMode = 0;
+    int32_t seriesInRows = 0;
+    int32_t reservedWord = 1;
+    int32_t layoutValid = 0;
+    int32_t positionsValid = 0;
+    int32_t invalidationEnabled = -1;
+    int32_t noticesEnabled = -1;
+    int32_t clusterCount = -1;
+    int32_t clusteredGroupCount = -1;
+
+  private:
+    void ResetBackdrop();
+    void DeleteDrivers();
+    // Each section that exists, in the order title, footnote, legend, plot.
+    template <class F>
+    void ForEachSection(F&& f);
+    void UnplaceSections();
+
+    int32_t handle_ = 0;
+    int32_t textCount_ = 0;
+    int32_t displayCount_ = 0;
+    ZcDsGdi2* display_ = nullptr;
+    ZcRenderDriver* render_ = nullptr;
+    ZcTxGdi2* text_ = nullptr;
+    ZcPickRenderDriver* pick_ = nullptr;
+    ZcRectF bounds_;
+    ZcBackdrop backdrop_;
+    ZcChartFootnote* footnote_ = nullptr;
+    ZcChartLegend* legend_ = nullptr;
+    ZcChartPlot* plot_ = nullptr;
+    ZcArray series_;
+    ZcBtree drawableSeries_;
+    ZcBtree elements_;
+    ZcChartTitle* title_ = nullptr;
+    ZcList list_;
+    int32_t chartType_ = ZcChartBar2D;
+    ZcDataGrid* grid_ = nullptr;
+    ZcChartDataSource* dataSource_ = nullptr;
+    float rotationQuadrant_ = 0.0f;
+    ZcChartItemSelection* chartSelection_ = nullptr;
+    ZcPoint hitPoint_;
+    ZcSelection* hitSelection_ = nullptr;  // not counted
+    ZcChartEventSlot events_[kEventSlots];
+    ZcBitmap offscreen_;
+    ZcPrintInfo printInfo_;
+    ZcChSsLink* link_ = nullptr;  // the spreadsheet link, none until one is made
+    ZcCursor* rotationCursor_ = nullptr;
+};

@@ -1,0 +1,88 @@
+// ZcChartSection: base of the chart parts that each own a rectangle of the chart (title, footnote,
+// legend, plot): where the section stands (ZcLocation), its outer margin and inner spacing, its backdrop
+// and its part selection. Chart coordinates are float twips with y growing upward.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/object.h"
+#include "graphics/backdrop.h"
+#include "graphics/rect.h"
+
+class ZcChart;
+class ZcChartItemSelection;
+
+enum ZcSectionLocation : int32_t {
+    ZcLocationTopLeft = 0,
+    ZcLocationTop = 1,
+    ZcLocationTopRight = 2,
+    ZcLocationLeft = 3,
+    ZcLocationRight = 4,
+    ZcLocationBottomLeft = 5,
+    ZcLocationBottom = 6,
+    ZcLocationBottomRight = 7,
+    ZcLocationCustom = 8,
+};
+
+// Where a section stands; also the record the location exports exchange.
+struct ZcLocation {
+    int32_t visible = -1;
+    int32_t type = ZcLocationTop;
+    ZcRectF rect;
+};
+
+class ZcChartSection : public ZcObject {
+    ZC_DECLARE_CLASS(ZcChartSection)
+
+  public:
+    static constexpr int16_t kDefaultMargin = 240;
+    static constexpr int16_t kDefaultSpacing = 240;
+    static constexpr int16_t kDefaultInset = 40;
+
+    ZcChartSection();
+    ~ZcChartSection() override;
+    ZcChartSection(const ZcChartSection&) = delete;
+    ZcChartSection& operator=(const ZcChartSection&) = delete;
+
+    ZcObject* NewInstance() const override;
+    ZcObject* Clone() const override;
+    int32_t IsStorable() const override { return -1; }
+    int32_t IsEqual(const ZcObject* other) const override;
+    int32_t Compare(const ZcObject* other) const override;
+
+    // Slots 17 on.
+    virtual int32_t CompareMembers(const ZcChartSection& other) const { return 0; }
+    // The part selection of this kind of section; none in the base.
+    virtual ZcChartItemSelection* CreateSelection();
+    virtual int16_t GetDefaultInset() const { return kDefaultInset; }
+    virtual int32_t GetPickCode() const { return 163; }
+    // Makes the part selection, owned by the chart's window; 1100 when there is none.
+    virtual int32_t Attach(ZcChart* chart);
+    using ZcObject::Attach;  // observing a subject
+    virtual int32_t SetToDefaults();
+
+    // Margin, spacing, location, flags and backdrop; not the part selection.
+    int32_t CopyFrom(const ZcChartSection& other);
+    // A custom section keeps its distance from the top edge; every section is placed again.
+    void FollowChartResize(const ZcRectF& oldBounds, const ZcRectF& newBounds);
+    void Unplace() { placed = contentsLaidOut = 0; }
+
+    const ZcLocation& GetStoredLocation() const { return location_; }
+    ZcLocation& Location() { return location_; }
+    ZcBackdrop& Backdrop() { return backdrop_; }
+    ZcChartItemSelection* GetSelection() const { return selection_; }
+    int32_t IsVisible() const { return location_.visible; }
+
+    int16_t margin = 0;
+    int16_t spacing = 0;
+    int32_t contentsLaidOut = 0;
+    int32_t placed = 0;
+
+  protected:
+    void ResetBackdrop();
+
+  private:
+    ZcLocation location_;
+    ZcBackdrop backdrop_;
+    ZcChartItemSelection* selection_ = nullptr;
+};

@@ -1,0 +1,103 @@
+// ZcChart: change notices, the series that follow the data source, and event firing.
+#include "framework/data_grid.h"
+#include "graphics/selection.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
+#include "model/chart/chart_plot.h"
+#include "model/chart/chart_text.h"
+#include "model/data/chart_data_source.h"
+#include "model/series/series.h"
+#include "zcchart/zc_status.h"
+#include "zcwin/kernel.h"
+
+void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
+    if (!noticesEnabled || (code & ZcChangeSilent)) return;
+    // A host handler may delete the chart: it stays alive until this notice is done.
+    AddRef();
+    if (ZcSelection* current = GetSelection()) current->HideFeedback();
+    if (sender && sender->IsKindOf(&ZcDataGrid::ClassInfo)) {
+        Invalidate();
+        UnplaceSections();
+        if (legend_) legend_->contentsLaidOut = 0;
+        if (plot_) plot_->contentsLaidOut = 0;
+        layoutValid = positionsValid = 0;
+        if (code == ZcGridChangeAll) {
+            SetSelection(nullptr);
+            SyncSeries();
+        }
+    } else if (sender && (sender->IsKindOf(&ZcChartSection::ClassInfo) || sender->IsKindOf(&ZcChart::ClassInfo))) {
+        if (code & ZcChangeInvalidate) {
+            Invalidate();
+            UnplaceSections();
+        }
+        if (code & ZcChangeLayout) {
+            code = ZcChangeWholeLayout;
+            layoutValid = positionsValid = 0;
+        }
+        if (code & (ZcChangePlot | ZcChangeLegend)) code |= ZcChangePlot | ZcChangeLegend;
+        ZcChartSection* changed[] = {plot_, legend_};
+        for (ZcChartSection* s : changed) {
+            if (!(code & ZcChangePlot) || !s || !s->IsVisible()) continue;
+            Invalidate();
+            s->contentsLaidOut = 0;
+        }
+    }
+    // Event 0 goes out with both drivers fully detached, so the handler may draw or call any export.
+    const int32_t display = displayCount_, text = textCount_;
+    while (displayCount_ > 0) DetachDisplayDriver();
+    while (textCount_ > 0) DetachTextDriver();
+    int32_t zero = 0;
+    FireEvent(0, &zero);
+    for (int32_t i = 0; i < display; ++i) AttachDisplayDriver();
+    for (int32_t i = 0; i < text; ++i) AttachTextDriver();
+    Release();
+}
+
+int32_t ZcChart::SyncSeries() {
+    if (!dataSource_ || !plot_ || !legend_) return ZC_OK;
+    const int32_t n = dataSource_->GetSeriesCount();
+    int32_t present = 0;
+    int32_t highest = -1;
+    for (int32_t i = 0; i < series_.GetSize(); ++i) {
+        if (const ZcSeries* s = GetSeries(i)) {
+            ++present;
+            if (s->position > highest) highest = s->position;
+        }
+    }
+    if (present == n) return ZC_OK;
+    int32_t status = series_.SetSize(n);
+    for (int32_t i = 0; status == ZC_OK && i < n; ++i) {
+        if (GetSeries(i)) continue;
+        auto* s = new (std::nothrow) ZcSeries;
+        if (!s) {
+            status = ZC_E_NOMEMORY;
+            break;
+        }
+        status = series_.SetAtIndex(i, s);
+        if (status == ZC_OK) {
+            s->Attach(this, i);
+            s->SetDefaults();
+            s->position = ++highest;
+            s->NotifyDependents(5, 0);
+            plot_->Attach(s);
+            legend_->Attach(s);
+        }
+        s->Release();
+    }
+    return status;
+}
+
+int32_t ZcChart::FireEvent(int32_t code, void* argument) {
+    if (displayCount_ && textCount_) OutputDebugStringA("FireEvent() called with drivers attached to window");
+    if (code < 0 || code >= kEventSlots || !events_[code].handler) return 0;
+    const ZcChartEventSlot slot = events_[code];
+    AddRef();
+    const int32_t answer = slot.handler(this, code, argument, slot.data);
+    Release();
+    return answer;
+}
+
+void ZcChart::SetEventSlot(int32_t code, ZcChartEventProc handler, int32_t data) {
+    if (code < 0 || code >= kEventSlots) return;
+    events_[code] = {handler, data};
+}

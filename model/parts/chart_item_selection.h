@@ -1,0 +1,74 @@
+// ZcChartItemSelection: what the chart model knows of the selection that stands for one chart part (the
+// chart, a section, a series, an axis): its owner window, the part object, the sub-part that the last
+// hit named and the outline points kept for the handles. The selections that handle clicks, handles
+// and events derive from it in the interaction layer, which installs their makers here.
+#pragma once
+
+#include <cstdint>
+
+#include "graphics/point_list.h"
+#include "graphics/selection.h"
+
+class ZcMouseManager;
+
+enum ZcChartPartCode : int32_t {
+    ZcPartChart = 0,
+    ZcPartTitle = 1,
+    ZcPartFootnote = 2,
+    ZcPartLegend = 3,
+    ZcPartPlot = 4,
+    ZcPartSeries = 5,
+    ZcPartSeriesLabel = 6,
+    ZcPartDataPoint = 7,
+    ZcPartDataPointLabel = 8,
+    ZcPartAxis = 9,
+    ZcPartAxisLabel = 10,
+    ZcPartAxisTitle = 11,
+    ZcPartNone = 12,
+};
+
+class ZcChartItemSelection : public ZcSelection {
+    ZC_DECLARE_CLASS(ZcChartItemSelection)
+
+  public:
+    ZcChartItemSelection() = default;
+    explicit ZcChartItemSelection(int32_t partCode) : partCode_(partCode) {}
+
+    ZcObject* NewInstance() const override;
+    int32_t IsStorable() const override { return 0; }
+    // Equal when of one class, standing for one part object.
+    int32_t IsEqual(const ZcObject* other) const override;
+    int32_t Compare(const ZcObject* other) const override;
+
+    // The part code and four indices (-1 where one does not apply); 1104 here.
+    virtual int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const;
+    // 0 once the part is complete.
+    virtual int32_t ResolvePart();
+
+    int32_t GetPartCode() const { return partCode_; }
+    ZcObject* GetPartObject() const { return partObject_; }
+    void SetPartObject(ZcObject* part) { partObject_ = part; }
+
+    int32_t subPart = 0;    // the pick code of the last hit
+    ZcPointFList outline;  // handle points, emptied when the part's contents are laid out again
+
+  private:
+    int32_t partCode_ = ZcPartNone;
+    ZcObject* partObject_ = nullptr;  // not counted: the part owns its selection
+};
+
+// The makers the interaction layer installs at load. Until it does, parts get a plain
+// ZcChartItemSelection and charts the window's default mouse manager.
+struct ZcChartInteraction {
+    // A new selection for a part code (count 0), or null.
+    ZcChartItemSelection* (*makeSelection)(int32_t partCode) = nullptr;
+    // The mouse manager every chart starts with.
+    ZcMouseManager* (*selectManager)() = nullptr;
+};
+
+ZcChartInteraction& ZcTheChartInteraction();
+
+// A new selection for the part from the installed maker or the plain one; null when out of memory.
+ZcChartItemSelection* ZcMakePartSelection(int32_t partCode);
+// The installed manager, else the window layer's select manager.
+ZcMouseManager* ZcChartSelectManager();
