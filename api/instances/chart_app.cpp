@@ -2,14 +2,14 @@
 #include "api/instances/chart_app.h"
 
 #include "api/instances/handle_table.h"
-#include "framework/application.h"
-#include "framework/array.h"
-#include "framework/date_time.h"
-#include "framework/formatter.h"
-#include "framework/intl.h"
-#include "framework/text_format.h"
-#include "framework/units.h"
-#include "graphics/window_map.h"
+#include "framework/app/application.h"
+#include "framework/objects/array.h"
+#include "framework/format/date_time.h"
+#include "framework/format/formatter.h"
+#include "framework/app/intl.h"
+#include "framework/format/text_format.h"
+#include "framework/app/units.h"
+#include "graphics/window/window_mapper.h"
 
 BOOL ZcChartApp::InitInstance() {
     CWinApp::InitInstance();

@@ -6,8 +6,8 @@
 
 #include "api/instances/handle_table.h"
 #include "api/instances/window_class.h"
-#include "framework/array.h"
-#include "framework/data_grid.h"
+#include "framework/objects/array.h"
+#include "framework/data/data_grid.h"
 #include "model/chart/chart.h"
 #include "platform/mfc/win_app.h"
 #include "zcchart/zc_status.h"

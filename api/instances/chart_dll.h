@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/object.h"
+#include "framework/objects/object.h"
 #include "zcchart/zcchart.h"
 
 class ZcChart;

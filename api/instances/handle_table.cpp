@@ -1,7 +1,7 @@
 #include "api/instances/handle_table.h"
 
 #include "api/instances/chart_dll.h"
-#include "framework/array.h"
+#include "framework/objects/array.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/series/series.h"

@@ -6,7 +6,7 @@
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
 #include "api/instances/window_class.h"
-#include "framework/array.h"
+#include "framework/objects/array.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/testing/host_window.h"

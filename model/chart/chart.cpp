@@ -1,12 +1,12 @@
 // ZcChart: construction, its parts and drivers, defaults, data binding, copying and comparison.
 #include "model/chart/chart.h"
 
-#include "framework/cursor.h"
-#include "framework/data_grid.h"
-#include "graphics/ds_gdi2.h"
-#include "graphics/pick_render_driver.h"
-#include "graphics/render_driver.h"
-#include "graphics/tx_gdi2.h"
+#include "framework/objects/cursor.h"
+#include "framework/data/data_grid.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/render/pick_render_driver.h"
+#include "graphics/render/render_driver.h"
+#include "graphics/text/tx_gdi2.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"

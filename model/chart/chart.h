@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "framework/array.h"
-#include "framework/btree.h"
-#include "framework/list.h"
-#include "graphics/backdrop.h"
-#include "graphics/rect.h"
-#include "graphics/window.h"
-#include "graphics/zc_bitmap.h"
+#include "framework/objects/array.h"
+#include "framework/objects/btree.h"
+#include "framework/objects/list.h"
+#include "graphics/decorations/backdrop.h"
+#include "graphics/geometry/rect.h"
+#include "graphics/window/window.h"
+#include "graphics/window/bitmap.h"
 #include "model/chart/print_info.h"
 
 class ZcChartDataSource;

@@ -1,8 +1,8 @@
 // ZcChartLegend: the legend section: the entry font and text layout; its entries come from the series.
 #pragma once
 
-#include "graphics/font.h"
-#include "graphics/text_layout.h"
+#include "graphics/attributes/font.h"
+#include "graphics/text/text_layout.h"
 #include "model/chart/chart_section.h"
 
 class ZcChartLegend : public ZcChartSection {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graphics/angle.h"
+#include "graphics/geometry/angle.h"
 #include "model/parts/chart_item_selection.h"
 #include "zcchart/zc_status.h"
 

@@ -4,10 +4,10 @@
 // its default.
 #pragma once
 
-#include "graphics/brush.h"
-#include "graphics/light3.h"
-#include "graphics/pen.h"
-#include "graphics/view3d.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/render/light3.h"
+#include "graphics/attributes/pen.h"
+#include "graphics/render/view3d.h"
 #include "model/chart/chart_section.h"
 
 class ZcAxis;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "framework/object.h"
-#include "graphics/backdrop.h"
-#include "graphics/rect.h"
+#include "framework/objects/object.h"
+#include "graphics/decorations/backdrop.h"
+#include "graphics/geometry/rect.h"
 
 class ZcChart;
 class ZcChartItemSelection;

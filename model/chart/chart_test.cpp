@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "framework/data_grid.h"
-#include "framework/string.h"
+#include "framework/data/data_grid.h"
+#include "framework/objects/string.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"

@@ -1,6 +1,6 @@
 #include "model/chart/chart_text.h"
 
-#include "framework/string.h"
+#include "framework/objects/string.h"
 #include "model/parts/chart_item_selection.h"
 #include "zcchart/zc_status.h"
 

@@ -2,7 +2,7 @@
 // the chart's title and footnote, which add their part selection and their defaults.
 #pragma once
 
-#include "graphics/text_block.h"
+#include "graphics/text/text_block.h"
 #include "model/chart/chart_section.h"
 
 class ZcChartText : public ZcChartSection {

@@ -1,6 +1,6 @@
 // ZcChart: change notices, the series that follow the data source, and event firing.
-#include "framework/data_grid.h"
-#include "graphics/selection.h"
+#include "framework/data/data_grid.h"
+#include "graphics/window/selection.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"

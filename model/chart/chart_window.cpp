@@ -1,10 +1,10 @@
 // ZcChart: the window side: size, keys, cursors, the message dispatch, invalidation and the counted
 // attachment of its drivers.
-#include "framework/application.h"
-#include "framework/cursor.h"
-#include "graphics/ds_gdi2.h"
-#include "graphics/render_driver.h"
-#include "graphics/tx_gdi2.h"
+#include "framework/app/application.h"
+#include "framework/objects/cursor.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/render/render_driver.h"
+#include "graphics/text/tx_gdi2.h"
 #include "model/chart/chart.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/gdi.h"

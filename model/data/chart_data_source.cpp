@@ -1,6 +1,6 @@
 #include "model/data/chart_data_source.h"
 
-#include "framework/data_grid.h"
+#include "framework/data/data_grid.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartDataSource, 1, &ZcMakeDefault<ZcChartDataSource>, &ZcObject::ClassInfo)

@@ -1,6 +1,6 @@
 #include "model/parts/chart_item_selection.h"
 
-#include "graphics/select_manager.h"
+#include "graphics/window/select_manager.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartItemSelection, 1, &ZcMakeDefault<ZcChartItemSelection>, &ZcSelection::ClassInfo)

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "graphics/point_list.h"
-#include "graphics/selection.h"
+#include "graphics/geometry/point_list.h"
+#include "graphics/window/selection.h"
 
 class ZcMouseManager;
 
