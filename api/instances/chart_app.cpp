@@ -3,12 +3,12 @@
 
 #include "api/instances/handle_table.h"
 #include "framework/app/application.h"
-#include "framework/objects/array.h"
+#include "framework/app/intl.h"
+#include "framework/app/units.h"
 #include "framework/format/date_time.h"
 #include "framework/format/formatter.h"
-#include "framework/app/intl.h"
 #include "framework/format/text_format.h"
-#include "framework/app/units.h"
+#include "framework/objects/array.h"
 #include "graphics/window/window_mapper.h"
 
 BOOL ZcChartApp::InitInstance() {

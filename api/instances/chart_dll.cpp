@@ -1,13 +1,13 @@
 // ZcChartDLL: making, registering, attaching and deleting chart instances.
 #include "api/instances/chart_dll.h"
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 #include "api/instances/handle_table.h"
 #include "api/instances/window_class.h"
-#include "framework/objects/array.h"
 #include "framework/data/data_grid.h"
+#include "framework/objects/array.h"
 #include "model/chart/chart.h"
 #include "platform/mfc/win_app.h"
 #include "zcchart/zc_status.h"

@@ -35,8 +35,8 @@ int32_t ZcChLookupHandle(ZcChHandle handle, ZcChartDLL** instance, ZcChart** cha
 int32_t ZcChLookupSeries(ZcChHandle handle, int32_t index, ZcChartDLL** instance, ZcChart** chart,
                          ZcSeries** series);
 // Outs cleared first. 2004 for no plot, an id outside 0-3 or a missing axis; the axis index is not used.
-int32_t ZcChLookupAxis(ZcChHandle handle, int32_t id, int32_t axisIndex, ZcChartDLL** instance, ZcChart** chart,
-                       ZcChartPlot** plot, ZcAxis** axis);
+int32_t ZcChLookupAxis(ZcChHandle handle, int32_t id, int32_t axisIndex, ZcChartDLL** instance,
+                       ZcChart** chart, ZcChartPlot** plot, ZcAxis** axis);
 // Outs cleared first. 2001 also for an instance without a chart; 1102 for a chart without a plot.
 int32_t ZcChLookupPlot(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart, ZcChartPlot** plot);
 // The lookup the formatting dialogs start with: the chart and its plot.

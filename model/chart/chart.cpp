@@ -1,8 +1,8 @@
 // ZcChart: construction, its parts and drivers, defaults, data binding, copying and comparison.
 #include "model/chart/chart.h"
 
-#include "framework/objects/cursor.h"
 #include "framework/data/data_grid.h"
+#include "framework/objects/cursor.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/pick_render_driver.h"
 #include "graphics/render/render_driver.h"
@@ -138,10 +138,9 @@ void ZcChart::ReleaseParts() {
     drawableSeries_.RemoveAll();
     elements_.RemoveAll();
     list_.RemoveAll();
-    ZcChartSection** sections[] = {reinterpret_cast<ZcChartSection**>(&title_),
-                                   reinterpret_cast<ZcChartSection**>(&footnote_),
-                                   reinterpret_cast<ZcChartSection**>(&legend_),
-                                   reinterpret_cast<ZcChartSection**>(&plot_)};
+    ZcChartSection** sections[] = {
+        reinterpret_cast<ZcChartSection**>(&title_), reinterpret_cast<ZcChartSection**>(&footnote_),
+        reinterpret_cast<ZcChartSection**>(&legend_), reinterpret_cast<ZcChartSection**>(&plot_)};
     for (ZcChartSection** s : sections) {
         if (!*s) continue;
         Detach(*s);

@@ -11,8 +11,8 @@
 #include "framework/objects/list.h"
 #include "graphics/decorations/backdrop.h"
 #include "graphics/geometry/rect.h"
-#include "graphics/window/window.h"
 #include "graphics/window/bitmap.h"
+#include "graphics/window/window.h"
 #include "model/chart/print_info.h"
 
 class ZcChartDataSource;

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "graphics/attributes/brush.h"
-#include "graphics/render/light3.h"
 #include "graphics/attributes/pen.h"
+#include "graphics/render/light3.h"
 #include "graphics/render/view3d.h"
 #include "model/chart/chart_section.h"
 

@@ -25,7 +25,8 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
             SetSelection(nullptr);
             SyncSeries();
         }
-    } else if (sender && (sender->IsKindOf(&ZcChartSection::ClassInfo) || sender->IsKindOf(&ZcChart::ClassInfo))) {
+    } else if (sender &&
+               (sender->IsKindOf(&ZcChartSection::ClassInfo) || sender->IsKindOf(&ZcChart::ClassInfo))) {
         if (code & ZcChangeInvalidate) {
             Invalidate();
             UnplaceSections();

@@ -67,7 +67,8 @@ int32_t ZcChartDataSourceSeriesInRows::GetPointCount() const {
     return GetGrid() ? GetGrid()->GetColumnCount() : 0;
 }
 
-void ZcChartDataSourceSeriesInRows::ToCell(int32_t point, int32_t series, int32_t& row, int32_t& column) const {
+void ZcChartDataSourceSeriesInRows::ToCell(int32_t point, int32_t series, int32_t& row,
+                                           int32_t& column) const {
     row = series;
     column = point;
 }

@@ -49,7 +49,7 @@ class ZcChartItemSelection : public ZcSelection {
     ZcObject* GetPartObject() const { return partObject_; }
     void SetPartObject(ZcObject* part) { partObject_ = part; }
 
-    int32_t subPart = 0;    // the pick code of the last hit
+    int32_t subPart = 0;   // the pick code of the last hit
     ZcPointFList outline;  // handle points, emptied when the part's contents are laid out again
 
   private:
