@@ -102,7 +102,7 @@ int32_t ZcChart::CreateSections() {
     if (status != ZC_OK) return status;
     Invalidate();
     const bool attached = AttachDrivers() == ZC_OK;
-    if (!chartSelection_) chartSelection_ = ZcAddRef(ZcMakePartSelection(ZcPartChart));
+    if (!chartSelection_) chartSelection_ = ZcMakePartSelection(ZcPartChart);
     if (!chartSelection_) status = ZC_E_NOMEMORY;
     if (status == ZC_OK) {
         chartSelection_->SetOwner(this);

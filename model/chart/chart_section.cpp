@@ -39,7 +39,7 @@ ZcChartItemSelection* ZcChartSection::CreateSelection() {
 }
 
 int32_t ZcChartSection::Attach(ZcChart* chart) {
-    if (!selection_) selection_ = ZcAddRef(CreateSelection());
+    if (!selection_) selection_ = CreateSelection();  // the creator's reference
     if (!selection_) return ZC_E_NOMEMORY;
     selection_->SetOwner(chart);
     selection_->SetPartObject(this);
