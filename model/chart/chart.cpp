@@ -47,15 +47,13 @@ void ZcChart::ResetBackdrop() {
     backdrop_.Fill().Init(0, 0);
 }
 
-template <class F>
-void ZcChart::ForEachSection(F&& f) {
-    ZcChartSection* sections[] = {title_, footnote_, legend_, plot_};
-    for (ZcChartSection* s : sections)
-        if (s) f(*s);
+std::array<ZcChartSection*, 4> ZcChart::Sections() const {
+    return {title_, footnote_, legend_, plot_};
 }
 
 void ZcChart::UnplaceSections() {
-    ForEachSection([](ZcChartSection& s) { s.placed = 0; });
+    for (ZcChartSection* s : Sections())
+        if (s) s->placed = 0;
 }
 
 ZcSeries* ZcChart::GetSeries(int32_t index) const {
@@ -120,7 +118,7 @@ int32_t ZcChart::CreateSections() {
     make(plot_);
     if (status == ZC_OK) status = BuildDataSource();
     if (status == ZC_OK) {
-        ForEachSection([this](ZcChartSection& s) { Attach(&s); });
+        for (ZcChartSection* s : Sections()) Attach(s);
         for (int32_t i = 0; i < series_.GetSize(); ++i)
             if (ZcSeries* s = GetSeries(i)) s->Attach(this, i);
     }
@@ -170,9 +168,8 @@ int32_t ZcChart::SetToDefaults() {
     series_.RemoveAll();
     list_.RemoveAll();
     int32_t status = ZC_OK;
-    ForEachSection([&](ZcChartSection& s) {
-        if (status == ZC_OK) status = s.SetToDefaults();
-    });
+    for (ZcChartSection* s : Sections())
+        if (s && status == ZC_OK) status = s->SetToDefaults();
     return status != ZC_OK ? status : SyncSeries();
 }
 
@@ -204,7 +201,8 @@ int32_t ZcChart::BuildDataSource() {
 void ZcChart::SetBounds(const ZcRectF& r) {
     if (r.p1.x == bounds_.p1.x && r.p1.y == bounds_.p1.y && r.p2.x == bounds_.p2.x && r.p2.y == bounds_.p2.y)
         return;
-    ForEachSection([&](ZcChartSection& s) { s.FollowChartResize(bounds_, r); });
+    for (ZcChartSection* s : Sections())
+        if (s) s->FollowChartResize(bounds_, r);
     bounds_ = r;
     layoutValid = positionsValid = 0;
 }

@@ -4,6 +4,7 @@
 // which it turns into dropped layouts, invalidated window areas and event 0 to the host.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "framework/objects/array.h"
@@ -24,7 +25,9 @@ class ZcChartSection;
 class ZcChartTitle;
 class ZcChSsLink;
 class ZcDataGrid;
+class ZcPict;
 class ZcPickRenderDriver;
+class ZcRenderDriverBase;
 class ZcRenderDriver;
 class ZcSeries;
 
@@ -60,6 +63,7 @@ class ZcChart : public ZcWindow {
     static constexpr int32_t kEventSlots = 26;
     static constexpr int32_t kLinkUpdateMessage = 0x0400 + 100;
     static constexpr int32_t kRotationCursor = 2225;
+    static constexpr float kTwipsPerInch = 1440.0f;
 
     ZcChart();
     ~ZcChart() override;
@@ -85,9 +89,32 @@ class ZcChart : public ZcWindow {
     void LoadCursors(ZcApplication* application) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    int32_t Draw(const ZcRect& update) override;
+    // The focus frame, drawn in the not-xor mode: drawing it again removes it.
+    void RequestUpdate() override { DrawFocusFrame(); }
+
     // Added slots.
     virtual int32_t CompareMembers(const ZcChart& other) const { return 0; }
+    // The whole chart through a driver; the rectangle goes to the selection feedback.
+    virtual int32_t DrawWith(ZcRenderDriverBase& driver, ZcDsGdi2* second, const ZcRectF& r);
+    // Onto a display driver bound to a host device context, whose resolution and device rectangle are
+    // given: at the chart's size, stretched to the rectangle, or laid out anew at its size.
+    virtual int32_t DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const ZcRect& r, int32_t layout,
+                             int32_t stretch);
+    virtual int32_t InvalidateChartRect(const ZcRectF& r);
+    virtual int32_t LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2* second);
     virtual int32_t Layout();
+    virtual void PrepareDriver(ZcRenderDriverBase& driver);
+
+    // Onto another display driver through a render driver of its own; picture kinds 1-4.
+    int32_t DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t options);
+    // A new bitmap (kinds 1, 3) or metafile (2, 4) picture of the chart; 1004 for another kind.
+    int32_t RenderPicture(ZcPict** out, int32_t kind, int32_t options);
+    int32_t WritePicture(const char* path, int32_t kind, int32_t options);
+    void SetPictureView(const ZcPoint& resolution);
+    void DrawFocusFrame();
+    // A chart point in window device units.
+    ZcPoint ChartToWindowPoint(const ZcPointF& p) const;
 
     // Parts.
     int32_t CreateSections();
@@ -164,11 +191,16 @@ class ZcChart : public ZcWindow {
     int32_t clusteredGroupCount = -1;
 
   private:
+    void PrepareSeriesLayout();
+    // Backdrop (or, for a hit test, the chart part's rectangle) and the sections, plot first.
+    void PaintParts(ZcRenderDriverBase& driver);
+    void FillClientWhite(ZcDsGdi2& driver);
+    int32_t DrawOffscreen();
+    ZcPoint WindowResolution() const;
     void ResetBackdrop();
     void DeleteDrivers();
-    // Each section that exists, in the order title, footnote, legend, plot.
-    template <class F>
-    void ForEachSection(F&& f);
+    // The sections in the order title, footnote, legend, plot; none where there is none.
+    std::array<ZcChartSection*, 4> Sections() const;
     void UnplaceSections();
 
     int32_t handle_ = 0;
@@ -200,4 +232,5 @@ class ZcChart : public ZcWindow {
     ZcPrintInfo printInfo_;
     ZcChSsLink* link_ = nullptr;  // the spreadsheet link, none until one is made
     ZcCursor* rotationCursor_ = nullptr;
+    int32_t feedbackAside_ = 0;  // set while drawing elsewhere than into the window
 };

@@ -11,6 +11,9 @@
 
 class ZcChart;
 class ZcChartItemSelection;
+class ZcGraphicsDriver;
+class ZcPickTag;
+class ZcRenderDriverBase;
 
 enum ZcSectionLocation : int32_t {
     ZcLocationTopLeft = 0,
@@ -30,6 +33,9 @@ struct ZcLocation {
     int32_t type = ZcLocationTop;
     ZcRectF rect;
 };
+
+// The room a backdrop takes on the left, bottom, right and top (x1, y1, x2, y2) at a driver, in twips.
+ZcRectF ZcBackdropInsetsInTwips(const ZcBackdrop& backdrop, ZcGraphicsDriver& driver);
 
 class ZcChartSection : public ZcObject {
     ZC_DECLARE_CLASS(ZcChartSection)
@@ -60,6 +66,27 @@ class ZcChartSection : public ZcObject {
     virtual int32_t Attach(ZcChart* chart);
     using ZcObject::Attach;  // observing a subject
     virtual int32_t SetToDefaults();
+    // Drawing and laying out what lies inside the content rectangle; nothing here.
+    virtual void DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {}
+    virtual void LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {}
+    // The content size the section asks for within the largest one; the largest itself here.
+    virtual int32_t GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest, ZcChart& chart,
+                                     ZcPointF& size);
+    // Backdrop, clip and contents; for the point test of a hit test only the whole rectangle.
+    virtual void Paint(ZcRenderDriverBase& driver, ZcChart& chart);
+    // Automatic placement in what remains of the chart area (which it shrinks), then the contents.
+    virtual int32_t Place(ZcRenderDriverBase& driver, ZcRectF& area, ZcChart& chart);
+    // Flat drawing with every transform popped.
+    virtual void PrepareDriver(ZcRenderDriverBase& driver);
+    virtual void SetBackdrop(const ZcBackdrop& backdrop);
+
+    // The section rectangle less its insets.
+    ZcRectF GetInnerRect(ZcGraphicsDriver& driver) const;
+    // The location with y measured down from the chart's top edge, and back (edges clamped to the chart).
+    ZcLocation GetLocation(const ZcChart& chart) const;
+    void SetLocation(const ZcChart& chart, const ZcLocation& location);
+    // Hands the driver the part selection with the tag; nothing without a selection.
+    void TagPart(ZcGraphicsDriver& driver, ZcPickTag& tag);
 
     // Margin, spacing, location, flags and backdrop; not the part selection.
     int32_t CopyFrom(const ZcChartSection& other);
@@ -80,6 +107,9 @@ class ZcChartSection : public ZcObject {
 
   protected:
     void ResetBackdrop();
+    // Room on the left, bottom, right and top (x1, y1, x2, y2), twips: the default inset without a
+    // visible backdrop, else the backdrop's room plus the inner spacing.
+    ZcRectF Insets(ZcGraphicsDriver& driver) const;
 
   private:
     ZcLocation location_;

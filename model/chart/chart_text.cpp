@@ -1,6 +1,8 @@
 #include "model/chart/chart_text.h"
 
 #include "framework/objects/string.h"
+#include "graphics/render/render_driver_base.h"
+#include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
 #include "zcchart/zc_status.h"
 
@@ -37,6 +39,49 @@ int32_t ZcChartText::SetToDefaults() {
     spacing = kTextSpacing;
     NotifyDependents(1, 0);
     return ZC_OK;
+}
+
+int32_t ZcChartText::GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest, ZcChart& chart,
+                                      ZcPointF& size) {
+    block_.Invalidate();
+    block_.SetAutoSize(-1);
+    block_.SetTextLength(chart.textLengthType);
+    block_.NotifyDependents(0, 0);
+    block_.Measure(driver);
+    ZcPoint extent = block_.GetExtent();
+    float w = static_cast<float>(extent.x), h = static_cast<float>(extent.y);
+    const int32_t orientation = block_.Layout().orientation;
+    // Too wide (too tall when turned): the text is laid out inside the room and measured again.
+    const bool wide = w > largest.x && orientation == ZcTextHorizontal;
+    const bool tall = !wide && h > largest.y && orientation != ZcTextHorizontal;
+    if (wide || tall) {
+        if (wide) w = largest.x;
+        if (tall) h = largest.y;
+        ZcRect& r = block_.Rect();
+        r.p2 = {r.p1.x + ZcTruncToInt32(w), r.p1.y + ZcTruncToInt32(h)};
+        block_.SetAutoSize(0);
+        block_.Invalidate();
+        block_.NotifyDependents(0, 0);
+        block_.Measure(driver);
+        const ZcPoint measured = block_.GetTextSize();
+        if (wide)
+            h = static_cast<float>(measured.y);
+        else
+            w = static_cast<float>(orientation == ZcTextStacked ? measured.x : measured.y);
+    }
+    size = {w, h};
+    return ZC_OK;
+}
+
+void ZcChartText::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart&) {
+    driver.Leave3D(-1);
+    const ZcPoint first(inner.p1);
+    block_.Rect() = {first, {first.x + ZcTruncToInt32(inner.p2.x - inner.p1.x),
+                             first.y + ZcTruncToInt32(inner.p2.y - inner.p1.y)}};
+    block_.SetAutoSize(0);
+    block_.Invalidate();
+    block_.NotifyDependents(0, 0);
+    block_.Paint(driver);
 }
 
 int32_t ZcChartText::SetTextDefaults(int32_t stringId, int32_t locationType) {

@@ -17,6 +17,10 @@ class ZcChartText : public ZcChartSection {
     int16_t GetDefaultInset() const override { return spacing; }
     int32_t GetPickCode() const override { return 174; }
     int32_t SetToDefaults() override;
+    // The measured text; wider (or, turned, taller) than the room it wraps inside the room.
+    int32_t GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest, ZcChart& chart,
+                             ZcPointF& size) override;
+    void DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) override;
 
     // The section part, then the block's font, text, layout and backdrop.
     int32_t CopyFrom(const ZcChartText& other);

@@ -39,7 +39,7 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
         ZcChartSection* changed[] = {plot_, legend_};
         for (ZcChartSection* s : changed) {
             if (!(code & ZcChangePlot) || !s || !s->IsVisible()) continue;
-            Invalidate();
+            InvalidateChartRect(s->GetStoredLocation().rect);
             s->contentsLaidOut = 0;
         }
     }

@@ -117,11 +117,3 @@ void ZcChart::DetachDrivers() {
     DetachDisplayDriver();
     DetachTextDriver();
 }
-
-// The sections are placed with the chart's layout road; here the drivers are bound for its time.
-int32_t ZcChart::Layout() {
-    const int32_t status = AttachDrivers();
-    if (status != ZC_OK) return status;
-    DetachDrivers();
-    return ZC_OK;
-}

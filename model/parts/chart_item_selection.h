@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "graphics/drivers/part_tag_object.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/window/selection.h"
 
@@ -27,7 +28,7 @@ enum ZcChartPartCode : int32_t {
     ZcPartNone = 12,
 };
 
-class ZcChartItemSelection : public ZcSelection {
+class ZcChartItemSelection : public ZcSelection, public ZcPartSelection {
     ZC_DECLARE_CLASS(ZcChartItemSelection)
 
   public:
@@ -44,6 +45,8 @@ class ZcChartItemSelection : public ZcSelection {
     virtual int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const;
     // 0 once the part is complete.
     virtual int32_t ResolvePart();
+    // The window's selection being drawn takes its bounds: nothing here.
+    void UpdateBounds() override {}
 
     int32_t GetPartCode() const { return partCode_; }
     ZcObject* GetPartObject() const { return partObject_; }
@@ -55,6 +58,22 @@ class ZcChartItemSelection : public ZcSelection {
   private:
     int32_t partCode_ = ZcPartNone;
     ZcObject* partObject_ = nullptr;  // not counted: the part owns its selection
+};
+
+// What a part hands the driver before it draws, so that a hit names its selection and its sub-part.
+class ZcPickTag : public ZcPickTagRecord {
+  public:
+    ZcPickTag(ZcChartItemSelection* part, int32_t code) : part_(part), pickCode(code) { selection = part; }
+    // The hit's sub-part is the pick code.
+    void BindSelection() override {
+        if (part_) part_->subPart = pickCode;
+    }
+
+  private:
+    ZcChartItemSelection* part_;
+
+  public:
+    int32_t pickCode;
 };
 
 // The makers the interaction layer installs at load. Until it does, parts get a plain
