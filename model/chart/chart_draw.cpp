@@ -77,7 +77,8 @@ int32_t ZcChart::LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2*) {
     ZcRectF area = bounds_;
     if (backdrop_.IsVisible()) {
         const ZcRectF in = ZcBackdropInsetsInTwips(backdrop_, driver);
-        area = ZcRectF({area.p1.x + in.p1.x, area.p1.y + in.p1.y}, {area.p2.x - in.p2.x, area.p2.y - in.p2.y});
+        area =
+            ZcRectF({area.p1.x + in.p1.x, area.p1.y + in.p1.y}, {area.p2.x - in.p2.x, area.p2.y - in.p2.y});
     }
     bool stale = !layoutValid || !positionsValid;
     for (const ZcChartSection* s : Sections())
@@ -101,7 +102,8 @@ int32_t ZcChart::Layout() {
 }
 
 void ZcChart::FillClientWhite(ZcDsGdi2& driver) {
-    driver.DrawRectangle(ZcRectF({0, 0}, GetSize().ToPointF()), ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen);
+    driver.DrawRectangle(ZcRectF({0, 0}, GetSize().ToPointF()), ZcBrush(ZcColor(255, 255, 255)),
+                         ZcDefaultPen);
 }
 
 void ZcChart::PaintParts(ZcRenderDriverBase& driver) {
@@ -235,7 +237,8 @@ int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const Zc
     }
     if (draw) {
         temporary->SetDeviceMapping({0.0f, bounds_.p2.y},
-                                    {static_cast<float>(r.p1.x) + 0.5f, static_cast<float>(r.p1.y) + 0.5f}, res, -1);
+                                    {static_cast<float>(r.p1.x) + 0.5f, static_cast<float>(r.p1.y) + 0.5f},
+                                    res, -1);
         status = DrawWith(*temporary, &display, bounds_);
     }
     SetBounds(kept);
@@ -284,7 +287,8 @@ void ZcChart::DrawFocusFrame() {
     const int32_t previous = display_->GetDrawMode();
     if (display_->SetDrawMode(ZcDrawNotXor)) {
         const ZcPoint& size = GetSize();
-        display_->DrawFocusRect(ZcRect({kFocusInset, kFocusInset}, {size.x - kFocusInset, size.y - kFocusInset}));
+        display_->DrawFocusRect(
+            ZcRect({kFocusInset, kFocusInset}, {size.x - kFocusInset, size.y - kFocusInset}));
     }
     display_->SetDrawMode(previous);
     DetachDrivers();

@@ -216,7 +216,8 @@ void ZcChartSection::Paint(ZcRenderDriverBase& driver, ZcChart& chart) {
     } else {
         backdrop_.Draw(driver, ZcRect(ZcPoint(r.p1), ZcPoint(r.p2)));
         const ZcRectF room = backdrop_.IsVisible() ? ZcBackdropInsetsInTwips(backdrop_, driver) : ZcRectF();
-        const ZcRectF clip({r.p1.x + room.p1.x, r.p1.y + room.p1.y}, {r.p2.x - room.p2.x, r.p2.y - room.p2.y});
+        const ZcRectF clip({r.p1.x + room.p1.x, r.p1.y + room.p1.y},
+                           {r.p2.x - room.p2.x, r.p2.y - room.p2.y});
         if (clip.p2.x > clip.p1.x && clip.p2.y > clip.p1.y && driver.PushClipRect(clip) == ZC_OK) {
             PrepareDriver(driver);
             DrawContents(driver, GetInnerRect(driver), chart);
@@ -235,7 +236,8 @@ void ZcChartSection::SetBackdrop(const ZcBackdrop& backdrop) {
 ZcLocation ZcChartSection::GetLocation(const ZcChart& chart) const {
     const float top = chart.GetBounds().p2.y;
     ZcLocation out = location_;
-    out.rect = ZcRectF({location_.rect.p1.x, top - location_.rect.p2.y}, {location_.rect.p2.x, top - location_.rect.p1.y});
+    out.rect = ZcRectF({location_.rect.p1.x, top - location_.rect.p2.y},
+                       {location_.rect.p2.x, top - location_.rect.p1.y});
     return out;
 }
 

@@ -76,8 +76,9 @@ int32_t ZcChartText::GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF
 void ZcChartText::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart&) {
     driver.Leave3D(-1);
     const ZcPoint first(inner.p1);
-    block_.Rect() = {first, {first.x + ZcTruncToInt32(inner.p2.x - inner.p1.x),
-                             first.y + ZcTruncToInt32(inner.p2.y - inner.p1.y)}};
+    block_.Rect() = {first,
+                     {first.x + ZcTruncToInt32(inner.p2.x - inner.p1.x),
+                      first.y + ZcTruncToInt32(inner.p2.y - inner.p1.y)}};
     block_.SetAutoSize(0);
     block_.Invalidate();
     block_.NotifyDependents(0, 0);

@@ -5,17 +5,24 @@
 
 #include <vector>
 
+#include "graphics/window/window.h"
 #include "zcwin/user.h"
 
 namespace charttest {
 
 inline constexpr char kHostClass[] = "ZcTestChartHost";
 
+// A window bound to a chart gets its messages through the window map; before that the system's handling.
+inline LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ZcWindow::FromHandle(hwnd)) return ZcWindowProc(hwnd, message, wParam, lParam);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
 class HostWindows : public ::testing::Test {
   protected:
     void SetUp() override {
         WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
+        wc.lpfnWndProc = HostProc;
         wc.lpszClassName = kHostClass;
         ASSERT_NE(RegisterClassA(&wc), 0);
     }
