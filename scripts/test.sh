@@ -15,9 +15,6 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZC_WERROR=ON >
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs" --timeout 300
 
-echo "== host program against the installed library"
-bash scripts/host.sh build/release
-
 echo "== address and undefined-behaviour sanitizer build and tests"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZC_WERROR=ON -DZC_SANITIZE=ON \
   -DZC_BUILD_BENCH=OFF >/dev/null

@@ -1,7 +1,9 @@
 /* Demo host: what a program does with the engine through its public C headers and libzcchart alone.
  * It asks the engine's version, makes a window and runs its message loop (painting, a posted message, a
  * timer), draws a small picture into a memory bitmap and writes it as host.bmp, records the same picture
- * as the metafile host.wmf, and frees everything it made. Files go to the folder named on the command
+ * as the metafile host.wmf, makes, places, copies and deletes charts (one in a window of its own, one in
+ * a window it owns), and frees everything it made but one chart, which the library releases when it is
+ * unloaded. Files go to the folder named on the command
  * line, else by ZC_DEMO_OUT, else the current folder. Exit status 0 only when every step worked. */
 #include <errno.h>
 #include <stdio.h>
@@ -124,6 +126,48 @@ static int RunWindow(void) {
     return 1;
 }
 
+/* A chart in a window the host owns gets its messages from the host's procedure. */
+static const char kChartHostClass[] = "ZcDemoChartHost";
+
+static LRESULT CALLBACK ChartHostProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    const ZcChHandle chart = (ZcChHandle)GetWindowLongA(hwnd, 0);
+    if (chart) return ZcChWinProc(chart, hwnd, message, wparam, lparam, 0);
+    return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+static void RunUntilIdle(void) {
+    MSG msg;
+    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+static int RunCharts(void) {
+    ZcChHandle own = 0, copy = 0, hosted = 0;
+    if (ZcChCreateWindow(&own, NULL) != ZC_OK || !own) return Fail("ZcChCreateWindow");
+    if (ZcChMove(own, 10, 10, kWidth, kHeight) != ZC_OK || !ZcChGetHWND(own)) return Fail("ZcChMove");
+    RunUntilIdle();
+    if (ZcChCopy(own, &copy, 0) != ZC_OK || !copy || copy == own || ZcChGetHWND(copy))
+        return Fail("ZcChCopy");
+    if (ZcChDelete(copy) != ZC_OK || ZcChDelete(copy) != ZC_E_NOCHART) return Fail("ZcChDelete");
+    if (ZcChDelete(own) != ZC_OK) return Fail("ZcChDelete");
+
+    WNDCLASSA wc;
+    memset(&wc, 0, sizeof wc);
+    wc.lpfnWndProc = ChartHostProc;
+    wc.cbWndExtra = 4;
+    wc.lpszClassName = kChartHostClass;
+    if (!RegisterClassA(&wc)) return Fail("RegisterClassA");
+    HWND hwnd = CreateWindowExA(0, kChartHostClass, "Chart", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
+                                NULL, NULL, NULL, NULL);
+    if (!hwnd || ZcChNew(&hosted, hwnd) != ZC_OK) return Fail("ZcChNew");
+    SetWindowLongA(hwnd, 0, (LONG)hosted);
+    InvalidateRect(hwnd, NULL, FALSE);
+    RunUntilIdle();
+    /* The hosted chart stays registered for the library to release; the window is the host's own. */
+    SetWindowLongA(hwnd, 0, 0);
+    DestroyWindow(hwnd);
+    return UnregisterClassA(kChartHostClass, NULL) ? 1 : Fail("UnregisterClassA");
+}
+
 /* A 24-bit bottom-up bitmap file of a bitmap's rows. */
 static int WriteBitmapFile(const char* path, HDC dc, HBITMAP bitmap) {
     BITMAPINFO info;
@@ -203,8 +247,9 @@ int main(int argc, char** argv) {
     }
 
     int ok = RunWindow();
+    ok &= RunCharts();
     ok &= WriteBitmap(bmp);
     ok &= WriteMetafile(wmf);
-    if (ok) printf("window loop ran; bitmap: %s; metafile: %s\n", bmp, wmf);
+    if (ok) printf("window loop ran; charts made, copied and deleted; bitmap: %s; metafile: %s\n", bmp, wmf);
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
