@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kTwipsPerInch = 1440.0f;
 constexpr int32_t kSmallestClient = 10;
 
 // The display's resolution, for a window not yet measured.
