@@ -9,7 +9,7 @@
 #include "framework/format/formatter.h"
 #include "framework/format/text_format.h"
 #include "framework/objects/array.h"
-#include "graphics/window/window_mapper.h"
+#include "graphics/window/window.h"
 
 BOOL ZcChartApp::InitInstance() {
     CWinApp::InitInstance();
@@ -20,7 +20,7 @@ BOOL ZcChartApp::InitInstance() {
     ZcDateTime::LoadNames();
     // Made now, so that they outlive the charts that the exit step releases.
     ZcChHandleTable();
-    ZcTheWindowMap();
+    ZcWindow::FromHandle(nullptr);  // the window map
     ZcTheApplication();
     return -1;
 }

@@ -225,6 +225,8 @@ void ZcChart::SetChartType(int32_t code) {
 // Copying and comparing.
 
 int32_t ZcChart::CopyFrom(ZcChart& other) {
+    // Releasing the parts first would leave nothing to copy from.
+    if (&other == this) return ZC_OK;
     const ZcPoint size = GetSize();
     ReleaseParts();
     int32_t status = CreateSections();
