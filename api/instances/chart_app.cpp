@@ -10,6 +10,7 @@
 #include "framework/format/text_format.h"
 #include "framework/objects/array.h"
 #include "graphics/window/window.h"
+#include "support/constants.h"
 
 BOOL ZcChartApp::InitInstance() {
     CWinApp::InitInstance();
@@ -22,7 +23,7 @@ BOOL ZcChartApp::InitInstance() {
     ZcChHandleTable();
     ZcWindow::FromHandle(nullptr);  // the window map
     ZcTheApplication();
-    return -1;
+    return kZcTrue;
 }
 
 int ZcChartApp::ExitInstance() {

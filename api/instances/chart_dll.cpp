@@ -10,6 +10,8 @@
 #include "framework/objects/array.h"
 #include "model/chart/chart.h"
 #include "platform/mfc/win_app.h"
+#include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartDLL, 1, &ZcMakeDefault<ZcChartDLL>, &ZcObject::ClassInfo)
@@ -27,8 +29,8 @@ ZcObject* ZcChartDLL::NewInstance() const {
 int32_t ZcChartDLL::IsEqual(const ZcObject* other) const {
     return other && GetClass() == other->GetClass() &&
                    CompareMembers(*static_cast<const ZcChartDLL*>(other)) == 0
-               ? -1
-               : 0;
+               ? kZcTrue
+               : kZcFalse;
 }
 
 int32_t ZcChartDLL::Compare(const ZcObject* other) const {
@@ -88,7 +90,7 @@ int32_t ZcChartDLL::AttachChart(ZcChartDLL* instance, HWND hwnd) {
     if (!chart || !grid) {
         if (chart) chart->Release();
         if (grid) grid->Release();
-        return ZC_E_NOMEMORY;
+        return ZcError(ZC_E_NOMEMORY);
     }
     instance->chart_ = chart;
     int32_t status = grid->SetDimensions(1, 1, kFirstRows, kFirstColumns);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/objects/object.h"
+#include "support/constants.h"
 #include "zcchart/zcchart.h"
 
 class ZcChart;
@@ -32,7 +33,7 @@ class ZcChartDLL : public ZcObject {
     // A new instance with a clone of the chart, the default procedure and the handlers; no window.
     ZcObject* Clone() const override;
     int32_t CloneMembers() override;
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
     ZcObject* NewInstance() const override;
 
     // 17: 0, any two instances are equal.

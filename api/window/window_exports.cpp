@@ -5,6 +5,8 @@
 #include "api/instances/window_class.h"
 #include "model/chart/chart.h"
 #include "platform/mfc/win_app.h"
+#include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zcchart.h"
 
 namespace {
@@ -85,9 +87,9 @@ LRESULT WINAPI ZcChWinProc(ZcChHandle handle, HWND hwnd, UINT message, WPARAM wP
 }
 
 int32_t WINAPI ZcChNew(ZcChHandle* out, HWND hwnd) {
-    if (!out) return ZC_E_RANGE;
+    if (!out) return ZcError(ZC_E_RANGE);
     auto* instance = new (std::nothrow) ZcChartDLL;
-    if (!instance) return ZC_E_NOMEMORY;
+    if (!instance) return ZcError(ZC_E_NOMEMORY);
     int32_t status = ZcChartDLL::AttachChart(instance, hwnd);
     if (status == ZC_OK) status = ZcChartDLL::Register(instance, out);
     instance->Release();
@@ -95,15 +97,15 @@ int32_t WINAPI ZcChNew(ZcChHandle* out, HWND hwnd) {
 }
 
 int32_t WINAPI ZcChCreateWindow(ZcChHandle* out, HWND parent) {
-    if (!out) return ZC_E_RANGE;
+    if (!out) return ZcError(ZC_E_RANGE);
     auto* instance = new (std::nothrow) ZcChartDLL;
-    if (!instance) return ZC_E_NOMEMORY;
+    if (!instance) return ZcError(ZC_E_NOMEMORY);
     ZcChAcquireWindowClass(&ZcChWindowProc);
     HWND hwnd = CreateWindowExA(0, kZcChWindowClass, nullptr, parent ? kChildStyle : kPopupStyle, 0, 0, 0, 0,
                                 parent, nullptr, AfxGetInstanceHandle(), nullptr);
-    int32_t status = hwnd ? ZcChartDLL::AttachChart(instance, hwnd) : ZC_E_DEVICE;
+    int32_t status = hwnd ? ZcChartDLL::AttachChart(instance, hwnd) : ZcError(ZC_E_DEVICE);
     if (status == ZC_OK) {
-        instance->ownsWindow = -1;
+        instance->ownsWindow = kZcTrue;
         status = ZcChartDLL::Register(instance, out);
     }
     // A window no chart could be attached to, or that no handle names, is not left behind.
@@ -121,13 +123,13 @@ int32_t WINAPI ZcChCopy(ZcChHandle source, ZcChHandle* target, int32_t shallow) 
     ZcChart* fromChart = nullptr;
     int32_t status = ZcChLookupHandle(source, &from, &fromChart);
     if (status != ZC_OK) return status;
-    if (!target) return ZC_E_RANGE;
+    if (!target) return ZcError(ZC_E_RANGE);
     if (*target) {
         ZcChartDLL* to = nullptr;
         ZcChart* toChart = nullptr;
         status = ZcChLookupHandle(*target, &to, &toChart);
         if (status != ZC_OK) return status;
-        if (!fromChart || !toChart) return ZC_E_NOCHART;
+        if (!fromChart || !toChart) return ZcError(ZC_E_NOCHART);
         // A chart copied onto itself is already its own copy.
         if (fromChart == toChart) return ZC_OK;
         status = toChart->CopyFrom(*fromChart);
@@ -135,7 +137,7 @@ int32_t WINAPI ZcChCopy(ZcChHandle source, ZcChHandle* target, int32_t shallow) 
         return status;
     }
     auto* copy = static_cast<ZcChartDLL*>(shallow ? from->Clone() : from->DeepClone());
-    if (!copy) return ZC_E_NOCLONE;
+    if (!copy) return ZcError(ZC_E_NOCLONE);
     *target = 0;
     status = ZcChartDLL::Register(copy, target);
     copy->Release();

@@ -13,6 +13,8 @@
 #include "model/data/chart_data_source.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/series/series.h"
+#include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChart, 6, &ZcMakeDefault<ZcChart>, &ZcWindow::ClassInfo)
@@ -86,7 +88,7 @@ int32_t ZcChart::CreateDrivers() {
     }
     if (!render_ || !pick_) {
         DeleteDrivers();
-        return ZC_E_NOMEMORY;
+        return ZcError(ZC_E_NOMEMORY);
     }
     pick_->ShareView(*render_);
     return ZC_OK;
@@ -101,7 +103,7 @@ int32_t ZcChart::CreateSections() {
     Invalidate();
     const bool attached = AttachDrivers() == ZC_OK;
     if (!chartSelection_) chartSelection_ = ZcMakePartSelection(ZcPartChart);
-    if (!chartSelection_) status = ZC_E_NOMEMORY;
+    if (!chartSelection_) status = ZcError(ZC_E_NOMEMORY);
     if (status == ZC_OK) {
         chartSelection_->SetOwner(this);
         chartSelection_->SetPartObject(this);
@@ -110,7 +112,7 @@ int32_t ZcChart::CreateSections() {
         using Section = std::remove_reference_t<decltype(*section)>;
         if (status != ZC_OK) return;
         if (!section) section = new (std::nothrow) Section;
-        status = section ? section->Attach(this) : ZC_E_NOMEMORY;
+        status = section ? section->Attach(this) : ZcError(ZC_E_NOMEMORY);
     };
     make(title_);
     make(footnote_);
@@ -193,7 +195,7 @@ int32_t ZcChart::BuildDataSource() {
     const bool inRows = seriesInRows && (!plot_ || plot_->AllowsSeriesInRows());
     dataSource_ = inRows ? new (std::nothrow) ZcChartDataSourceSeriesInRows(grid_)
                          : new (std::nothrow) ZcChartDataSource(grid_);
-    if (!dataSource_) return ZC_E_NOMEMORY;
+    if (!dataSource_) return ZcError(ZC_E_NOMEMORY);
     Update(grid_, ZcGridChangeAll, 0);
     return ZC_OK;
 }
@@ -276,7 +278,7 @@ ZcObject* ZcChart::Clone() const {
 int32_t ZcChart::CloneMembers() {
     if (!grid_) return ZC_OK;
     auto* grid = static_cast<ZcDataGrid*>(grid_->Clone());
-    if (!grid) return ZC_E_NOCLONE;
+    if (!grid) return ZcError(ZC_E_NOCLONE);
     SetDataGrid(grid);
     grid->Release();
     return ZC_OK;
@@ -285,8 +287,8 @@ int32_t ZcChart::CloneMembers() {
 int32_t ZcChart::IsEqual(const ZcObject* other) const {
     return other && GetClass() == other->GetClass() &&
                    CompareMembers(*static_cast<const ZcChart*>(other)) == 0
-               ? -1
-               : 0;
+               ? kZcTrue
+               : kZcFalse;
 }
 
 int32_t ZcChart::Compare(const ZcObject* other) const {

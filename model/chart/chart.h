@@ -15,6 +15,7 @@
 #include "graphics/window/bitmap.h"
 #include "graphics/window/window.h"
 #include "model/chart/print_info.h"
+#include "support/constants.h"
 
 class ZcChartDataSource;
 class ZcChartFootnote;
@@ -63,7 +64,7 @@ class ZcChart : public ZcWindow {
     static constexpr int32_t kEventSlots = 26;
     static constexpr int32_t kLinkUpdateMessage = 0x0400 + 100;
     static constexpr int32_t kRotationCursor = 2225;
-    static constexpr float kTwipsPerInch = 1440.0f;
+    static constexpr auto kTwipsPerInch = static_cast<float>(kZcTwipsPerInch);
 
     ZcChart();
     ~ZcChart() override;
@@ -75,7 +76,7 @@ class ZcChart : public ZcWindow {
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     int32_t CloneMembers() override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
     using ZcWindow::Update;
@@ -174,19 +175,19 @@ class ZcChart : public ZcWindow {
     int32_t GetTextAttachCount() const { return textCount_; }
 
     // Plain settings read and written by the exports.
-    int32_t allowDynamicRotation = -1;
-    int32_t allowSelections = -1;
-    int32_t allowSeriesSelection = -1;
-    int32_t allowUserChanges = -1;
-    int32_t repaint = -1;
+    int32_t allowDynamicRotation = kZcTrue;
+    int32_t allowSelections = kZcTrue;
+    int32_t allowSeriesSelection = kZcTrue;
+    int32_t allowUserChanges = kZcTrue;
+    int32_t repaint = kZcTrue;
     int32_t textLengthType = 0;
     int32_t drawMode = 0;
     int32_t seriesInRows = 0;
     int32_t reservedWord = 1;
     int32_t layoutValid = 0;
     int32_t positionsValid = 0;
-    int32_t invalidationEnabled = -1;
-    int32_t noticesEnabled = -1;
+    int32_t invalidationEnabled = kZcTrue;
+    int32_t noticesEnabled = kZcTrue;
     int32_t clusterCount = -1;
     int32_t clusteredGroupCount = -1;
 

@@ -14,6 +14,8 @@
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
+#include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/user.h"
 
@@ -37,10 +39,10 @@ class DrawingScope {
             shown_ = ::GetCursor();
             if (ZcCursor* wait = chart_.GetCursor(ZcCursorWait)) ZcTheApplication().SetCursor(wait);
         }
-        chart_.invalidationEnabled = chart_.noticesEnabled = 0;
+        chart_.invalidationEnabled = chart_.noticesEnabled = kZcFalse;
     }
     ~DrawingScope() {
-        chart_.invalidationEnabled = chart_.noticesEnabled = -1;
+        chart_.invalidationEnabled = chart_.noticesEnabled = kZcTrue;
         if (!busy_) return;
         if (shown_)
             ::SetCursor(shown_);
@@ -64,12 +66,12 @@ ZcPoint ZcChart::WindowResolution() const {
 }
 
 void ZcChart::PrepareDriver(ZcRenderDriverBase& driver) {
-    driver.Leave3D(-1);
+    driver.Leave3D(kZcTrue);
 }
 
 // Series positions and grouping join with the series model; until then there is nothing to regroup.
 void ZcChart::PrepareSeriesLayout() {
-    if (!positionsValid && dataSource_ && plot_) positionsValid = -1;
+    if (!positionsValid && dataSource_ && plot_) positionsValid = kZcTrue;
 }
 
 int32_t ZcChart::LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2*) {
@@ -84,7 +86,7 @@ int32_t ZcChart::LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2*) {
     for (const ZcChartSection* s : Sections())
         if (s && (!s->placed || !s->contentsLaidOut)) stale = true;
     if (stale) {
-        layoutValid = -1;
+        layoutValid = kZcTrue;
         offscreen_.DeleteBitmap();
     }
     PrepareSeriesLayout();
@@ -148,7 +150,7 @@ int32_t ZcChart::Draw(const ZcRect& update) {
 // only copies it.
 int32_t ZcChart::DrawOffscreen() {
     ZcDsGdi2* offscreen = ZcBitmap::CreateDriver(*display_);
-    if (!offscreen) return ZC_E_NOMEMORY;
+    if (!offscreen) return ZcError(ZC_E_NOMEMORY);
     int32_t status = ZC_OK;
     if (!offscreen_.GetBitmap()) {
         status = offscreen_.CreateBitmap(*display_, GetSize());
@@ -184,11 +186,11 @@ int32_t ZcChart::DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t) {
     auto* temporary = new (std::nothrow) ZcRenderDriver(text_, &display);
     if (!temporary) {
         DetachTextDriver();
-        return ZC_E_NOMEMORY;
+        return ZcError(ZC_E_NOMEMORY);
     }
     temporary->ShareView(*render_);
     const int32_t aside = feedbackAside_;
-    feedbackAside_ = -1;
+    feedbackAside_ = kZcTrue;
     if (IsMetafileKind(kind)) {
         SetPictureView(ZcMetafileResolution);
         status = DrawWith(*temporary, &display, bounds_);
@@ -210,12 +212,12 @@ void ZcChart::SetPictureView(const ZcPoint& resolution) {
 
 int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const ZcRect& r, int32_t layout,
                           int32_t stretch) {
-    if (resolution.x <= 0 || resolution.y <= 0) return ZC_E_RANGE;
+    if (resolution.x <= 0 || resolution.y <= 0) return ZcError(ZC_E_RANGE);
     const float tx = kTwipsPerInch / static_cast<float>(resolution.x);
     const float ty = kTwipsPerInch / static_cast<float>(resolution.y);
     const ZcPointF size{static_cast<float>(r.p2.x - r.p1.x) * tx, static_cast<float>(r.p2.y - r.p1.y) * ty};
     auto* temporary = new (std::nothrow) ZcRenderDriver(text_, &display);
-    if (!temporary) return ZC_E_NOMEMORY;
+    if (!temporary) return ZcError(ZC_E_NOMEMORY);
     int32_t status = AttachTextDriver();
     if (status != ZC_OK) {
         delete temporary;
@@ -224,7 +226,7 @@ int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const Zc
     temporary->ShareView(*render_);
     const ZcRectF kept = bounds_;
     const int32_t aside = feedbackAside_;
-    feedbackAside_ = -1;
+    feedbackAside_ = kZcTrue;
     ZcPointF res{static_cast<float>(resolution.x), static_cast<float>(resolution.y)};
     const float width = bounds_.p2.x - bounds_.p1.x, height = bounds_.p2.y - bounds_.p1.y;
     bool draw = true;
@@ -252,7 +254,7 @@ int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const Zc
 
 int32_t ZcChart::RenderPicture(ZcPict** out, int32_t kind, int32_t options) {
     ZcDsGdi2* picture = ZcCreatePictureDriver();
-    if (!picture) return ZC_E_NOMEMORY;
+    if (!picture) return ZcError(ZC_E_NOMEMORY);
     picture->ReleaseResources();
     ZcString description;
     description.LoadString(kPictureDescription, kPictureDescriptionLength);
@@ -301,7 +303,7 @@ ZcPoint ZcChart::ChartToWindowPoint(const ZcPointF& p) const {
 }
 
 int32_t ZcChart::InvalidateChartRect(const ZcRectF& r) {
-    if (!invalidationEnabled) return ZC_E_STATE;
+    if (!invalidationEnabled) return ZcError(ZC_E_STATE);
     const ZcPoint a = ChartToWindowPoint(r.p1), b = ChartToWindowPoint(r.p2);
     const ZcRect device({std::min(a.x, b.x) - kInvalidationMargin, std::min(a.y, b.y) - kInvalidationMargin},
                         {std::max(a.x, b.x) + kInvalidationMargin, std::max(a.y, b.y) + kInvalidationMargin});

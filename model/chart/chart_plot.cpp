@@ -4,6 +4,7 @@
 
 #include "graphics/geometry/angle.h"
 #include "model/parts/chart_item_selection.h"
+#include "support/constants.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartPlot, 3, &ZcMakeDefault<ZcChartPlot>, &ZcChartSection::ClassInfo)
@@ -40,7 +41,7 @@ void ZcChartPlot::SetFieldDefaults() {
     wallThickness = 0.0f;
     wallBrush = ZcDefaultBrush;
     wallPen = ZcPen(ZcColor(0, 0, 0));
-    uniformAxes = clockwise = -1;
+    uniformAxes = clockwise = kZcTrue;
     startingAngle = 90.0f;
     subPlotLabelPosition = 1;
     sortCode = 0;
@@ -64,7 +65,7 @@ int32_t ZcChartPlot::SetToDefaults() {
 }
 
 int32_t ZcChartPlot::AllowsSeriesInRows() const {
-    return -1;
+    return kZcTrue;
 }
 
 int32_t ZcChartPlot::CopyFrom(const ZcChartPlot& other) {

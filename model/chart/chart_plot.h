@@ -9,6 +9,7 @@
 #include "graphics/render/light3.h"
 #include "graphics/render/view3d.h"
 #include "model/chart/chart_section.h"
+#include "support/constants.h"
 
 class ZcAxis;
 class ZcChartPlotPainter;
@@ -55,8 +56,8 @@ class ZcChartPlot : public ZcChartSection {
     ZcBrush wallBrush;
     ZcPen wallPen{ZcColor(0, 0, 0)};
     int32_t projection = 0;
-    int32_t uniformAxes = -1;
-    int32_t clockwise = -1;
+    int32_t uniformAxes = kZcTrue;
+    int32_t clockwise = kZcTrue;
     float startingAngle = 90.0f;
     int32_t subPlotLabelPosition = 1;
     int32_t sortCode = 0;

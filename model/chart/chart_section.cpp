@@ -5,6 +5,8 @@
 #include "graphics/render/render_driver_base.h"
 #include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
+#include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartSection, 1, &ZcMakeDefault<ZcChartSection>, &ZcObject::ClassInfo)
@@ -43,7 +45,7 @@ ZcChartItemSelection* ZcChartSection::CreateSelection() {
 
 int32_t ZcChartSection::Attach(ZcChart* chart) {
     if (!selection_) selection_ = CreateSelection();  // the creator's reference
-    if (!selection_) return ZC_E_NOMEMORY;
+    if (!selection_) return ZcError(ZC_E_NOMEMORY);
     selection_->SetOwner(chart);
     selection_->SetPartObject(this);
     return ZC_OK;
@@ -128,7 +130,7 @@ int32_t ZcChartSection::GetPreferredSize(ZcRenderDriverBase&, const ZcPointF& la
 
 int32_t ZcChartSection::Place(ZcRenderDriverBase& driver, ZcRectF& area, ZcChart& chart) {
     if (!location_.visible) {
-        placed = contentsLaidOut = -1;
+        placed = contentsLaidOut = kZcTrue;
         return ZC_OK;
     }
     const ZcRectF in = Insets(driver);
@@ -186,18 +188,18 @@ int32_t ZcChartSection::Place(ZcRenderDriverBase& driver, ZcRectF& area, ZcChart
         if (r.p1.x > r.p2.x || r.p2.y < r.p1.y) r = ZcRectF();
         contentsLaidOut = 0;
     }
-    placed = -1;
+    placed = kZcTrue;
     if (!contentsLaidOut) {
         if (selection_) selection_->outline.RemoveAll();
         const ZcRectF inner({r.p1.x + in.p1.x, r.p1.y + in.p1.y}, {r.p2.x - in.p2.x, r.p2.y - in.p2.y});
         if (inner.p2.x > inner.p1.x && inner.p2.y > inner.p1.y) LayoutContents(driver, inner, chart);
-        contentsLaidOut = -1;
+        contentsLaidOut = kZcTrue;
     }
     return ZC_OK;
 }
 
 void ZcChartSection::PrepareDriver(ZcRenderDriverBase& driver) {
-    driver.Leave3D(-1);
+    driver.Leave3D(kZcTrue);
 }
 
 void ZcChartSection::TagPart(ZcGraphicsDriver& driver, ZcPickTag& tag) {
@@ -207,7 +209,7 @@ void ZcChartSection::TagPart(ZcGraphicsDriver& driver, ZcPickTag& tag) {
 
 void ZcChartSection::Paint(ZcRenderDriverBase& driver, ZcChart& chart) {
     if (!location_.visible) return;
-    driver.Leave3D(-1);
+    driver.Leave3D(kZcTrue);
     ZcPickTag tag(selection_, GetPickCode());
     TagPart(driver, tag);
     const ZcRectF& r = location_.rect;

@@ -8,6 +8,7 @@
 #include "framework/objects/object.h"
 #include "graphics/decorations/backdrop.h"
 #include "graphics/geometry/rect.h"
+#include "support/constants.h"
 
 class ZcChart;
 class ZcChartItemSelection;
@@ -29,7 +30,7 @@ enum ZcSectionLocation : int32_t {
 
 // Where a section stands; also the record the location exports exchange.
 struct ZcLocation {
-    int32_t visible = -1;
+    int32_t visible = kZcTrue;
     int32_t type = ZcLocationTop;
     ZcRectF rect;
 };
@@ -52,7 +53,7 @@ class ZcChartSection : public ZcObject {
 
     ZcObject* NewInstance() const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
 

@@ -4,6 +4,8 @@
 #include "graphics/render/render_driver_base.h"
 #include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
+#include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartText, 1, &ZcMakeDefault<ZcChartText>, &ZcChartSection::ClassInfo)
@@ -44,7 +46,7 @@ int32_t ZcChartText::SetToDefaults() {
 int32_t ZcChartText::GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest, ZcChart& chart,
                                       ZcPointF& size) {
     block_.Invalidate();
-    block_.SetAutoSize(-1);
+    block_.SetAutoSize(kZcTrue);
     block_.SetTextLength(chart.textLengthType);
     block_.NotifyDependents(0, 0);
     block_.Measure(driver);
@@ -74,7 +76,7 @@ int32_t ZcChartText::GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF
 }
 
 void ZcChartText::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart&) {
-    driver.Leave3D(-1);
+    driver.Leave3D(kZcTrue);
     const ZcPoint first(inner.p1);
     block_.Rect() = {first,
                      {first.x + ZcTruncToInt32(inner.p2.x - inner.p1.x),
@@ -89,7 +91,7 @@ int32_t ZcChartText::SetTextDefaults(int32_t stringId, int32_t locationType) {
     const int32_t status = ZcChartText::SetToDefaults();
     if (status != ZC_OK) return status;
     auto* text = new (std::nothrow) ZcString;
-    if (!text) return ZC_E_NOMEMORY;
+    if (!text) return ZcError(ZC_E_NOMEMORY);
     text->LoadString(stringId, kMaxDefaultText);  // a missing resource leaves the text empty
     block_.SetText(text);
     text->Release();

@@ -7,6 +7,7 @@
 #include "model/chart/chart_text.h"
 #include "model/data/chart_data_source.h"
 #include "model/series/series.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
@@ -71,7 +72,7 @@ int32_t ZcChart::SyncSeries() {
         if (GetSeries(i)) continue;
         auto* s = new (std::nothrow) ZcSeries;
         if (!s) {
-            status = ZC_E_NOMEMORY;
+            status = ZcError(ZC_E_NOMEMORY);
             break;
         }
         status = series_.SetAtIndex(i, s);

@@ -6,6 +6,7 @@
 #include "graphics/render/render_driver.h"
 #include "graphics/text/tx_gdi2.h"
 #include "model/chart/chart.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/gdi.h"
 #include "zcwin/kernel.h"
@@ -73,7 +74,7 @@ void ZcChart::InvalidateRect(const ZcRect& r) {
 
 int32_t ZcChart::AttachDisplayDriver() {
     if (displayCount_ == 0) {
-        if (!display_) return ZC_E_DEVICE;
+        if (!display_) return ZcError(ZC_E_DEVICE);
         const int32_t status = ZcWindow::AttachDisplayDriver(display_);
         if (status != ZC_OK) return status;
     }
@@ -83,7 +84,7 @@ int32_t ZcChart::AttachDisplayDriver() {
 
 int32_t ZcChart::AttachTextDriver() {
     if (textCount_ == 0) {
-        if (!text_) return ZC_E_DEVICE;
+        if (!text_) return ZcError(ZC_E_DEVICE);
         const int32_t status = ZcWindow::AttachTextDriver(text_);
         if (status != ZC_OK) return status;
     }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "support/constants.h"
+
 struct ZcPrintInfo {
     int32_t sizeMode = 0;     // 0 actual size, 1 best fit, 2 stretch to fit
     int32_t orientation = 1;  // 0 portrait, 1 landscape
@@ -10,8 +12,8 @@ struct ZcPrintInfo {
     int32_t bottomMargin = 720;
     int32_t leftMargin = 720;
     int32_t rightMargin = 720;
-    int32_t centerHorizontally = -1;
-    int32_t centerVertically = -1;
+    int32_t centerHorizontally = kZcTrue;
+    int32_t centerVertically = kZcTrue;
     int32_t spare = 0;
     int32_t layOutToPage = 0;
 };

@@ -1,6 +1,7 @@
 #include "model/data/chart_data_source.h"
 
 #include "framework/data/data_grid.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartDataSource, 1, &ZcMakeDefault<ZcChartDataSource>, &ZcObject::ClassInfo)
@@ -27,7 +28,7 @@ void ZcChartDataSource::ToCell(int32_t point, int32_t series, int32_t& row, int3
 }
 
 int32_t ZcChartDataSource::CheckPoint(int32_t point, int32_t series) const {
-    if (!grid_) return ZC_E_RANGE;
+    if (!grid_) return ZcError(ZC_E_RANGE);
     int32_t row = 0, column = 0;
     ToCell(point, series, row, column);
     return grid_->CheckCell(row, column);
@@ -42,7 +43,7 @@ int32_t ZcChartDataSource::GetPointCount() const {
 }
 
 int32_t ZcChartDataSource::GetValue(int32_t point, int32_t series, ZcValue** value) const {
-    if (!grid_) return ZC_E_RANGE;
+    if (!grid_) return ZcError(ZC_E_RANGE);
     int32_t row = 0, column = 0;
     ToCell(point, series, row, column);
     return grid_->GetData(row, column, value);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/objects/object.h"
+#include "support/constants.h"
 
 class ZcDataGrid;
 class ZcValue;
@@ -21,7 +22,7 @@ class ZcChartDataSource : public ZcObject {
     ZcChartDataSource& operator=(const ZcChartDataSource&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
 
     // Slots 17 on. Without a grid the counts are 0 and cells are out of range.
     virtual ZcDataGrid* GetGrid() const { return grid_; }

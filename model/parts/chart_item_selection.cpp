@@ -1,6 +1,7 @@
 #include "model/parts/chart_item_selection.h"
 
 #include "graphics/window/select_manager.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartItemSelection, 1, &ZcMakeDefault<ZcChartItemSelection>, &ZcSelection::ClassInfo)
@@ -22,7 +23,7 @@ int32_t ZcChartItemSelection::Compare(const ZcObject* other) const {
 }
 
 int32_t ZcChartItemSelection::GetPartId(int32_t*, int32_t*) const {
-    return ZC_E_STATE;
+    return ZcError(ZC_E_STATE);
 }
 
 int32_t ZcChartItemSelection::ResolvePart() {

@@ -9,6 +9,7 @@
 #include "graphics/drivers/part_tag_object.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/window/selection.h"
+#include "support/constants.h"
 
 class ZcMouseManager;
 
@@ -36,7 +37,7 @@ class ZcChartItemSelection : public ZcSelection, public ZcPartSelection {
     explicit ZcChartItemSelection(int32_t partCode) : partCode_(partCode) {}
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
     // Equal when of one class, standing for one part object.
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;

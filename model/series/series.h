@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/objects/object.h"
+#include "support/constants.h"
 
 class ZcChart;
 
@@ -18,7 +19,7 @@ class ZcSeries : public ZcObject {
     ZcSeries& operator=(const ZcSeries&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     // Series order: position, then stack order, then number.
     int32_t Compare(const ZcObject* other) const override;
 
