@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/objects/stored_level.h"
+#include "graphics/geometry/store.h"
 #include "graphics/render/render_driver_base.h"
 #include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
@@ -256,4 +258,53 @@ void ZcChartSection::SetLocation(const ZcChart& chart, const ZcLocation& locatio
     location_.rect = r;
     Unplace();
     NotifyDependents(ZcChangeInvalidate, 0);
+}
+
+// Stored forms.
+
+int32_t ZcLocation::ReadBody(ZcArchive& ar, int32_t) {
+    ZcReadField16(ar, visible);
+    if (ar.IsHealthy()) rect.Read(ar);
+    ZcReadField16(ar, type);
+    return ZcEndLevel(ar);
+}
+
+int32_t ZcLocation::WriteBody(ZcArchive& ar) const {
+    ar.WriteInt16(visible);
+    rect.Write(ar);
+    ar.WriteInt16(type);
+    return ZcEndLevel(ar);
+}
+
+int32_t ZcLocation::Read(ZcArchive& ar) {
+    return ZcReadVersioned(ar, kVersion, *this);
+}
+
+int32_t ZcLocation::Write(ZcArchive& ar) const {
+    return ZcWriteVersioned(ar, kVersion, *this);
+}
+
+int32_t ZcChartSection::ReadBody(ZcArchive& ar, int32_t) {
+    ZcReadInto(ar, margin, [&ar](int16_t& g) { ar.Read2(g); });
+    ZcReadInto(ar, spacing, [&ar](int16_t& g) { ar.Read2(g); });
+    if (ar.IsHealthy()) location_.Read(ar);
+    if (ar.IsHealthy()) ar >> backdrop_;
+    Unplace();
+    return ar.IsHealthy() ? ZcObject::Read(ar) : ar.GetResult();
+}
+
+int32_t ZcChartSection::WriteBody(ZcArchive& ar) {
+    ar.Write2(margin).Write2(spacing);
+    location_.Write(ar);
+    ar.WriteObject(&backdrop_);
+    if (ar.IsHealthy()) ZcObject::Write(ar);
+    return ar.GetResult();
+}
+
+int32_t ZcChartSection::Read(ZcArchive& ar) {
+    return ZcReadLevel(ar, *this);
+}
+
+int32_t ZcChartSection::Write(ZcArchive& ar) {
+    return ZcWriteLevel(ar, *this);
 }

@@ -10,6 +10,7 @@
 #include "graphics/geometry/rect.h"
 #include "support/constants.h"
 
+class ZcArchive;
 class ZcChart;
 class ZcChartItemSelection;
 class ZcGraphicsDriver;
@@ -28,8 +29,15 @@ enum ZcSectionLocation : int32_t {
     ZcLocationCustom = 8,
 };
 
-// Where a section stands; also the record the location exports exchange.
+// Where a section stands; also the record the location exports exchange. Stored with a version word.
 struct ZcLocation {
+    static constexpr int32_t kVersion = 1;
+
+    int32_t ReadBody(ZcArchive& ar, int32_t schema);
+    int32_t WriteBody(ZcArchive& ar) const;
+    int32_t Read(ZcArchive& ar);
+    int32_t Write(ZcArchive& ar) const;
+
     int32_t visible = kZcTrue;
     int32_t type = ZcLocationTop;
     ZcRectF rect;
@@ -56,6 +64,11 @@ class ZcChartSection : public ZcObject {
     int32_t IsStorable() const override { return kZcTrue; }
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
+    // Margin, spacing, location, backdrop, then the object level; reading places the section anew.
+    int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
+    int32_t WriteBody(ZcArchive& ar) override;
+    int32_t Read(ZcArchive& ar) override;
+    int32_t Write(ZcArchive& ar) override;
 
     // Slots 17 on.
     virtual int32_t CompareMembers(const ZcChartSection& other) const { return 0; }

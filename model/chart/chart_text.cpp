@@ -1,5 +1,6 @@
 #include "model/chart/chart_text.h"
 
+#include "framework/objects/stored_level.h"
 #include "framework/objects/string.h"
 #include "graphics/render/render_driver_base.h"
 #include "model/chart/chart.h"
@@ -114,4 +115,56 @@ ZcObject* ZcChartFootnote::NewInstance() const {
 
 ZcChartItemSelection* ZcChartFootnote::CreateSelection() {
     return ZcMakePartSelection(ZcPartFootnote);
+}
+
+// Stored forms: each level writes the level below it as its class header and body.
+
+int32_t ZcChartText::ReadBody(ZcArchive& ar, int32_t) {
+    if (ar.IsHealthy()) ar >> block_;
+    return ar.IsHealthy() ? ZcReadLevel<ZcChartSection>(ar, *this) : ar.GetResult();
+}
+
+int32_t ZcChartText::WriteBody(ZcArchive& ar) {
+    ar.WriteObject(&block_);
+    return ar.IsHealthy() ? ZcWriteLevel<ZcChartSection>(ar, *this) : ar.GetResult();
+}
+
+int32_t ZcChartText::Read(ZcArchive& ar) {
+    return ZcReadLevel(ar, *this);
+}
+
+int32_t ZcChartText::Write(ZcArchive& ar) {
+    return ZcWriteLevel(ar, *this);
+}
+
+int32_t ZcChartTitle::ReadBody(ZcArchive& ar, int32_t) {
+    return ZcReadLevel<ZcChartText>(ar, *this);
+}
+
+int32_t ZcChartTitle::WriteBody(ZcArchive& ar) {
+    return ZcWriteLevel<ZcChartText>(ar, *this);
+}
+
+int32_t ZcChartTitle::Read(ZcArchive& ar) {
+    return ZcReadLevel(ar, *this);
+}
+
+int32_t ZcChartTitle::Write(ZcArchive& ar) {
+    return ZcWriteLevel(ar, *this);
+}
+
+int32_t ZcChartFootnote::ReadBody(ZcArchive& ar, int32_t) {
+    return ZcReadLevel<ZcChartText>(ar, *this);
+}
+
+int32_t ZcChartFootnote::WriteBody(ZcArchive& ar) {
+    return ZcWriteLevel<ZcChartText>(ar, *this);
+}
+
+int32_t ZcChartFootnote::Read(ZcArchive& ar) {
+    return ZcReadLevel(ar, *this);
+}
+
+int32_t ZcChartFootnote::Write(ZcArchive& ar) {
+    return ZcWriteLevel(ar, *this);
 }

@@ -14,6 +14,11 @@ class ZcChartText : public ZcChartSection {
     ZcChartText() = default;
 
     ZcObject* NewInstance() const override;
+    // The text block, then the section level.
+    int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
+    int32_t WriteBody(ZcArchive& ar) override;
+    int32_t Read(ZcArchive& ar) override;
+    int32_t Write(ZcArchive& ar) override;
     int16_t GetDefaultInset() const override { return spacing; }
     int32_t GetPickCode() const override { return 174; }
     int32_t SetToDefaults() override;
@@ -41,6 +46,11 @@ class ZcChartTitle : public ZcChartText {
     ZC_DECLARE_CLASS(ZcChartTitle)
 
   public:
+    // Only the text level.
+    int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
+    int32_t WriteBody(ZcArchive& ar) override;
+    int32_t Read(ZcArchive& ar) override;
+    int32_t Write(ZcArchive& ar) override;
     static constexpr int32_t kDefaultTextId = 5482;  // "Chart Title"
 
     ZcObject* NewInstance() const override;
@@ -52,6 +62,11 @@ class ZcChartFootnote : public ZcChartText {
     ZC_DECLARE_CLASS(ZcChartFootnote)
 
   public:
+    // Only the text level.
+    int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
+    int32_t WriteBody(ZcArchive& ar) override;
+    int32_t Read(ZcArchive& ar) override;
+    int32_t Write(ZcArchive& ar) override;
     static constexpr int32_t kDefaultTextId = 5483;  // "Footnote"
 
     ZcObject* NewInstance() const override;
