@@ -204,6 +204,10 @@ TEST_F(ChartTest, DriversAttachByCountAndEventsGoOutDetached) {
     EXPECT_TRUE(pl::testing::DebugOutputContains("chart display driver detached too many times"));
     EXPECT_TRUE(pl::testing::DebugOutputContains("chart text driver detached too many times"));
     EXPECT_EQ(chart_->GetDisplayAttachCount(), 0);
+    // The next attach binds a device context again.
+    ASSERT_EQ(chart_->AttachDrivers(), ZC_OK);
+    EXPECT_EQ(chart_->GetDisplayAttachCount(), 1);
+    chart_->DetachDrivers();
 }
 
 TEST_F(ChartTest, ACopySharesTheGridUntilItsMembersAreCloned) {
