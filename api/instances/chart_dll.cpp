@@ -116,8 +116,10 @@ int32_t ZcChartDLL::Delete(ZcChartDLL* instance) {
     instance->AddRef();
     Unregister(instance);
     if (instance->ownsWindow) {
-        // A window the host destroyed already is refused quietly.
-        if (instance->hwnd) DestroyWindow(instance->hwnd);
+        // The window the instance made, even when a host window was bound since; one the host destroyed
+        // already is refused quietly.
+        if (instance->madeWindow_) DestroyWindow(instance->madeWindow_);
+        instance->madeWindow_ = nullptr;
         instance->hwnd = nullptr;
         ZcChReleaseWindowClass();
     }

@@ -52,6 +52,13 @@ class ZcChartDLL : public ZcObject {
     ZcChHandle GetHandle() const { return handle_; }
     ZcChart* GetChart() const { return chart_; }
 
+    // The window the instance made itself; a host window bound later is not the instance's to destroy.
+    void SetMadeWindow(HWND made) {
+        hwnd = made;
+        madeWindow_ = made;
+        ownsWindow = made ? kZcTrue : kZcFalse;
+    }
+
     ZcChDefWndProc defWndProc = nullptr;
     ZcChEventHandlerEntry events[kEventEntries];
     HWND hwnd = nullptr;
@@ -61,4 +68,5 @@ class ZcChartDLL : public ZcObject {
     uint16_t serial_;
     ZcChHandle handle_ = 0;
     ZcChart* chart_ = nullptr;
+    HWND madeWindow_ = nullptr;
 };

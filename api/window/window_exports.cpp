@@ -105,13 +105,13 @@ int32_t WINAPI ZcChCreateWindow(ZcChHandle* out, HWND parent) {
                                 parent, nullptr, AfxGetInstanceHandle(), nullptr);
     int32_t status = hwnd ? ZcChartDLL::AttachChart(instance, hwnd) : ZcError(ZC_E_DEVICE);
     if (status == ZC_OK) {
-        instance->ownsWindow = kZcTrue;
+        instance->SetMadeWindow(hwnd);
         status = ZcChartDLL::Register(instance, out);
     }
     // A window no chart could be attached to, or that no handle names, is not left behind.
     if (status != ZC_OK) {
         if (hwnd) DestroyWindow(hwnd);
-        instance->hwnd = nullptr;
+        instance->SetMadeWindow(nullptr);
         ZcChReleaseWindowClass();
     }
     instance->Release();

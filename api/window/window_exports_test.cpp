@@ -181,6 +181,17 @@ TEST_F(ExportTest, ChartWindowsShareOneClassAndReachTheirChart) {
     EXPECT_EQ(ZcChDelete(a), ZC_OK);
     EXPECT_FALSE(IsWindow(wa));
     EXPECT_EQ(ZcChWindowClassUses(), 1u);
+    // A host window bound to a chart that made its own: deleting the chart destroys only its own.
+    const HWND host = MakeHost(50, 50);
+    ASSERT_EQ(ZcChSetHWND(b, host), ZC_OK);
+    EXPECT_EQ(ZcChGetHWND(b), host);
+    ZcChHandle c = 0;
+    ASSERT_EQ(ZcChCreateWindow(&c, nullptr), ZC_OK);
+    const HWND wc = ZcChGetHWND(c);
+    ASSERT_EQ(ZcChSetHWND(c, host), ZC_OK);
+    EXPECT_EQ(ZcChDelete(c), ZC_OK);
+    EXPECT_TRUE(IsWindow(host));
+    EXPECT_FALSE(IsWindow(wc));
     // A window the host destroyed first: deleting the chart is still safe and gives the use back.
     DestroyWindow(wb);
     EXPECT_EQ(ZcChDelete(b), ZC_OK);
