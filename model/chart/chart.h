@@ -169,6 +169,9 @@ class ZcChart : public ZcWindow {
     int32_t GetChartType() const { return chartType_; }
     ZcBackdrop& Backdrop() { return backdrop_; }
     ZcRenderDriver* GetRenderDriver() const { return render_; }
+    // The hit-testing driver, which works in the render driver's view.
+    ZcPickRenderDriver* GetPickDriver() const { return pick_; }
+    ZcChartItemSelection* GetChartSelection() const { return chartSelection_; }
     ZcPrintInfo& PrintInfo() { return printInfo_; }
     float GetRotationQuadrant() const { return rotationQuadrant_; }
     int32_t GetDisplayAttachCount() const { return displayCount_; }

@@ -110,8 +110,10 @@ void ZcChart::FillClientWhite(ZcDsGdi2& driver) {
 
 void ZcChart::PaintParts(ZcRenderDriverBase& driver) {
     PrepareDriver(driver);
+    // The chart background is a part too: a filled rectangle, which the pick driver tests by containment
+    // (an empty brush would give no hit).
     if (driver.GetPickMode())
-        driver.DrawRectangle(bounds_, ZcDefaultBrush, ZcDefaultPen);  // the chart background is a part too
+        driver.DrawRectangle(bounds_, ZcBrush(ZcColor(0, 0, 0)), ZcDefaultPen);
     else
         backdrop_.Draw(driver, ZcRect(bounds_));
     ZcChartSection* order[] = {plot_, legend_, footnote_, title_};

@@ -7,7 +7,9 @@
 #include "framework/data/data_grid.h"
 #include "framework/objects/string.h"
 #include "graphics/drivers/ds_gdi2.h"
+#include "graphics/drivers/part_tag_object.h"
 #include "graphics/pictures/pict.h"
+#include "graphics/render/pick_render_driver.h"
 #include "graphics/render/render_driver.h"
 #include "graphics/text/tx_gdi2.h"
 #include "model/chart/chart.h"
@@ -15,6 +17,7 @@
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
 #include "model/chart/testing/host_window.h"
+#include "model/parts/chart_item_selection.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
@@ -236,6 +239,33 @@ TEST_F(ChartPaint, DrawModeOneRepaintsFromItsCacheUntilTheNextFullLayout) {
     FillBackdrop(ZcColor(0, 0, 255));
     Paint();
     EXPECT_EQ(Pixel(50, 50), RGB(0, 0, 255));
+}
+
+TEST_F(ChartPaint, AHitTestFindsTheSectionUnderThePointElseTheChart) {
+    ShowTitle("Quarterly Sales");
+    FillBackdrop(ZcColor(0, 0, 255));
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    const ZcRectF t = chart_->GetTitle()->GetStoredLocation().rect;
+    const ZcPoint inTitle = chart_->ChartToWindowPoint({(t.p1.x + t.p2.x) / 2, (t.p1.y + t.p2.y) / 2});
+    struct Case {
+        ZcPoint at;
+        ZcChartItemSelection* expected;
+    };
+    // The plot takes what the title leaves, less its margin; the margin is the chart's background.
+    const Case cases[] = {{inTitle, chart_->GetTitle()->GetSelection()},
+                          {{kWidth / 2, kHeight / 2 + 40}, chart_->GetPlot()->GetSelection()},
+                          {{kWidth / 2, kHeight - 4}, chart_->GetChartSelection()}};
+    ZcPickRenderDriver& pick = *chart_->GetPickDriver();
+    for (const Case& c : cases) {
+        ZcPickTag background(chart_->GetChartSelection(), 0);
+        pick.GetPickDriver().SetPickRect(
+            1, ZcRectF({c.at.x - 6.0f, c.at.y - 6.0f}, {c.at.x + 6.0f, c.at.y + 6.0f}));
+        pick.SetPartTag(&ZcThePartTagObject(), &background);
+        ASSERT_EQ(chart_->DrawWith(pick, nullptr, chart_->GetBounds()), ZC_OK);
+        EXPECT_EQ(pick.GetPickDriver().GetHit().identity, static_cast<ZcPartSelection*>(c.expected))
+            << c.at.y;
+        pick.GetPickDriver().TakeHit();
+    }
 }
 
 TEST_F(ChartPaint, TwoFocusFramesLeaveTheWindowAsItWas) {
