@@ -1,46 +1,195 @@
-// ZcSeries: one data series of a chart: the settings with which one series of the data source is drawn.
-// This holds what the chart's series bookkeeping reads: the series number, its position and its place in a
-// stack; the drawing settings and the chart method join it as the series grows.
+// ZcSeries: one data series of a chart: the settings with which one series of the data source is drawn
+// under every chart type (series types, pens, fill, picture, marker, labels and legend text, statistic
+// and guide lines, smoothing, bar shape, hi-lo colours), its position and place in a stack, the
+// per-point override records and the chart method of its type.
 #pragma once
 
 #include <cstdint>
 
-#include "framework/objects/object.h"
-#include "support/constants.h"
+#include "framework/format/text_format.h"
+#include "framework/objects/array.h"
+#include "graphics/attributes/brush.h"
+#include "graphics/attributes/pen.h"
+#include "graphics/decorations/point_attributes.h"
+#include "graphics/geometry/point.h"
+#include "graphics/text/text_block.h"
+#include "model/series/chart_type_entry.h"
+#include "model/series/series_label.h"
 
-class ZcChart;
+class ZcChartDataSource;
+class ZcChartItemSelection;
+class ZcChartMethod;
+class ZcPicture;
+class ZcSeriesPoint;
+class ZcSeriesPointElement;
+class ZcString;
+class ZcWindow;
+
+// Change codes a series sends to its dependents (the plot and the legend).
+enum ZcSeriesChange : int32_t {
+    ZcSeriesChangeAppearance = 0,
+    ZcSeriesChangeExcluded = 1,
+    ZcSeriesChangeNames = 2,
+    ZcSeriesChangeSecondaryAxis = 3,
+    ZcSeriesChangePosition = 5,
+    ZcSeriesChangeSmoothing = 6,
+    ZcSeriesChangePointLabels = 7,
+};
 
 class ZcSeries : public ZcObject {
     ZC_DECLARE_CLASS(ZcSeries)
 
   public:
-    ZcSeries() = default;
+    static constexpr int32_t kChartTypes = kZcChartTypeCount;
+    static constexpr int32_t kStatLines = 5;
+    static constexpr uint8_t kAutomatic = 1;  // fourth colour byte: follow the series colour
+    static constexpr int32_t kSeriesNameId = 5484;
+    static constexpr int32_t kPointNameId = 5485;
+    static constexpr int32_t kPercentFormatId = 8099;
+
+    ZcSeries();
+    ~ZcSeries() override;
     ZcSeries(const ZcSeries&) = delete;
     ZcSeries& operator=(const ZcSeries&) = delete;
 
-    ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
-    // Series order: position, then stack order, then number.
+    // ZcObject
+    int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
+    int32_t WriteBody(ZcArchive& ar) override;
+    int32_t Read(ZcArchive& ar) override;
+    int32_t Write(ZcArchive& ar) override;
+    int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
+    ZcObject* Clone() const override;
+    int32_t IsStorable() const override { return -1; }
+    ZcObject* NewInstance() const override;
+    // A text block the series depends on changed: the names changed.
+    void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
 
     // 17: the plain difference of position, then stack order, then series number.
     virtual int32_t CompareTo(const ZcSeries& other) const;
 
-    // The chart it belongs to and its 0-based number (its series in the data source).
-    int32_t Attach(ZcChart* chart, int32_t number);
+    // The chart (its owner window) and the 0-based number; makes the four part selections.
+    int32_t Attach(ZcWindow* chart, int32_t number);
+    using ZcObject::Attach;
     int32_t SetDefaults();
-    // The settings; not the chart, the number or the selections.
+    int32_t SetNamesFromData(const ZcChartDataSource& source);
+    // -1 asks every chart type for its default.
+    void SetSeriesType(int32_t requested);
+    void UpdateMethod(int32_t chartType);
+    void ResetLabelOffsets();
+    // The settings and the point records; not the method, the stack record or the selections.
     int32_t CopyFrom(const ZcSeries& other);
 
-    ZcChart* GetChart() const { return chart_; }
+    // Red, green and blue of colour number n (the series number, or a contour level).
+    static void GetDefaultColor(int32_t n, ZcColor& color);
+    // Leading blanks dropped; an empty text becomes the string `id` formatted with number + 1.
+    static void ApplyDefaultName(ZcString& text, int32_t id, int32_t number);
+    // New strings (null when out of memory): the legend text and a point's data label, named by default.
+    ZcString* GetSeriesName() const;
+    ZcString* GetPointName(const ZcChartDataSource& source, int32_t point) const;
+
+    // The series type under a chart type; -1 outside 0-26.
+    int32_t GetSeriesType(int32_t chartType) const;
+    ZcChartMethod* GetMethod() const { return method_; }
+    // Without a method: one value per point, never stacked, never on the secondary axis.
+    int32_t GetValuesPerPoint() const;
+    int32_t CanStack() const;
+    int32_t UsesSecondaryAxis() const;
+
+    // Per-point overrides: point n 0-based; a negative n addresses the series itself. Getters answer the
+    // point's override, else the series default; setters send change 0 (the offset 2) on success.
+    const ZcBrush& GetPointFill(int32_t n) const;
+    const ZcPen& GetPointPen(int32_t n) const;
+    const ZcPointAttributes& GetPointMarker(int32_t n) const;
+    ZcPicture* GetPointPicture(int32_t n) const;
+    int32_t GetPointMarkersAndLines(int32_t n) const;
+    float GetPointOffset(int32_t n) const;
+    int32_t SetPointFill(int32_t n, const ZcBrush& brush);
+    int32_t SetPointPen(int32_t n, const ZcPen& pen);
+    int32_t SetPointMarker(int32_t n, const ZcPointAttributes& marker);
+    int32_t SetPointPicture(int32_t n, ZcPicture* picture);
+    int32_t SetPointMarkersAndLines(int32_t n, int32_t shown);
+    int32_t SetPointOffset(int32_t n, float offset);
+    void ResetCustomPoint(int32_t n);
+    // 1104 for a negative n; 1100 when out of memory.
+    int32_t GetOrCreatePoint(int32_t n, ZcSeriesPoint** out);
+    int32_t GetOrCreatePointElement(int32_t n, ZcSeriesPointElement** out);
+    // The record at n, or null.
+    ZcSeriesPoint* GetPoint(int32_t n) const;
+    ZcArray& Points() { return points_; }
+
+    ZcWindow* GetChart() const { return chart_; }
     int32_t GetNumber() const { return number_; }
-    int32_t position = 0;
-    int32_t stackOrder = 0;
+    ZcPicture* GetPicture() const { return picture_; }
+    ZcChartItemSelection* GetSelection(int32_t which) const { return selections_[which]; }
+    ZcSeriesLabel& SeriesLabel() { return seriesLabel_; }
+    ZcTextBlock& LegendText() { return legendText_; }
+    ZcSeriesLabel& DefaultPointLabel() { return defaultPointLabel_; }
+    ZcTextFormat& ValueFormat() { return valueFormat_; }
+    ZcTextFormat& PercentFormat() { return percentFormat_; }
+
+    // The series colour is the line pen's.
+    const ZcColor& GetColor() const { return linePen.color; }
+
+    int32_t seriesTypes[kChartTypes];
+    ZcPen linePen;
+    ZcPen edgePen;
+    ZcBrush fill;
+    int32_t guideLines[3] = {0, 0, 0};  // towards X, Y and Z
+    ZcPen guidePen;
+    int32_t showLines = 0;
+    int32_t smoothingType = 0;
+    int32_t smoothingFactor = 0;
+    int32_t statLines = 0;
+    int32_t statStyles[kStatLines] = {};
+    ZcPen statPen;
     int32_t excluded = 0;
     int32_t hidden = 0;
+    int32_t clusterIndex = 0;
+    int32_t clusteredGroup = 0;
+    int32_t position = 0;
+    int32_t stackOrder = 0;
+    int32_t labelLocation = 0;
+    int32_t labelLineStyle = 0;
+    uint32_t reservedWord = 0;
+    ZcPoint labelOffset;
+    ZcPoint secondPoint;
+    int32_t defaultLabelLocation = 0;
+    int32_t defaultLabelContents = 0;
+    int32_t defaultLabelLineStyle = 0;
     int32_t secondaryAxis = 0;
+    int32_t autoMarker = 0;
+    ZcPointAttributes marker;
+    int32_t shadow = 0;
+    int32_t barSides = 0;
+    float barTopRatio = 0.0f;
+    ZcColor hiLoUp;
+    ZcColor hiLoDown;
+    int32_t drawFlags = 0;
+    ZcObject* stack = nullptr;  // the stack group's running totals, shared
 
   private:
-    ZcChart* chart_ = nullptr;  // not counted: the chart owns its series
+    // Every automatic colour (fourth byte non-zero) takes the series colour's red, green and blue.
+    void FollowSeriesColor();
+    int32_t SetNameTexts(ZcString& composite);
+    int32_t CopyObjects(const ZcSeries& other);
+    void CopyFields(const ZcSeries& other);
+    void ReadFields(ZcArchive& ar);
+    // Reads a stored list of `kept` int16 words: the first `kept` are stored, the rest dropped.
+    static void ReadList(ZcArchive& ar, int32_t* values, int32_t kept);
+    void ReadSeriesTypes(ZcArchive& ar);
+    void Notify(int32_t code) { NotifyDependents(code, 0); }
+
+    ZcPicture* picture_ = nullptr;
+    ZcArray points_;  // ZcSeriesPoint by point index
+    ZcSeriesLabel seriesLabel_;
+    ZcTextBlock legendText_;
+    ZcSeriesLabel defaultPointLabel_;
+    ZcTextFormat valueFormat_;
+    ZcTextFormat percentFormat_;
+    ZcChartMethod* method_ = nullptr;
+    ZcWindow* chart_ = nullptr;  // not counted: the chart owns its series
     int32_t number_ = 0;
+    // Data point, data-point label, series, series label.
+    ZcChartItemSelection* selections_[4] = {};
 };
