@@ -133,6 +133,9 @@ class ZcChart : public ZcWindow {
 
     // Change notices, series and events.
     int32_t SyncSeries();
+    void RefreshSeriesNames();
+    // Renumbers positions and stack orders into stack groups, in series order.
+    ZcArray& AssignSeriesPositions();
     int32_t FireEvent(int32_t code, void* argument);
     void SetEventSlot(int32_t code, ZcChartEventProc handler, int32_t data);
     const ZcChartEventSlot& GetEventSlot(int32_t code) const { return events_[code]; }
@@ -232,6 +235,7 @@ class ZcChart : public ZcWindow {
     ZcPoint hitPoint_;
     ZcSelection* hitSelection_ = nullptr;  // not counted
     ZcChartEventSlot events_[kEventSlots];
+    bool deliveringChange_ = false;  // event 0 is with the host
     ZcBitmap offscreen_;
     ZcPrintInfo printInfo_;
     ZcChSsLink* link_ = nullptr;  // the spreadsheet link, none until one is made

@@ -69,9 +69,11 @@ void ZcChart::PrepareDriver(ZcRenderDriverBase& driver) {
     driver.Leave3D(kZcTrue);
 }
 
-// Series positions and grouping join with the series model; until then there is nothing to regroup.
+// The plot's grouping of the series joins with the plot section.
 void ZcChart::PrepareSeriesLayout() {
-    if (!positionsValid && dataSource_ && plot_) positionsValid = kZcTrue;
+    if (positionsValid || !dataSource_ || !plot_) return;
+    AssignSeriesPositions();
+    positionsValid = kZcTrue;
 }
 
 int32_t ZcChart::LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2*) {

@@ -1,4 +1,7 @@
 // ZcChart: change notices, the series that follow the data source, and event firing.
+#include <algorithm>
+#include <vector>
+
 #include "framework/data/data_grid.h"
 #include "graphics/window/selection.h"
 #include "model/chart/chart.h"
@@ -25,6 +28,8 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
         if (code == ZcGridChangeAll) {
             SetSelection(nullptr);
             SyncSeries();
+        } else if (code == ZcGridChangeRowLabel || code == ZcGridChangeColumnLabel) {
+            RefreshSeriesNames();
         }
     } else if (sender &&
                (sender->IsKindOf(&ZcChartSection::ClassInfo) || sender->IsKindOf(&ZcChart::ClassInfo))) {
@@ -44,12 +49,20 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
             s->contentsLaidOut = 0;
         }
     }
+    // A change made by the host from inside event 0 is taken in above, but not announced again: the
+    // host caused it, and announcing it would nest one event in the next without end.
+    if (deliveringChange_) {
+        Release();
+        return;
+    }
     // Event 0 goes out with both drivers fully detached, so the handler may draw or call any export.
     const int32_t display = displayCount_, text = textCount_;
     while (displayCount_ > 0) DetachDisplayDriver();
     while (textCount_ > 0) DetachTextDriver();
     int32_t zero = 0;
+    deliveringChange_ = true;
     FireEvent(0, &zero);
+    deliveringChange_ = false;
     for (int32_t i = 0; i < display; ++i) AttachDisplayDriver();
     for (int32_t i = 0; i < text; ++i) AttachTextDriver();
     Release();
@@ -61,9 +74,10 @@ int32_t ZcChart::SyncSeries() {
     int32_t present = 0;
     int32_t highest = -1;
     for (int32_t i = 0; i < series_.GetSize(); ++i) {
-        if (const ZcSeries* s = GetSeries(i)) {
+        if (ZcSeries* s = GetSeries(i)) {
             ++present;
             if (s->position > highest) highest = s->position;
+            s->SetNamesFromData(*dataSource_);
         }
     }
     if (present == n) return ZC_OK;
@@ -80,13 +94,63 @@ int32_t ZcChart::SyncSeries() {
             s->Attach(this, i);
             s->SetDefaults();
             s->position = ++highest;
-            s->NotifyDependents(5, 0);
+            s->NotifyDependents(ZcSeriesChangePosition, 0);
             plot_->Attach(s);
             legend_->Attach(s);
+            s->SetNamesFromData(*dataSource_);
         }
         s->Release();
     }
     return status;
+}
+
+void ZcChart::RefreshSeriesNames() {
+    if (!dataSource_ || !plot_ || !legend_) return;
+    for (int32_t i = 0; i < series_.GetSize(); ++i)
+        if (ZcSeries* s = GetSeries(i)) s->SetNamesFromData(*dataSource_);
+}
+
+ZcArray& ZcChart::AssignSeriesPositions() {
+    std::vector<ZcSeries*> order;
+    for (int32_t i = 0; i < series_.GetSize(); ++i)
+        if (ZcSeries* s = GetSeries(i)) order.push_back(s);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ZcSeries* a, const ZcSeries* b) { return a->CompareTo(*b) < 0; });
+    // A group is a run of stackable series of one stored position; a member on the other axis than the
+    // group's first takes the next position, so the group then spans two.
+    int32_t group = -1, step = 1, groupStart = 0, sameSide = 0, otherSide = 0;
+    bool inGroup = false, previousStacks = false, side = false;
+    for (ZcSeries* s : order) {
+        if (plot_) s->UpdateMethod(chartType_);
+        const bool stacks = s->CanStack() != 0;
+        const bool secondary = s->UsesSecondaryAxis() != 0;
+        int32_t position = 0, stackOrder = 0;
+        if (inGroup && s->position == groupStart && stacks && previousStacks) {
+            if (secondary == side) {
+                position = group;
+                stackOrder = ++sameSide;
+            } else {
+                step = 2;
+                position = group + 1;
+                stackOrder = ++otherSide;
+            }
+        } else {
+            group += step;
+            groupStart = s->position;
+            inGroup = true;
+            position = group;
+            sameSide = otherSide = 0;
+            step = 1;
+            side = secondary;
+        }
+        previousStacks = stacks;
+        if (s->position != position || s->stackOrder != stackOrder) {
+            s->position = position;
+            s->stackOrder = stackOrder;
+            s->NotifyDependents(ZcSeriesChangePosition, 0);
+        }
+    }
+    return series_;
 }
 
 int32_t ZcChart::FireEvent(int32_t code, void* argument) {

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/data/data_grid.h"
+#include "framework/objects/integer.h"
+#include "framework/objects/string.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
+#include "model/chart/chart_plot.h"
+#include "model/chart/chart_text.h"
+#include "model/chart/testing/host_window.h"
+#include "model/parts/chart_item_selection.h"
+#include "model/series/chart_method.h"
+#include "model/series/chart_type_entry.h"
+#include "model/series/series.h"
+#include "zcchart/zc_status.h"
+
+namespace {
+
+class NoticeTest : public charttest::HostWindows {
+  protected:
+    void SetUp() override {
+        HostWindows::SetUp();
+        chart_ = new ZcChart;
+        grid_ = new ZcDataGrid;
+        ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 4), ZC_OK);
+        ASSERT_EQ(chart_->AttachHwnd(MakeHost(200, 100)), ZC_OK);
+        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
+        chart_->SetDataGrid(grid_);
+        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        chart_->SetEventSlot(0, &Count, 0);
+        events = 0;
+    }
+    void TearDown() override {
+        grid_->Release();
+        chart_->Release();
+        HostWindows::TearDown();
+    }
+    void Select() {
+        ZcChartItemSelection* s = ZcMakePartSelection(ZcPartTitle);
+        s->SetOwner(chart_);
+        chart_->SetSelection(s);
+        s->Release();
+    }
+    static int32_t Count(ZcChart*, int32_t, void*, int32_t) {
+        ++events;
+        return 0;
+    }
+    static inline int32_t events = 0;
+    ZcChart* chart_ = nullptr;
+    ZcDataGrid* grid_ = nullptr;
+};
+
+TEST_F(NoticeTest, GridCellChangeKeepsTheSelectionAWholeGridChangeClearsIt) {
+    Select();
+    auto* v = new ZcInteger(5);
+    ASSERT_EQ(grid_->SetData(0, 0, v), ZC_OK);
+    v->Release();
+    EXPECT_NE(chart_->GetSelection(), nullptr);
+    EXPECT_EQ(chart_->layoutValid, 0);
+    EXPECT_EQ(events, 1);
+    ASSERT_EQ(grid_->SetRowCount(6), ZC_OK);
+    EXPECT_EQ(chart_->GetSelection(), nullptr);
+}
+
+TEST_F(NoticeTest, SectionLayoutCodeDropsBothLayoutsAndTheVisibleContents) {
+    ZcChartPlot* plot = chart_->GetPlot();
+    ZcChartLegend* legend = chart_->GetLegend();
+    chart_->layoutValid = chart_->positionsValid = -1;
+    plot->contentsLaidOut = legend->contentsLaidOut = -1;
+    // Code 2 stands for 60: plot and legend; the hidden legend keeps its contents.
+    chart_->Update(chart_->GetTitle(), ZcChangeLayout, 0);
+    EXPECT_EQ(chart_->layoutValid, 0);
+    EXPECT_EQ(chart_->positionsValid, 0);
+    EXPECT_EQ(plot->contentsLaidOut, 0);
+    EXPECT_EQ(legend->contentsLaidOut, -1);
+    EXPECT_EQ(events, 1);
+    // Code 0 only tells the host.
+    chart_->layoutValid = -1;
+    chart_->Update(chart_->GetTitle(), 0, 0);
+    EXPECT_EQ(chart_->layoutValid, -1);
+    EXPECT_EQ(events, 2);
+    // Painting turns notices off.
+    chart_->noticesEnabled = 0;
+    grid_->RandomFill(0, 100);
+    chart_->noticesEnabled = -1;
+    EXPECT_EQ(chart_->layoutValid, -1);
+    EXPECT_EQ(events, 2);
+}
+
+TEST_F(NoticeTest, LabelChangesRenameTheSeries) {
+    auto* label = new ZcString("Costs");
+    ASSERT_EQ(grid_->SetColumnLabel(1, 0, label), ZC_OK);
+    label->Release();
+    ZcSeries* s = chart_->GetSeries(1);
+    ASSERT_NE(s->LegendText().GetText(), nullptr);
+    EXPECT_STREQ(s->LegendText().GetText()->CStr(), "Costs");
+    EXPECT_STREQ(s->SeriesLabel().GetText()->CStr(), "Costs");
+    EXPECT_STREQ(chart_->GetSeries(0)->SeriesLabel().GetText()->CStr(), "C1");
+}
+
+// A handler that changes the data from inside event 0 is told of its own change no further.
+TEST_F(NoticeTest, AHandlerSettingDataInsideEventZeroDoesNotRecurse) {
+    static ZcDataGrid* grid;
+    static int32_t calls;
+    grid = grid_;
+    calls = 0;
+    chart_->SetEventSlot(
+        0,
+        [](ZcChart*, int32_t, void*, int32_t) -> int32_t {
+            ++calls;
+            auto* v = new ZcInteger(calls);
+            grid->SetData(1, 1, v);
+            v->Release();
+            return 0;
+        },
+        0);
+    auto* v = new ZcInteger(0);
+    ASSERT_EQ(grid_->SetData(0, 0, v), ZC_OK);
+    v->Release();
+    EXPECT_EQ(calls, 1);
+    double d = 0;
+    grid_->DataAt(1, 1)->GetNumber(d);
+    EXPECT_EQ(d, 1);
+    chart_->Update(chart_->GetTitle(), 0, 0);
+    EXPECT_EQ(calls, 2);
+}
+
+// Line series that stack on either axis, for chart type 1.
+struct StackingMethod : ZcChartMethod {
+    explicit StackingMethod(int32_t type) : type_(type) {}
+    int32_t GetSeriesType() const override { return type_; }
+    int32_t CanStack() const override { return -1; }
+    int32_t SupportsSecondaryAxis() const override { return -1; }
+    int32_t type_;
+};
+struct LineEntry : ZcChartTypeEntry {
+    LineEntry() : ZcChartTypeEntry(1) {}
+    int32_t GetDefaultSeriesType() const override { return 6; }
+};
+
+TEST_F(NoticeTest, PositionsGroupStackableSeriesBySide) {
+    ASSERT_EQ(grid_->SetColumnCount(3), ZC_OK);
+    auto positions = [this] {
+        std::string out;
+        for (int32_t i = 0; i < 3; ++i) {
+            const ZcSeries* s = chart_->GetSeries(i);
+            out += std::to_string(s->position) + "/" + std::to_string(s->stackOrder) + " ";
+        }
+        return out;
+    };
+    auto resetTo = [this](int32_t position) {
+        for (int32_t i = 0; i < 3; ++i) chart_->GetSeries(i)->position = position;
+    };
+    // Without stacking methods each series has a place of its own.
+    resetTo(0);
+    chart_->AssignSeriesPositions();
+    EXPECT_EQ(positions(), "0/0 1/0 2/0 ");
+
+    LineEntry entry;
+    ZcTheChartMethodMaker().make = [](int32_t type) -> ZcChartMethod* { return new StackingMethod(type); };
+    for (int32_t i = 0; i < 3; ++i) chart_->GetSeries(i)->SetSeriesType(-1);
+    resetTo(0);
+    chart_->AssignSeriesPositions();
+    EXPECT_EQ(positions(), "0/0 0/1 0/2 ");
+    chart_->GetSeries(2)->secondaryAxis = -1;
+    resetTo(0);
+    for (int32_t i = 0; i < 3; ++i) chart_->GetSeries(i)->stackOrder = 0;
+    chart_->AssignSeriesPositions();
+    EXPECT_EQ(positions(), "0/0 0/1 1/1 ");
+    // A series of another stored position opens the next group after the two-sided one.
+    chart_->GetSeries(2)->secondaryAxis = 0;
+    resetTo(0);
+    chart_->GetSeries(2)->position = 4;
+    chart_->GetSeries(1)->secondaryAxis = -1;
+    for (int32_t i = 0; i < 3; ++i) chart_->GetSeries(i)->stackOrder = 0;
+    chart_->AssignSeriesPositions();
+    EXPECT_EQ(positions(), "0/0 1/1 2/0 ");
+    ZcTheChartMethodMaker().make = nullptr;
+}
+
+}  // namespace
