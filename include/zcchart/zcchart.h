@@ -58,4 +58,6 @@ ZCCH_API HWND WINAPI ZcChGetHWND(ZcChHandle chart);
 }
 #endif
 
+#include "zcchart/zcchart_data.h"
+
 #endif

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "api/events/event_trampoline.h"
+#include "api/instances/chart_dll.h"
+#include "api/instances/handle_table.h"
+#include "framework/objects/array.h"
+#include "model/chart/chart.h"
+#include "model/chart/testing/host_window.h"
+#include "zcchart/zcchart.h"
+
+namespace {
+
+class EventTest : public charttest::HostWindows {
+  protected:
+    void SetUp() override {
+        HostWindows::SetUp();
+        ZcChHandleTable().RemoveAll();
+        ASSERT_EQ(ZcChNew(&handle_, MakeHost(300, 200)), ZC_OK);
+        ASSERT_EQ(ZcChLookupHandle(handle_, nullptr, &chart_), ZC_OK);
+        seen.clear();
+    }
+    void TearDown() override {
+        ZcChHandleTable().RemoveAll();
+        HostWindows::TearDown();
+    }
+    // Records what the host sees and cancels.
+    static int32_t WINAPI Cancel(ZcChHandle chart, int32_t code, void* record, int32_t data) {
+        auto* words = static_cast<int32_t*>(record);
+        seen.push_back({chart, code, data, std::vector<int32_t>(words, words + 6)});
+        words[5] = 1;
+        return 42;
+    }
+    struct Seen {
+        ZcChHandle chart;
+        int32_t code, data;
+        std::vector<int32_t> words;
+    };
+    static inline std::vector<Seen> seen;
+    ZcChHandle handle_ = 0;
+    ZcChart* chart_ = nullptr;
+};
+
+TEST_F(EventTest, HandlersAreStoredPerCodeAndOutsideCodesChangeNothing) {
+    EXPECT_EQ(ZcChSetEventHandler(handle_, 9, &Cancel, 77), ZC_OK);
+    ZcChEventHandler handler = nullptr;
+    int32_t data = 0;
+    EXPECT_EQ(ZcChGetEventHandler(handle_, 9, &handler, &data), ZC_OK);
+    EXPECT_EQ(handler, &Cancel);
+    EXPECT_EQ(data, 77);
+    EXPECT_EQ(chart_->GetEventSlot(9).handler, &ZcChEventTrampoline);
+    EXPECT_EQ(chart_->GetEventSlot(9).data, static_cast<int32_t>(handle_));
+    for (int32_t code : {-1, 26, 27}) {
+        EXPECT_EQ(ZcChSetEventHandler(handle_, code, &Cancel, 1), ZC_OK);
+        ZcChEventHandler untouched = &Cancel;
+        int32_t word = 5;
+        EXPECT_EQ(ZcChGetEventHandler(handle_, code, &untouched, &word), ZC_OK);
+        EXPECT_EQ(word, 5);
+    }
+    EXPECT_EQ(ZcChGetEventHandler(handle_, 25, &handler, &data), ZC_OK);
+    EXPECT_EQ(handler, nullptr);
+    EXPECT_EQ(ZcChSetEventHandler(handle_ + 1, 0, &Cancel, 0), ZC_E_NOCHART);
+    EXPECT_EQ(ZcChGetEventHandler(handle_ + 1, 0, &handler, &data), ZC_E_NOCHART);
+}
+
+TEST_F(EventTest, TheTrampolineMakesThePartIndicesOneBased) {
+    // Record words as the engine fires them (0-based) and as the host sees them.
+    const struct {
+        int32_t code;
+        std::vector<int32_t> sent, seen;
+    } table[] = {
+        {0, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},  {1, {8, 0, 0, 0, 0, 0}, {8, 0, 0, 0, 0, 0}},
+        {6, {1, 0, 8, 0, 0, 0}, {1, 1, 8, 0, 0, 0}},   // axis: id kept, index 1-based
+        {19, {2, 0, 3, 4, 8, 0}, {2, 1, 4, 5, 8, 0}},  // axis labels
+        {8, {1, 0, 8, 0, 0, 0}, {1, 0, 8, 0, 0, 0}},   // axis title: index left 0
+        {9, {0, 0, 8, 0, 0, 0}, {1, 1, 8, 0, 0, 0}},   // data point
+        {22, {2, 5, 8, 0, 0, 0}, {3, 6, 8, 0, 0, 0}},  // data-point label
+        {11, {0, 8, 0, 0, 0, 0}, {1, 8, 0, 0, 0, 0}},  // series
+        {24, {3, 8, 0, 0, 0, 0}, {4, 8, 0, 0, 0, 0}},  // series label
+        {20, {1, 0, 8, 0, 0, 0}, {1, 0, 8, 0, 0, 0}},
+    };
+    for (const auto& t : table) {
+        ASSERT_EQ(ZcChSetEventHandler(handle_, t.code, &Cancel, t.code * 10), ZC_OK);
+        std::vector<int32_t> record = t.sent;
+        seen.clear();
+        EXPECT_EQ(chart_->FireEvent(t.code, record.data()), 42);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].chart, handle_);
+        EXPECT_EQ(seen[0].code, t.code);
+        EXPECT_EQ(seen[0].data, t.code * 10);
+        EXPECT_EQ(seen[0].words, t.seen) << t.code;
+        EXPECT_EQ(record[5], 1);  // the sender reads the cancel word afterwards
+    }
+}
+
+TEST_F(EventTest, ANullHandlerLeavesTheRecordAlone) {
+    ASSERT_EQ(ZcChSetEventHandler(handle_, 9, nullptr, 0), ZC_OK);
+    int32_t record[4] = {0, 0, 8, 0};
+    EXPECT_EQ(chart_->FireEvent(9, record), -1);
+    EXPECT_EQ(record[0], 0);
+    EXPECT_EQ(record[1], 0);
+    // An empty slot answers 0.
+    EXPECT_EQ(chart_->FireEvent(10, record), 0);
+}
+
+}  // namespace
