@@ -127,6 +127,28 @@ TEST_F(NoticeTest, AHandlerSettingDataInsideEventZeroDoesNotRecurse) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(NoticeTest, EventZeroGoesOutWithTheDriversDetached) {
+    static ZcChart* chart;
+    static int32_t attachedInside;
+    chart = chart_;
+    attachedInside = -1;
+    chart_->SetEventSlot(
+        0,
+        [](ZcChart*, int32_t, void*, int32_t) -> int32_t {
+            attachedInside = chart->GetDisplayAttachCount() + chart->GetTextAttachCount();
+            return 0;
+        },
+        0);
+    ASSERT_EQ(chart_->AttachDrivers(), ZC_OK);
+    ASSERT_EQ(chart_->AttachDisplayDriver(), ZC_OK);
+    chart_->Update(chart_->GetTitle(), 0, 0);
+    EXPECT_EQ(attachedInside, 0);
+    EXPECT_EQ(chart_->GetDisplayAttachCount(), 2);
+    EXPECT_EQ(chart_->GetTextAttachCount(), 1);
+    chart_->DetachDisplayDriver();
+    chart_->DetachDrivers();
+}
+
 // Line series that stack on either axis, for chart type 1.
 struct StackingMethod : ZcChartMethod {
     explicit StackingMethod(int32_t type) : type_(type) {}
