@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/objects/archive.h"
+#include "framework/objects/list.h"
 #include "framework/streams/memory_stream.h"
 #include "graphics/pictures/picture.h"
 #include "model/series/series.h"

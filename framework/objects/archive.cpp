@@ -69,8 +69,9 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
 
     if (LoadedObject* found = loadedObjects_.Find(id)) {
         // An earlier object cannot be read into a given one, and one still being read would
-        // close a cycle of counted references that nothing could free.
-        if (object || found->reading) {
+        // close a cycle of counted references that nothing could free. One read in place may live
+        // inside another object, so a counted reference to it would outlive it.
+        if (object || found->reading || found->inPlace) {
             SetError(ZC_E_BADREFERENCE);
             return FailRead(nullptr);
         }
@@ -101,7 +102,7 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
         return FailRead(made);
     }
 
-    if (!loadedObjects_.Insert(id, LoadedObject{object, true})) {
+    if (!loadedObjects_.Insert(id, LoadedObject{object, true, made == nullptr})) {
         SetError(ZC_E_NOMEMORY);
         return FailRead(made);
     }

@@ -98,6 +98,7 @@ class ZcArchive {
     struct LoadedObject {
         ZcObject* object;  // holds one reference
         bool reading;      // its body is being read: a reference to it now would be a cycle
+        bool inPlace;      // read into a given object, which may be a member of another: never shared
     };
 
     ZcObject* FailRead(ZcObject* made);

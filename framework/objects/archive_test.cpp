@@ -314,6 +314,20 @@ TEST(Archive, ReadingInPlaceMeetsNullOrEarlierReference) {
         EXPECT_EQ(r.GetResult(), ZC_E_BADREFERENCE);
         EXPECT_EQ(a.GetRefCount(), 0);  // the failure emptied the maps
     }
+    // An object read in place (it may be a member of another) is never handed out again as a
+    // reference that could outlive it.
+    {
+        ArcLeaf leaf(6);
+        const ByteList bytes = Save(&leaf, nullptr, 2);
+        ZcMemoryStream in(bytes.data(), bytes.size());
+        ZcDataArchive rd(&in);
+        ZcArchive r(&rd, false);
+        ArcLeaf member;
+        EXPECT_EQ(r.ReadObject(&member, &ArcLeaf::ClassInfo), &member);
+        EXPECT_EQ(r.ReadObject(nullptr, &ArcLeaf::ClassInfo), nullptr);
+        EXPECT_EQ(r.GetResult(), ZC_E_BADREFERENCE);
+        EXPECT_EQ(member.GetRefCount(), 0);
+    }
     EXPECT_EQ(target.value, 42);
     EXPECT_EQ(target.GetRefCount(), 0);
 }

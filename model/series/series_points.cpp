@@ -16,7 +16,8 @@ ZcPen EdgePen(const ZcPen& pen) {
 }  // namespace
 
 ZcSeriesPoint* ZcSeries::GetPoint(int32_t n) const {
-    return n < 0 ? nullptr : static_cast<ZcSeriesPoint*>(points_.GetAtIndex(n));
+    ZcObject* slot = n < 0 ? nullptr : points_.GetAtIndex(n);
+    return slot && slot->IsKindOf(&ZcSeriesPoint::ClassInfo) ? static_cast<ZcSeriesPoint*>(slot) : nullptr;
 }
 
 namespace {

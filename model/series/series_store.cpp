@@ -128,13 +128,10 @@ void ZcSeries::ReadFields(ZcArchive& ar) {
 
 int32_t ZcSeries::ReadBody(ZcArchive& ar, int32_t) {
     ReadFields(ar);
-    // A slot holding anything but a point record would be taken for one by every point lookup.
+    // A slot holding anything but a point record fails the load (point lookups pass such slots by).
     for (int32_t i = 0; i < points_.GetSize(); ++i) {
         const ZcObject* o = points_.GetAtIndex(i);
-        if (o && !o->IsKindOf(&ZcSeriesPoint::ClassInfo)) {
-            points_.SetAtIndex(i, nullptr);
-            ar.SetError(ZC_E_WRONGCLASS);
-        }
+        if (o && !o->IsKindOf(&ZcSeriesPoint::ClassInfo)) ar.SetError(ZC_E_WRONGCLASS);
     }
     if (ar.IsHealthy()) ZcObject::Read(ar);
     return ar.GetResult();
