@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "api/instances/chart_dll.h"
@@ -80,6 +81,11 @@ TEST_F(GridExportTest, DataValuesAndEmptyCells) {
     EXPECT_EQ(ZcChGetData(h, 6, 1, &v, &isNull), ZC_E_RANGE);
     EXPECT_EQ(v, 0.0);
     EXPECT_EQ(isNull, 7);
+    // Values are stored as the host gives them, non-finite ones too.
+    EXPECT_EQ(ZcChSetData(h, 2, 2, std::numeric_limits<double>::infinity(), 0), ZC_OK);
+    EXPECT_EQ(ZcChGetData(h, 2, 2, &v, &isNull), ZC_OK);
+    EXPECT_EQ(v, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(isNull, 0);
     EXPECT_EQ(ZcChSetData(h, 0, 1, 1.0, 0), ZC_E_RANGE);
     EXPECT_EQ(ZcChSetData(h, INT32_MIN, 1, 1.0, 0), ZC_E_RANGE);
 }
