@@ -8,6 +8,7 @@
 #include "framework/objects/double.h"
 #include "framework/objects/string.h"
 #include "model/chart/chart.h"
+#include "support/error.h"
 #include "zcchart/zcchart.h"
 
 namespace {
@@ -17,7 +18,7 @@ int32_t LookupGrid(ZcChHandle handle, ZcDataGrid** grid) {
     ZcChart* chart = nullptr;
     if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
     *grid = chart ? chart->GetDataGrid() : nullptr;
-    return *grid ? ZC_OK : ZC_E_NODATAGRID;
+    return *grid ? ZC_OK : ZcError(ZC_E_NODATAGRID);
 }
 
 // 1-based to 0-based; the smallest int stays negative instead of wrapping.
@@ -46,7 +47,7 @@ void EmptyBuffer(char* text, int32_t size) {
 
 // A label into the caller's buffer: an absent one (also outside the grid) gives an empty text.
 int32_t CopyLabel(const ZcValue* label, char* text, int32_t size) {
-    if (!text || size < 1) return ZC_E_RANGE;
+    if (!text || size < 1) return ZcError(ZC_E_RANGE);
     if (!label) {
         text[0] = '\0';
         return ZC_OK;
@@ -61,7 +62,7 @@ int32_t SetLabel(ZcChHandle handle, const char* text, Set set) {
     return WithGrid(handle, [&](ZcDataGrid& g) {
         if (!text || !*text) return set(g, nullptr);
         auto* label = new (std::nothrow) ZcString;
-        if (!label) return ZC_E_NOMEMORY;
+        if (!label) return ZcError(ZC_E_NOMEMORY);
         int32_t status = label->Assign(text);
         if (status == ZC_OK) status = set(g, label);
         label->Release();
@@ -168,7 +169,8 @@ int32_t WINAPI ZcChMoveData(ZcChHandle handle, int32_t fromRow, int32_t fromColu
         const int64_t r1 = int64_t{fromRow} - 1, c1 = int64_t{fromColumn} - 1;
         const int64_t r2 = int64_t{toRow} - 1, c2 = int64_t{toColumn} - 1;
         // Both blocks inside the data: the grid's cells around it are its labels.
-        if (!InData(g, r1, c1, rows, columns) || !InData(g, r2, c2, rows, columns)) return ZC_E_RANGE;
+        if (!InData(g, r1, c1, rows, columns) || !InData(g, r2, c2, rows, columns))
+            return ZcError(ZC_E_RANGE);
         return g.MoveBlock(static_cast<int32_t>(r1), static_cast<int32_t>(c1),
                            static_cast<int32_t>(r1 + rows - 1), static_cast<int32_t>(c1 + columns - 1),
                            static_cast<int32_t>(c2 - c1), static_cast<int32_t>(r2 - r1));
@@ -191,7 +193,7 @@ int32_t WINAPI ZcChSetData(ZcChHandle handle, int32_t row, int32_t column, doubl
     return WithGrid(handle, [&](ZcDataGrid& g) {
         if (isNull) return g.SetData(Base0(row), Base0(column), nullptr);
         auto* cell = new (std::nothrow) ZcDouble(value);
-        if (!cell) return ZC_E_NOMEMORY;
+        if (!cell) return ZcError(ZC_E_NOMEMORY);
         const int32_t status = g.SetData(Base0(row), Base0(column), cell);
         cell->Release();
         return status;

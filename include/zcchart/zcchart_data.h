@@ -4,6 +4,8 @@
 #ifndef ZCCHART_ZCCHART_DATA_H
 #define ZCCHART_ZCCHART_DATA_H
 
+#include "zcchart/zcchart.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif

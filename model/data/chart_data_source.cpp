@@ -2,6 +2,7 @@
 
 #include "framework/data/data_grid.h"
 #include "framework/objects/string.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartDataSource, 1, &ZcMakeDefault<ZcChartDataSource>, &ZcObject::ClassInfo)
@@ -50,19 +51,19 @@ int32_t ZcChartDataSource::Span(bool columns, int32_t index, int32_t level, cons
 int32_t ZcChartDataSource::Name(bool columns, int32_t index, ZcString& text, int32_t numberFlag) const {
     if (!grid_) {
         text.Empty();
-        return ZC_E_RANGE;
+        return ZcError(ZC_E_RANGE);
     }
     return columns ? grid_->GetCompositeColumnLabel(index, text, numberFlag)
                    : grid_->GetCompositeRowLabel(index, text, numberFlag);
 }
 
 int32_t ZcChartDataSource::SetLabel(bool columns, int32_t index, int32_t level, ZcValue* value) {
-    if (!grid_) return ZC_E_RANGE;
+    if (!grid_) return ZcError(ZC_E_RANGE);
     return columns ? grid_->SetColumnLabel(index, level, value) : grid_->SetRowLabel(index, level, value);
 }
 
 int32_t ZcChartDataSource::CheckPoint(int32_t point, int32_t series) const {
-    if (!grid_) return ZC_E_RANGE;
+    if (!grid_) return ZcError(ZC_E_RANGE);
     int32_t row = 0, column = 0;
     ToCell(point, series, row, column);
     return grid_->CheckCell(row, column);
@@ -127,7 +128,7 @@ int32_t ZcChartDataSource::GetLabelSpan(int32_t axis, int32_t index, int32_t lev
 }
 
 int32_t ZcChartDataSource::GetValue(int32_t point, int32_t series, ZcValue** value) const {
-    if (!grid_) return ZC_E_RANGE;
+    if (!grid_) return ZcError(ZC_E_RANGE);
     int32_t row = 0, column = 0;
     ToCell(point, series, row, column);
     return grid_->GetData(row, column, value);
@@ -141,7 +142,7 @@ ZcValue* ZcChartDataSource::ValueAt(int32_t point, int32_t series) const {
 }
 
 int32_t ZcChartDataSource::SetValue(int32_t point, int32_t series, ZcValue* value) {
-    if (!grid_) return ZC_E_RANGE;
+    if (!grid_) return ZcError(ZC_E_RANGE);
     int32_t row = 0, column = 0;
     ToCell(point, series, row, column);
     return grid_->SetData(row, column, value);

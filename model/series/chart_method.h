@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/objects/object.h"
+#include "support/constants.h"
 
 class ZcChartMethod : public ZcObject {
     ZC_DECLARE_CLASS(ZcChartMethod)
@@ -16,24 +17,24 @@ class ZcChartMethod : public ZcObject {
     ZcChartMethod& operator=(const ZcChartMethod&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    int32_t IsStorable() const override { return kZcFalse; }
 
     // A new method (count 0) for the series type from the installed maker, else the plain one; null
     // when out of memory.
     static ZcChartMethod* CreateForSeriesType(int32_t seriesType);
 
     // The answers the series, the chart's position numbering and the plot's grouping read: -1 or 0.
-    virtual int32_t SupportsSecondaryAxis() const { return 0; }
+    virtual int32_t SupportsSecondaryAxis() const { return kZcFalse; }
     virtual int32_t GetSeriesType() const { return -1; }
-    virtual int32_t StacksSignedValues() const { return 0; }
-    virtual int32_t FlagsMissingPoints() const { return 0; }
-    virtual int32_t HasValueXAxis() const { return 0; }
-    virtual int32_t ExcludesSeries() const { return 0; }
-    virtual int32_t CanStack() const { return 0; }
-    virtual int32_t IsClustered() const { return 0; }
+    virtual int32_t StacksSignedValues() const { return kZcFalse; }
+    virtual int32_t FlagsMissingPoints() const { return kZcFalse; }
+    virtual int32_t HasValueXAxis() const { return kZcFalse; }
+    virtual int32_t ExcludesSeries() const { return kZcFalse; }
+    virtual int32_t CanStack() const { return kZcFalse; }
+    virtual int32_t IsClustered() const { return kZcFalse; }
 
     int32_t valuesPerPoint = 1;  // 2, 3 or 4 for the multi-value series types
-    int32_t flagWord = -1;       // 0 for the bar and step methods
+    int32_t flagWord = kZcTrue;  // 0 for the bar and step methods
 };
 
 // The methods layer's maker: a new method for a series type (count 0), or null.

@@ -10,6 +10,7 @@
 #include "model/parts/chart_item_selection.h"
 #include "model/series/chart_method.h"
 #include "model/series/series_point.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcSeries, 1, &ZcMakeDefault<ZcSeries>, &ZcObject::ClassInfo)
@@ -149,7 +150,7 @@ int32_t ZcSeries::SetDefaults() {
 
     for (int32_t& g : guideLines) g = 0;
     guidePen = ZcPen(ZcColor());
-    showLines = -1;
+    showLines = kZcTrue;
     smoothingType = 0;
     smoothingFactor = 12;
     Notify(ZcSeriesChangeSmoothing);
@@ -181,7 +182,7 @@ int32_t ZcSeries::SetDefaults() {
         percentFormat_.SetFormat(percent, nullptr);
         percent->Release();
     } else {
-        status = ZC_E_NOMEMORY;
+        status = ZcError(ZC_E_NOMEMORY);
     }
 
     marker = ZcPointAttributes();
@@ -189,7 +190,7 @@ int32_t ZcSeries::SetDefaults() {
     marker.shown = 0;
     secondaryAxis = 0;
     drawFlags = 0;
-    autoMarker = -1;
+    autoMarker = kZcTrue;
     barSides = 4;
     barTopRatio = 1.0f;
     ZcReleaseAndNull(stack);
@@ -213,7 +214,7 @@ void ZcSeries::ApplyDefaultName(ZcString& text, int32_t id, int32_t number) {
 int32_t ZcSeries::SetNameTexts(ZcString& composite) {
     auto* legend = new (std::nothrow) ZcString;
     auto* label = new (std::nothrow) ZcString;
-    int32_t status = legend && label ? ZC_OK : ZC_E_NOMEMORY;
+    int32_t status = legend && label ? ZC_OK : ZcError(ZC_E_NOMEMORY);
     if (status == ZC_OK) status = legend->Assign(composite);
     if (status == ZC_OK) status = label->Assign(composite);
     if (status == ZC_OK) {
@@ -281,11 +282,11 @@ int32_t ZcSeries::GetValuesPerPoint() const {
 }
 
 int32_t ZcSeries::CanStack() const {
-    return method_ && method_->CanStack() ? -1 : 0;
+    return method_ && method_->CanStack() ? kZcTrue : kZcFalse;
 }
 
 int32_t ZcSeries::UsesSecondaryAxis() const {
-    return secondaryAxis && method_ && method_->SupportsSecondaryAxis() ? -1 : 0;
+    return secondaryAxis && method_ && method_->SupportsSecondaryAxis() ? kZcTrue : kZcFalse;
 }
 
 // The points' own label settings, and their offsets, come with the point labels.

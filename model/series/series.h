@@ -15,6 +15,7 @@
 #include "graphics/text/text_block.h"
 #include "model/series/chart_type_entry.h"
 #include "model/series/series_label.h"
+#include "support/constants.h"
 
 class ZcChartDataSource;
 class ZcChartItemSelection;
@@ -60,7 +61,7 @@ class ZcSeries : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     // A text block the series depends on changed: the names changed.
     void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;

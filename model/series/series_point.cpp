@@ -4,6 +4,7 @@
 #include "graphics/geometry/member_compare.h"
 #include "graphics/geometry/store.h"
 #include "graphics/pictures/picture.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcSeriesPointElement, 1, &ZcMakeDefault<ZcSeriesPointElement>, &ZcObject::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcSeriesPoint, 1, &ZcMakeDefault<ZcSeriesPoint>, &ZcObject::ClassInfo)
@@ -45,7 +46,7 @@ void ZcSeriesPointElement::AdoptPicture(ZcPicture* picture) {
 int32_t ZcSeriesPointElement::CopyFrom(const ZcSeriesPointElement& other) {
     if (&other == this) return ZC_OK;
     ZcPicture* picture = nullptr;
-    if (!CloneOptional(other.picture_, picture)) return ZC_E_NOCLONE;
+    if (!CloneOptional(other.picture_, picture)) return ZcError(ZC_E_NOCLONE);
     AdoptPicture(picture);
     fill = other.fill;
     pen = other.pen;
@@ -116,7 +117,7 @@ int32_t ZcSeriesPoint::CopyFrom(const ZcSeriesPoint& other) {
     ZcSeriesPointElement* element = nullptr;
     ZcObject* label = nullptr;
     const bool cloned = CloneOptional(other.element_, element) && CloneOptional(other.label_, label);
-    int32_t status = cloned ? labelBlock_.CopyFrom(other.labelBlock_) : ZC_E_NOCLONE;
+    int32_t status = cloned ? labelBlock_.CopyFrom(other.labelBlock_) : ZcError(ZC_E_NOCLONE);
     if (status != ZC_OK) {
         ZcReleaseAndNull(element);
         ZcReleaseAndNull(label);

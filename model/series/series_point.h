@@ -10,6 +10,7 @@
 #include "graphics/decorations/point_attributes.h"
 #include "graphics/geometry/point.h"
 #include "model/series/series_label.h"
+#include "support/constants.h"
 
 class ZcPicture;
 
@@ -32,7 +33,7 @@ class ZcSeriesPointElement : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;  // 1 for any element
     int32_t Compare(const ZcObject* other) const override;  // class order, else 0
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     virtual int32_t CompareMembers(const ZcSeriesPointElement&) const { return 0; }  // 17
@@ -71,7 +72,7 @@ class ZcSeriesPoint : public ZcObject {
     int32_t IsEqual(const ZcObject* other) const override;  // 1 for any record
     int32_t Compare(const ZcObject* other) const override;  // class order, else 0
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return -1; }
+    int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     virtual int32_t CompareMembers(const ZcSeriesPoint&) const { return 0; }  // 17

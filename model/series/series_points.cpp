@@ -2,6 +2,7 @@
 #include "graphics/pictures/picture.h"
 #include "model/series/series.h"
 #include "model/series/series_point.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -58,13 +59,13 @@ float ZcSeries::GetPointOffset(int32_t n) const {
 }
 
 int32_t ZcSeries::GetOrCreatePoint(int32_t n, ZcSeriesPoint** out) {
-    if (n < 0) return ZC_E_STATE;
+    if (n < 0) return ZcError(ZC_E_STATE);
     if (ZcSeriesPoint* found = GetPoint(n)) {
         *out = found;
         return ZC_OK;
     }
     auto* record = new (std::nothrow) ZcSeriesPoint;
-    if (!record) return ZC_E_NOMEMORY;
+    if (!record) return ZcError(ZC_E_NOMEMORY);
     int32_t status = record->LabelBlock().Assign(defaultPointLabel_);
     if (status == ZC_OK) status = points_.SetAtIndex(n, record);
     const bool stored = status == ZC_OK;
@@ -86,7 +87,7 @@ int32_t ZcSeries::GetOrCreatePointElement(int32_t n, ZcSeriesPointElement** out)
     if (!element || (picture_ && !picture)) {
         ZcReleaseAndNull(element);
         ZcReleaseAndNull(picture);
-        return ZC_E_NOMEMORY;
+        return ZcError(ZC_E_NOMEMORY);
     }
     element->fill = fill;
     element->pen = edgePen;

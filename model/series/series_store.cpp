@@ -8,6 +8,7 @@
 #include "graphics/pictures/picture.h"
 #include "model/series/series.h"
 #include "model/series/series_point.h"
+#include "support/error.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ int32_t ZcSeries::ReadBody(ZcArchive& ar, int32_t) {
     // A slot holding anything but a point record fails the load (point lookups pass such slots by).
     for (int32_t i = 0; i < points_.GetSize(); ++i) {
         const ZcObject* o = points_.GetAtIndex(i);
-        if (o && !o->IsKindOf(&ZcSeriesPoint::ClassInfo)) ar.SetError(ZC_E_WRONGCLASS);
+        if (o && !o->IsKindOf(&ZcSeriesPoint::ClassInfo)) ar.SetError(ZcError(ZC_E_WRONGCLASS));
     }
     if (ar.IsHealthy()) ZcObject::Read(ar);
     return ar.GetResult();
