@@ -104,4 +104,19 @@ TEST_F(EventTest, ANullHandlerLeavesTheRecordAlone) {
     EXPECT_EQ(chart_->FireEvent(10, record), 0);
 }
 
+TEST_F(EventTest, ACopiedChartReportsItsOwnHandle) {
+    ASSERT_EQ(ZcChSetEventHandler(handle_, 0, &Cancel, 3), ZC_OK);
+    ZcChHandle copy = 0;
+    ASSERT_EQ(ZcChCopy(handle_, &copy, 0), ZC_OK);
+    ZcChart* copied = nullptr;
+    ASSERT_EQ(ZcChLookupHandle(copy, nullptr, &copied), ZC_OK);
+    seen.clear();  // the copy may have told of its own changes already
+    int32_t record[6] = {};
+    copied->FireEvent(0, record);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].chart, copy);
+    EXPECT_EQ(seen[0].data, 3);
+    ZcChDelete(copy);
+}
+
 }  // namespace

@@ -33,10 +33,11 @@ ZcChEventIndices ZcChEventRecordIndices(int32_t code) {
     }
 }
 
-int32_t ZcChEventTrampoline(ZcChart*, int32_t code, void* record, int32_t handle) {
+int32_t ZcChEventTrampoline(ZcChart* source, int32_t code, void* record, int32_t handle) {
     ZcChEventHandler handler = nullptr;
     int32_t data = 0;
-    const auto chart = static_cast<ZcChHandle>(handle);
+    // A copied chart carries its source's slots: its own handle, when it has one, names the chart.
+    const auto chart = static_cast<ZcChHandle>(source && source->GetHandle() ? source->GetHandle() : handle);
     if (ZcChGetEventHandler(chart, code, &handler, &data) != ZC_OK || !handler) return -1;
     if (record) {
         const ZcChEventIndices shift = ZcChEventRecordIndices(code);

@@ -76,17 +76,24 @@ TEST_F(NoticeTest, SectionLayoutCodeDropsBothLayoutsAndTheVisibleContents) {
     EXPECT_EQ(plot->contentsLaidOut, 0);
     EXPECT_EQ(legend->contentsLaidOut, -1);
     EXPECT_EQ(events, 1);
+    // The plot bit brings the legend's along: a visible legend lays its contents out anew too.
+    legend->Location().visible = kZcTrue;
+    plot->contentsLaidOut = legend->contentsLaidOut = -1;
+    chart_->Update(chart_->GetTitle(), ZcChangePlot, 0);
+    EXPECT_EQ(plot->contentsLaidOut, 0);
+    EXPECT_EQ(legend->contentsLaidOut, 0);
+    EXPECT_EQ(events, 2);
     // Code 0 only tells the host.
     chart_->layoutValid = -1;
     chart_->Update(chart_->GetTitle(), 0, 0);
     EXPECT_EQ(chart_->layoutValid, -1);
-    EXPECT_EQ(events, 2);
+    EXPECT_EQ(events, 3);
     // Painting turns notices off.
     chart_->noticesEnabled = 0;
     grid_->RandomFill(0, 100);
     chart_->noticesEnabled = -1;
     EXPECT_EQ(chart_->layoutValid, -1);
-    EXPECT_EQ(events, 2);
+    EXPECT_EQ(events, 3);
 }
 
 TEST_F(NoticeTest, LabelChangesRenameTheSeries) {
