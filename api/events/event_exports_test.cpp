@@ -32,6 +32,11 @@ class EventTest : public charttest::HostWindows {
         words[5] = 1;
         return 42;
     }
+    // Event 0's record is one word: only who was told is noted.
+    static int32_t WINAPI Note(ZcChHandle chart, int32_t code, void*, int32_t data) {
+        seen.push_back({chart, code, data, {}});
+        return 0;
+    }
     struct Seen {
         ZcChHandle chart;
         int32_t code, data;
@@ -105,14 +110,14 @@ TEST_F(EventTest, ANullHandlerLeavesTheRecordAlone) {
 }
 
 TEST_F(EventTest, ACopiedChartReportsItsOwnHandle) {
-    ASSERT_EQ(ZcChSetEventHandler(handle_, 0, &Cancel, 3), ZC_OK);
+    ASSERT_EQ(ZcChSetEventHandler(handle_, 0, &Note, 3), ZC_OK);
     ZcChHandle copy = 0;
     ASSERT_EQ(ZcChCopy(handle_, &copy, 0), ZC_OK);
     ZcChart* copied = nullptr;
     ASSERT_EQ(ZcChLookupHandle(copy, nullptr, &copied), ZC_OK);
     seen.clear();  // the copy may have told of its own changes already
-    int32_t record[6] = {};
-    copied->FireEvent(0, record);
+    int32_t zero = 0;
+    copied->FireEvent(0, &zero);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].chart, copy);
     EXPECT_EQ(seen[0].data, 3);
