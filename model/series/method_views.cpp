@@ -1,0 +1,98 @@
+#include "model/series/method_views.h"
+
+#include <cmath>
+
+#include "graphics/render/render_driver_base.h"
+#include "graphics/render/view3d.h"
+#include "model/series/chart_method.h"
+
+void ZcMethodAxis::GetScaleRange(double& minimum, double& maximum) const {
+    minimum = fixedMinimum;
+    maximum = fixedMaximum;
+}
+
+int32_t ZcMethodAxis::MapValue(const ZcMethodData& data, int32_t point, int32_t column, double& value,
+                               double* raw) const {
+    value = 0.0;
+    if (raw) *raw = 0.0;
+    double cell = 0.0;
+    if (!HasPainter() || !data.GetCell(point, column, cell) || !std::isfinite(cell)) return 0;
+    value = cell;
+    if (raw) *raw = cell;
+    return -1;
+}
+
+float ZcMethodAxis::CategoryPosition(int32_t index) const {
+    if (!HasPainter()) return ZcClampPlot(static_cast<float>(index));
+    return ZcClampPlot(CategoryToPosition(index) * static_cast<float>(sign3) + offset);
+}
+
+float ZcMethodAxis::ValuePosition(double value) const {
+    if (!HasPainter() || length == 0.0f) return 0.0f;
+    return ZcClampPlot(ValueToPosition(value) * static_cast<float>(sign3) + offset);
+}
+
+void ZcMethodAxis::CategoryToPoint(ZcPoint3D& out, int32_t index) const {
+    SetCoordinate(CategoryPosition(index), out);
+}
+
+void ZcMethodAxis::ValueToPoint(ZcPoint3D& out, double value) const {
+    SetCoordinate(ValuePosition(value), out);
+}
+
+void ZcMethodAxis::SetCoordinate(float value, ZcPoint3D& p) const {
+    if (direction == 0)
+        p.x = value;
+    else if (direction == 1)
+        p.y = value;
+    else
+        p.z = value;
+}
+
+float ZcMethodAxis::GetCoordinate(const ZcPoint3D& p) const {
+    return direction == 0 ? p.x : (direction == 1 ? p.y : p.z);
+}
+
+namespace {
+
+double& Total(std::vector<double>& totals, int32_t point) {
+    if (static_cast<size_t>(point) >= totals.size()) totals.resize(static_cast<size_t>(point) + 1, 0.0);
+    return totals[static_cast<size_t>(point)];
+}
+
+}  // namespace
+
+void ZcMethodStack::Add(int32_t point, double value, double* base, double& top) {
+    if (point < 0) point = 0;
+    double& total = Total(value >= 0.0 ? positive_ : negative_, point);
+    if (base) *base = total;
+    total += value;
+    top = total;
+}
+
+void ZcMethodStack::AddReversed(int32_t point, double value, double& low, double& high) {
+    Add(point, value, &low, high);
+    if (value < 0.0) std::swap(low, high);
+}
+
+void ZcMethodStack::Reset() {
+    positive_.clear();
+    negative_.clear();
+    outline.RemoveAll();
+}
+
+float ZcMethodPlot::GetPointDepth(ZcDisplayDriver& driver, const ZcPoint3D& p) const {
+    if (projection == 1) {
+        const float dx = p.x - 10000.0f, dy = p.y - 10000.0f, dz = p.z + 10000.0f;
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+    auto* render = dynamic_cast<ZcRenderDriverBase*>(&driver);
+    ZcView3D* view = render ? render->GetView() : nullptr;
+    return view ? view->DistanceTo(p) : 0.0f;
+}
+
+ZcMethodAxis* ZcMethodPlot::GetValueAxis(const ZcMethodSeries& series) const {
+    if (series.secondaryAxis && series.method && series.method->SupportsSecondaryAxis() && axes[2])
+        return axes[2];
+    return axes[1];
+}
