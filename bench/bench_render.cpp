@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/canvas.h"
 #include "bench/scene.h"
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/pen.h"
@@ -24,20 +25,9 @@ constexpr int kWidth = 1200;
 constexpr int kHeight = 900;
 constexpr float kPlot = 10000.0f;  // plot box side, twips
 
-// A memory DC with a bitmap selected, and the display and text drivers bound to it.
-struct Canvas {
-    zc_bench::MemoryDc target{kWidth, kHeight};
-    ZcDsGdi2 display;
-    ZcTxGdi2 text;
-
-    Canvas() {
-        display.SetHDC(target.dc, ZcDcOther);
-        text.SetHDC(target.dc);
-    }
-    ~Canvas() {
-        text.ReleaseHDC();
-        display.ReleaseHDC();
-    }
+// A memory DC of the benches' size with its drivers.
+struct Canvas : zc_bench::Canvas {
+    Canvas() : zc_bench::Canvas(kWidth, kHeight) {}
 };
 
 // Bars on a 50 x 40 floor grid.
@@ -53,11 +43,7 @@ std::vector<ZcBox3D> Bars() {
 }
 
 void SetUpView(ZcRenderDriver& r) {
-    r.SetDeviceMapping({0, 0}, {0, static_cast<float>(kHeight)}, {96, 96}, -1);
-    ZcBox3D box({0, 0, 0}, {kPlot, kPlot, kPlot});
-    ZcBox3D outer;
-    const ZcRectF target({0, 0}, {kWidth * 15.0f, kHeight * 15.0f});
-    r.SetView(ZcViewParams3D(), target, 100.0f, nullptr, box, outer);
+    zc_bench::SetUpView(r, kWidth, kHeight, ZcBox3D({0, 0, 0}, {kPlot, kPlot, kPlot}));
 }
 
 const ZcBrush kBarBrush(ZcColor(40, 120, 200));
@@ -108,16 +94,8 @@ void BM_RenderBoxes_Baseline(benchmark::State& state) {
 BENCHMARK(BM_RenderBoxes_Baseline)->Unit(benchmark::kMillisecond);
 
 // Counts what it is handed, so the labels' cost is the driver's own.
-class CountingTarget : public ZcDisplayDriver {
+class CountingTarget : public zc_bench::NullDriver {
   public:
-    CountingTarget() : ZcDisplayDriver(&ZcTheNullTextDriver()) {}
-    int32_t PushClipRect(const ZcRectF&) override { return ZC_OK; }
-    void PopClip() override {}
-    int32_t DrawRectangle(const ZcRectF&, const ZcBrush&, const ZcPen&) override { return 1; }
-    int32_t DrawEllipse(const ZcEllipseF&, const ZcBrush&, const ZcPen&) override { return 1; }
-    int32_t DrawText(const char*, const ZcPointF&, int32_t, int32_t) override { return 1; }
-    int32_t DrawArc(const ZcArcF&, int32_t, const ZcBrush&, const ZcPen&) override { return 1; }
-    int32_t DrawPicture(ZcPict*, int32_t, const ZcRect&) override { return 1; }
     int32_t DrawPoly(const ZcPointFList& points, const ZcBrush&, const ZcPen&, int32_t) override {
         for (const ZcPointFList* b = &points; b; b = b->Next()) count += b->Count();
         return 1;
