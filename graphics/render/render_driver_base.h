@@ -73,6 +73,9 @@ class ZcRenderDriverBase : public ZcDisplayDriver {
     virtual ZcDisplayDriver* GetTarget() = 0;                                      // 60
     virtual int32_t GetTextMeasureFlag(int32_t which);                             // 61: 0
     virtual void SetTextMeasureFlag(int32_t flag);                                 // 62: nothing
+    // 1: every text is drawn as filled glyph outlines (a picture then holds no text records); 0: as text
+    // where the plane allows. Outlines measure through the text driver, as the outlines are its own.
+    void SetTextAsCurves(int32_t on) { SetTextMeasureFlag(on ? 1 : 0); }
     virtual int32_t DrawLine3D(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPen& pen) = 0;  // 63
     virtual int32_t DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen,
                                const ZcPen& edgePen);                                   // 64

@@ -65,6 +65,7 @@ class ZcChart : public ZcWindow {
     static constexpr int32_t kLinkUpdateMessage = 0x0400 + 100;
     static constexpr int32_t kRotationCursor = 2225;
     static constexpr auto kTwipsPerInch = static_cast<float>(kZcTwipsPerInch);
+    static constexpr int32_t kTextAsCurves = 2;  // picture option: text drawn as filled glyph outlines
 
     ZcChart();
     ~ZcChart() override;

@@ -184,7 +184,7 @@ int32_t ZcChart::DrawWith(ZcRenderDriverBase& driver, ZcDsGdi2* second, const Zc
     return ZC_OK;
 }
 
-int32_t ZcChart::DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t) {
+int32_t ZcChart::DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t options) {
     int32_t status = AttachTextDriver();
     if (status != ZC_OK) return status;
     auto* temporary = new (std::nothrow) ZcRenderDriver(text_, &display);
@@ -193,6 +193,7 @@ int32_t ZcChart::DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t) {
         return ZcError(ZC_E_NOMEMORY);
     }
     temporary->ShareView(*render_);
+    temporary->SetTextAsCurves((options & kTextAsCurves) != 0 ? 1 : 0);
     const int32_t aside = feedbackAside_;
     feedbackAside_ = kZcTrue;
     if (IsMetafileKind(kind)) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "framework/data/data_grid.h"
@@ -9,6 +10,8 @@
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/drivers/part_tag_object.h"
 #include "graphics/pictures/pict.h"
+#include "graphics/pictures/pict_bmp.h"
+#include "graphics/pictures/pict_wmf.h"
 #include "graphics/render/pick_render_driver.h"
 #include "graphics/render/render_driver.h"
 #include "graphics/text/tx_gdi2.h"
@@ -20,6 +23,7 @@
 #include "model/parts/chart_item_selection.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
+#include "support/dib_layout.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/gdi.h"
 
@@ -282,12 +286,21 @@ TEST_F(ChartPaint, TitleWrapsInsideTheChartWidth) {
     ShowTitle("Word");
     ASSERT_EQ(chart_->Layout(), ZC_OK);
     const ZcRectF one = chart_->GetTitle()->GetStoredLocation().rect;
-    ShowTitle("Many words that cannot stand on one line of a narrow chart like this one");
+    const char* longText = "Many words that cannot stand on one line of a narrow chart like this one";
+    const float spacing = 2 * 100.0f;  // the text section's inner spacing on both sides
+    const float lineHeight = one.p2.y - one.p1.y - spacing;
+    // Without word wrap in its layout the title keeps its one line, cut to the room between the margins.
+    ShowTitle(longText);
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    const ZcRectF cut = chart_->GetTitle()->GetStoredLocation().rect;
+    EXPECT_FLOAT_EQ(cut.p1.x, 240.0f);
+    EXPECT_FLOAT_EQ(cut.p2.x, chart_->GetBounds().p2.x - 240.0f);
+    EXPECT_FLOAT_EQ(cut.p2.y - cut.p1.y - spacing, lineHeight);
+
+    ShowTitle(longText);
     chart_->GetTitle()->Block().Layout().wrap = 1;
     ASSERT_EQ(chart_->Layout(), ZC_OK);
     const ZcRectF many = chart_->GetTitle()->GetStoredLocation().rect;
-    const float spacing = 2 * 100.0f;  // the text section's inner spacing on both sides
-    const float lineHeight = one.p2.y - one.p1.y - spacing;
     EXPECT_GE(many.p1.x, 240.0f);
     EXPECT_LE(many.p2.x, chart_->GetBounds().p2.x - 240.0f);
     EXPECT_GT(many.p2.y - many.p1.y - spacing, 1.8f * lineHeight);
@@ -316,6 +329,79 @@ TEST_F(ChartPaint, PicturesOfTheNamedKindsOnlyAndNothingLeftBehind) {
         EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::Dc), dcs) << c.kind;
         EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::Metafile), metafiles) << c.kind;
     }
+}
+
+// Function words of the metafile records that hold text or filled polygons.
+constexpr uint16_t kMetaTextOut = 0x0521, kMetaExtTextOut = 0x0A32, kMetaPolygon = 0x0324,
+                   kMetaPolyPolygon = 0x0538;
+
+// How many records of each function a metafile picture holds.
+std::map<uint16_t, int> MetafileRecords(ZcPict* picture) {
+    std::map<uint16_t, int> counts;
+    HGLOBAL bits = nullptr;
+    if (static_cast<ZcPictWMF*>(picture)->GetBits(bits) != ZC_OK) return counts;
+    const auto* p = static_cast<const uint8_t*>(GlobalLock(bits));
+    const std::size_t size = GlobalSize(bits);
+    uint16_t headerWords = 0;
+    std::memcpy(&headerWords, p + 2, 2);
+    for (std::size_t at = 2u * headerWords; at + 6 <= size;) {
+        uint32_t words = 0;
+        uint16_t func = 0;
+        std::memcpy(&words, p + at, 4);
+        std::memcpy(&func, p + at + 4, 2);
+        ++counts[func];
+        if (func == 0 || words < 3) break;  // the end record
+        at += 2u * words;
+    }
+    GlobalUnlock(bits);
+    GlobalFree(bits);
+    return counts;
+}
+
+// Dark pixels of a 24-bit bitmap picture inside the window rectangle from a to b.
+int DarkPixels(ZcPict* picture, const ZcPoint& a, const ZcPoint& b) {
+    auto* dib = static_cast<HGLOBAL>(picture->GetData());
+    const auto* p = static_cast<const uint8_t*>(GlobalLock(dib));
+    ZcDibLayout l;
+    int dark = 0;
+    if (ZcParseDib(p, GlobalSize(dib), true, l) && l.bit_count == 24) {
+        for (int y = a.y; y < b.y; ++y)
+            for (int x = a.x; x < b.x; ++x) {
+                const int row = l.top_down ? y : l.height - 1 - y;
+                const uint8_t* px = p + l.bits_offset + std::size_t(row) * l.stride + 3u * x;
+                if (px[0] < 100 && px[1] < 100 && px[2] < 100) ++dark;
+            }
+    }
+    GlobalUnlock(dib);
+    return dark;
+}
+
+TEST_F(ChartPaint, TextAsCurvesFillsGlyphOutlinesInsteadOfWritingText) {
+    ShowTitle("Quarterly Sales");
+    struct Counts {
+        int text, polygons;
+    };
+    Counts seen[2] = {};
+    const int32_t options[2] = {0, ZcChart::kTextAsCurves};
+    for (int i = 0; i < 2; ++i) {
+        ZcPict* picture = nullptr;
+        ASSERT_EQ(chart_->RenderPicture(&picture, 2, options[i]), ZC_OK);
+        std::map<uint16_t, int> r = MetafileRecords(picture);
+        picture->Release();
+        seen[i] = {r[kMetaTextOut] + r[kMetaExtTextOut], r[kMetaPolygon] + r[kMetaPolyPolygon]};
+    }
+    EXPECT_GT(seen[0].text, 0);
+    EXPECT_EQ(seen[1].text, 0);
+    EXPECT_GT(seen[1].polygons, seen[0].polygons);
+
+    // In a bitmap the outlines fill the title's place.
+    ZcPict* picture = nullptr;
+    ASSERT_EQ(chart_->RenderPicture(&picture, 1, ZcChart::kTextAsCurves), ZC_OK);
+    const ZcRectF t = chart_->GetTitle()->GetStoredLocation().rect;
+    const ZcPoint a = chart_->ChartToWindowPoint({t.p1.x, t.p2.y}),
+                  b = chart_->ChartToWindowPoint({t.p2.x, t.p1.y});
+    EXPECT_GT(DarkPixels(picture, a, b), 20);
+    picture->Release();
 }
 
 TEST_F(ChartPaint, DrawingIntoAHostDeviceContext) {
