@@ -55,7 +55,8 @@ class ZcScaleInterval : public ZcObject {
 
     // The first tick of a walk; the record comes back.
     ZcTickRecord* BeginTicks(ZcTickRecord& tick, int32_t minor) const;
-    // The next tick, or null when the walk is over.
+    // The next tick, or null when the walk is over. A walk is bounded by the axis's clamps on both counts
+    // (at most 4000 divisions of 4000 minor steps, some 16 million ticks), so it needs no cap of its own.
     ZcTickRecord* NextTicks(ZcTickRecord& tick, int32_t minor) const;
 
     // The search behind SetDivisions; all four values in-out. -1 when it changed them, 0 when the range is
