@@ -9,10 +9,13 @@
 #include "framework/objects/object.h"
 #include "graphics/attributes/pen.h"
 #include "graphics/text/text_block.h"
+#include "model/axis/axis_geometry.h"
 #include "model/axis/axis_id.h"
 #include "support/constants.h"
 
 class ZcAxisPainter;
+class ZcAxisPlace;
+class ZcRenderDriverBase;
 class ZcAxisScaleBlock;
 class ZcChart;
 class ZcChartDataSource;
@@ -145,6 +148,38 @@ class ZcAxis : public ZcObject {
     ZcAxis* GetCrossingAxis() const { return crossingAxis_; }
     void SetCrossingAxis(ZcAxis* axis) { crossingAxis_ = axis; }
 
+    // Layout: set up from the plot's edge, measured in extent passes, then laid out.
+    // The element sink stays as the plot painter set it.
+    int32_t SetupFromPlot(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxisPlace& place,
+                          int32_t firstCount, int32_t secondCount);
+    // Non-zero when a label extent grew.
+    int32_t ComputeExtent(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxisPlace& place,
+                          int32_t grow);
+    void Layout(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxisPlace& place);
+    // The label extent the painter measured, less what the crossing leaves; the place gets the room.
+    int32_t SetLength(ZcAxisPlace& place, float extent);
+    int32_t ResetLabelBlocks(ZcChartDataSource* source);  // -1
+    // For an axis drawn outside a plot painter.
+    void InitTransforms(float originCoordinate, float length);
+    void ResetScaleRange();
+    int32_t ShareScaleFrom(ZcAxis& other);  // -1 when shared
+    // The painter's scale on an automatic axis: one scale notice.
+    void TakeScale(double minimum, double maximum, int32_t major, int32_t minor);
+
+    // Drawing: nothing for a hidden axis (the grid excepted), one never laid out or without a painter.
+    void DrawLineAndTicks(ZcRenderDriverBase& driver);
+    void DrawLabels(ZcRenderDriverBase& driver, ZcChartDataSource* source);
+    void DrawGridLines(ZcRenderDriverBase& driver);
+    void DrawTitle(ZcRenderDriverBase& driver);
+    void DrawLine(ZcRenderDriverBase& driver, const ZcPointF& p1, const ZcPointF& p2);
+    void PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, int32_t level, int32_t flag);
+    float GetCrossingPosition() const;
+    void MoveToCrossing();
+    int32_t ComputeDepthGrid(ZcRenderDriverBase& driver) const;
+    void SetCoordinate(float value, ZcPoint3D& p) const;
+    ZcAxisGeometry& Geometry() { return geometry_; }
+    const ZcAxisGeometry& Geometry() const { return geometry_; }
+
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
@@ -168,6 +203,12 @@ class ZcAxis : public ZcObject {
     // Brings settings read from a file into the setters' ranges.
     void ClampSettings();
     bool CrossesCategories() const;
+    // The edge pass and the crossing pass of line-and-ticks and labels.
+    bool DrawsOnEdge() const;
+    bool DrawsAtCrossing() const;
+    template <class Draw>
+    void DrawInPasses(ZcRenderDriverBase& driver, Draw draw);
+    int32_t TitleShown() const;
 
     int32_t axisId_ = 0;
     int32_t hidden_ = 0;
@@ -213,4 +254,5 @@ class ZcAxis : public ZcObject {
     ZcAxisPainter* painter_ = nullptr;
     int32_t direction_ = 0;
     int32_t includeZero_ = 0;
+    ZcAxisGeometry geometry_;
 };

@@ -78,6 +78,7 @@ class ZcScaleInterval : public ZcObject {
     float GetDivisionLength() const { return divisionLength_; }
     void SetDivisionLength(float length) { divisionLength_ = length; }
     int32_t GetDecimals() const { return decimals_; }
+    void SetDecimals(int32_t places) { decimals_ = places; }  // -1: the format chooses
     int32_t IsRangeEmpty() const { return rangeEmpty_; }
 
   protected:
