@@ -103,6 +103,7 @@ int32_t ZcAxis::SetLength(ZcAxisPlace& place, float extent) {
 void ZcAxis::Layout(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxisPlace& place) {
     if (!painter_) return;
     ZcAxisGeometry& g = geometry_;
+    g.laidOut = kZcTrue;  // the last extent pass cleared it
     g.originCoordinate = place.GetOriginCoordinate();
     g.origin = place.GetOrigin();
     place.GetAxisPlane(g.axisMatrix, g.axisPlane);
