@@ -8,6 +8,7 @@
 #include "framework/objects/array.h"
 #include "framework/objects/object.h"
 #include "graphics/attributes/pen.h"
+#include "graphics/geometry/point_list.h"
 #include "graphics/text/text_block.h"
 #include "model/axis/axis_geometry.h"
 #include "model/axis/axis_id.h"
@@ -173,6 +174,9 @@ class ZcAxis : public ZcObject {
     void DrawTitle(ZcRenderDriverBase& driver);
     void DrawLine(ZcRenderDriverBase& driver, const ZcPointF& p1, const ZcPointF& p2);
     void PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, int32_t level, int32_t flag);
+    // The painter's outline points in each drawing pass; the title's corners in device points.
+    void DrawSelectionFeedback(ZcRenderDriverBase& driver, ZcPointFList& out);
+    void GetTitleBounds(ZcRenderDriverBase& driver, ZcPointFList& out);
     float GetCrossingPosition() const;
     void MoveToCrossing();
     int32_t ComputeDepthGrid(ZcRenderDriverBase& driver) const;

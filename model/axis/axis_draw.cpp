@@ -155,3 +155,17 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
     g.elements->AddLabel(*this, block.GetValue(), level, world, direction_, g.crossDirection,
                          DepthOf(driver, world));
 }
+
+void ZcAxis::DrawSelectionFeedback(ZcRenderDriverBase& driver, ZcPointFList& out) {
+    DrawInPasses(driver, [&] { painter_->GetOutlinePoints(driver, *this, out); });
+}
+
+void ZcAxis::GetTitleBounds(ZcRenderDriverBase& driver, ZcPointFList& out) {
+    if (driver.PushTransform(geometry_.axisMatrix, geometry_.axisPlane) != ZC_OK) return;
+    const ZcRectF& r = geometry_.titleRect;
+    const ZcPoint3D corners[] = {
+        {r.p1.x, r.p1.y, 0}, {r.p1.x, r.p2.y, 0}, {r.p2.x, r.p2.y, 0}, {r.p2.x, r.p1.y, 0}};
+    for (const ZcPoint3D& c : corners)
+        if (out.Append(ZcProjectPoint(driver, c)) != ZC_OK) break;
+    driver.PopTransform();
+}

@@ -6,6 +6,7 @@
 #include "graphics/render/render_driver_base.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_element_sink.h"
+#include "model/axis/axis_plane.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/scale/compare_to.h"
 #include "model/scale/scale_interval.h"
@@ -24,12 +25,6 @@ int32_t ClampCount(int32_t n) {
 // A point of the axis plane: along and across by the axis direction, at the depth.
 ZcPoint3D PlanePoint(int32_t direction, float along, float across, float depth) {
     return direction == 1 ? ZcPoint3D(across, along, depth) : ZcPoint3D(along, across, depth);
-}
-
-ZcPointF Project(ZcRenderDriverBase& driver, const ZcPoint3D& p) {
-    const ZcView3D* view = driver.GetView();
-    const ZcPoint3D q = view ? view->FullTransform().TransformPoint(p) : p;
-    return {q.x, q.y};
 }
 }  // namespace
 
@@ -167,7 +162,7 @@ void ZcAxisPainter::DrawGridSegment(ZcRenderDriverBase& driver, const ZcPoint3D&
     }
     // Projected by hand and drawn on the target, so that dashes and width keep their device size.
     ZcDisplayDriver* target = driver.GetTarget();
-    if (target) target->DrawLine(Project(driver, a), Project(driver, b), pen);
+    if (target) target->DrawLine(ZcProjectPoint(driver, a), ZcProjectPoint(driver, b), pen);
 }
 
 void ZcAxisPainter::DrawGridLine(ZcAxisTick& tick) {
@@ -227,8 +222,8 @@ void ZcAxisPainter::GetGridPoints(ZcRenderDriverBase& driver, ZcAxis& axis, ZcPo
     const float across = static_cast<float>(g.signs[3]) * g.plotAcross;
     for (int32_t i = 0; i <= n; ++i) {
         const float along = step * static_cast<float>(i);
-        if (out.Append(Project(driver, PlanePoint(dir, along, 0.0f, -g.plotDepth))) != ZC_OK ||
-            out.Append(Project(driver, PlanePoint(dir, along, across, -g.plotDepth))) != ZC_OK)
+        if (out.Append(ZcProjectPoint(driver, PlanePoint(dir, along, 0.0f, -g.plotDepth))) != ZC_OK ||
+            out.Append(ZcProjectPoint(driver, PlanePoint(dir, along, across, -g.plotDepth))) != ZC_OK)
             return;
     }
 }
@@ -239,7 +234,7 @@ void ZcAxisPainter::GetOutlinePoints(ZcRenderDriverBase& driver, ZcAxis& axis, Z
     const float end = static_cast<float>(g.signs[0]) * g.length;
     const float ends[] = {0.0f, end, end / 2.0f};
     for (float along : ends)
-        if (out.Append(Project(driver, PlanePoint(dir, along, 0.0f, 0.0f))) != ZC_OK) return;
+        if (out.Append(ZcProjectPoint(driver, PlanePoint(dir, along, 0.0f, 0.0f))) != ZC_OK) return;
 }
 
 float ZcAxisPainter::ValueToPosition(const ZcAxis&, double value) const {

@@ -4,11 +4,13 @@
 
 #include <vector>
 
+#include "framework/objects/string.h"
 #include "graphics/drivers/testing/recording_drivers.h"
 #include "graphics/render/render_driver.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_element_sink.h"
 #include "model/axis/axis_place.h"
+#include "model/axis/axis_scale_block.h"
 #include "model/scale/scale_interval.h"
 #include "zcchart/zc_status.h"
 
@@ -261,6 +263,9 @@ TEST_F(CrossingTest, FixedCrossingOnEdgeWordZeroDrawsTwiceWithLabelsOnce) {
         EXPECT_EQ(painter->leftOut, c.leftOut) << c.automatic << " " << c.edge;
         EXPECT_EQ(painter->shifts, c.shifts);
         EXPECT_EQ(painter->labels, static_cast<int32_t>(c.leftOut.size()));
+        ZcPointFList outline;  // the selection outline follows the same passes
+        axis.DrawSelectionFeedback(driver, outline);
+        EXPECT_EQ(outline.Count(), 3 * c.leftOut.size());
         EXPECT_FLOAT_EQ(axis.Geometry().axisMatrix.m[1][3], 0.0f);  // the edge matrix comes back
     }
 }
@@ -299,6 +304,51 @@ TEST_F(AxisPainterTest, DrawAxisQueuesOneElementOrDrawsItsPartsAtOnce) {
     axis.GetPainter()->DrawAxis(driver, axis, nullptr);
     EXPECT_EQ(sink.axes, 1);
     EXPECT_EQ(sink.lines, 1);  // the line as an element of its own
+}
+
+TEST_F(AxisPainterTest, SetUpTakesTheEdgeAndTurnsTheTitle) {
+    ZcAxisPlace place;
+    place.direction = 1;
+    place.signs[1] = -1;
+    axis.SetTickStyle(3);
+    EXPECT_EQ(axis.SetupFromPlot(driver, nullptr, place, 0, 0), ZC_OK);  // no painter: the edge only
+    EXPECT_EQ(axis.GetTitle().Layout().orientation, ZcTextUp);
+    EXPECT_EQ(axis.Geometry().signs[1], -1);
+    EXPECT_EQ(axis.GetTickReach(), 0.0f);
+
+    GivePainter(axis, new CountingPainter());
+    axis.SetMinimum(5.0);
+    axis.SetMaximum(5.0);
+    EXPECT_EQ(axis.SetupFromPlot(driver, nullptr, place, 0, 0), ZC_E_UNSUPPORTED);  // the base painter's
+    EXPECT_EQ(axis.GetTickReach(), 120.0f);
+    EXPECT_EQ(axis.GetMaximum(), 6.0);
+    place.direction = 0;
+    axis.SetupFromPlot(driver, nullptr, place, 0, 0);
+    EXPECT_EQ(axis.GetTitle().Layout().orientation, ZcTextHorizontal);
+}
+
+TEST_F(AxisPainterTest, PlacedLabelKeepsItsAlignedEdge) {
+    struct Case {
+        int32_t horizontal;
+        int32_t x;
+    };
+    // The block was 100 wide; its text now measures 110.
+    const Case cases[] = {{ZcTextLeft, 1000}, {ZcTextRight, 990}, {ZcTextHCentre, 995}};
+    GivePainter(axis, new CountingPainter());
+    ZcAxisScaleBlock block;
+    block.SetMargin(0);
+    auto* label = new ZcString("label");
+    block.SetValue(label);
+    label->Release();
+    text.width = 110;
+    for (const Case& c : cases) {
+        block.Layout().horizontal = c.horizontal;
+        block.Rect() = ZcRect({1000, 500}, {1100, 700});
+        axis.PlaceLabelBlock(driver, block, 0, 0);
+        EXPECT_EQ(block.GetRect().p1.x, c.x) << c.horizontal;
+        EXPECT_EQ(block.GetRect().p2.x - block.GetRect().p1.x, 110);
+    }
+    EXPECT_EQ(target.Take().size(), 3u);  // drawn each time
 }
 
 }  // namespace

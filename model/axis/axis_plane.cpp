@@ -15,3 +15,9 @@ int32_t ZcIsPlaneVisible(ZcRenderDriverBase& driver, const ZcPoint3D& a, const Z
     const float cross = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
     return cross < 0.0f ? kZcTrue : 1;
 }
+
+ZcPointF ZcProjectPoint(ZcRenderDriverBase& driver, const ZcPoint3D& p) {
+    const ZcView3D* view = driver.GetView();
+    const ZcPoint3D q = view ? view->FullTransform().TransformPoint(p) : p;
+    return {q.x, q.y};
+}
