@@ -16,6 +16,8 @@
 
 class ZcAxisPainter;
 class ZcAxisPlace;
+class ZcGraphicsDriver;
+class ZcPickTagRecord;
 class ZcRenderDriverBase;
 class ZcAxisScaleBlock;
 class ZcChart;
@@ -177,6 +179,9 @@ class ZcAxis : public ZcObject {
     // The painter's outline points in each drawing pass; the title's corners in device points.
     void DrawSelectionFeedback(ZcRenderDriverBase& driver, ZcPointFList& out);
     void GetTitleBounds(ZcRenderDriverBase& driver, ZcPointFList& out);
+    // Tags what is drawn next as the part when the axis has its record; nothing is tagged without one.
+    // Each tag is ended with the driver's ClearPartTag.
+    static bool TagPart(ZcGraphicsDriver& driver, ZcPickTagRecord* record);
     float GetCrossingPosition() const;
     void MoveToCrossing();
     int32_t ComputeDepthGrid(ZcRenderDriverBase& driver) const;

@@ -2,6 +2,7 @@
 // axis segments and label placement, drawn at once or filed as elements of their own.
 #include <utility>
 
+#include "graphics/drivers/part_tag_object.h"
 #include "graphics/render/render_driver_base.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_element_sink.h"
@@ -30,6 +31,12 @@ float DepthOf(ZcRenderDriverBase& driver, const ZcPoint3D& p) {
     return view ? view->DistanceTo(p) : 0.0f;
 }
 }  // namespace
+
+bool ZcAxis::TagPart(ZcGraphicsDriver& driver, ZcPickTagRecord* record) {
+    if (!record) return false;
+    driver.SetPartTag(&ZcThePartTagObject(), record);
+    return true;
+}
 
 int32_t ZcAxis::TitleShown() const {
     return titleHidden_ ? 0 : kZcTrue;
@@ -83,7 +90,9 @@ void ZcAxis::DrawGridLines(ZcRenderDriverBase& driver) {
                          m.TransformPoint({1, -1, 0})) == kZcTrue)
         return;
     if (driver.PushTransform(m, geometry_.gridPlane) != ZC_OK) return;
+    const bool tagged = TagPart(driver, geometry_.tags.grid);
     painter_->DrawGridLines(driver, *this);
+    if (tagged) driver.ClearPartTag();
     driver.PopTransform();
 }
 
@@ -92,7 +101,9 @@ void ZcAxis::DrawTitle(ZcRenderDriverBase& driver) {
         geometry_.drawnByPartner)
         return;
     if (driver.PushTransform(geometry_.axisMatrix, geometry_.axisPlane) != ZC_OK) return;
+    const bool tagged = TagPart(driver, geometry_.tags.title);
     title_.Paint(driver);
+    if (tagged) driver.ClearPartTag();
     driver.PopTransform();
 }
 
@@ -101,7 +112,9 @@ void ZcAxis::DrawLine(ZcRenderDriverBase& driver, const ZcPointF& p1, const ZcPo
     const ZcPoint3D a(p1.x, p1.y, 0.0f);
     const ZcPoint3D b(p2.x, p2.y, 0.0f);
     if (!g.elementSplit) {
+        const bool tagged = TagPart(driver, g.tags.line);
         driver.DrawLine3D(a, b, axisPen_);
+        if (tagged) driver.ClearPartTag();
         return;
     }
     if (!g.elements) return;
@@ -139,7 +152,9 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
 
     ZcAxisGeometry& g = geometry_;
     if (!g.elementSplit) {
+        const bool tagged = TagPart(driver, g.tags.label);
         block.Paint(driver);
+        if (tagged) driver.ClearPartTag();
         return;
     }
     if (!g.elements) return;

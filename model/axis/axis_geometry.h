@@ -9,6 +9,16 @@
 #include "graphics/geometry/transform3d.h"
 
 class ZcAxisElementSink;
+class ZcPickTagRecord;
+
+// The pick-tag records of an axis's parts, each naming the part's selection and pick code (line and
+// ticks 183, grid 159, labels and title 1543); set by the owner of the selections, none without one.
+struct ZcAxisPartTags {
+    ZcPickTagRecord* line = nullptr;
+    ZcPickTagRecord* grid = nullptr;
+    ZcPickTagRecord* label = nullptr;
+    ZcPickTagRecord* title = nullptr;
+};
 
 struct ZcAxisGeometry {
     static constexpr int32_t kTitleGap = 100;  // twips between labels and title
@@ -35,4 +45,5 @@ struct ZcAxisGeometry {
     int32_t shareGridPens = 0;  // -1: the grid takes the pens of the scale-sharing axis
     ZcRectF titleRect;
     ZcAxisElementSink* elements = nullptr;  // plain: the chart's element tree outlives the layout
+    ZcAxisPartTags tags;                    // plain: the records outlive the drawing
 };

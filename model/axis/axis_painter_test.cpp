@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "framework/objects/string.h"
+#include "graphics/drivers/part_tag_object.h"
 #include "graphics/drivers/testing/recording_drivers.h"
+#include "graphics/render/pick_render_driver.h"
 #include "graphics/render/render_driver.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_element_sink.h"
@@ -349,6 +351,46 @@ TEST_F(AxisPainterTest, PlacedLabelKeepsItsAlignedEdge) {
         EXPECT_EQ(block.GetRect().p2.x - block.GetRect().p1.x, 110);
     }
     EXPECT_EQ(target.Take().size(), 3u);  // drawn each time
+}
+
+struct TestSelection : ZcPartSelection {
+    void UpdateBounds() override {}
+};
+struct TestTag : ZcPickTagRecord {
+    explicit TestTag(ZcPartSelection* s) { selection = s; }
+    void BindSelection() override {}
+};
+
+TEST_F(AxisPainterTest, PartsArePickedThroughTheirTags) {
+    ZcPickRenderDriver pick{&text, &target};
+    GivePainter(axis, new CountingPainter(1, 10.0, 2));
+    axis.GetPainter()->GetInterval()->SetDivisionLength(500.0f);
+    axis.SetMajorGridPen(ZcPen(ZcColor(0, 0, 0)));
+    axis.Geometry().plotAcross = 800.0f;
+    TestSelection line, grid;
+    TestTag lineTag(&line), gridTag(&grid);
+    struct Case {
+        ZcPointF at;
+        bool tagged;
+        ZcPartSelection* expected;
+    };
+    const Case cases[] = {{{300, 0}, true, &line},
+                          {{500, 400}, true, &grid},
+                          {{300, 0}, false, nullptr},
+                          {{300, 400}, true, nullptr}};
+    for (const Case& c : cases) {
+        axis.Geometry().tags = {};
+        if (c.tagged) {
+            axis.Geometry().tags.line = &lineTag;
+            axis.Geometry().tags.grid = &gridTag;
+        }
+        pick.GetPickDriver().SetPickRect(1, {{c.at.x - 6, c.at.y - 6}, {c.at.x + 6, c.at.y + 6}});
+        axis.DrawLineAndTicks(pick);
+        axis.DrawGridLines(pick);
+        EXPECT_EQ(pick.GetPickDriver().GetHit().identity, static_cast<void*>(c.expected))
+            << c.at.x << " " << c.at.y;
+        pick.GetPickDriver().TakeHit();
+    }
 }
 
 }  // namespace
