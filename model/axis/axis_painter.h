@@ -15,7 +15,7 @@
 class ZcAxis;
 class ZcAxisPlace;
 class ZcChartDataSource;
-class ZcPen;
+struct ZcPen;
 class ZcRenderDriverBase;
 class ZcScaleInterval;
 
