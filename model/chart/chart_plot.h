@@ -8,13 +8,12 @@
 #include "graphics/attributes/pen.h"
 #include "graphics/render/light3.h"
 #include "graphics/render/view3d.h"
+#include "model/axis/axis_id.h"
 #include "model/chart/chart_section.h"
 #include "support/constants.h"
 
 class ZcAxis;
 class ZcChartPlotPainter;
-
-enum ZcAxisId : int32_t { ZcAxisX = 0, ZcAxisY = 1, ZcAxisY2 = 2, ZcAxisZ = 3 };
 
 class ZcChartPlot : public ZcChartSection {
     ZC_DECLARE_CLASS(ZcChartPlot)

@@ -1,0 +1,14 @@
+// The walk state of one tick walk over a scale interval. The axis painters extend it with their drawing
+// fields; the interval reads and writes only these.
+#pragma once
+
+#include <cstdint>
+
+struct ZcTickRecord {
+    float* along = nullptr;    // receives the position of the current tick
+    double value = 0.0;        // data value of the current tick
+    double nextValue = 0.0;    // data value of the next major tick
+    double minorStep = 0.0;    // data distance between the minor ticks of the current division
+    int32_t index = 0;         // major tick number, 0 at the minimum
+    int32_t minorCounter = 0;  // 0 at a major tick, then 1 upwards
+};
