@@ -1,0 +1,198 @@
+#include "painters/edges/axis_edge.h"
+
+#include <gtest/gtest.h>
+
+#include "painters/edges/axis_edge_3d.h"
+#include "painters/edges/axis_edge_flat.h"
+
+namespace {
+
+struct Boxes {
+    ZcBox3D bounds{{0, 0, 0}, {5000, 4000, 3000}};
+    ZcBox3D layout{{10, 20, 30}, {900, 800, 700}};
+    ZcBox3D model{{100, 200, 300}, {1000, 2000, 3000}};
+    ZcBox3D room;
+    ZcAxisEdgeBoxes Edges() { return {&bounds, &layout, &model, &room}; }
+};
+
+TEST(AxisEdgeBuckets, RotationAndElevationThresholds) {
+    struct Case {
+        float value;
+        int32_t quadrant, rotation, elevation;
+    } cases[] = {
+        {0.0f, 0, -1, -1}, {29.9f, 0, -1, -1}, {30.0f, 0, 0, 0},  {60.0f, 0, 0, 0},
+        {60.5f, 0, 0, 1},  {61.0f, 0, 1, 1},   {89.9f, 0, 1, 1},  {90.0f, 1, -1, 1},
+        {150.0f, 1, 0, 1}, {271.0f, 3, -1, 1}, {359.0f, 3, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ZcAxisEdgeQuadrant(c.value), c.quadrant);
+        // The rotation bucket takes whole degrees: 60.5 is still 60.
+        EXPECT_EQ(ZcAxisEdgeRotationBucket(c.value), c.rotation);
+        if (c.value <= 90.0f) {
+            EXPECT_EQ(ZcAxisEdgeElevationBucket(c.value), c.elevation);
+        }
+    }
+}
+
+TEST(AxisEdge, FlatPlacesLabelsOutsideTheBox) {
+    Boxes b;
+    ZcAxisEdge x(b.Edges()), y(b.Edges()), y2(b.Edges()), z(b.Edges());
+    x.Orient(0, 0, 0.0f, 0.0f);
+    y.Orient(1, 1, 0.0f, 0.0f);
+    y2.Orient(1, 2, 0.0f, 0.0f);
+    z.Orient(2, 0, 0.0f, 0.0f);
+
+    EXPECT_EQ(x.originY, &b.model.p1.y);
+    EXPECT_EQ(x.roomBeside, &b.room.p1.y);
+    EXPECT_EQ(x.crossLow, &b.model.p1.y);
+    EXPECT_EQ(x.crossHigh, &b.model.p2.y);
+    EXPECT_EQ(x.secondDirection, 1);
+    EXPECT_EQ(x.gridPlane, 1);
+    EXPECT_FLOAT_EQ(x.GetLength(), 900.0f);
+
+    EXPECT_EQ(y.direction, 1);
+    EXPECT_EQ(y.roomBeside, &b.room.p1.x);
+    EXPECT_EQ(y.originZ, &b.layout.p2.z);
+
+    EXPECT_EQ(y2.originX, &b.layout.p2.x);
+    EXPECT_EQ(y2.roomBeside, &b.room.p2.x);
+    EXPECT_EQ(y2.crossLow, &b.model.p2.x);
+    EXPECT_EQ(y2.crossHigh, &b.model.p1.x);
+    EXPECT_EQ(y2.axisPlane, 0);
+    const int16_t y2Signs[4] = {1, 1, 1, -1};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(y2.signs[i], y2Signs[i]);
+
+    EXPECT_EQ(z.direction, 2);
+    EXPECT_EQ(z.spanLow, nullptr);
+    EXPECT_FLOAT_EQ(z.GetLength(), 0.0f);
+}
+
+// The edge points at the box: moving the box moves the axis without a new placement.
+TEST(AxisEdge, FollowsTheBox) {
+    Boxes b;
+    ZcAxisEdge x(b.Edges());
+    x.Orient(0, 0, 0.0f, 0.0f);
+    b.model.p2.x = 4000.0f;
+    EXPECT_FLOAT_EQ(x.GetLength(), 3900.0f);
+}
+
+TEST(AxisEdge, QuadrantFollowingXAndZ) {
+    Boxes b;
+    struct Case {
+        float rotation;
+        // Expected span of X and Z, as pointers into the model box.
+        float* xLow;
+        float* xHigh;
+        float* zLow;
+        float* zHigh;
+        int16_t xSign;
+    } cases[] = {
+        {30.0f, &b.model.p2.z, &b.model.p1.z, &b.model.p1.x, &b.model.p2.x, 1},
+        {120.0f, &b.model.p1.x, &b.model.p2.x, &b.model.p1.z, &b.model.p2.z, 1},
+        {200.0f, &b.model.p1.z, &b.model.p2.z, &b.model.p2.x, &b.model.p1.x, -1},
+        {300.0f, &b.model.p2.x, &b.model.p1.x, &b.model.p2.z, &b.model.p1.z, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        ZcAxisEdge3D x(b.Edges()), z(b.Edges());
+        x.Orient(0, 0, c.rotation, 30.0f);
+        z.Orient(2, 0, c.rotation, 30.0f);
+        EXPECT_EQ(x.spanLow, c.xLow);
+        EXPECT_EQ(x.spanHigh, c.xHigh);
+        EXPECT_EQ(z.spanLow, c.zLow);
+        EXPECT_EQ(z.spanHigh, c.zHigh);
+        EXPECT_EQ(x.signs[0], c.xSign);
+    }
+    // Quadrant 0: the categories run along the depth, reversed, starting at its far end.
+    ZcAxisEdge3D x(b.Edges());
+    x.Orient(0, 0, 30.0f, 30.0f);
+    EXPECT_EQ(x.direction, 2);
+    EXPECT_EQ(x.originZ, &b.model.p2.z);
+    EXPECT_EQ(x.roomBefore, &b.room.p2.z);
+}
+
+TEST(AxisEdge, QuadrantFollowingYTurnsItsLabelsWithTheRotation) {
+    Boxes b;
+    ZcAxisEdge3D y(b.Edges()), late(b.Edges()), y2(b.Edges()), y2Early(b.Edges());
+    y.Orient(1, 1, 45.0f, 30.0f);
+    late.Orient(1, 1, 75.0f, 30.0f);
+    y2.Orient(1, 2, 45.0f, 30.0f);
+    y2Early.Orient(1, 2, 10.0f, 30.0f);
+    EXPECT_EQ(y.roomBeside, &b.room.p1.x);
+    EXPECT_EQ(y.axisPlane, 0);
+    EXPECT_EQ(late.roomBeside, &b.room.p2.z);
+    EXPECT_EQ(late.secondDirection, 2);
+    EXPECT_EQ(late.axisPlane, 2);
+    EXPECT_EQ(y2.roomBeside, &b.room.p1.z);
+    EXPECT_EQ(y2Early.roomBeside, &b.room.p2.x);
+    EXPECT_EQ(y2Early.axisPlane, 0);
+}
+
+TEST(AxisEdge, FixedThreeDZStandsOnTheRightSide) {
+    Boxes b;
+    ZcAxisEdgeFixed3D z(b.Edges()), y(b.Edges());
+    z.Orient(2, 0, 45.0f, 30.0f);
+    y.Orient(1, 1, 45.0f, 30.0f);
+    EXPECT_EQ(z.originX, &b.model.p2.x);
+    EXPECT_EQ(z.roomBeside, &b.room.p2.x);
+    EXPECT_EQ(z.titleZ, &b.model.p1.z);
+    EXPECT_EQ(z.signs[0], 1);
+    EXPECT_EQ(y.originX, &b.layout.p1.x);
+    EXPECT_EQ(y.crossLow, &b.model.p1.z);
+    EXPECT_EQ(y.gridPlane, 2);
+}
+
+TEST(AxisEdge, GrowOnlyRaisesTheRoom) {
+    Boxes b;
+    ZcAxisEdge x(b.Edges());
+    x.Orient(0, 0, 0.0f, 0.0f);
+    EXPECT_EQ(x.GrowRoomBefore(200.0f), -1);
+    EXPECT_EQ(x.GrowRoomBefore(200.0f), 0);
+    EXPECT_EQ(x.GrowRoomBefore(100.0f), 0);
+    EXPECT_FLOAT_EQ(b.room.p1.x, 200.0f);
+    EXPECT_EQ(x.GrowRoomBeside(300.0f), -1);
+    EXPECT_FLOAT_EQ(b.room.p1.y, 300.0f);
+    // Z places nothing to grow.
+    ZcAxisEdge z(b.Edges());
+    z.Orient(2, 0, 0.0f, 0.0f);
+    EXPECT_EQ(z.GrowRoomAfter(500.0f), 0);
+}
+
+TEST(AxisEdge, PolarKeepsTheRoomEvenAroundTheCentre) {
+    Boxes b;
+    ZcAxisEdgePolar x(b.Edges());
+    x.Orient(0, 0, 0.0f, 0.0f);
+    x.centre = {550.0f, 1100.0f, 0.0f};
+    EXPECT_EQ(x.originX, &x.centre.x);
+    EXPECT_FLOAT_EQ(x.GetLength(), 450.0f);  // the span from the centre, shorter than the cross
+    EXPECT_EQ(x.GrowRoomAfter(120.0f), -1);
+    EXPECT_FLOAT_EQ(b.room.p1.y, 120.0f);
+    EXPECT_FLOAT_EQ(b.room.p2.y, 120.0f);
+    EXPECT_EQ(x.GrowRoomAfter(120.0f), 0);
+    EXPECT_EQ(x.GrowRoomBeside(80.0f), -1);
+    EXPECT_FLOAT_EQ(b.room.p1.x, 80.0f);
+    EXPECT_FLOAT_EQ(b.room.p2.x, 80.0f);
+}
+
+TEST(AxisEdge, XYZFollowsItsAnchorAndKeepsAnsweringGrew) {
+    Boxes b;
+    ZcPoint3D anchor{5.0f, 6.0f, 7.0f};
+    ZcAxisEdgeXYZ x(b.Edges());
+    x.anchor = &anchor;
+    x.Orient(0, 0, 120.0f, 10.0f);
+    EXPECT_EQ(x.originX, &anchor.x);
+    EXPECT_EQ(x.titleZ, &anchor.z);
+    EXPECT_EQ(x.roomBeside, &b.room.p1.y);
+    EXPECT_EQ(x.axisPlane, 1);
+    EXPECT_EQ(x.GrowRoomBefore(10.0f), -1);
+    EXPECT_EQ(x.GrowRoomBefore(10.0f), -1);  // grew earlier in this layout
+    float a = 100.0f, c = 40.0f;
+    x.reach = &a;
+    x.reachFrom = &c;
+    EXPECT_EQ(x.GrowRoomBeside(50.0f), 0);  // 50 less the 60 between the reach coordinates
+    EXPECT_EQ(x.GrowRoomBeside(70.0f), -1);
+    EXPECT_FLOAT_EQ(b.room.p1.y, 10.0f);
+}
+
+}  // namespace
