@@ -107,9 +107,13 @@ TEST_F(ExportTest, LookupsFindTheChartAndItsParts) {
         EXPECT_EQ(ZcChLookupSeries(h, index, &instance, &chart, &series), status) << index;
         EXPECT_EQ(series != nullptr, status == ZC_OK);
     }
-    // Axes join with the axis model; ids outside 0-3 are refused whatever the axis index.
-    for (int32_t id : {4, -1, 0, 3})
+    // Ids outside 0-3 are refused whatever the axis index.
+    for (int32_t id : {4, -1})
         EXPECT_EQ(ZcChLookupAxis(h, id, 7, &instance, &chart, &plot, &axis), ZC_E_NOAXIS);
+    for (int32_t id : {0, 3}) {
+        EXPECT_EQ(ZcChLookupAxis(h, id, 7, &instance, &chart, &plot, &axis), ZC_OK);
+        EXPECT_EQ(axis, chart->GetPlot()->GetAxis(id));
+    }
     EXPECT_EQ(ZcChLookupPlot(h, &instance, &chart, &plot), ZC_OK);
     EXPECT_EQ(plot, chart->GetPlot());
     EXPECT_EQ(ZcChLookupChartData(h + 1, &instance, &chart, &plot), ZC_E_NOCHART);

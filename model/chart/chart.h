@@ -166,6 +166,10 @@ class ZcChart : public ZcWindow {
     ZcChartLegend* GetLegend() const { return legend_; }
     ZcChartPlot* GetPlot() const { return plot_; }
     ZcArray& Series() { return series_; }
+    // The drawable series of the last grouping, in drawing order.
+    ZcBtree& DrawableSeries() { return drawableSeries_; }
+    // The element tree, rebuilt at every layout.
+    ZcBtree& Elements() { return elements_; }
     // The series at a 0-based index, or none.
     ZcSeries* GetSeries(int32_t index) const;
     ZcDataGrid* GetDataGrid() const { return grid_; }

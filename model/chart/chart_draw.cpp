@@ -69,10 +69,10 @@ void ZcChart::PrepareDriver(ZcRenderDriverBase& driver) {
     driver.Leave3D(kZcTrue);
 }
 
-// The plot's grouping of the series joins with the plot section.
 void ZcChart::PrepareSeriesLayout() {
     if (positionsValid || !dataSource_ || !plot_) return;
     AssignSeriesPositions();
+    plot_->GroupSeries(*dataSource_, chartType_, series_, drawableSeries_, clusterCount, clusteredGroupCount);
     positionsValid = kZcTrue;
 }
 

@@ -1,9 +1,15 @@
 #include "model/chart/chart_plot.h"
 
 #include <cmath>
+#include <new>
 
 #include "graphics/geometry/angle.h"
+#include "graphics/render/render_driver_base.h"
+#include "model/axis/axis.h"
+#include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
+#include "model/plot/chart_plot_painter.h"
+#include "model/plot/sub_plot.h"
 #include "support/constants.h"
 #include "zcchart/zc_status.h"
 
@@ -11,11 +17,17 @@ ZC_IMPLEMENT_CLASS(ZcChartPlot, 3, &ZcMakeDefault<ZcChartPlot>, &ZcChartSection:
 
 namespace {
 constexpr float kFullTurn = 360.0f;
-}
+// The fixed eye point of projection 1.
+constexpr ZcPoint3D kFixedEye{10000.0f, 10000.0f, -10000.0f};
+}  // namespace
 
-// The axes and the painter are installed by the axis model and the chart-type switch, which release them
-// through these slots; none is held while those are not there.
-ZcChartPlot::~ZcChartPlot() = default;
+ZcChartPlot::~ZcChartPlot() {
+    ZcReleaseAndNull(painter_);
+    for (ZcAxis*& axis : axes_) {
+        if (axis) Detach(axis);
+        ZcReleaseAndNull(axis);
+    }
+}
 
 ZcObject* ZcChartPlot::NewInstance() const {
     return new (std::nothrow) ZcChartPlot;
@@ -29,6 +41,29 @@ ZcObject* ZcChartPlot::Clone() const {
 
 ZcChartItemSelection* ZcChartPlot::CreateSelection() {
     return ZcMakePartSelection(ZcPartPlot);
+}
+
+void ZcChartPlot::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
+    if (painter_) NotifyDependents(painter_->MapChangeCode(sender, code), 0);
+}
+
+int32_t ZcChartPlot::Attach(ZcChart* chart) {
+    const int32_t status = ZcChartSection::Attach(chart);
+    if (status != ZC_OK) return status;
+    for (int32_t id = 0; id < kAxisCount; ++id) {
+        if (!axes_[id]) {
+            axes_[id] = new (std::nothrow) ZcAxis;
+            if (!axes_[id]) return ZC_E_NOMEMORY;
+            Attach(static_cast<ZcObject*>(axes_[id]));
+        }
+        axes_[id]->Attach(chart, id);
+    }
+    return ZC_OK;
+}
+
+void ZcChartPlot::ListenToAxes() {
+    for (ZcAxis* axis : axes_)
+        if (axis) Attach(static_cast<ZcObject*>(axis));
 }
 
 void ZcChartPlot::SetFieldDefaults() {
@@ -57,19 +92,61 @@ void ZcChartPlot::SetFieldDefaults() {
 }
 
 int32_t ZcChartPlot::SetToDefaults() {
-    const int32_t status = ZcChartSection::SetToDefaults();
+    int32_t status = ZcChartSection::SetToDefaults();
+    if (status != ZC_OK) return status;
+    for (ZcAxis* axis : axes_)
+        if (axis) axis->SetToDefaults();
+    if (painter_) status = painter_->ResetAxes(*this);
     if (status != ZC_OK) return status;
     SetFieldDefaults();
     const ZcLight3 fresh;
     return lights_ = fresh;
 }
 
+void ZcChartPlot::PrepareDriver(ZcRenderDriverBase& driver) {
+    driver.Enter3D(kZcTrue);
+    driver.SetLighting(lights_);
+}
+
+int32_t ZcChartPlot::AllowsPointDrag() const {
+    return painter_ ? painter_->AllowsPointDrag() : 0;
+}
+
+void ZcChartPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart) {
+    if (painter_) painter_->DrawPlotArea(driver, chart, *this);
+}
+
+void ZcChartPlot::DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart) {
+    if (painter_) painter_->DrawWallPart(driver, chart, *this);
+}
+
 int32_t ZcChartPlot::AllowsSeriesInRows() const {
-    return kZcTrue;
+    return painter_ ? painter_->AllowsSeriesInRows() : kZcTrue;
+}
+
+int32_t ZcChartPlot::SetPainter(ZcChart& chart, ZcChartPlotPainter* painter) {
+    ZcChartPlotPainter* previous = painter_;
+    painter_ = ZcAddRef(painter);
+    const int32_t status = painter_ ? painter_->Attach(chart, *this, previous) : ZC_OK;
+    ZcReleaseAndNull(previous);
+    return status;
+}
+
+void ZcChartPlot::SetAxisScaleType(int32_t axisId, ZcChartPlot& plot, int32_t scaleType) {
+    ZcAxis* axis = plot.GetAxis(axisId);
+    if (!axis || scaleType < ZcAxisScaleLinear || scaleType > ZcAxisScalePercent) return;
+    axis->SetScaleType(scaleType);
+    if (plot.painter_) plot.painter_->ResetAxes(plot);
 }
 
 int32_t ZcChartPlot::CopyFrom(const ZcChartPlot& other) {
+    if (&other == this) return ZC_OK;
     int32_t status = ZcChartSection::CopyFrom(other);
+    if (status != ZC_OK) return status;
+    subPlots_.RemoveAll();
+    for (int32_t i = 0; i < other.subPlots_.GetSize() && status == ZC_OK; ++i)
+        if (ZcObject* entry = other.subPlots_.GetAtIndex(i)) status = subPlots_.SetAtIndex(i, entry);
+    if (status == ZC_OK) status = subPlots_.CloneMembers();
     if (status == ZC_OK) status = (lights_ = other.lights_);
     if (status != ZC_OK) return status;
     ratio1 = other.ratio1;
@@ -105,12 +182,28 @@ int32_t ZcChartPlot::CopyFrom(const ZcChartPlot& other) {
 
 float ZcChartPlot::NormalizeRotation(float angle) const {
     float r = ZcNormalizeDegrees(angle);
-    const float largest = kFullTurn;  // the painter's largest angle; a full turn without one
-    if (largest < kFullTurn) {
+    const float largest = painter_ ? painter_->GetMaxAngle(*this) : kFullTurn;
+    if (largest > 0.0f && largest < kFullTurn) {
         r = std::fmod(r, 2.0f * largest);
         if (r >= largest) r -= largest;
     }
     return r;
+}
+
+float ZcChartPlot::GetSubPlotSpacing(int32_t key) const {
+    const ZcObject* entry = key >= 0 && key < subPlots_.GetSize() ? subPlots_.GetAtIndex(key) : nullptr;
+    if (entry && entry->IsKindOf(&ZcChSubPlot::ClassInfo))
+        return static_cast<const ZcChSubPlot*>(entry)->value;
+    return static_cast<float>(spacing);
+}
+
+float ZcChartPlot::GetPointDepth(ZcRenderDriverBase& driver, const ZcPoint3D& p) const {
+    if (projection == 1) {
+        const ZcPoint3D d = p - kFixedEye;
+        return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    }
+    ZcView3D* view = driver.GetView();
+    return view ? view->DistanceTo(p) : 0.0f;
 }
 
 ZcAxis* ZcChartPlot::GetAxis(int32_t id) const {

@@ -1,0 +1,129 @@
+// ZcChartPlot: series grouping, the layout road through the painter, and the paint road with its
+// "Not Enough Data" stand-in.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "framework/objects/btree.h"
+#include "framework/objects/string.h"
+#include "graphics/render/render_driver_base.h"
+#include "graphics/text/text_block.h"
+#include "model/axis/axis.h"
+#include "model/axis/axis_painter.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_plot.h"
+#include "model/data/chart_data_source.h"
+#include "model/plot/chart_plot_painter.h"
+#include "model/plot/series_grouping.h"
+#include "model/scale/scale_interval.h"
+#include "model/series/series.h"
+#include "support/sat_math.h"
+#include "zcchart/zc_status.h"
+
+namespace {
+constexpr int32_t kMaxNoticeText = 128;
+
+bool HasPoints(const ZcChart& chart) {
+    const ZcChartDataSource* source = chart.GetDataSource();
+    return source && source->GetSeriesCount() != 0 && source->GetPointCount() != 0;
+}
+}  // namespace
+
+int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t, ZcArray& series, ZcBtree& drawable,
+                                 int32_t& clusters, int32_t& clusteredGroups) {
+    xValueColumn = -1;
+    drawable.RemoveAll();
+    std::vector<ZcSeries*> ordered;
+    for (int32_t i = 0; i < series.GetSize(); ++i)
+        if (ZcObject* s = series.GetAtIndex(i); s && s->IsKindOf(&ZcSeries::ClassInfo))
+            ordered.push_back(static_cast<ZcSeries*>(s));
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const ZcSeries* a, const ZcSeries* b) { return a->CompareTo(*b) < 0; });
+
+    // A series without a chart method counts as one value per point, never stacked or clustered.
+    std::vector<ZcGroupingInput> in(ordered.size());
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        in[i].dataColumn = ordered[i]->GetNumber();
+        in[i].excluded = ordered[i]->excluded;
+        in[i].order = ordered[i]->position;
+    }
+    ZcSeriesGrouping grouping;
+    grouping.Group(in, source.GetSeriesCount());
+
+    int32_t status = ZC_OK;
+    for (const ZcGroupedSeries& g : grouping.drawable) {
+        const int32_t added = drawable.Add(ordered[static_cast<size_t>(g.series)], nullptr);
+        if (added != ZC_OK && status == ZC_OK) status = added;
+    }
+    seriesColumns_ = grouping.columns;
+    clusters = grouping.clusterCount;
+    clusteredGroups = grouping.clusteredGroupCount;
+    return status;
+}
+
+void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {
+    chart.Elements().RemoveAll();
+    ZcChartDataSource* source = chart.GetDataSource();
+    if (!painter_ || !HasPoints(chart)) return;
+    if (ZcObject* base = painter_->CreateBaseElement(chart, *this)) {
+        chart.Elements().Add(base, nullptr);
+        base->Release();
+    }
+    painter_->ResetAxes(*this);
+    // Series without a method (or whose method draws bars or steps) count categories between ticks.
+    const int32_t onTick = chart.DrawableSeries().GetCount() == 0 ? kZcTrue : 0;
+    for (ZcAxis* axis : axes_)
+        if (axis) axis->SetOnTickMark(onTick);
+    for (ZcAxis* axis : axes_) {
+        ZcAxisPainter* painter = axis ? axis->GetPainter() : nullptr;
+        if (painter && painter->GetInterval()) painter->GetInterval()->BeginScaling(source);
+    }
+    painter_->ScaleAxes(chart, *this, *source, chart.DrawableSeries());
+    for (ZcAxis* axis : axes_) {
+        ZcAxisPainter* painter = axis ? axis->GetPainter() : nullptr;
+        if (painter && painter->GetInterval() && !axis->GetFixedScale())
+            painter->GetInterval()->IncludeZero(axis->GetIncludeZero());
+    }
+    painter_->SetUpAxes(driver, inner, *this, chart);
+}
+
+void ZcChartPlot::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {
+    if (painter_ && HasPoints(chart)) painter_->DrawElements(driver, inner, *this, chart);
+}
+
+void ZcChartPlot::Paint(ZcRenderDriverBase& driver, ZcChart& chart) {
+    if (chart.DrawableSeries().GetCount() != 0 && HasPoints(chart)) {
+        ZcChartSection::Paint(driver, chart);
+        return;
+    }
+    PaintNotEnoughData(driver, chart);
+}
+
+void ZcChartPlot::PaintNotEnoughData(ZcRenderDriverBase& driver, ZcChart& chart) {
+    chart.SetSelection(nullptr);
+    driver.Leave3D(kZcTrue);
+    ZcTextBlock block;
+    auto* text = new (std::nothrow) ZcString;
+    auto* backdrop = new (std::nothrow) ZcBackdrop;
+    if (!text || !backdrop) {
+        ZcReleaseAndNull(text);
+        ZcReleaseAndNull(backdrop);
+        return;
+    }
+    text->LoadString(kNotEnoughDataId, kMaxNoticeText);
+    block.SetText(text);
+    text->Release();
+    *backdrop = Backdrop();
+    block.SetBackdrop(backdrop);
+    backdrop->Release();
+    block.Layout().horizontal = ZcTextHCentre;
+    block.Layout().vertical = ZcTextVCentre;
+    // A plot squeezed to nothing (or turned inside out) draws no text rather than a negative rectangle.
+    const ZcRectF& r = Location().rect;
+    const ZcPoint first(r.p1);
+    block.Rect() = {first,
+                    {first.x + std::max(0, ZcTruncToInt32(r.p2.x - r.p1.x)),
+                     first.y + std::max(0, ZcTruncToInt32(r.p2.y - r.p1.y))}};
+    block.SetAutoSize(0);
+    if (r.p2.x > r.p1.x && r.p2.y > r.p1.y) block.Paint(driver);
+}

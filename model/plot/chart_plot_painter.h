@@ -1,0 +1,104 @@
+// ZcChartPlotPainter: the strategy a plot hands all chart-type work to: the axis painters of the four
+// axes and the legend painter, change translation, the plot box and axis layout, scaling from the series'
+// values, point-label values and the plot area's drawing. The plot sees the painter through this
+// interface; the base behaviour and the painters of every chart type live with the painters. A painter
+// keeps no chart state beyond its boxes: every operation receives what it needs.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/objects/object.h"
+#include "graphics/geometry/box3d.h"
+#include "graphics/geometry/point_list.h"
+#include "graphics/geometry/rect.h"
+
+class ZcAxis;
+class ZcAxisEdge;
+class ZcAxisPainter;
+class ZcBtree;
+class ZcChart;
+class ZcChartDataSource;
+class ZcChartPlot;
+class ZcRenderDriverBase;
+class ZcSeries;
+struct ZcAxisEdgeBoxes;
+
+class ZcChartPlotPainter : public ZcObject {
+    ZC_DECLARE_CLASS(ZcChartPlotPainter)
+
+  public:
+    // The least plot box, in twips, that the label room may leave; below it the box takes the inset.
+    static constexpr float kLeastPlotBox = 720.0f;
+    // The axis layout stops after this many passes even while an edge keeps answering that it grew.
+    static constexpr int32_t kMaxLayoutPasses = 16;
+
+    ZcChartPlotPainter() = default;
+    ZcChartPlotPainter(const ZcChartPlotPainter&) = delete;
+    ZcChartPlotPainter& operator=(const ZcChartPlotPainter&) = delete;
+    ~ZcChartPlotPainter() override;
+
+    ZcObject* NewInstance() const override { return nullptr; }
+
+    // Slots after ZcObject's, with the base behaviour.
+    virtual ZcAxisEdge* CreateAxisEdge(int32_t projection, const ZcAxisEdgeBoxes& boxes);
+    virtual ZcObject* CreateLegendPainter(ZcChartPlot& plot) { return nullptr; }
+    virtual ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) { return nullptr; }
+    virtual ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) { return nullptr; }
+    virtual ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot& plot) { return nullptr; }
+    virtual ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) { return nullptr; }
+    virtual int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                              ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                              ZcBox3D& bounds);
+    virtual void SetPlotBox(ZcChartPlot& plot, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) {}
+    // -1 when the box with the label room is fitted; 0 when the inset bounds box is taken instead.
+    virtual int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                  ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds);
+    virtual int32_t AllowsPointDrag() const { return 0; }
+    virtual int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
+                              ZcBtree& drawable);
+    virtual int32_t MapChangeCode(const ZcObject* part, int32_t code) const;
+    virtual ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) { return nullptr; }
+    virtual void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) {}
+    virtual void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) {}
+    virtual const ZcBox3D* GetPlotBox3D() const { return Is3D() ? &plotBox_ : nullptr; }
+    virtual void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) {}
+    virtual int32_t GetDefaultPercentBasis() const { return 4; }
+    virtual const ZcBox3D* GetModelBox() const { return Is3D() ? &modelBox_ : nullptr; }
+    virtual float GetMaxAngle(const ZcChartPlot& plot) const;
+    virtual float GetPlotInset() const { return 100.0f; }
+    virtual int32_t GetZGroupCount(ZcChart& chart, ZcChartPlot& plot) const;
+    virtual int32_t GetZSeriesCount(ZcChart& chart, ZcChartPlot& plot) const;
+    virtual int32_t GetUniformAxes(const ZcChartPlot& plot) const { return 0; }
+    virtual const ZcBox3D* GetBoundsBox() const { return Is3D() ? &boundsBox_ : nullptr; }
+    virtual int32_t ResetAxes(ZcChartPlot& plot);
+    virtual int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcChartPlotPainter* previous);
+    virtual int32_t Is3D() const = 0;
+    virtual int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                              ZcChart& chart);
+    virtual void ApplyView(ZcChart& chart, float rotation, float elevation) {}
+    virtual int32_t AllowsSeriesInRows() const { return -1; }
+    // The chart's element tree in two passes: shapes in tree order, then every element's point labels.
+    // Nothing is drawn here until the element tree reaches the painters.
+    virtual int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                 ZcChart& chart) {
+        return 0;
+    }
+    // One pass of the axes' label extents over their edges (X, Y, secondary Y, Z): non-zero when any
+    // extent grew. Nothing grows until the axes measure their labels.
+    virtual int32_t ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartDataSource& source,
+                                       ZcAxisEdge* const* edges, int32_t fitted);
+
+    // The percent figure of a point label: the scale value over the larger end of the value axis, unless
+    // the axis is a percent axis or that end is 0.
+    static double PointLabelScale(const ZcAxis& axis, double scaleValue);
+
+    // How many passes the last axis layout took.
+    int32_t GetLayoutPasses() const { return layoutPasses_; }
+
+  protected:
+    ZcBox3D modelBox_;
+    ZcBox3D boundsBox_;
+    ZcBox3D plotBox_;
+    ZcPointFList outline_;
+    int32_t layoutPasses_ = 0;
+};

@@ -1,0 +1,139 @@
+#include "model/plot/chart_plot_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "model/axis/axis.h"
+#include "model/axis/axis_painter.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_plot.h"
+#include "model/data/chart_data_source.h"
+#include "model/scale/scale_interval.h"
+#include "model/series/series.h"
+#include "painters/edges/axis_edge.h"
+#include "zcchart/zc_status.h"
+
+ZC_IMPLEMENT_CLASS(ZcChartPlotPainter, 1, nullptr, &ZcObject::ClassInfo)
+
+namespace {
+// Notification codes of the chart: what its cached layout must drop.
+constexpr int32_t kNotifySeriesLayout = 2;
+constexpr int32_t kNotifyPlotLayout = 4;
+constexpr int32_t kNotifyAxisLayout = 20;
+constexpr int32_t kNotifyNoLayout = 64;
+constexpr int32_t kPercentScale = 2;
+}  // namespace
+
+ZcChartPlotPainter::~ZcChartPlotPainter() = default;
+
+ZcAxisEdge* ZcChartPlotPainter::CreateAxisEdge(int32_t, const ZcAxisEdgeBoxes& boxes) {
+    return new (std::nothrow) ZcAxisEdge(boxes);
+}
+
+int32_t ZcChartPlotPainter::MapChangeCode(const ZcObject* part, int32_t code) const {
+    if (!part) return kNotifyNoLayout;
+    if (part->IsKindOf(&ZcAxis::ClassInfo)) {
+        if (code == 0) return kNotifyPlotLayout;
+        return code == 1 || code == 2 ? kNotifyAxisLayout : kNotifyNoLayout;
+    }
+    if (part->IsKindOf(&ZcSeries::ClassInfo)) {
+        switch (code) {
+            case 0:
+            case 7:
+                return kNotifyPlotLayout;
+            case 1:
+            case 2:
+            case 3:
+            case 5:
+            case 6:
+                return kNotifySeriesLayout;
+            default:
+                return kNotifyNoLayout;
+        }
+    }
+    if (part->IsKindOf(&ZcChartPlot::ClassInfo)) {
+        switch (code) {
+            case 0:
+            case 2:
+                return Is3D() ? kNotifyAxisLayout : kNotifyNoLayout;
+            case 1:
+                return Is3D() ? kNotifyPlotLayout : kNotifyNoLayout;
+            case 3:
+            case 4:
+            case 5:
+                return kNotifyAxisLayout;
+            default:
+                return kNotifyNoLayout;
+        }
+    }
+    return kNotifyNoLayout;
+}
+
+float ZcChartPlotPainter::GetMaxAngle(const ZcChartPlot& plot) const {
+    return plot.View().mode == ZcViewOblique ? 90.0f : 360.0f;
+}
+
+int32_t ZcChartPlotPainter::GetZGroupCount(ZcChart& chart, ZcChartPlot&) const {
+    return chart.clusterCount;
+}
+
+int32_t ZcChartPlotPainter::GetZSeriesCount(ZcChart& chart, ZcChartPlot&) const {
+    return chart.DrawableSeries().GetCount();
+}
+
+int32_t ZcChartPlotPainter::ResetAxes(ZcChartPlot& plot) {
+    using Maker = ZcAxisPainter* (ZcChartPlotPainter::*)(ZcChartPlot&);
+    static constexpr Maker kMakers[ZcChartPlot::kAxisCount] = {
+        &ZcChartPlotPainter::CreateXAxisPainter, &ZcChartPlotPainter::CreateYAxisPainter,
+        &ZcChartPlotPainter::CreateSecondaryYAxisPainter, &ZcChartPlotPainter::CreateZAxisPainter};
+    for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id) {
+        ZcAxis* axis = plot.GetAxis(id);
+        if (!axis) continue;
+        ZcAxisPainter* painter = (this->*kMakers[id])(plot);
+        axis->SetPainter(painter);
+        ZcReleaseAndNull(painter);
+    }
+    for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id)
+        if (ZcAxis* axis = plot.GetAxis(id)) axis->SetIncludeZero(0);
+    return ZC_OK;
+}
+
+int32_t ZcChartPlotPainter::Attach(ZcChart& chart, ZcChartPlot& plot, ZcChartPlotPainter* previous) {
+    const int32_t status = ResetAxes(plot);
+    const int32_t basis = GetDefaultPercentBasis();
+    if (!previous || previous->GetDefaultPercentBasis() != basis) {
+        // The secondary Y axis keeps its own basis.
+        for (int32_t id : {ZcAxisX, ZcAxisY, ZcAxisZ}) {
+            ZcAxis* axis = plot.GetAxis(id);
+            if (!axis) continue;
+            axis->SetPercentBasis(basis);
+            if (axis->GetScaleType() == kPercentScale) axis->NotifyDependents(ZcAxisChangeScale, 0);
+        }
+    }
+    // The legend takes its painter once it draws through one; until then the new one is let go.
+    ZcObject* legendPainter = CreateLegendPainter(plot);
+    ZcReleaseAndNull(legendPainter);
+    return status;
+}
+
+int32_t ZcChartPlotPainter::ScaleAxes(ZcChart&, ZcChartPlot& plot, ZcChartDataSource& source, ZcBtree&) {
+    // The series pass their values to the axis painters through their chart methods; the X value column
+    // widens the X scale once the axis painters take values.
+    (void)plot;
+    (void)source;
+    return ZC_OK;
+}
+
+double ZcChartPlotPainter::PointLabelScale(const ZcAxis& axis, double scaleValue) {
+    if (axis.GetScaleType() == kPercentScale) return scaleValue;
+    double low = axis.GetMinimum();
+    double high = axis.GetMaximum();
+    if (const ZcAxisPainter* painter = axis.GetPainter()) {
+        const ZcScaleInterval* interval = painter->GetInterval();
+        low = interval ? interval->InverseTransform(interval->GetMinimum()) : 0.0;
+        high = interval ? interval->InverseTransform(interval->GetMaximum()) : 0.0;
+    }
+    const double larger = std::max(std::fabs(low), std::fabs(high));
+    return larger > 0.0 ? scaleValue / larger : scaleValue;
+}

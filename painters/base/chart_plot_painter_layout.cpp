@@ -1,0 +1,94 @@
+// ZcChartPlotPainter: the flat view, the plot box fit and the axis layout loop.
+#include <memory>
+#include <new>
+
+#include "graphics/render/render_driver_base.h"
+#include "model/axis/axis.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_plot.h"
+#include "model/data/chart_data_source.h"
+#include "model/plot/chart_plot_painter.h"
+#include "painters/edges/axis_edge.h"
+#include "zcchart/zc_status.h"
+
+int32_t ZcChartPlotPainter::SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart&,
+                                      ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                      ZcBox3D& bounds) {
+    const float w = inner.p2.x - inner.p1.x;
+    const float h = inner.p2.y - inner.p1.y;
+    // A rectangle without width has no proportion to keep.
+    model = ZcBox3D({0.0f, 0.0f, 0.0f}, {1.0f, w > 0.0f ? h / w : 1.0f, 1.0f});
+    plot.View().mode = ZcViewFlat;
+    driver.SetView(plot.View(), inner, 1.0f, &room, model, bounds);
+    layout = model;
+    ZcAxis* x = plot.GetAxis(ZcAxisX);
+    ZcAxis* y = plot.GetAxis(ZcAxisY);
+    ZcAxis* y2 = plot.GetAxis(ZcAxisY2);
+    ZcAxis* z = plot.GetAxis(ZcAxisZ);
+    for (ZcAxis* axis : {x, y, y2, z})
+        if (axis) axis->SetDirection(0);
+    if (x) x->SetCrossingAxis(y);
+    if (y) y->SetCrossingAxis(x);
+    if (y2) y2->SetCrossingAxis(x);
+    if (z) z->SetCrossingAxis(y2);
+    return ZC_OK;
+}
+
+int32_t ZcChartPlotPainter::LayoutPlotBox(ZcRenderDriverBase&, const ZcRectF&, ZcChartPlot&, ZcBox3D& room,
+                                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) {
+    model.p1 = bounds.p1 + room.p1;
+    model.p2 = bounds.p2 - room.p2;
+    int32_t fitted = 0;
+    if (model.p2.x - kLeastPlotBox >= model.p1.x && model.p2.y - kLeastPlotBox >= model.p1.y) {
+        fitted = -1;
+    } else {
+        const float inset = GetPlotInset();
+        model.p1 = {bounds.p1.x + inset, bounds.p1.y + inset, bounds.p1.z};
+        model.p2 = {bounds.p2.x - inset, bounds.p2.y - inset, bounds.p2.z};
+    }
+    layout = model;
+    return fitted;
+}
+
+int32_t ZcChartPlotPainter::ComputeAxisExtents(ZcRenderDriverBase&, ZcChartDataSource&, ZcAxisEdge* const*,
+                                               int32_t) {
+    return 0;
+}
+
+int32_t ZcChartPlotPainter::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                      ZcChart& chart) {
+    ZcChartDataSource* source = chart.GetDataSource();
+    if (!source) return ZC_E_NODATAGRID;
+    const float rotation = chart.GetRotation();
+    const float elevation = chart.GetElevation();
+
+    ZcBox3D room;
+    ZcBox3D layout;
+    const ZcAxisEdgeBoxes boxes{&boundsBox_, &layout, &modelBox_, &room};
+    // X (0, 0), Y (1, 1), secondary Y (1, 2), Z (2, 0).
+    static constexpr int32_t kKinds[ZcChartPlot::kAxisCount][2] = {{0, 0}, {1, 1}, {1, 2}, {2, 0}};
+    std::unique_ptr<ZcAxisEdge> owned[ZcChartPlot::kAxisCount];
+    ZcAxisEdge* edges[ZcChartPlot::kAxisCount] = {};
+    for (int32_t i = 0; i < ZcChartPlot::kAxisCount; ++i) {
+        owned[i].reset(CreateAxisEdge(plot.projection, boxes));
+        edges[i] = owned[i].get();
+        if (edges[i]) edges[i]->Orient(kKinds[i][0], kKinds[i][1], rotation, elevation);
+    }
+
+    const int32_t status = SetUpView(driver, inner, chart, plot, room, modelBox_, layout, boundsBox_);
+    if (status != ZC_OK) return status;
+
+    // An edge may keep answering that it grew (the XYZ edge remembers earlier growth), so the passes
+    // are capped; the last pass's box stands.
+    const ZcBox3D saved = modelBox_;
+    layoutPasses_ = 0;
+    while (layoutPasses_ < kMaxLayoutPasses) {
+        ++layoutPasses_;
+        modelBox_ = saved;
+        const int32_t fitted = LayoutPlotBox(driver, inner, plot, room, modelBox_, layout, boundsBox_);
+        const int32_t grew = ComputeAxisExtents(driver, *source, edges, fitted);
+        if (!fitted || !grew) break;
+    }
+    SetPlotBox(plot, modelBox_, layout, boundsBox_);
+    return ZC_OK;
+}
