@@ -1,0 +1,207 @@
+#include "model/chart/chart_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "framework/data/data_grid.h"
+#include "graphics/geometry/testing/archive_fixture.h"
+#include "graphics/geometry/testing/store_and_load.h"
+#include "graphics/render/render_driver.h"
+#include "model/axis/axis.h"
+#include "model/chart/chart.h"
+#include "model/chart/testing/host_window.h"
+#include "model/parts/chart_item_selection.h"
+#include "model/plot/sub_plot.h"
+#include "model/series/series.h"
+#include "zcchart/zc_status.h"
+
+namespace {
+
+class PlotTest : public charttest::HostWindows {
+  protected:
+    void SetUp() override {
+        HostWindows::SetUp();
+        chart_ = new ZcChart;
+        grid_ = new ZcDataGrid;
+        ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 4), ZC_OK);
+        ASSERT_EQ(chart_->AttachHwnd(MakeHost(400, 300)), ZC_OK);
+        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
+        chart_->SetDataGrid(grid_);
+        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        plot_ = chart_->GetPlot();
+        ASSERT_NE(plot_, nullptr);
+    }
+    void TearDown() override {
+        grid_->Release();
+        chart_->Release();
+        HostWindows::TearDown();
+    }
+
+    ZcChart* chart_ = nullptr;
+    ZcDataGrid* grid_ = nullptr;
+    ZcChartPlot* plot_ = nullptr;
+};
+
+// Distinct words around the uniform-axes word, so an older body can be cut out of a new one.
+constexpr int16_t kUniformMark = 0x2B2B;
+constexpr int16_t kProjectionMark = 0x012C;
+
+std::vector<uint8_t> StorePlot(ZcChartPlot& plot) {
+    zc_test::WriteArchive w;
+    w.ar.WriteObject(&plot);
+    EXPECT_EQ(w.ar.GetResult(), ZC_OK);
+    return w.Bytes();
+}
+
+// The body of an older schema: the header's schema patched, the words that schema lacks cut out.
+std::vector<uint8_t> OlderBody(std::vector<uint8_t> bytes, int32_t schema) {
+    const uint8_t name[] = {'Z', 'c', 'C', 'h', 'a', 'r', 't', 'P', 'l', 'o', 't'};
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(name), std::end(name));
+    EXPECT_NE(at, bytes.end());
+    auto schemaAt = std::find(at, at + 16, uint8_t{3});
+    EXPECT_EQ(schemaAt[1], 0);
+    *schemaAt = static_cast<uint8_t>(schema);
+    // No surface object (-1), the uniform-axes word, the projection word.
+    const uint8_t tail[] = {0xFF, 0xFF, 0xFF, 0xFF, 0x2B, 0x2B, 0x2C, 0x01};
+    auto cut = std::search(bytes.begin(), bytes.end(), std::begin(tail), std::end(tail));
+    EXPECT_NE(cut, bytes.end());
+    const auto from = schema == 1 ? cut : cut + 4;
+    bytes.erase(from, cut + 6);
+    return bytes;
+}
+
+ZcChartPlot* Load(const std::vector<uint8_t>& bytes, int32_t* status) {
+    zc_test::ReadArchive r(bytes);
+    auto* read = static_cast<ZcChartPlot*>(r.ar.ReadRoot(nullptr, &ZcChartPlot::ClassInfo));
+    *status = r.ar.GetResult();
+    return read;
+}
+
+TEST_F(PlotTest, StoredBodyComesBackInEverySchema) {
+    plot_->ratio1 = 2.5f;
+    plot_->gap2 = 3.0f;
+    plot_->baseThickness = 720.0f;
+    plot_->doughnutWord = 300;
+    plot_->xValueColumn = 2;
+    plot_->uniformAxes = kUniformMark;
+    plot_->projection = kProjectionMark;
+    plot_->angleUnit = 1;
+    plot_->View().elevation = 45.0f;
+    plot_->GetAxis(ZcAxisY)->SetLogBase(7);
+    const std::vector<uint8_t> bytes = StorePlot(*plot_);
+    for (int32_t schema : {3, 2, 1}) {
+        SCOPED_TRACE(schema);
+        int32_t status = -1;
+        ZcChartPlot* read = Load(schema == 3 ? bytes : OlderBody(bytes, schema), &status);
+        ASSERT_EQ(status, ZC_OK);
+        ASSERT_NE(read, nullptr);
+        EXPECT_FLOAT_EQ(read->ratio1, 2.5f);
+        EXPECT_FLOAT_EQ(read->gap2, 3.0f);
+        EXPECT_FLOAT_EQ(read->baseThickness, 720.0f);
+        EXPECT_EQ(read->doughnutWord, 300);
+        EXPECT_EQ(read->xValueColumn, 2);
+        EXPECT_EQ(read->uniformAxes, schema == 3 ? kUniformMark : 0);
+        EXPECT_EQ(read->projection, kProjectionMark);
+        EXPECT_EQ(read->angleUnit, 1);
+        EXPECT_FLOAT_EQ(read->View().elevation, 45.0f);
+        for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id) ASSERT_NE(read->GetAxis(id), nullptr);
+        EXPECT_EQ(read->GetAxis(ZcAxisY)->GetLogBase(), 7);
+        read->Release();
+    }
+}
+
+TEST_F(PlotTest, StoredValuesAreKeptInTheSettersRanges) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    plot_->ratio1 = 0.0f;
+    plot_->ratio2 = nan;
+    plot_->gap1 = -5.0f;
+    plot_->gap2 = 150.0f;
+    plot_->gap3 = -1.0f;
+    plot_->baseThickness = 99999.0f;
+    plot_->bubbleRatio = 0.0f;
+    plot_->doughnutRatio = 1.5f;
+    plot_->doughnutWord = 0;
+    int32_t status = -1;
+    ZcChartPlot* read = Load(StorePlot(*plot_), &status);
+    ASSERT_EQ(status, ZC_OK);
+    EXPECT_FLOAT_EQ(read->ratio1, 0.05f);
+    EXPECT_FLOAT_EQ(read->ratio2, 0.05f);
+    EXPECT_FLOAT_EQ(read->gap1, -1.0f);
+    EXPECT_FLOAT_EQ(read->gap2, 100.0f);
+    EXPECT_FLOAT_EQ(read->gap3, 0.0f);
+    EXPECT_FLOAT_EQ(read->baseThickness, 14400.0f);
+    EXPECT_FLOAT_EQ(read->bubbleRatio, 0.02f);
+    EXPECT_FLOAT_EQ(read->doughnutRatio, 1.0f);
+    EXPECT_EQ(read->doughnutWord, 1);
+    read->Release();
+    // Read unsigned: a stored -1 is 65535, beyond the highest word.
+    plot_->doughnutWord = -1;
+    read = Load(StorePlot(*plot_), &status);
+    ASSERT_EQ(status, ZC_OK);
+    EXPECT_EQ(read->doughnutWord, 360);
+    read->Release();
+}
+
+TEST_F(PlotTest, TruncatedBodyFailsWithoutAPlot) {
+    std::vector<uint8_t> bytes = StorePlot(*plot_);
+    for (size_t keep : {bytes.size() / 2, bytes.size() - 3}) {
+        std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
+        int32_t status = ZC_OK;
+        ZcChartPlot* read = Load(cut, &status);
+        EXPECT_NE(status, ZC_OK);
+        if (read) read->Release();
+    }
+}
+
+TEST_F(PlotTest, CopyFailsOnSubPlotEntriesThatCannotBeCloned) {
+    ZcChartPlot copy;
+    plot_->ratio1 = 4.0f;
+    EXPECT_EQ(copy.CopyFrom(*plot_), ZC_OK);
+    EXPECT_FLOAT_EQ(copy.ratio1, 4.0f);
+    auto* entry = new ZcChSubPlot(12.5f);
+    ASSERT_EQ(plot_->SubPlots().SetAtIndex(1, entry), ZC_OK);
+    entry->Release();
+    EXPECT_FLOAT_EQ(plot_->GetSubPlotSpacing(1), 12.5f);
+    EXPECT_FLOAT_EQ(plot_->GetSubPlotSpacing(0), static_cast<float>(plot_->spacing));
+    EXPECT_EQ(copy.CopyFrom(*plot_), ZC_E_NOCLONE);
+    EXPECT_EQ(plot_->Clone(), nullptr);
+}
+
+TEST_F(PlotTest, GroupingDropsExcludedSeries) {
+    chart_->GetSeries(1)->excluded = -1;
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    EXPECT_EQ(chart_->DrawableSeries().GetCount(), 3);
+    EXPECT_EQ(plot_->GetSeriesColumns(), (std::vector<int32_t>{0, 2, 3}));
+    EXPECT_EQ(chart_->clusterCount, 3);
+}
+
+TEST_F(PlotTest, NothingDrawablePaintsNotEnoughDataAndClearsTheSelection) {
+    for (int32_t i = 0; i < 4; ++i) chart_->GetSeries(i)->excluded = -1;
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    EXPECT_EQ(chart_->DrawableSeries().GetCount(), 0);
+    chart_->SetSelection(plot_->GetSelection());
+    ASSERT_EQ(chart_->AttachDrivers(), ZC_OK);
+    plot_->Paint(*chart_->GetRenderDriver(), *chart_);
+    chart_->DetachDrivers();
+    EXPECT_EQ(chart_->GetSelection(), nullptr);
+    // A plot with no room at all draws nothing and still clears.
+    plot_->Location().rect = ZcRectF({500, 500}, {400, 400});
+    chart_->SetSelection(plot_->GetSelection());
+    ASSERT_EQ(chart_->AttachDrivers(), ZC_OK);
+    plot_->Paint(*chart_->GetRenderDriver(), *chart_);
+    chart_->DetachDrivers();
+    EXPECT_EQ(chart_->GetSelection(), nullptr);
+}
+
+TEST_F(PlotTest, AxisScaleTypeOutsideTheKindsIsIgnored) {
+    ZcChartPlot::SetAxisScaleType(ZcAxisY, *plot_, ZcAxisScaleLog);
+    EXPECT_EQ(plot_->GetAxis(ZcAxisY)->GetScaleType(), ZcAxisScaleLog);
+    ZcChartPlot::SetAxisScaleType(ZcAxisY, *plot_, 3);
+    ZcChartPlot::SetAxisScaleType(4, *plot_, ZcAxisScalePercent);
+    EXPECT_EQ(plot_->GetAxis(ZcAxisY)->GetScaleType(), ZcAxisScaleLog);
+}
+
+}  // namespace
