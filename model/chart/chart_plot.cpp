@@ -8,7 +8,7 @@
 #include "model/axis/axis.h"
 #include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
-#include "model/plot/chart_plot_painter.h"
+#include "model/plot/plot_painter.h"
 #include "model/plot/sub_plot.h"
 #include "support/constants.h"
 #include "zcchart/zc_status.h"
@@ -124,8 +124,8 @@ int32_t ZcChartPlot::AllowsSeriesInRows() const {
     return painter_ ? painter_->AllowsSeriesInRows() : kZcTrue;
 }
 
-int32_t ZcChartPlot::SetPainter(ZcChart& chart, ZcChartPlotPainter* painter) {
-    ZcChartPlotPainter* previous = painter_;
+int32_t ZcChartPlot::SetPainter(ZcChart& chart, ZcPlotPainter* painter) {
+    ZcPlotPainter* previous = painter_;
     painter_ = ZcAddRef(painter);
     const int32_t status = painter_ ? painter_->Attach(chart, *this, previous) : ZC_OK;
     ZcReleaseAndNull(previous);

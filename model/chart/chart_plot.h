@@ -18,7 +18,7 @@
 class ZcAxis;
 class ZcBtree;
 class ZcChartDataSource;
-class ZcChartPlotPainter;
+class ZcPlotPainter;
 class ZcRenderDriverBase;
 
 class ZcChartPlot : public ZcChartSection {
@@ -70,7 +70,7 @@ class ZcChartPlot : public ZcChartSection {
     virtual int32_t AllowsSeriesInRows() const;
 
     // Shares the new painter (or none), attaches it, then lets the previous one go.
-    int32_t SetPainter(ZcChart& chart, ZcChartPlotPainter* painter);
+    int32_t SetPainter(ZcChart& chart, ZcPlotPainter* painter);
     // Scale types 0-2 on axes 0-3; others are ignored. The axis gets a painter of the new kind.
     static void SetAxisScaleType(int32_t axisId, ZcChartPlot& plot, int32_t scaleType);
     // Groups the series (given in drawing order) for the chart type: fills the drawable list, the
@@ -88,7 +88,7 @@ class ZcChartPlot : public ZcChartSection {
     float GetPointDepth(ZcRenderDriverBase& driver, const ZcPoint3D& p) const;
     // The axis of an id 0-3, or none.
     ZcAxis* GetAxis(int32_t id) const;
-    ZcChartPlotPainter* GetPainter() const { return painter_; }
+    ZcPlotPainter* GetPainter() const { return painter_; }
     ZcArray& SubPlots() { return subPlots_; }
     const std::vector<int32_t>& GetSeriesColumns() const { return seriesColumns_; }
 
@@ -134,7 +134,7 @@ class ZcChartPlot : public ZcChartSection {
     ZcViewParams3D view_;
     ZcLight3 lights_;
     ZcAxis* axes_[kAxisCount] = {};
-    ZcChartPlotPainter* painter_ = nullptr;
+    ZcPlotPainter* painter_ = nullptr;
     ZcArray subPlots_;  // ZcChSubPlot by key
     std::vector<int32_t> seriesColumns_;
 };

@@ -13,7 +13,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/data/chart_data_source.h"
-#include "model/plot/chart_plot_painter.h"
+#include "model/plot/plot_painter.h"
 #include "model/plot/series_grouping.h"
 #include "model/scale/scale_interval.h"
 #include "model/series/series.h"

@@ -1,4 +1,4 @@
-#include "model/plot/chart_plot_painter.h"
+#include "painters/base/chart_plot_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +99,7 @@ int32_t ZcChartPlotPainter::ResetAxes(ZcChartPlot& plot) {
     return ZC_OK;
 }
 
-int32_t ZcChartPlotPainter::Attach(ZcChart& chart, ZcChartPlot& plot, ZcChartPlotPainter* previous) {
+int32_t ZcChartPlotPainter::Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) {
     const int32_t status = ResetAxes(plot);
     const int32_t basis = GetDefaultPercentBasis();
     if (!previous || previous->GetDefaultPercentBasis() != basis) {

@@ -7,7 +7,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/data/chart_data_source.h"
-#include "model/plot/chart_plot_painter.h"
+#include "painters/base/chart_plot_painter.h"
 #include "painters/edges/axis_edge.h"
 #include "zcchart/zc_status.h"
 

@@ -1,4 +1,4 @@
-#include "model/plot/chart_plot_painter.h"
+#include "painters/base/chart_plot_painter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "model/plot/chart_plot_painter.h"
+#include "painters/base/chart_plot_painter.h"
 #include "painters/edges/axis_edge.h"
 #include "painters/edges/axis_edge_3d.h"
 

@@ -1,29 +1,23 @@
-// ZcChartPlotPainter: the strategy a plot hands all chart-type work to: the axis painters of the four
+// ZcChartPlotPainter: the base of the plot painters, one per chart type: the axis painters of the four
 // axes and the legend painter, change translation, the plot box and axis layout, scaling from the series'
-// values, point-label values and the plot area's drawing. The plot sees the painter through this
-// interface; the base behaviour and the painters of every chart type live with the painters. A painter
-// keeps no chart state beyond its boxes: every operation receives what it needs.
+// values, point-label values and the plot area's drawing. A painter keeps no chart state beyond its
+// boxes: every operation receives what it needs.
 #pragma once
 
 #include <cstdint>
 
-#include "framework/objects/object.h"
 #include "graphics/geometry/box3d.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/geometry/rect.h"
+#include "model/plot/plot_painter.h"
 
 class ZcAxis;
 class ZcAxisEdge;
 class ZcAxisPainter;
-class ZcBtree;
-class ZcChart;
-class ZcChartDataSource;
-class ZcChartPlot;
-class ZcRenderDriverBase;
 class ZcSeries;
 struct ZcAxisEdgeBoxes;
 
-class ZcChartPlotPainter : public ZcObject {
+class ZcChartPlotPainter : public ZcPlotPainter {
     ZC_DECLARE_CLASS(ZcChartPlotPainter)
 
   public:
@@ -53,34 +47,33 @@ class ZcChartPlotPainter : public ZcObject {
     // -1 when the box with the label room is fitted; 0 when the inset bounds box is taken instead.
     virtual int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                                   ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds);
-    virtual int32_t AllowsPointDrag() const { return 0; }
-    virtual int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
-                              ZcBtree& drawable);
-    virtual int32_t MapChangeCode(const ZcObject* part, int32_t code) const;
-    virtual ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) { return nullptr; }
-    virtual void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) {}
-    virtual void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) {}
+    int32_t AllowsPointDrag() const override { return 0; }
+    int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
+                      ZcBtree& drawable) override;
+    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
+    ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) override { return nullptr; }
+    void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
+    void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
     virtual const ZcBox3D* GetPlotBox3D() const { return Is3D() ? &plotBox_ : nullptr; }
     virtual void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) {}
-    virtual int32_t GetDefaultPercentBasis() const { return 4; }
+    int32_t GetDefaultPercentBasis() const override { return 4; }
     virtual const ZcBox3D* GetModelBox() const { return Is3D() ? &modelBox_ : nullptr; }
-    virtual float GetMaxAngle(const ZcChartPlot& plot) const;
+    float GetMaxAngle(const ZcChartPlot& plot) const override;
     virtual float GetPlotInset() const { return 100.0f; }
     virtual int32_t GetZGroupCount(ZcChart& chart, ZcChartPlot& plot) const;
     virtual int32_t GetZSeriesCount(ZcChart& chart, ZcChartPlot& plot) const;
     virtual int32_t GetUniformAxes(const ZcChartPlot& plot) const { return 0; }
     virtual const ZcBox3D* GetBoundsBox() const { return Is3D() ? &boundsBox_ : nullptr; }
-    virtual int32_t ResetAxes(ZcChartPlot& plot);
-    virtual int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcChartPlotPainter* previous);
-    virtual int32_t Is3D() const = 0;
-    virtual int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                              ZcChart& chart);
+    int32_t ResetAxes(ZcChartPlot& plot) override;
+    int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) override;
+    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                      ZcChart& chart) override;
     virtual void ApplyView(ZcChart& chart, float rotation, float elevation) {}
-    virtual int32_t AllowsSeriesInRows() const { return -1; }
+    int32_t AllowsSeriesInRows() const override { return -1; }
     // The chart's element tree in two passes: shapes in tree order, then every element's point labels.
     // Nothing is drawn here until the element tree reaches the painters.
-    virtual int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                                 ZcChart& chart) {
+    int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                         ZcChart& chart) override {
         return 0;
     }
     // One pass of the axes' label extents over their edges (X, Y, secondary Y, Z): non-zero when any

@@ -1,0 +1,41 @@
+// ZcPlotPainter: what a plot asks of its painter, the chart-type strategy it hands layout, drawing and
+// change translation to. The painters implement it (their base is ZcChartPlotPainter); the plot holds
+// one through this interface, so that the model never depends on the painters.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/objects/object.h"
+#include "graphics/geometry/rect.h"
+
+class ZcBtree;
+class ZcChart;
+class ZcChartDataSource;
+class ZcChartPlot;
+class ZcRenderDriverBase;
+
+class ZcPlotPainter : public ZcObject {
+  public:
+    ZcPlotPainter() = default;
+    ZcPlotPainter(const ZcPlotPainter&) = delete;
+    ZcPlotPainter& operator=(const ZcPlotPainter&) = delete;
+
+    virtual int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) = 0;
+    virtual int32_t ResetAxes(ZcChartPlot& plot) = 0;
+    virtual int32_t MapChangeCode(const ZcObject* part, int32_t code) const = 0;
+    virtual float GetMaxAngle(const ZcChartPlot& plot) const = 0;
+    virtual int32_t GetDefaultPercentBasis() const = 0;
+    virtual int32_t Is3D() const = 0;
+    virtual int32_t AllowsPointDrag() const = 0;
+    virtual int32_t AllowsSeriesInRows() const = 0;
+    // The element standing for the plot area (the caller receives one reference), or none.
+    virtual ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) = 0;
+    virtual int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
+                              ZcBtree& drawable) = 0;
+    virtual int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                              ZcChart& chart) = 0;
+    virtual int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                 ZcChart& chart) = 0;
+    virtual void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) = 0;
+    virtual void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) = 0;
+};
