@@ -18,8 +18,10 @@ void Check(bool ok) {
 
 void UsePlot(ZcChartPlot& plot) {
     Check(plot.baseThickness >= 0.0f && plot.baseThickness <= ZcChartPlot::kMaxBaseThickness);
-    Check(plot.bubbleRatio >= ZcChartPlot::kMinBubbleRatio && plot.bubbleRatio <= ZcChartPlot::kMaxBubbleRatio);
-    Check(plot.doughnutWord >= ZcChartPlot::kMinDoughnutWord && plot.doughnutWord <= ZcChartPlot::kMaxDoughnutWord);
+    Check(plot.bubbleRatio >= ZcChartPlot::kMinBubbleRatio &&
+          plot.bubbleRatio <= ZcChartPlot::kMaxBubbleRatio);
+    Check(plot.doughnutWord >= ZcChartPlot::kMinDoughnutWord &&
+          plot.doughnutWord <= ZcChartPlot::kMaxDoughnutWord);
     for (int32_t key = -1; key < 4; ++key) (void)plot.GetSubPlotSpacing(key);
     const float r = plot.NormalizeRotation(plot.View().rotation);
     Check(std::isnan(r) || (r >= 0.0f && r < 360.0f));
