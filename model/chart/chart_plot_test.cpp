@@ -196,6 +196,15 @@ TEST_F(PlotTest, NothingDrawablePaintsNotEnoughDataAndClearsTheSelection) {
     EXPECT_EQ(chart_->GetSelection(), nullptr);
 }
 
+TEST_F(PlotTest, PointDepthOfTheFixedEyeProjection) {
+    plot_->projection = 1;
+    ASSERT_EQ(chart_->AttachDrivers(), ZC_OK);
+    ZcRenderDriverBase& driver = *chart_->GetRenderDriver();
+    EXPECT_FLOAT_EQ(plot_->GetPointDepth(driver, {10000.0f, 10000.0f, -10000.0f}), 0.0f);
+    EXPECT_FLOAT_EQ(plot_->GetPointDepth(driver, {10003.0f, 10004.0f, -10000.0f}), 5.0f);
+    chart_->DetachDrivers();
+}
+
 TEST_F(PlotTest, AxisScaleTypeOutsideTheKindsIsIgnored) {
     ZcChartPlot::SetAxisScaleType(ZcAxisY, *plot_, ZcAxisScaleLog);
     EXPECT_EQ(plot_->GetAxis(ZcAxisY)->GetScaleType(), ZcAxisScaleLog);
