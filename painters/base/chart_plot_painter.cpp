@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "framework/objects/value.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
@@ -119,9 +120,20 @@ int32_t ZcChartPlotPainter::Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPain
 
 int32_t ZcChartPlotPainter::ScaleAxes(ZcChart&, ZcChartPlot& plot, ZcChartDataSource& source, ZcBtree&) {
     // The series pass their values to the axis painters through their chart methods; the X value column
-    // widens the X scale once the axis painters take values.
-    (void)plot;
-    (void)source;
+    // widens an automatic X scale.
+    const int32_t column = plot.xValueColumn;
+    ZcAxis* x = plot.GetAxis(ZcAxisX);
+    ZcAxisPainter* painter = x ? x->GetPainter() : nullptr;
+    ZcScaleInterval* interval = painter ? painter->GetInterval() : nullptr;
+    if (column < 0 || column >= source.GetSeriesCount() || !interval || x->GetFixedScale()) return ZC_OK;
+    const int32_t points = source.GetPointCount();
+    for (int32_t i = 0; i < points; ++i) {
+        const ZcValue* value = source.ValueAt(i, column);
+        double number = 0.0;
+        if (!value || value->GetNumber(number) != ZC_OK) continue;  // a missing cell widens nothing
+        x->SetNoData(0);
+        interval->ExtendRange(i, column, number);
+    }
     return ZC_OK;
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/data_grid.h"
+#include "framework/objects/double.h"
 #include "graphics/render/render_driver.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/testing/host_window.h"
+#include "model/data/chart_data_source.h"
 #include "model/scale/scale_interval.h"
 #include "model/series/series.h"
 #include "painters/base/testing/test_plot_painter.h"
@@ -169,6 +171,36 @@ TEST_F(PlotPainterTest, PointLabelScaleIsTheShareOfTheLargerEnd) {
     // Without a painter the stored ends count; both 0 leave the value.
     ZcAxis bare;
     EXPECT_DOUBLE_EQ(ZcChartPlotPainter::PointLabelScale(bare, 7.0), 7.0);
+}
+
+TEST_F(PlotPainterTest, XValueColumnWidensAnAutomaticXScale) {
+    TestPlotPainter painter;
+    const double values[] = {4.0, -2.5, 9.0, 1.0};
+    for (int32_t row = 0; row < 4; ++row) {
+        auto* v = new ZcDouble(values[row]);
+        ASSERT_EQ(grid_->SetData(row, 1, v), ZC_OK);
+        v->Release();
+    }
+    ASSERT_EQ(grid_->SetData(4, 1, nullptr), ZC_OK);  // a missing cell widens nothing
+    ZcAxis* x = plot_->GetAxis(ZcAxisX);
+    auto* axisPainter = new ZcAxisPainter;
+    auto* interval = new ZcScaleInterval;
+    axisPainter->SetInterval(interval);
+    interval->Release();
+    x->SetPainter(axisPainter);
+    axisPainter->Release();
+    ZcChartDataSource& source = *chart_->GetDataSource();
+    plot_->xValueColumn = -1;
+    ASSERT_EQ(painter.ScaleAxes(*chart_, *plot_, source, chart_->DrawableSeries()), ZC_OK);
+    EXPECT_EQ(x->GetNoData(), kZcTrue);
+    plot_->xValueColumn = 1;
+    ASSERT_EQ(painter.ScaleAxes(*chart_, *plot_, source, chart_->DrawableSeries()), ZC_OK);
+    EXPECT_EQ(x->GetNoData(), 0);
+    EXPECT_DOUBLE_EQ(interval->GetMinimum(), -2.5);
+    EXPECT_DOUBLE_EQ(interval->GetMaximum(), 9.0);
+    // A column beyond the series is no column.
+    plot_->xValueColumn = 9;
+    EXPECT_EQ(painter.ScaleAxes(*chart_, *plot_, source, chart_->DrawableSeries()), ZC_OK);
 }
 
 TEST_F(PlotPainterTest, FlatPainterHasNoBoxes) {
