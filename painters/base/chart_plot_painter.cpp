@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "framework/objects/btree.h"
 #include "framework/objects/value.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
@@ -12,6 +13,7 @@
 #include "model/data/chart_data_source.h"
 #include "model/scale/scale_interval.h"
 #include "model/series/series.h"
+#include "painters/base/element_drawing.h"
 #include "painters/edges/axis_edge.h"
 #include "zcchart/zc_status.h"
 
@@ -135,6 +137,26 @@ int32_t ZcChartPlotPainter::ScaleAxes(ZcChart&, ZcChartPlot& plot, ZcChartDataSo
         interval->ExtendRange(i, column, number);
     }
     return ZC_OK;
+}
+
+ZcObject* ZcChartPlotPainter::CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) {
+    const ZcElementDrawing& elements = ZcTheElementDrawing();
+    return elements.makeBaseElement ? elements.makeBaseElement(chart, plot) : nullptr;
+}
+
+int32_t ZcChartPlotPainter::DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                         ZcChart& chart) {
+    const ZcElementDrawing& d = ZcTheElementDrawing();
+    ZcBtree& tree = chart.Elements();
+    ZcPosition at = nullptr;
+    for (ZcObject* e = tree.GetHead(&at); e; e = tree.GetNext(&at)) {
+        if (d.beginDraw && d.beginDraw(*e, driver, plot) != 0) continue;
+        if (d.draw) d.draw(*e, driver, inner);
+        if (d.endDraw) d.endDraw(*e, driver, plot);
+    }
+    if (!d.drawLabels) return 0;
+    for (ZcObject* e = tree.GetHead(&at); e; e = tree.GetNext(&at)) d.drawLabels(*e, driver, inner);
+    return 0;
 }
 
 double ZcChartPlotPainter::PointLabelScale(const ZcAxis& axis, double scaleValue) {

@@ -51,7 +51,7 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
                       ZcBtree& drawable) override;
     int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
-    ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) override { return nullptr; }
+    ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
     void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
     virtual const ZcBox3D* GetPlotBox3D() const { return Is3D() ? &plotBox_ : nullptr; }
@@ -70,12 +70,10 @@ class ZcChartPlotPainter : public ZcPlotPainter {
                       ZcChart& chart) override;
     virtual void ApplyView(ZcChart& chart, float rotation, float elevation) {}
     int32_t AllowsSeriesInRows() const override { return -1; }
-    // The chart's element tree in two passes: shapes in tree order, then every element's point labels.
-    // Nothing is drawn here until the element tree reaches the painters.
+    // The chart's element tree in two passes, each in tree order (farthest first): the shapes, then every
+    // element's point labels, so that all labels lie above all shapes.
     int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                         ZcChart& chart) override {
-        return 0;
-    }
+                         ZcChart& chart) override;
     // One pass of the axes' label extents over their edges (X, Y, secondary Y, Z): non-zero when any
     // extent grew. Nothing grows until the axes measure their labels.
     virtual int32_t ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartDataSource& source,
