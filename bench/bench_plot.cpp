@@ -1,16 +1,21 @@
 // The plot: the axis layout loop of a typical chart (the passes it takes are reported as a counter)
-// against fitting the plot box once; and grouping 1000 series against copying their columns alone.
+// against fitting the plot box once; grouping 1000 series against copying their columns alone; and
+// 10 000 elements put into the element tree and drawn in both passes through the chart's drivers, against
+// the same rectangles drawn from a plain vector.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
+#include "framework/objects/btree.h"
 #include "graphics/render/render_driver.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/plot/series_grouping.h"
+#include "painters/base/element_drawing.h"
 #include "painters/base/testing/test_plot_painter.h"
 #include "zcchart/zcchart.h"
 
@@ -108,5 +113,69 @@ void BM_SeriesGrouping_Baseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(in.size()));
 }
 BENCHMARK(BM_SeriesGrouping_Baseline);
+
+constexpr int kElements = 10000;
+
+class DepthElement : public ZcObject {
+  public:
+    explicit DepthElement(int32_t i) : id(i), depth(static_cast<float>((i * 7919) % kElements)) {}
+    ZcObject* NewInstance() const override { return nullptr; }
+    int32_t Compare(const ZcObject* other) const override {
+        const auto* o = static_cast<const DepthElement*>(other);
+        if (depth != o->depth) return depth > o->depth ? -1 : 1;
+        return id < o->id ? -1 : (id > o->id ? 1 : 0);
+    }
+    ZcRectF Cell() const {
+        const float x = static_cast<float>((id % 100) * 100);
+        const float y = static_cast<float>((id / 100) * 70);
+        return {{x, y}, {x + 90, y + 60}};
+    }
+    int32_t id;
+    float depth;
+};
+
+void DrawCell(ZcRenderDriverBase& driver, const ZcRectF& cell) {
+    driver.DrawRectangle(cell, ZcBrush(ZcColor(40, 90, 200)), ZcDefaultPen);
+}
+
+void BM_ElementTreeDraw_Ours(benchmark::State& state) {
+    LaidOutChart c;
+    const ZcElementDrawing saved = ZcTheElementDrawing();
+    ZcTheElementDrawing().draw = [](ZcObject& e, ZcRenderDriverBase& driver, const ZcRectF&) {
+        DrawCell(driver, static_cast<DepthElement&>(e).Cell());
+    };
+    ZcTheElementDrawing().drawLabels = [](ZcObject& e, ZcRenderDriverBase& driver, const ZcRectF&) {
+        benchmark::DoNotOptimize(&e);
+        benchmark::DoNotOptimize(&driver);
+    };
+    ZcRenderDriverBase& driver = *c.chart->GetRenderDriver();
+    ZcBtree& tree = c.chart->Elements();
+    for (auto _ : state) {
+        tree.RemoveAll();
+        for (int i = 0; i < kElements; ++i) {
+            auto* e = new (std::nothrow) DepthElement(i);
+            tree.Add(e, nullptr);
+            e->Release();
+        }
+        c.painter->DrawElements(driver, c.inner, *c.chart->GetPlot(), *c.chart);
+    }
+    tree.RemoveAll();
+    ZcTheElementDrawing() = saved;
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+BENCHMARK(BM_ElementTreeDraw_Ours)->Unit(benchmark::kMillisecond);
+
+void BM_ElementTreeDraw_Baseline(benchmark::State& state) {
+    LaidOutChart c;
+    ZcRenderDriverBase& driver = *c.chart->GetRenderDriver();
+    std::vector<DepthElement> cells;
+    for (auto _ : state) {
+        cells.clear();
+        for (int i = 0; i < kElements; ++i) cells.emplace_back(i);
+        for (const DepthElement& e : cells) DrawCell(driver, e.Cell());
+    }
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+BENCHMARK(BM_ElementTreeDraw_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
