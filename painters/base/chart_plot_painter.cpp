@@ -159,6 +159,34 @@ int32_t ZcChartPlotPainter::DrawElements(ZcRenderDriverBase& driver, const ZcRec
     return 0;
 }
 
+int32_t ZcChartPlotPainter::HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
+                                                 const ZcPoint& mouse, int32_t& point,
+                                                 int32_t tolerance) const {
+    const ZcElementDrawing& d = ZcTheElementDrawing();
+    if (!d.dataSeries || !d.hitTestHandles) return 0;
+    ZcBtree& tree = chart.Elements();
+    ZcPosition at = nullptr;
+    for (ZcObject* e = tree.GetHead(&at); e; e = tree.GetNext(&at)) {
+        int32_t index = -1;
+        if (d.dataSeries(*e, index) != &series) continue;
+        if (const int32_t hit = d.hitTestHandles(*e, driver, mouse, point, tolerance)) return hit;
+    }
+    return 0;
+}
+
+void ZcChartPlotPainter::GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
+                                               int32_t point, ZcPointFList& out) {
+    const ZcElementDrawing& d = ZcTheElementDrawing();
+    if (!d.dataSeries || !d.getHandlePoints) return;
+    ZcBtree& tree = chart.Elements();
+    ZcPosition at = nullptr;
+    for (ZcObject* e = tree.GetHead(&at); e; e = tree.GetNext(&at)) {
+        int32_t index = -1;
+        if (d.dataSeries(*e, index) != &series) continue;
+        if (point < 0 || index < 0 || index == point) d.getHandlePoints(*e, driver, point, out);
+    }
+}
+
 double ZcChartPlotPainter::PointLabelScale(const ZcAxis& axis, double scaleValue) {
     if (axis.GetScaleType() == kPercentScale) return scaleValue;
     double low = axis.GetMinimum();

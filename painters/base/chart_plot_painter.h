@@ -15,6 +15,8 @@ class ZcAxis;
 class ZcAxisEdge;
 class ZcAxisPainter;
 class ZcSeries;
+struct ZcPoint;
+class ZcSeries;
 struct ZcAxisEdgeBoxes;
 
 class ZcChartPlotPainter : public ZcPlotPainter {
@@ -78,6 +80,14 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     // extent grew. Nothing grows until the axes measure their labels.
     virtual int32_t ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartDataSource& source,
                                        ZcAxisEdge* const* edges, int32_t fitted);
+
+    // Walks the data elements of the series until one answers a hit on its handles; that answer, or 0.
+    int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
+                                 const ZcPoint& mouse, int32_t& point, int32_t tolerance) const;
+    // The handle points of the series' data elements at the point index (all of them when either index
+    // is below 0).
+    virtual void GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
+                                       int32_t point, ZcPointFList& out);
 
     // The percent figure of a point label: the scale value over the larger end of the value axis, unless
     // the axis is a percent axis or that end is 0.

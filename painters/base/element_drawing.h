@@ -1,6 +1,7 @@
-// ZcElementDrawing: what the plot painters ask of the entries of a chart's element tree. The element
-// classes sit above the painters, so they install these operations when they load; until then the
-// painters make no base element and an entry draws nothing.
+// ZcElementDrawing: what the plot painters ask of the entries of a chart's element tree: drawing, the
+// base element, and the series, point and handles of data elements. The element classes sit above the
+// painters, so they install these operations when they load; until then the painters make no base
+// element, an entry draws nothing and no entry is a data element.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 class ZcChart;
 class ZcChartPlot;
 class ZcObject;
+class ZcPointFList;
 class ZcRenderDriverBase;
+class ZcSeries;
+struct ZcPoint;
 
 struct ZcElementDrawing {
     // Non-zero skips the element's shape (Draw and EndDraw).
@@ -20,6 +24,13 @@ struct ZcElementDrawing {
     void (*drawLabels)(ZcObject& element, ZcRenderDriverBase& driver, const ZcRectF& inner) = nullptr;
     // A new element standing for the plot area (the caller receives one reference), or none.
     ZcObject* (*makeBaseElement)(ZcChart& chart, ZcChartPlot& plot) = nullptr;
+    // The series of a data element with its point index; none for every other entry.
+    ZcSeries* (*dataSeries)(ZcObject& element, int32_t& point) = nullptr;
+    // Non-zero, with the point index, when the mouse point lies within the tolerance of a handle.
+    int32_t (*hitTestHandles)(ZcObject& element, ZcRenderDriverBase& driver, const ZcPoint& mouse,
+                              int32_t& point, int32_t tolerance) = nullptr;
+    void (*getHandlePoints)(ZcObject& element, ZcRenderDriverBase& driver, int32_t point,
+                            ZcPointFList& out) = nullptr;
 };
 
 ZcElementDrawing& ZcTheElementDrawing();

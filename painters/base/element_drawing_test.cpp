@@ -12,6 +12,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/testing/host_window.h"
+#include "model/series/series.h"
 #include "painters/base/testing/test_plot_painter.h"
 #include "zcchart/zc_status.h"
 
@@ -20,7 +21,8 @@ namespace {
 // An element of the tree: the farther (greater depth) first, ties by id.
 class TestElement : public ZcObject {
   public:
-    TestElement(float d, int32_t i) : depth(d), id(i) {}
+    TestElement(float d, int32_t i, ZcSeries* s = nullptr, int32_t p = -1)
+        : depth(d), id(i), series(s), point(p) {}
     ZcObject* NewInstance() const override { return nullptr; }
     int32_t Compare(const ZcObject* other) const override {
         const auto* o = static_cast<const TestElement*>(other);
@@ -29,6 +31,8 @@ class TestElement : public ZcObject {
     }
     float depth;
     int32_t id;
+    ZcSeries* series;  // set on data elements
+    int32_t point;
 };
 
 std::vector<std::string> theLog;
@@ -53,6 +57,22 @@ class RecordedDrawing {
         d.endDraw = [](ZcObject& e, ZcRenderDriverBase&, ZcChartPlot&) { theLog.push_back(Name(e, "end")); };
         d.drawLabels = [](ZcObject& e, ZcRenderDriverBase&, const ZcRectF&) {
             theLog.push_back(Name(e, "labels"));
+        };
+        d.dataSeries = [](ZcObject& e, int32_t& point) -> ZcSeries* {
+            point = static_cast<TestElement&>(e).point;
+            return static_cast<TestElement&>(e).series;
+        };
+        // An element answers a hit when the mouse x names its id.
+        d.hitTestHandles = [](ZcObject& e, ZcRenderDriverBase&, const ZcPoint& mouse, int32_t& point,
+                              int32_t) -> int32_t {
+            const auto& t = static_cast<TestElement&>(e);
+            theLog.push_back(Name(e, "hit"));
+            if (mouse.x != t.id) return 0;
+            point = t.point;
+            return 9;
+        };
+        d.getHandlePoints = [](ZcObject& e, ZcRenderDriverBase&, int32_t, ZcPointFList&) {
+            theLog.push_back(Name(e, "handles"));
         };
         d.makeBaseElement = [](ZcChart&, ZcChartPlot&) -> ZcObject* {
             return new (std::nothrow) TestElement(0, 0);
@@ -85,8 +105,8 @@ class ElementDrawingTest : public charttest::HostWindows {
         chart_->Release();
         HostWindows::TearDown();
     }
-    void Add(float depth, int32_t id) {
-        auto* e = new TestElement(depth, id);
+    void Add(float depth, int32_t id, ZcSeries* series = nullptr, int32_t point = -1) {
+        auto* e = new TestElement(depth, id, series, point);
         ASSERT_EQ(chart_->Elements().Add(e, nullptr), ZC_OK);
         e->Release();
     }
@@ -121,6 +141,32 @@ TEST_F(ElementDrawingTest, LayoutPutsTheBaseElementInTheTreeAndPaintDrawsIt) {
     chart_->DetachDrivers();
     const std::vector<std::string> expected = {"begin0", "draw0", "end0", "labels0"};
     EXPECT_EQ(theLog, expected);
+}
+
+TEST_F(ElementDrawingTest, HandlesComeFromTheSeriesDataElementsOnly) {
+    ZcSeries* a = chart_->GetSeries(0);
+    ZcSeries* b = chart_->GetSeries(1);
+    Add(3.0f, 1, a, 0);
+    Add(2.0f, 2, b, 0);
+    Add(1.0f, 3, a, 1);
+    Add(0.5f, 4);  // not a data element
+    ZcRenderDriverBase& driver = *chart_->GetRenderDriver();
+    int32_t point = -1;
+    EXPECT_EQ(painter_->HitTestSeriesHandles(driver, *chart_, *a, ZcPoint(3, 0), point, 3), 9);
+    EXPECT_EQ(point, 1);
+    EXPECT_EQ(theLog, (std::vector<std::string>{"hit1", "hit3"}));
+    theLog.clear();
+    point = -1;
+    EXPECT_EQ(painter_->HitTestSeriesHandles(driver, *chart_, *a, ZcPoint(2, 0), point, 3), 0);
+    EXPECT_EQ(point, -1);
+
+    ZcPointFList out;
+    theLog.clear();
+    painter_->GetSeriesHandlePoints(driver, *chart_, *a, 1, out);
+    EXPECT_EQ(theLog, (std::vector<std::string>{"handles3"}));
+    theLog.clear();
+    painter_->GetSeriesHandlePoints(driver, *chart_, *a, -1, out);
+    EXPECT_EQ(theLog, (std::vector<std::string>{"handles1", "handles3"}));
 }
 
 TEST_F(ElementDrawingTest, NothingInstalledDrawsNothing) {
