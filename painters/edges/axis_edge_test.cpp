@@ -68,6 +68,29 @@ TEST(AxisEdge, FlatPlacesLabelsOutsideTheBox) {
     EXPECT_FLOAT_EQ(z.GetLength(), 0.0f);
 }
 
+// The planes stand at the edge's origin and title point and run along the axis.
+TEST(AxisEdge, PlanesStandAtTheOriginAndTitle) {
+    Boxes b;
+    ZcAxisEdge x(b.Edges());
+    x.Orient(0, 0, 0.0f, 0.0f);
+    ZcTransform3D axis, title, grid;
+    int32_t face = -1;
+    x.GetAxisPlane(axis, face);
+    x.GetTitlePlane(title, face);
+    x.GetGridPlane(grid, face);
+    const ZcPoint3D o = axis.TransformPoint({0, 0, 0});
+    EXPECT_FLOAT_EQ(o.x, 100.0f);
+    EXPECT_FLOAT_EQ(o.y, 200.0f);
+    EXPECT_FLOAT_EQ(o.z, 300.0f);
+    const ZcPoint3D along = axis.TransformPoint({10, 0, 0});
+    EXPECT_FLOAT_EQ(along.x, 110.0f);
+    EXPECT_FLOAT_EQ(along.y, 200.0f);
+    const ZcPoint3D t = title.TransformPoint({0, 0, 0});
+    EXPECT_FLOAT_EQ(t.y, 20.0f);  // the title stands on the layout copy's low y
+    const ZcPoint3D g = grid.TransformPoint({0, 0, 0});
+    EXPECT_FLOAT_EQ(g.z, 300.0f);
+}
+
 // The edge points at the box: moving the box moves the axis without a new placement.
 TEST(AxisEdge, FollowsTheBox) {
     Boxes b;
