@@ -16,6 +16,7 @@
 #include "model/plot/plot_painter.h"
 #include "model/plot/series_grouping.h"
 #include "model/scale/scale_interval.h"
+#include "model/series/chart_method.h"
 #include "model/series/series.h"
 #include "support/sat_math.h"
 #include "zcchart/zc_status.h"
@@ -29,8 +30,8 @@ bool HasPoints(const ZcChart& chart) {
 }
 }  // namespace
 
-int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t, ZcArray& series, ZcBtree& drawable,
-                                 int32_t& clusters, int32_t& clusteredGroups) {
+int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t chartType, ZcArray& series,
+                                 ZcBtree& drawable, int32_t& clusters, int32_t& clusteredGroups) {
     xValueColumn = -1;
     drawable.RemoveAll();
     std::vector<ZcSeries*> ordered;
@@ -43,16 +44,33 @@ int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t, ZcArray& se
     // A series without a chart method counts as one value per point, never stacked or clustered.
     std::vector<ZcGroupingInput> in(ordered.size());
     for (size_t i = 0; i < ordered.size(); ++i) {
-        in[i].dataColumn = ordered[i]->GetNumber();
-        in[i].excluded = ordered[i]->excluded;
-        in[i].order = ordered[i]->position;
+        const ZcSeries& s = *ordered[i];
+        ZcGroupingInput& g = in[i];
+        g.dataColumn = s.GetNumber();
+        g.valuesPerPoint = s.GetValuesPerPoint();
+        g.excluded = s.excluded;
+        g.order = s.position;
+        const int32_t type = s.GetSeriesType(chartType);
+        g.referenceLine = type == ZcSeriesRefLine3D || type == ZcSeriesRefLine2D ? kZcTrue : 0;
+        if (const ZcChartMethod* m = s.GetMethod()) {
+            g.methodExcludes = m->ExcludesSeries();
+            g.canStack = m->CanStack();
+            g.stacksSignedValues = m->StacksSignedValues();
+            g.flagsMissingPoints = m->FlagsMissingPoints();
+            g.clustered = m->IsClustered();
+        }
     }
     ZcSeriesGrouping grouping;
     grouping.Group(in, source.GetSeriesCount());
 
+    constexpr int32_t kGroupBits = ZcSeriesGrouping::kSignedBit | ZcSeriesGrouping::kMissingBit;
     int32_t status = ZC_OK;
     for (const ZcGroupedSeries& g : grouping.drawable) {
-        const int32_t added = drawable.Add(ordered[static_cast<size_t>(g.series)], nullptr);
+        ZcSeries& s = *ordered[static_cast<size_t>(g.series)];
+        s.clusterIndex = g.clusterIndex;
+        s.clusteredGroup = g.clusteredGroup;
+        s.drawFlags = (s.drawFlags & ~kGroupBits) | g.drawFlagBits;
+        const int32_t added = drawable.Add(&s, nullptr);
         if (added != ZC_OK && status == ZC_OK) status = added;
     }
     seriesColumns_ = grouping.columns;
@@ -70,8 +88,13 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
         base->Release();
     }
     painter_->ResetAxes(*this);
-    // Series without a method (or whose method draws bars or steps) count categories between ticks.
-    const int32_t onTick = chart.DrawableSeries().GetCount() == 0 ? kZcTrue : 0;
+    // Series without a method, or whose method draws bars or steps, count categories between ticks.
+    int32_t onTick = kZcTrue;
+    ZcPosition at = nullptr;
+    for (ZcObject* o = chart.DrawableSeries().GetHead(&at); o; o = chart.DrawableSeries().GetNext(&at)) {
+        const ZcChartMethod* m = static_cast<ZcSeries*>(o)->GetMethod();
+        if (!m || m->axisFlag == 0) onTick = 0;
+    }
     for (ZcAxis* axis : axes_)
         if (axis) axis->SetOnTickMark(onTick);
     for (ZcAxis* axis : axes_) {

@@ -176,6 +176,12 @@ TEST_F(PlotTest, GroupingDropsExcludedSeries) {
     EXPECT_EQ(chart_->DrawableSeries().GetCount(), 3);
     EXPECT_EQ(plot_->GetSeriesColumns(), (std::vector<int32_t>{0, 2, 3}));
     EXPECT_EQ(chart_->clusterCount, 3);
+    // The drawn series take their clusters in drawing order; each lone group sets both draw-flag bits.
+    const int32_t drawn[] = {0, 2, 3};
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(chart_->GetSeries(drawn[i])->clusterIndex, i);
+        EXPECT_EQ(chart_->GetSeries(drawn[i])->drawFlags & 3, 3);
+    }
 }
 
 TEST_F(PlotTest, NothingDrawablePaintsNotEnoughDataAndClearsTheSelection) {
