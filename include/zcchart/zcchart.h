@@ -59,5 +59,6 @@ ZCCH_API HWND WINAPI ZcChGetHWND(ZcChHandle chart);
 #endif
 
 #include "zcchart/zcchart_data.h"
+#include "zcchart/zcchart_picture.h"
 
 #endif

@@ -90,6 +90,9 @@ class ZcChart : public ZcWindow {
     void OnKey(int32_t key) override;
     void LoadCursors(ZcApplication* application) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The whole chart as a metafile on the clipboard, whatever part is selected; 1500 when the clipboard
+    // cannot take it.
+    int32_t Copy() override;
 
     int32_t Draw(const ZcRect& update) override;
     // The focus frame, drawn in the not-xor mode: drawing it again removes it.
