@@ -153,6 +153,16 @@ int32_t WINAPI ZcChSetPrintInformation(ZcChHandle handle, const ZcChPrintInforma
     return ZC_OK;
 }
 
+int32_t WINAPI ZcChPrint(ZcChHandle handle) {
+    return ZcChPrintCopies(handle, 1);
+}
+
+int32_t WINAPI ZcChPrintCopies(ZcChHandle handle, int32_t copies) {
+    ZcChart* chart = nullptr;
+    const int32_t status = LookupChart(handle, &chart);
+    return status == ZC_OK ? chart->Print(copies) : status;
+}
+
 int32_t WINAPI ZcChGetChartTwips(ZcChHandle handle, SIZE* size) {
     ZcChart* chart = nullptr;
     const int32_t status = LookupChart(handle, &chart);

@@ -4,14 +4,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
+#include "framework/app/application_testhooks.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "graphics/pictures/pict.h"
 #include "graphics/pictures/picture_services.h"
 #include "model/chart/chart.h"
 #include "model/chart/testing/host_window.h"
+#include "platform/gdi/gdi_testhooks.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zcchart.h"
@@ -242,6 +245,79 @@ TEST_F(PictureExports, PrintInformationAndChartTwips) {
     EXPECT_EQ(ZcChGetChartTwips(h, &size), ZC_OK);
     EXPECT_EQ(size.cx, 7199);
     EXPECT_EQ(size.cy, 1500);
+}
+
+// The colour of a page pixel at a fraction of its width and height, through pdftoppm at 20 dpi; false
+// when the tool is missing.
+bool PagePixel(const std::string& pdf, double fx, double fy, int rgb[3]) {
+    if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) return false;
+    const std::string ppm = ::testing::TempDir() + "page";
+    if (std::system(("pdftoppm -r 20 -singlefile '" + pdf + "' '" + ppm + "'").c_str()) != 0) return false;
+    std::ifstream in(ppm + ".ppm", std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    in >> magic >> width >> height >> maximum;
+    in.get();
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::remove((ppm + ".ppm").c_str());
+    const std::size_t at =
+        3 * (static_cast<std::size_t>(fy * height) * width + static_cast<std::size_t>(fx * width));
+    if (magic != "P6" || at + 2 >= bytes.size()) return false;
+    for (int i = 0; i < 3; ++i) rgb[i] = static_cast<unsigned char>(bytes[at + i]);
+    return true;
+}
+
+// Records the chart's text length type at every notice the chart sends its dependents.
+class LengthTypeWatch : public ZcObject {
+  public:
+    explicit LengthTypeWatch(ZcChart* chart) : chart_(chart) { Attach(chart); }
+    ~LengthTypeWatch() override { Detach(chart_); }
+    void Update(ZcObject*, int32_t, ZcNoticeData) override { seen.push_back(chart_->textLengthType); }
+    std::vector<int32_t> seen;
+
+  private:
+    ZcChart* chart_;
+};
+
+TEST_F(PictureExports, PrintedPageIsPlacedByThePrintRecord) {
+    const ZcChHandle h = New(288, 216);  // 3 x 2.25 inches
+    ZcChart* chart = ChartOf(h);
+    chart->PrintInfo().sizeMode = 1;
+    chart->PrintInfo().orientation = 0;
+    {
+        LengthTypeWatch watch(chart);
+        ASSERT_EQ(ZcChPrint(h), ZC_OK);
+        EXPECT_EQ(watch.seen, std::vector<int32_t>{0});
+    }
+    const std::string pdf = pl::gdi::testing::LastSpoolFile();
+    // Best fit of 3 x 2.25 inches in the 7.5 x 10 inch margin rectangle of a letter page scales by 2.5:
+    // the chart reaches the left margin and is centred from 2.69 to 8.31 inches down.
+    int left[3] = {}, above[3] = {}, margin[3] = {};
+    const bool checked = PagePixel(pdf, 0.07, 0.3, left) && PagePixel(pdf, 0.5, 0.2, above) &&
+                         PagePixel(pdf, 0.03, 0.5, margin);
+    std::remove(pdf.c_str());
+    if (checked) {
+        const int green[3] = {0, 128, 0}, white[3] = {255, 255, 255};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(left[i], green[i], 3) << i;
+            EXPECT_NEAR(above[i], white[i], 3) << i;
+            EXPECT_NEAR(margin[i], white[i], 3) << i;
+        }
+    }
+
+    // Laid out to the page: text length type 1 while printing, restored after.
+    chart->PrintInfo().layOutToPage = 1;
+    const ZcRectF bounds = chart->GetBounds();
+    {
+        LengthTypeWatch watch(chart);
+        ASSERT_EQ(ZcChPrintCopies(h, 2), ZC_OK);
+        EXPECT_EQ(watch.seen, (std::vector<int32_t>{1, 0}));
+    }
+    EXPECT_EQ(chart->textLengthType, 0);
+    EXPECT_EQ(chart->GetBounds().p2.x, bounds.p2.x);
+    std::remove(pl::gdi::testing::LastSpoolFile().c_str());
+    EXPECT_EQ(ZcChPrint(0xDEAD), ZC_E_NOCHART);
+    zc::testing::ResetDefaultPrinter();
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ ZCCH_API int32_t WINAPI ZcChEditPaste(ZcChHandle chart);
 ZCCH_API int32_t WINAPI ZcChGetPrintInformation(ZcChHandle chart, ZcChPrintInformation* info);
 /* Size modes outside 0-2 and orientations outside 0-1 become 0. */
 ZCCH_API int32_t WINAPI ZcChSetPrintInformation(ZcChHandle chart, const ZcChPrintInformation* info);
+/* Prints the chart on the default printer, one copy or the number given, placed by the print record;
+ * 1500 when the printer or the job cannot be had. */
+ZCCH_API int32_t WINAPI ZcChPrint(ZcChHandle chart);
+ZCCH_API int32_t WINAPI ZcChPrintCopies(ZcChHandle chart, int32_t copies);
 /* The chart rectangle's width and height in twips. */
 ZCCH_API int32_t WINAPI ZcChGetChartTwips(ZcChHandle chart, SIZE* size);
 

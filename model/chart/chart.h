@@ -116,6 +116,8 @@ class ZcChart : public ZcWindow {
     // A new bitmap (kinds 1, 3) or metafile (2, 4) picture of the chart; 1004 for another kind.
     int32_t RenderPicture(ZcPict** out, int32_t kind, int32_t options);
     int32_t WritePicture(const char* path, int32_t kind, int32_t options);
+    // One page on the default printer, placed by the print record.
+    int32_t Print(int32_t copies);
     void SetPictureView(const ZcPoint& resolution);
     void DrawFocusFrame();
     // A chart point in window device units.
