@@ -163,6 +163,12 @@ int32_t WINAPI ZcChPrintCopies(ZcChHandle handle, int32_t copies) {
     return status == ZC_OK ? chart->Print(copies) : status;
 }
 
+int32_t WINAPI ZcChPrintSetup(ZcChHandle handle) {
+    ZcChart* chart = nullptr;
+    const int32_t status = LookupChart(handle, &chart);
+    return status == ZC_OK ? chart->OnPrintSetup() : status;
+}
+
 int32_t WINAPI ZcChGetChartTwips(ZcChHandle handle, SIZE* size) {
     ZcChart* chart = nullptr;
     const int32_t status = LookupChart(handle, &chart);

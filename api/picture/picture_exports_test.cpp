@@ -14,6 +14,7 @@
 #include "graphics/pictures/picture_services.h"
 #include "model/chart/chart.h"
 #include "model/chart/testing/host_window.h"
+#include "model/libraries/chart_ui_testhooks.h"
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
@@ -317,6 +318,45 @@ TEST_F(PictureExports, PrintedPageIsPlacedByThePrintRecord) {
     EXPECT_EQ(chart->GetBounds().p2.x, bounds.p2.x);
     std::remove(pl::gdi::testing::LastSpoolFile().c_str());
     EXPECT_EQ(ZcChPrint(0xDEAD), ZC_E_NOCHART);
+    zc::testing::ResetDefaultPrinter();
+}
+
+TEST_F(PictureExports, PrintSetupKeepsTheEditOnlyWithAPrintRequest) {
+    const ZcChHandle h = New(100, 80);
+    ZcChart* chart = ChartOf(h);
+    ZcChPrintInformation edited{};
+    chart->PrintInfo().Get(edited);
+    edited.sizeMode = 2;
+    struct Case {
+        int32_t answer, result, request;
+        int32_t status, sizeMode;
+        bool prints;
+    } cases[] = {
+        {0, 2, 0, ZC_OK, 0, false},                // cancelled
+        {0, 1, 0, ZC_OK, 0, false},                // OK without the print request
+        {ZC_E_RANGE, 1, 1, ZC_E_RANGE, 0, false},  // the entry's error
+        {0, 1, 1, ZC_OK, 2, true},                 // OK and print: the record is kept
+    };
+    for (const Case& c : cases) {
+        chartui::testing::PrintTab() = {};
+        auto& script = chartui::testing::PrintTab();
+        script.answer = c.answer;
+        script.result = c.result;
+        script.request = c.request;
+        script.edit = true;
+        script.edited = edited;
+        const std::string before = pl::gdi::testing::LastSpoolFile();
+        EXPECT_EQ(ZcChPrintSetup(h), c.status);
+        EXPECT_EQ(chart->PrintInfo().sizeMode, c.sizeMode);
+        ASSERT_EQ(script.calls.size(), 1u);
+        EXPECT_EQ(script.calls[0].chart, h);
+        EXPECT_EQ(script.calls[0].parent, host_);
+        EXPECT_EQ(script.calls[0].page, 0);
+        EXPECT_EQ(script.calls[0].record.orientation, 1);
+        EXPECT_EQ(pl::gdi::testing::LastSpoolFile() != before, c.prints);
+    }
+    std::remove(pl::gdi::testing::LastSpoolFile().c_str());
+    chartui::testing::PrintTab() = {};
     zc::testing::ResetDefaultPrinter();
 }
 

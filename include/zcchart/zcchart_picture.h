@@ -60,6 +60,9 @@ ZCCH_API int32_t WINAPI ZcChSetPrintInformation(ZcChHandle chart, const ZcChPrin
  * 1500 when the printer or the job cannot be had. */
 ZCCH_API int32_t WINAPI ZcChPrint(ZcChHandle chart);
 ZCCH_API int32_t WINAPI ZcChPrintCopies(ZcChHandle chart, int32_t copies);
+/* The print set-up dialog: the edited print record is kept, and the chart printed, only when the user
+ * confirms with a print request. */
+ZCCH_API int32_t WINAPI ZcChPrintSetup(ZcChHandle chart);
 /* The chart rectangle's width and height in twips. */
 ZCCH_API int32_t WINAPI ZcChGetChartTwips(ZcChHandle chart, SIZE* size);
 

@@ -118,6 +118,8 @@ class ZcChart : public ZcWindow {
     int32_t WritePicture(const char* path, int32_t kind, int32_t options);
     // One page on the default printer, placed by the print record.
     int32_t Print(int32_t copies);
+    // The print tab dialog through the formatting-dialog bridge; prints when the user asks to.
+    int32_t OnPrintSetup();
     void SetPictureView(const ZcPoint& resolution);
     void DrawFocusFrame();
     // A chart point in window device units.

@@ -6,10 +6,12 @@
 #include "graphics/text/tx_gdi2.h"
 #include "model/chart/chart.h"
 #include "model/chart/print_geometry.h"
+#include "model/libraries/chart_ui_dll.h"
 #include "support/constants.h"
 #include "support/error.h"
 #include "support/sat_math.h"
 #include "zcchart/zc_status.h"
+#include "zcwin/user.h"
 
 int32_t ZcChart::Print(int32_t copies) {
     ZcDsGdi2* printer = ZcCreatePrintDriver();
@@ -61,4 +63,20 @@ int32_t ZcChart::Print(int32_t copies) {
     delete temporary;
     delete printer;
     return status;
+}
+
+int32_t ZcChart::OnPrintSetup() {
+    ChartUiDLL* bridge = ChartUiDLL::AcquireShared();
+    if (!bridge) return ZcError(ZC_E_FACILITY);
+    bridge->FillBuiltIns();
+    ZcChPrintInformation record{};
+    printInfo_.Get(record);
+    int32_t result = 0, request = 0, copies = 1;
+    const int32_t status = bridge->UiChPrintTabDlgMgr(GetHwnd(), static_cast<uint32_t>(handle_), &record, 0,
+                                                      &result, &request, &copies);
+    bridge->Release();
+    if (status != ZC_OK) return status;
+    if (result != IDOK || !request) return ZC_OK;
+    printInfo_.Set(record);
+    return Print(copies);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/libraries/chart_ui_dll.h"
 #include "platform/testhooks.h"
 #include "zcchart/zc_status.h"
 
@@ -67,6 +68,30 @@ TEST_F(RunTimeWrapper, AnAbstractClassMakesNothing) {
     EXPECT_EQ(ZcDynamicLinkLibrary::Acquire(holder, ZcDynamicLinkLibrary::ClassInfo), nullptr);
     EXPECT_EQ(ZcDynamicLinkLibrary::Acquire(holder, ZcObject::ClassInfo), nullptr);
     EXPECT_EQ(holder, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormattingBridge, SharedAndFilledWithTheBuiltInsOnlyWhileInvalid) {
+    ChartUiDLL* bridge = ChartUiDLL::AcquireShared();
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(bridge->IsValid(), 0);
+    EXPECT_EQ(bridge->GetEntry(ChartUiDLL::kPrintTab), nullptr);
+    // Without the library nothing loads and the table stays empty.
+    EXPECT_EQ(bridge->Load(), ZC_E_CANNOTOPEN);
+    int32_t result = 0, request = 0, copies = 0;
+    ZcChPrintInformation record{};
+    EXPECT_EQ(bridge->UiChPrintTabDlgMgr(nullptr, 1, &record, 0, &result, &request, &copies), ZC_E_FACILITY);
+    bridge->FillBuiltIns();
+    EXPECT_EQ(bridge->IsValid(), -1);
+    EXPECT_EQ(bridge->GetEntry(ChartUiDLL::kPrintTab), ChartUiDLL::BuiltInEntries()[ChartUiDLL::kPrintTab]);
+    ChartUiDLL* again = ChartUiDLL::AcquireShared();
+    EXPECT_EQ(again, bridge);
+    again->Release();
+    bridge->Release();
+    EXPECT_EQ(ChartUiDLL::Holder(), nullptr);
 }
 
 }  // namespace
