@@ -1,0 +1,83 @@
+// ZcCategoryAxis: the painter of an axis whose positions are category numbers (the data rows, or the
+// series on a 3D plot's depth axis). It counts the label levels and categories of the data, places each
+// category in the middle of its division (or on a tick), thins labels out by a label frequency when they
+// do not fit, and keeps the largest label extents per level. ZcZClusteredAxis is the depth axis of the
+// z-clustered 3D bar plot: one level of series labels.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/axis/axis_painter.h"
+
+class ZcCategoryAxis : public ZcAxisPainter {
+    ZC_DECLARE_CLASS(ZcCategoryAxis)
+
+  public:
+    static constexpr int32_t kCategoryLabels = 0;
+    static constexpr int32_t kSeriesLabels = 1;
+    static constexpr float kLabelGap = 60.0f;  // twips between packed labels
+    static constexpr int32_t kTypeNameId = 5486;
+
+    ZcCategoryAxis() = default;
+
+    // ZcObject
+    ZcObject* Clone() const override;  // its own copy of the extents and the display order
+    ZcObject* NewInstance() const override;
+
+    // ZcAxisPainter
+    void DrawGridLine(ZcAxisTick& tick) override;
+    void DrawLineAndTicks(ZcRenderDriverBase&, ZcAxis&) override {}
+    void DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source) override;
+    int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
+    int32_t GetScaleKind() const override { return kCategory; }
+    int32_t GetDefaultTickStyle() const override { return 3; }
+    int32_t GetLabelLevelCount(const ZcAxis& axis, const ZcChartDataSource* source) const override;
+    float ValueToPosition(const ZcAxis& axis, double value) const override;
+    float CategoryToPosition(const ZcAxis& axis, double category) const override;
+    void CommitScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                     ZcAxisPlace& place) override;
+    void SetMinorCount(int32_t) override;
+    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+
+    using ZcAxisPainter::CompareTo;
+    virtual int32_t CompareTo(const ZcCategoryAxis&) const { return 0; }
+
+    // Categories sit on the ticks when the axis asks for it and every series' method allows it.
+    static bool OnTickMode(const ZcAxis& axis);
+    // Labels per division so that labels of the unit extent fit the length with the gap between them.
+    static int32_t LabelFrequency(float length, float unitExtent, float gap, int32_t divisions);
+
+    int32_t GetLabelKind() const { return labelKind_; }
+    void SetLabelKind(int32_t kind) { labelKind_ = kind; }
+    // The painter keeps its own copy: the plot remakes its order at every grouping.
+    void SetDisplayOrder(const int32_t* order, int32_t count);
+    // The data index shown at a display position.
+    int32_t DisplayIndex(int32_t position) const;
+    int32_t GetLevelCount() const { return levelCount_; }
+    int32_t IsShown() const { return shown_; }
+
+  protected:
+    virtual int32_t ItemCount(const ZcChartDataSource* source) const;
+    // The division count the data asks for, and the level count.
+    int32_t CountLevels(const ZcAxis& axis, const ZcChartDataSource* source, int32_t& divisions) const;
+
+    int32_t labelKind_ = kCategoryLabels;
+    mutable int32_t levelCount_ = 1;
+    int32_t shown_ = -1;
+    std::vector<int32_t> order_;
+    std::vector<float> widths_, heights_, unitWidths_, unitHeights_;
+};
+
+class ZcZClusteredAxis : public ZcCategoryAxis {
+    ZC_DECLARE_CLASS(ZcZClusteredAxis)
+
+  public:
+    ZcZClusteredAxis() { labelKind_ = kSeriesLabels; }
+
+    ZcObject* NewInstance() const override;
+    int32_t GetLabelLevelCount(const ZcAxis& axis, const ZcChartDataSource* source) const override;
+    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+};
