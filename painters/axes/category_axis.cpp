@@ -118,8 +118,8 @@ void ZcCategoryAxis::CommitScale(ZcRenderDriverBase&, ZcAxis& axis, ZcChartDataS
     PublishScale(axis);
 }
 
-int32_t ZcCategoryAxis::SetUpScale(ZcRenderDriverBase&, ZcAxis& axis, ZcChartDataSource* source, ZcAxisPlace&,
-                                   int32_t firstCount, int32_t secondCount) {
+int32_t ZcCategoryAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                   ZcAxisPlace&, int32_t firstCount, int32_t secondCount) {
     widths_.clear();
     heights_.clear();
     unitWidths_.clear();
@@ -145,7 +145,7 @@ int32_t ZcCategoryAxis::SetUpScale(ZcRenderDriverBase&, ZcAxis& axis, ZcChartDat
         interval->SetDivisionCount(std::max(secondCount - (OnTickMode(axis) ? 1 : 0), 1));
     // An automatic scale labels and ticks every category until the layout thins them out.
     if (!axis.GetFixedScale()) axis.SetCategoryCounts(1, 1);
-    (void)source;
+    MeasureLabels(driver, axis, source);
     return ZC_OK;
 }
 
@@ -157,28 +157,6 @@ int32_t ZcZClusteredAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, Z
 void ZcCategoryAxis::DrawGridLine(ZcAxisTick& tick) {
     const int32_t every = std::max(tick.axis ? tick.axis->GetCategorySecond() : 1, 1);
     if (tick.index % every == 0) ZcAxisPainter::DrawGridLine(tick);
-}
-
-void ZcCategoryAxis::DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource*) {
-    if (!shown_ || axis.Geometry().drawnByPartner) return;
-    DrawAxisLine(driver, axis);
-    if (axis.GetTickStyle() == 0) return;
-    // Ticks between categories (or on them), every tick-frequency divisions, plus both ends.
-    const ZcAxisGeometry& g = axis.Geometry();
-    const ZcScaleInterval* interval = GetInterval();
-    const int32_t n = (interval ? std::max(interval->GetDivisionCount(), 1) : 1) + (OnTickMode(axis) ? 1 : 0);
-    const int32_t every = std::max(axis.GetCategorySecond(), 1);
-    const float reach = static_cast<float>(g.signs[1]) * std::max(axis.GetTickReach(), 0.0f);
-    const bool vertical = axis.GetDirection() == 1;
-    const float step = static_cast<float>(g.signs[0]) * g.divisionLength;
-    for (int32_t c = 0; c <= n; ++c) {
-        if (c % every != 0 && c != n) continue;
-        if (OnTickMode(axis) && c == n) break;
-        const float along = step * static_cast<float>(c);
-        const ZcPointF a = vertical ? ZcPointF(0.0f, along) : ZcPointF(along, 0.0f);
-        const ZcPointF b = vertical ? ZcPointF(-reach, along) : ZcPointF(along, -reach);
-        axis.DrawLine(driver, a, b);
-    }
 }
 
 int32_t ZcCategoryAxis::GetTypeNameId(int32_t axisId, int32_t& id) const {

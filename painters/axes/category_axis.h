@@ -10,6 +10,8 @@
 
 #include "model/axis/axis_painter.h"
 
+class ZcValue;
+
 class ZcCategoryAxis : public ZcAxisPainter {
     ZC_DECLARE_CLASS(ZcCategoryAxis)
 
@@ -40,6 +42,8 @@ class ZcCategoryAxis : public ZcAxisPainter {
     void SetMinorCount(int32_t) override;
     int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                        ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                         ZcAxisPlace& place, int32_t grow) override;
 
     using ZcAxisPainter::CompareTo;
     virtual int32_t CompareTo(const ZcCategoryAxis&) const { return 0; }
@@ -58,16 +62,30 @@ class ZcCategoryAxis : public ZcAxisPainter {
     int32_t GetLevelCount() const { return levelCount_; }
     int32_t IsShown() const { return shown_; }
 
+    // The largest label width and height of a level, and per category spanned; none before the set-up.
+    const std::vector<float>& GetWidths() const { return widths_; }
+    const std::vector<float>& GetUnitWidths() const { return unitWidths_; }
+    const std::vector<float>& GetUnitHeights() const { return unitHeights_; }
+
   protected:
     virtual int32_t ItemCount(const ZcChartDataSource* source) const;
     // The division count the data asks for, and the level count.
     int32_t CountLevels(const ZcAxis& axis, const ZcChartDataSource* source, int32_t& divisions) const;
+    // The label at a display position, or the nearest earlier one when a display order leaves it empty.
+    ZcValue* LabelAt(const ZcChartDataSource* source, int32_t position, int32_t level) const;
+    int32_t SpanAt(const ZcChartDataSource* source, int32_t position, int32_t level) const;
+    int32_t DivisionCount() const;
+    void MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source);
+    // The label rows and the ticks between (or on) the categories.
+    void DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source, int32_t level,
+                   float& tickEnd, float& rowStart);
 
     int32_t labelKind_ = kCategoryLabels;
     mutable int32_t levelCount_ = 1;
     int32_t shown_ = -1;
     std::vector<int32_t> order_;
     std::vector<float> widths_, heights_, unitWidths_, unitHeights_;
+    std::vector<float> across_;  // each level's row depth from the last layout
 };
 
 class ZcZClusteredAxis : public ZcCategoryAxis {
