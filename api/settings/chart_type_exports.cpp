@@ -2,7 +2,7 @@
 #include "api/instances/handle_table.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
-#include "model/plot/chart_plot_painter.h"
+#include "model/plot/plot_painter.h"
 #include "support/error.h"
 #include "zcchart/zcchart.h"
 
@@ -25,7 +25,7 @@ ZCCH_API int32_t WINAPI ZcChGet3dChart(ZcChHandle handle, int32_t* flag) {
     ZcChart* chart = nullptr;
     if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
     const ZcChartPlot* plot = chart->GetPlot();
-    const ZcChartPlotPainter* painter = plot ? plot->GetPainter() : nullptr;
+    const ZcPlotPainter* painter = plot ? plot->GetPainter() : nullptr;
     if (flag) *flag = painter ? painter->Is3D() : 0;
     return ZC_OK;
 }

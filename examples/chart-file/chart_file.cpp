@@ -234,6 +234,8 @@ int Run(const Options& o) {
     HWND hwnd = ZcChGetHWND(chart);
     if (ZcChMove(chart, 0, 0, o.width, o.height) != ZC_OK || !hwnd) {
         error = "cannot size the chart window";
+    } else if (!ShowWindow(hwnd, SW_SHOW) && !IsWindowVisible(hwnd)) {
+        error = "cannot show the chart window";
     } else if (!o.data.empty()) {
         Fill(chart, table, error);
     } else if (o.seeded) {
