@@ -17,7 +17,6 @@
 #include "model/series/series_label.h"
 #include "support/constants.h"
 
-class ZcAxis;
 class ZcChartDataSource;
 class ZcChartItemSelection;
 class ZcChartMethod;
@@ -135,10 +134,6 @@ class ZcSeries : public ZcObject {
     // The pen of one statistic line (flag 1, 2, 4, 8 or 16), shared by the five: an automatic colour is
     // fixed to the series colour at its first use, a negative width becomes the line pen's (at most 30).
     const ZcPen& GetStatLinePen(int32_t flag);
-    // Where the series' bars and lines start: each axis' minimum, or 0 when that is below 0, as a position.
-    ZcPointF GetOriginPoint(const ZcAxis* xAxis, const ZcAxis* valueAxis) const;
-    // The value axis of the series: the secondary Y when it is on it and its method allows that.
-    const ZcAxis* SelectValueAxis(const ZcAxis* yAxis, const ZcAxis* secondaryAxis) const;
 
     // The series colour is the line pen's.
     const ZcColor& GetColor() const { return linePen.color; }

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "model/axis/axis.h"
-#include "model/axis/axis_geometry.h"
-#include "model/axis/axis_painter.h"
-#include "model/scale/scale_interval.h"
 #include "model/series/series.h"
 #include "model/series/series_pick.h"
 
@@ -47,33 +43,6 @@ TEST(SeriesServices, StatisticLinePenFixesItsColourAtFirstUseAndCapsItsWidth) {
     thin.linePen.width = 20.0f;
     thin.statPen.width = -1.0f;
     EXPECT_EQ(thin.GetStatLinePen(1).width, 20.0f);
-}
-
-TEST(SeriesServices, OriginLiesAtTheAxisMinimumOrAtZero) {
-    struct Case {
-        double lo;
-        double hi;
-        float origin;  // 10 twips per unit from the minimum
-    };
-    const Case cases[] = {{20, 100, 0.0f}, {-50, 50, 500.0f}, {-100, -10, 1000.0f}};
-    for (const Case& c : cases) {
-        ZcAxis axis;
-        auto* painter = new ZcAxisPainter;
-        auto* interval = new ZcScaleInterval;
-        interval->ResetRange();
-        interval->ExtendRange(0, 0, c.lo);
-        interval->ExtendRange(0, 1, c.hi);
-        interval->SetDivisionLength(10.0f);
-        painter->SetInterval(interval);
-        interval->Release();
-        axis.SetPainter(painter);
-        painter->Release();
-        axis.Geometry().divisionLength = 10.0f;
-        ZcSeries s;
-        const ZcPointF p = s.GetOriginPoint(nullptr, &axis);
-        EXPECT_FLOAT_EQ(p.y, c.origin) << c.lo;
-        EXPECT_EQ(p.x, 0.0f);
-    }
 }
 
 TEST(SeriesPick, SelectionDecisionTable) {
