@@ -10,8 +10,9 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   # Fuzzers (clang with libFuzzer) and the independent readers used by interoperability tests.
+  # ImageMagick reads written bitmap files back.
   # libwmf takes its fonts from fonts-urw-base35, which it only recommends; clang-format checks the style.
-  packages+=(clang libclang-rt-14-dev clang-format libwmf-bin fonts-urw-base35 poppler-utils)
+  packages+=(clang libclang-rt-14-dev clang-format libwmf-bin fonts-urw-base35 poppler-utils imagemagick)
 fi
 
 missing=()

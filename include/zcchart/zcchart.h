@@ -69,5 +69,6 @@ ZCCH_API int32_t WINAPI ZcChGet3dChart(ZcChHandle chart, int32_t* flag);
 #endif
 
 #include "zcchart/zcchart_data.h"
+#include "zcchart/zcchart_picture.h"
 
 #endif

@@ -45,6 +45,18 @@ ZCWIN_API HGLOBAL WINAPI GlobalFree(HGLOBAL mem);
 /* Modules: null or the engine library's own name answers the engine's module; any other name null. */
 ZCWIN_API HMODULE WINAPI GetModuleHandleA(LPCSTR name);
 
+/* Libraries loaded at run time. A library name ("NAME.DLL", any case) maps to the shared object
+   "libname.so". It is looked for only in the folder the host configured with ZcWinSetLibraryFolder
+   (an absolute path) and then in the engine's own folder: never through the system search path or the
+   current directory, and a name that holds a path separator is refused. */
+typedef INT_PTR(WINAPI* FARPROC)(void);
+ZCWIN_API HMODULE WINAPI LoadLibraryA(LPCSTR name);
+/* Named entries only; null for an ordinal, a missing entry or the engine's own module. */
+ZCWIN_API FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
+ZCWIN_API BOOL WINAPI FreeLibrary(HMODULE module);
+/* The host's library folder: an absolute path, or null to forget it; FALSE for a relative path. */
+ZCWIN_API BOOL WINAPI ZcWinSetLibraryFolder(LPCSTR folder);
+
 /* The profile. The "intl" section is answered from the process locale; a profile file named by the
    environment setting ZC_PROFILE_FILE ("[section]" headings and key=value lines) overrides single keys;
    otherwise the caller's default is answered. */

@@ -90,6 +90,9 @@ class ZcChart : public ZcWindow {
     void OnKey(int32_t key) override;
     void LoadCursors(ZcApplication* application) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The whole chart as a metafile on the clipboard, whatever part is selected; 1500 when the clipboard
+    // cannot take it.
+    int32_t Copy() override;
 
     int32_t Draw(const ZcRect& update) override;
     // The focus frame, drawn in the not-xor mode: drawing it again removes it.
@@ -113,6 +116,10 @@ class ZcChart : public ZcWindow {
     // A new bitmap (kinds 1, 3) or metafile (2, 4) picture of the chart; 1004 for another kind.
     int32_t RenderPicture(ZcPict** out, int32_t kind, int32_t options);
     int32_t WritePicture(const char* path, int32_t kind, int32_t options);
+    // One page on the default printer, placed by the print record.
+    int32_t Print(int32_t copies);
+    // The print tab dialog through the formatting-dialog bridge; prints when the user asks to.
+    int32_t OnPrintSetup();
     void SetPictureView(const ZcPoint& resolution);
     void DrawFocusFrame();
     // A chart point in window device units.

@@ -288,6 +288,13 @@ int32_t ZcChart::WritePicture(const char* path, int32_t kind, int32_t options) {
     return status;
 }
 
+int32_t ZcChart::Copy() {
+    ZcPict* picture = nullptr;
+    const int32_t status = RenderPicture(&picture, 2, 0);
+    if (status != ZC_OK) return status;
+    return CopyToClipboard(&picture) == ZC_OK ? ZC_OK : ZcError(ZC_E_DEVICE);
+}
+
 void ZcChart::DrawFocusFrame() {
     ZcWindow::RequestUpdate();
     if (AttachDrivers() != ZC_OK) return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "support/constants.h"
+#include "zcchart/zcchart_picture.h"
 
 struct ZcPrintInfo {
     int32_t sizeMode = 0;     // 0 actual size, 1 best fit, 2 stretch to fit
@@ -16,4 +17,8 @@ struct ZcPrintInfo {
     int32_t centerVertically = kZcTrue;
     int32_t spare = 0;
     int32_t layOutToPage = 0;
+
+    // The exchanged form: margins in the regional length unit; modes out of range become 0.
+    void Set(const ZcChPrintInformation& info);
+    void Get(ZcChPrintInformation& info) const;
 };
