@@ -13,6 +13,7 @@
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/axis/axis_scale_block.h"
+#include "model/data/chart_data_source.h"
 #include "model/scale/scale_interval.h"
 
 namespace {
@@ -42,10 +43,9 @@ void UseAxis(ZcAxis& axis, ZcGraphicsDriver& driver, int32_t kind) {
     axis.SetPainter(painter);
     painter->Release();
     axis.SetDivisions(kind * 700);
-    static int standIn;
-    const auto* source = reinterpret_cast<const ZcChartDataSource*>(&standIn);
+    static ZcChartDataSource source;
     for (int32_t level = 0; level < 3; ++level)
-        if (ZcAxisScaleBlock* block = axis.GetLabelBlock(source, level)) UseBlock(*block, driver, kind);
+        if (ZcAxisScaleBlock* block = axis.GetLabelBlock(&source, level)) UseBlock(*block, driver, kind);
     ZcString name;
     axis.GetTypeName(name);
     if (ZcObject* copy = axis.Clone()) copy->Release();

@@ -54,6 +54,16 @@ ZCCH_API int32_t WINAPI ZcChSetHWND(ZcChHandle chart, HWND hwnd);
 /* The chart's window, or null for a stale handle. */
 ZCCH_API HWND WINAPI ZcChGetHWND(ZcChHandle chart);
 
+/* [Chart type] */
+
+/* The chart type, 0-26 (27 after a failed load). */
+ZCCH_API int32_t WINAPI ZcChGetChartType(ZcChHandle chart, int32_t* type);
+/* Applies a chart type: the plot's painter, every series' method; 1101 outside 0-26. The chart's own
+ * type changes nothing and fires no event. */
+ZCCH_API int32_t WINAPI ZcChSetChartType(ZcChHandle chart, int32_t type);
+/* -1 when the chart's plot draws in 3D, else 0 (also without a plot painter). */
+ZCCH_API int32_t WINAPI ZcChGet3dChart(ZcChHandle chart, int32_t* flag);
+
 #ifdef __cplusplus
 }
 #endif

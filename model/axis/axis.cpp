@@ -153,6 +153,14 @@ int32_t ZcAxis::GetTypeName(ZcString& out) const {
     return status;
 }
 
+int32_t ZcAxis::MapValue(const ZcChartDataSource* source, int32_t point, int32_t series, double& value,
+                         double* second) const {
+    if (painter_) return painter_->GetDataValue(series, point, source, value, second);
+    value = 0.0;
+    if (second) *second = 0.0;
+    return kZcFalse;
+}
+
 int32_t ZcAxis::SetDivisions(int32_t count) {
     ZcScaleInterval* interval = painter_ ? painter_->GetInterval() : nullptr;
     return interval ? interval->SetDivisions(count) : 1;

@@ -63,6 +63,9 @@ class ZcAxis : public ZcObject {
 
     // The axis's display name; 1101 for an axis id outside 0-3.
     int32_t GetTypeName(ZcString& out) const;
+    // The data value at (point, series) as the painter reads it; 0.0 and 0 without a painter.
+    int32_t MapValue(const ZcChartDataSource* source, int32_t point, int32_t series, double& value,
+                     double* second) const;
     // The painter's interval searches a nice scale of count divisions; 1 without one.
     int32_t SetDivisions(int32_t count);
 

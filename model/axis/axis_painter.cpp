@@ -38,6 +38,14 @@ int32_t ZcAxisPainter::GetAxisNameId(int32_t axisId, int32_t& id) {
     return ZC_OK;
 }
 
+int32_t ZcAxisPainter::GetDataValue(int32_t series, int32_t point, const ZcChartDataSource* source,
+                                    double& value, double* second) const {
+    if (interval_) return interval_->GetDataValue(source, point, series, value, second);
+    value = 0.0;
+    if (second) *second = 0.0;
+    return kZcFalse;
+}
+
 void ZcAxisPainter::SetInterval(ZcScaleInterval* interval) {
     if (interval && AcceptsInterval(interval->GetKind())) ZcReplaceRef(interval_, interval);
 }

@@ -93,6 +93,9 @@ class ZcAxisPainter : public ZcObject {
                      ZcAxisTick* record = nullptr);
 
     static int32_t GetAxisNameId(int32_t axisId, int32_t& id);
+    // The data value at (point, series) through the interval; 0.0 and 0 without one.
+    int32_t GetDataValue(int32_t series, int32_t point, const ZcChartDataSource* source, double& value,
+                         double* second) const;
 
     ZcScaleInterval* GetInterval() const { return interval_; }
     // Kept (shared) only when the painter accepts the interval's kind; otherwise the painter keeps its own.

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/data_grid.h"
 #include "framework/format/testing/format_tables.h"
+#include "framework/objects/double.h"
 #include "framework/objects/list.h"
 #include "framework/objects/string.h"
 #include "graphics/geometry/testing/archive_fixture.h"
 #include "graphics/geometry/testing/store_and_load.h"
 #include "model/axis/axis_painter.h"
 #include "model/axis/axis_scale_block.h"
+#include "model/data/chart_data_source.h"
 #include "model/scale/scale_interval.h"
 #include "zcchart/zc_status.h"
 
@@ -42,10 +45,10 @@ void GivePainter(ZcAxis& axis, int32_t kind, int32_t levels = 1) {
     painter->Release();
 }
 
-// The axis only hands the source on to its painter, so any address stands for one here.
+// A source without a grid: the axis only hands it on to its painter.
 const ZcChartDataSource* AnySource() {
-    static int stand_in;
-    return reinterpret_cast<const ZcChartDataSource*>(&stand_in);
+    static ZcChartDataSource source;
+    return &source;
 }
 
 // Records the change codes an axis notifies.
@@ -251,6 +254,27 @@ TEST_F(AxisTest, PainterTakesOver) {
     EXPECT_EQ(interval->GetStep(), 5);
     axis.SetPainter(nullptr);
     EXPECT_EQ(axis.SetDivisions(10), 1);
+}
+
+TEST_F(AxisTest, DataValuesThroughThePainter) {
+    auto* grid = new ZcDataGrid();
+    ASSERT_EQ(grid->SetRowCount(2), ZC_OK);
+    ASSERT_EQ(grid->SetColumnCount(3), ZC_OK);
+    auto* cell = new ZcDouble(6.5);
+    ASSERT_EQ(grid->SetData(1, 2, cell), ZC_OK);  // point 1 of series 2
+    cell->Release();
+    ZcChartDataSource source(grid);
+    grid->Release();
+    double value = -1, second = -1;
+    EXPECT_EQ(axis.MapValue(&source, 1, 2, value, &second), kZcFalse);  // no painter
+    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(second, 0.0);
+    GivePainter(axis, 1);
+    EXPECT_EQ(axis.MapValue(&source, 1, 2, value, &second), kZcTrue);
+    EXPECT_EQ(value, 6.5);
+    EXPECT_EQ(second, 6.5);
+    EXPECT_EQ(axis.MapValue(&source, 0, 2, value, nullptr), kZcFalse);  // an empty cell
+    EXPECT_EQ(value, 0.0);
 }
 
 TEST_F(AxisTest, TypeName) {

@@ -12,6 +12,8 @@
 #include "model/chart/chart_text.h"
 #include "model/data/chart_data_source.h"
 #include "model/parts/chart_item_selection.h"
+#include "model/plot/plot_painter.h"
+#include "model/plot/plot_painter_maker.h"
 #include "model/series/series.h"
 #include "support/constants.h"
 #include "support/error.h"
@@ -209,18 +211,25 @@ void ZcChart::SetBounds(const ZcRectF& r) {
     layoutValid = positionsValid = 0;
 }
 
-// Chart type. The painters join with the chart-type switch; until then a type installs none.
+// Chart type.
 
 void ZcChart::CreatePlotPainter(int32_t code) {
     chartType_ = code;
     positionsValid = layoutValid = 0;
     SetSelection(nullptr);
+    ZcPlotPainter* painter = ZcMakePlotPainter(code);
+    if (plot_) plot_->SetPainter(*this, painter);
+    for (int32_t i = 0; i < series_.GetSize(); ++i)
+        if (auto* s = static_cast<ZcSeries*>(series_.GetAtIndex(i))) s->UpdateMethod(code);
+    if (painter) painter->Release();
     BuildDataSource();
 }
 
 void ZcChart::SetChartType(int32_t code) {
     if (code == chartType_ || code < 0 || code >= ZcChartTypeCount) return;
     CreatePlotPainter(code);
+    for (int32_t i = 0; i < series_.GetSize(); ++i)
+        if (auto* s = static_cast<ZcSeries*>(series_.GetAtIndex(i))) s->ResetLabelOffsets();
     Update(this, ZcChangeChartType, 0);
 }
 

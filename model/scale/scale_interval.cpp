@@ -6,6 +6,8 @@
 #include <new>
 
 #include "framework/objects/archive.h"
+#include "framework/objects/value.h"
+#include "model/data/chart_data_source.h"
 #include "model/scale/compare_to.h"
 #include "support/constants.h"
 #include "zcchart/zc_status.h"
@@ -195,6 +197,15 @@ void ZcScaleInterval::ExtendRange(int32_t, int32_t, double value) {
 }
 
 void ZcScaleInterval::BeginScaling(const ZcChartDataSource*) {}
+
+int32_t ZcScaleInterval::GetDataValue(const ZcChartDataSource* source, int32_t point, int32_t series,
+                                      double& value, double* copy) const {
+    const ZcValue* cell = source ? source->ValueAt(point, series) : nullptr;
+    value = 0.0;
+    if (cell && cell->GetNumber(value) != ZC_OK) value = 0.0;
+    if (copy) *copy = value;
+    return cell ? kZcTrue : kZcFalse;
+}
 
 void ZcScaleInterval::IncludeZero(int32_t flag) {
     if (flag) {

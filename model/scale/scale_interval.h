@@ -43,6 +43,10 @@ class ZcScaleInterval : public ZcObject {
     virtual void ExtendRange(int32_t first, int32_t second, double value);
     virtual void BeginScaling(const ZcChartDataSource* source);
     virtual int32_t GetKind() const { return kLinear; }
+    // The source's value at (point, series) as a number (0.0 without one), also into copy when given;
+    // kZcTrue when there is a value there, else kZcFalse.
+    virtual int32_t GetDataValue(const ZcChartDataSource* source, int32_t point, int32_t series,
+                                 double& value, double* copy) const;
     virtual double Transform(double value) const { return value; }
     virtual float ValueToPosition(double value) const;
     virtual double ScaleUnits(double count) const;

@@ -1,0 +1,29 @@
+#!/bin/sh
+# chart-file writes pictures of the sizes asked for and refuses bad arguments and files with a message.
+set -u
+tool=$1
+data=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$tool" --seed 7 "$out/default.bmp" || fail "default chart"
+head -c 2 "$out/default.bmp" | grep -q BM || fail "not a bitmap"
+# 54 header bytes + 640 x 480 x 3
+[ "$(wc -c < "$out/default.bmp")" -eq 921654 ] || fail "default size"
+"$tool" --type 3 --size 200x100 --data "$data/quarters.csv" "$out/line.bmp" || fail "csv chart"
+[ "$(wc -c < "$out/line.bmp")" -eq $((54 + 200 * 100 * 3)) ] || fail "sized bitmap"
+"$tool" --type 14 --size 50x40 "$out/pie.wmf" || fail "metafile"
+[ -s "$out/pie.wmf" ] || fail "empty metafile"
+"$tool" --repeat 3 --size 64x48 "$out/r.bmp" | grep -q "ms per chart" || fail "repeat timing"
+
+for args in "--type 27 $out/x.bmp" "--size 0x10 $out/x.bmp" "--seed -1 $out/x.bmp" "--bogus $out/x.bmp" \
+            "$out/x.png" "" "--data $data/missing.csv $out/x.bmp" "--data $data/not_a_number.csv $out/x.bmp" \
+            "$out/x.zcc" "--repeat 0 $out/x.bmp" "--type"; do
+    # shellcheck disable=SC2086
+    if "$tool" $args 2> "$out/err"; then fail "accepted: $args"; fi
+    grep -q "chart-file: " "$out/err" || fail "no message for: $args"
+done
+"$tool" --data "$data/not_a_number.csv" "$out/x.bmp" 2> "$out/err"
+grep -q "row 2, column 2: not a number: ten" "$out/err" || fail "the faulty cell is not named"
+echo ok

@@ -1,0 +1,226 @@
+// ZcCategoryAxis: measuring, laying out and drawing the label rows and the ticks between categories.
+#include <algorithm>
+#include <set>
+
+#include "graphics/decorations/backdrop.h"
+#include "graphics/render/render_driver_base.h"
+#include "graphics/text/text_layout.h"
+#include "model/axis/axis.h"
+#include "model/axis/axis_geometry.h"
+#include "model/axis/axis_place.h"
+#include "model/axis/axis_scale_block.h"
+#include "model/data/chart_data_source.h"
+#include "model/scale/scale_interval.h"
+#include "painters/axes/category_axis.h"
+
+namespace {
+
+constexpr float kRowGap = 100.0f;  // twips between the axis, label rows and ticks
+
+bool HasBackdrop(const ZcAxisScaleBlock& block) {
+    return block.GetBackdrop() && block.GetBackdrop()->IsVisible();
+}
+
+// Turned text runs across a horizontal axis; horizontal text across a vertical one.
+bool RunsAcross(int32_t direction, int32_t orientation) {
+    const bool turned = orientation == ZcTextUp || orientation == ZcTextDown;
+    return direction == 1 ? !turned : turned;
+}
+
+}  // namespace
+
+int32_t ZcCategoryAxis::DivisionCount() const {
+    const ZcScaleInterval* interval = GetInterval();
+    return interval ? std::max(interval->GetDivisionCount(), 1) : 1;
+}
+
+ZcValue* ZcCategoryAxis::LabelAt(const ZcChartDataSource* source, int32_t position, int32_t level) const {
+    if (!source) return nullptr;
+    auto label = [&](int32_t index) {
+        return labelKind_ == kSeriesLabels ? source->GetSeriesLabel(index, level)
+                                           : source->GetPointLabel(index, level);
+    };
+    ZcValue* found = label(DisplayIndex(position));
+    for (int32_t p = position - 1; !found && !order_.empty() && p >= 0; --p) found = label(DisplayIndex(p));
+    return found;
+}
+
+int32_t ZcCategoryAxis::SpanAt(const ZcChartDataSource* source, int32_t position, int32_t level) const {
+    if (!source) return 1;
+    const int32_t* order = order_.empty() ? nullptr : order_.data();
+    const int32_t span = labelKind_ == kSeriesLabels ? source->GetSeriesLabelSpan(position, level, order)
+                                                     : source->GetPointLabelSpan(position, level, order);
+    return std::max(span, 1);
+}
+
+void ZcCategoryAxis::MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source) {
+    const int32_t n = DivisionCount() + (OnTickMode(axis) ? 1 : 0);
+    const int32_t frequency = std::max(axis.GetCategoryFirst(), 1);
+    for (int32_t level = 0; level < static_cast<int32_t>(widths_.size()); ++level) {
+        ZcAxisScaleBlock* block = axis.GetLabelBlock(source, level);
+        if (!block) continue;
+        const int32_t orientation = block->Layout().orientation;
+        block->Invalidate();
+        if (axis.GetLabelAutoLayout() || orientation != ZcTextStacked)
+            block->Layout().orientation = ZcTextHorizontal;
+        for (int32_t c = 0; c < n;) {
+            const int32_t span = SpanAt(source, c, level);
+            ZcValue* label = LabelAt(source, c, level);
+            if (label && (level > 0 || c % frequency == 0)) {
+                block->SetValue(label);
+                block->Measure(driver);
+                const ZcPoint size = block->GetExtent();
+                const auto w = static_cast<float>(size.x);
+                const auto h = static_cast<float>(size.y);
+                widths_[level] = std::max(widths_[level], w);
+                heights_[level] = std::max(heights_[level], h);
+                unitWidths_[level] =
+                    std::max(unitWidths_[level], static_cast<float>(static_cast<int32_t>(w) / span));
+                unitHeights_[level] =
+                    std::max(unitHeights_[level], static_cast<float>(static_cast<int32_t>(h) / span));
+            }
+            c += span;
+        }
+        if (axis.GetLabelAutoLayout())
+            block->Layout().vertical = ZcTextVCentre;
+        else
+            block->Layout().orientation = orientation;
+    }
+}
+
+int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase&, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t grow) {
+    if (!grow || !shown_ || axis.GetHidden()) return axis.SetLength(place, 0.0f);
+    if (widths_.empty()) return 0;
+    const bool onTick = OnTickMode(axis);
+    const int32_t n = DivisionCount();
+    const ZcAxisGeometry& g = axis.Geometry();
+    const float cell = g.length / static_cast<float>(n) - (onTick ? 1.0f : 0.0f);
+    float depth = onTick ? std::max(axis.GetTickReach(), 0.0f) : 0.0f;
+    ZcAxisScaleBlock* first = axis.GetLabelBlock(source, 0);
+    const float gap = first && HasBackdrop(*first) ? 0.0f : kLabelGap;
+    const int32_t direction = axis.GetDirection();
+
+    if (!axis.GetFixedScale() && first) {
+        const float unit = first->Layout().orientation == ZcTextStacked ? unitWidths_[0] : unitHeights_[0];
+        axis.SetCategoryCounts(LabelFrequency(g.length, unit, gap, n), 1);
+    }
+    const int32_t frequency = std::max(axis.GetCategoryFirst(), 1);
+
+    int32_t grew = 0;
+    across_.assign(widths_.size(), 0.0f);
+    for (int32_t level = 0; level < static_cast<int32_t>(widths_.size()); ++level) {
+        ZcAxisScaleBlock* block = axis.GetLabelBlock(source, level);
+        if (!block) continue;
+        ZcTextLayout& layout = block->Layout();
+        const bool automatic = axis.GetLabelAutoLayout() != 0;
+        if (automatic) {
+            // A flat view is always seen straight on.
+            if (direction == 1 || unitWidths_[level] + gap < cell)
+                layout.orientation = ZcTextHorizontal;
+            else
+                layout.orientation = direction == 2 || direction == 0 ? ZcTextUp : ZcTextDown;
+            if (layout.orientation == ZcTextUp && frequency > 1)
+                layout.vertical = g.signs[0] > 0 ? ZcTextTop : ZcTextBottom;
+            else if (layout.orientation == ZcTextDown && frequency > 1)
+                layout.vertical = g.signs[0] > 0 ? ZcTextBottom : ZcTextTop;
+        }
+        const int32_t orientation =
+            layout.orientation == ZcTextStacked ? ZcTextHorizontal : layout.orientation;
+        float acrossExtent = heights_[level];
+        float alongExtent = widths_[level];
+        if (RunsAcross(direction, orientation)) {
+            std::swap(acrossExtent, alongExtent);
+            if (automatic) layout.horizontal = orientation == ZcTextDown ? ZcTextLeft : ZcTextRight;
+        } else if (automatic) {
+            layout.horizontal = ZcTextHCentre;
+        }
+        if (onTick) {
+            grew |= place.GrowBefore(alongExtent / 2.0f);
+            grew |= place.GrowAfter(alongExtent / 2.0f);
+        }
+        across_[static_cast<size_t>(level)] = acrossExtent;
+        depth += acrossExtent + kRowGap;
+        const auto cellSize = static_cast<int32_t>(cell);
+        const auto acrossSize = static_cast<int32_t>(acrossExtent);
+        block->Rect().p2 = block->GetRect().p1 +
+                           (direction == 1 ? ZcPoint(acrossSize, cellSize) : ZcPoint(cellSize, acrossSize));
+    }
+    grew |= axis.SetLength(place, depth);
+    return grew ? -1 : 0;
+}
+
+void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                               int32_t level, float& tickEnd, float& rowStart) {
+    ZcAxisScaleBlock* block = axis.GetLabelBlock(source, level);
+    if (!block) return;
+    const ZcAxisGeometry& g = axis.Geometry();
+    const bool onTick = OnTickMode(axis);
+    const bool vertical = axis.GetDirection() == 1;
+    const int32_t levels = static_cast<int32_t>(across_.size());
+    const float across = across_[static_cast<size_t>(level)];
+    const float sign0 = g.signs[0];
+    const float sign1 = g.signs[1];
+    const int32_t n = DivisionCount() + (onTick ? 1 : 0);
+    const int32_t labelEvery = std::max(axis.GetCategoryFirst(), 1);
+    const int32_t tickEvery = std::max(axis.GetCategorySecond(), 1);
+    const float division = std::abs(g.divisionLength);
+    auto plane = [vertical](float along, float acrossAt) {
+        return vertical ? ZcPointF(acrossAt, along) : ZcPointF(along, acrossAt);
+    };
+
+    if (!onTick) {
+        const float previous = level > 0 ? across_[static_cast<size_t>(level) - 1] : 0.0f;
+        tickEnd += previous / 2.0f + kRowGap + across / 2.0f;
+    }
+    // Where the outer level's labels begin: the outer level draws the longer tick there.
+    std::set<int32_t> outerStarts;
+    if (!onTick && level + 1 < levels)
+        for (int32_t c = 0; c < n; c += SpanAt(source, c, level + 1)) outerStarts.insert(c);
+
+    const float rowLow = sign1 < 0 ? -(rowStart + kRowGap + across) : rowStart + kRowGap;
+    float along = onTick ? -division / 2.0f * sign0 : 0.0f;
+    float tickAt = 0.0f;
+    for (int32_t c = 0; c < n;) {
+        const int32_t span = SpanAt(source, c, level);
+        const bool outerDraws = !onTick && level + 1 < levels && (c == 0 || outerStarts.count(c));
+        if (!outerDraws && axis.GetTickStyle() != 0 && (!onTick || level == 0) && c % tickEvery == 0)
+            axis.DrawLine(driver, plane(tickAt, 0.0f),
+                          plane(tickAt, sign1 * (onTick ? axis.GetTickReach() : tickEnd)));
+        const float length = division * static_cast<float>(span);
+        ZcValue* label = nullptr;
+        if (!g.labelsLeftOut && (level > 0 || c % labelEvery == 0)) label = LabelAt(source, c, level);
+        float start = along;
+        if (sign0 < 0) start -= length;
+        if (label) {
+            block->SetValue(label);
+            const ZcPointF low = plane(start, rowLow);
+            const ZcPointF high = plane(start + length, rowLow + across);
+            block->Rect() = ZcRect(ZcPoint(low), ZcPoint(high));
+            axis.PlaceLabelBlock(driver, *block, level, vertical ? -1 : 0);
+        }
+        along += sign0 * length;
+        tickAt += sign0 * length;
+        c += span;
+    }
+    rowStart += across + kRowGap;
+}
+
+void ZcCategoryAxis::DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source) {
+    const ZcAxisGeometry& g = axis.Geometry();
+    if (!shown_ || g.drawnByPartner) return;
+    DrawAxisLine(driver, axis);
+    const bool onTick = OnTickMode(axis);
+    float tickEnd = 0.0f;
+    float rowStart = onTick ? std::max(axis.GetTickReach(), 0.0f) : 0.0f;
+    for (int32_t level = 0; level < static_cast<int32_t>(across_.size()); ++level)
+        DrawLevel(driver, axis, source, level, tickEnd, rowStart);
+    if (onTick || axis.GetTickStyle() == 0) return;
+    // Both ends reach as far as the outermost row's ticks.
+    const float reach = static_cast<float>(g.signs[1]) * tickEnd;
+    const float end = static_cast<float>(g.signs[0]) * g.length;
+    const bool vertical = axis.GetDirection() == 1;
+    for (float at : {0.0f, end})
+        axis.DrawLine(driver, vertical ? ZcPointF(0.0f, at) : ZcPointF(at, 0.0f),
+                      vertical ? ZcPointF(reach, at) : ZcPointF(at, reach));
+}
