@@ -28,6 +28,20 @@ ZcLegendGrid GridOf(const ZcChartLegend& legend) {
     return grid;
 }
 
+ZcSeries* SeriesAt(const ZcArray& all, int32_t i) {
+    return static_cast<ZcSeries*>(all.GetAtIndex(i));
+}
+
+// The listed (not hidden) series among the first `end` of the collection.
+uint32_t ListedBefore(const ZcArray& all, int32_t end) {
+    uint32_t listed = 0;
+    for (int32_t i = 0; i < end; ++i) {
+        const ZcSeries* series = SeriesAt(all, i);
+        if (series && !series->hidden) ++listed;
+    }
+    return listed;
+}
+
 float Larger(float a, float b) {
     return a > b ? a : b;
 }
@@ -42,21 +56,14 @@ ZcSeries* ZcChartLegendPainter::GetEntrySeries(const ZcChart& chart, uint32_t en
     ZcArray& all = const_cast<ZcChart&>(chart).Series();
     uint32_t listed = 0;
     for (int32_t i = 0; i < all.GetSize(); ++i) {
-        auto* series = static_cast<ZcSeries*>(all.GetAtIndex(i));
-        if (!series || series->hidden) continue;
-        if (listed++ == entry) return series;
+        auto* series = SeriesAt(all, i);
+        if (series && !series->hidden && listed++ == entry) return series;
     }
     return nullptr;
 }
 
 void ZcChartLegendPainter::CountEntries(ZcRenderDriverBase&, ZcChart& chart, ZcChartLegend& legend) {
-    ZcArray& all = chart.Series();
-    uint32_t listed = 0;
-    for (int32_t i = 0; i < all.GetSize(); ++i) {
-        const auto* series = static_cast<const ZcSeries*>(all.GetAtIndex(i));
-        if (series && !series->hidden) ++listed;
-    }
-    legend.entryCount = listed;
+    legend.entryCount = ListedBefore(chart.Series(), chart.Series().GetSize());
 }
 
 // The series draw and measure their own entries through their chart methods; a series that cannot
@@ -105,17 +112,11 @@ void ZcChartLegendPainter::GetEntryHandlePoints(ZcRenderDriverBase& driver, ZcCh
                                                 ZcChartLegend& legend, const ZcSeries& series,
                                                 ZcPointFList& out) {
     if (!legend.IsVisible()) return;
-    ZcArray& all = chart.Series();
-    uint32_t index = 0;
-    bool found = false;
-    for (int32_t i = 0; i < all.GetSize() && !found; ++i) {
-        const auto* s = static_cast<const ZcSeries*>(all.GetAtIndex(i));
-        if (s == &series) {
-            found = true;
-        } else if (s && !s->hidden) {
-            ++index;
-        }
-    }
+    const ZcArray& all = chart.Series();
+    int32_t place = 0;
+    while (place < all.GetSize() && SeriesAt(all, place) != &series) ++place;
+    const bool found = place < all.GetSize();
+    const uint32_t index = found ? ListedBefore(all, place) : 0;
     // A later entry has no place while no rows are laid out.
     if (!found || (index > 0 && legend.rowCount == 0)) return;
     const ZcRectF content = legend.GetInnerRect(driver);
