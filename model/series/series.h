@@ -151,6 +151,8 @@ class ZcSeries : public ZcObject {
     int32_t PlacePointLabel(int32_t n, int32_t x, int32_t y);
     // The point's own label (made from the defaults when missing); 1104 for n < 0, 1100 out of memory.
     int32_t GetOrCreatePointLabel(int32_t n, ZcSeriesPointLabel** out);
+    // Every point's own label offset back to (0, 0).
+    void ResetPointLabelOffsets();
     // Drops the point's own label (every point's for n < 0).
     void ResetCustomPointLabel(int32_t n);
     // Every record without its own label takes the default label's backdrop, font and layout.

@@ -51,7 +51,7 @@ int32_t ZcSeriesLabel::DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle
                                       const ZcPoint& offset, const ZcPoint& target, const ZcRect& bounds) {
     SetAnchor(driver, at);
     MoveTo(at + offset);
-    const ZcRect& r = GetRect();
+    const ZcRect r = GetRect();  // the leader leaves the placed, unshifted rectangle
     ZcPointF lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     const ZcPoint corners[4] = {r.p1, {r.p2.x, r.p1.y}, r.p2, {r.p1.x, r.p2.y}};
     for (const ZcPoint& c : corners) {

@@ -275,6 +275,12 @@ void ZcSeries::ResetCustomPointLabel(int32_t n) {
     NotifyDependents(ZcSeriesChangePointLabels, 0);
 }
 
+void ZcSeries::ResetPointLabelOffsets() {
+    for (int32_t i = 0; i < points_.GetSize(); ++i) {
+        if (ZcSeriesPointLabel* own = OwnLabel(GetPoint(i))) own->offset = ZcPoint();
+    }
+}
+
 void ZcSeries::SyncPointLabels() {
     for (int32_t i = 0; i < points_.GetSize(); ++i) {
         ZcSeriesPoint* record = GetPoint(i);

@@ -111,6 +111,9 @@ TEST_F(PointLabels, OwnLabelsStartFromTheDefaultsAndALocationChangeDropsTheOffse
     ASSERT_EQ(series_->SetPointLabelLocation(4, 3), ZC_OK);
     EXPECT_EQ(series_->GetPointLabelOffset(4).x, 0);
     EXPECT_EQ(series_->GetPointLabelOffset(0).x, 0);  // a point without its own label
+    ASSERT_EQ(series_->SetPointLabelOffset(4, 30, 40), ZC_OK);
+    series_->ResetLabelOffsets();  // a chart-type change
+    EXPECT_EQ(series_->GetPointLabelOffset(4).y, 0);
 }
 
 TEST(SeriesPointLabel, StoredAndCopiedWholeWithItsBackdrop) {
