@@ -1,6 +1,7 @@
 // ZcChartLegendPainter: the strategy that counts, measures, lays out and draws the legend's entries and
-// translates the changes that reach the legend. The legend sees its painter through this interface; the
-// behaviour lives with the painters. Everything it counts and measures is kept in the legend.
+// translates the changes that reach the legend: it lists the chart's series that are not hidden, has each
+// measure and draw its own entry, and arranges the entries in a grid. Everything it counts and measures
+// is kept in the legend. It lives with the legend, which holds it and calls it.
 #pragma once
 
 #include <cstdint>

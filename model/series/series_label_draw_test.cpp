@@ -22,8 +22,8 @@ class OffsetRecorder : public zc_test::RecordingDisplayDriver {
 
 TEST(SeriesLabelDraw, PushedInsideTheBoundsWithTheLeaderFromTheUnshiftedRectangle) {
     OffsetRecorder driver;
+    ZcString text("Hi");  // outlives the label that shares it
     ZcSeriesLabel label;
-    ZcString text("Hi");
     label.SetText(&text);
     label.Rect() = ZcRect({0, 0}, {200, 100});
     // Anchor 50 left of the bounds: the label is drawn 50 to the right.

@@ -71,8 +71,8 @@ TEST_F(PointLabels, LocationZeroBuildsNoRecord) {
 }
 
 TEST_F(PointLabels, ACustomTextIsKeptUntilItsFlagIsCleared) {
-    ZcString own("mine");
-    ASSERT_EQ(series_->SetPointLabel(3, &own), ZC_OK);
+    auto* own = new ZcString("mine");
+    ASSERT_EQ(series_->SetPointLabel(3, own), ZC_OK);
     int32_t custom = 0, contents = -1;
     series_->GetPointLabelOptions(3, custom, contents);
     EXPECT_NE(custom, 0);
@@ -82,7 +82,8 @@ TEST_F(PointLabels, ACustomTextIsKeptUntilItsFlagIsCleared) {
     ASSERT_EQ(series_->SetPointLabelOptions(3, 0, ZcLabelValue), ZC_OK);
     ASSERT_EQ(Build(3), ZC_OK);
     EXPECT_EQ(Text(series_->GetPointLabelText(3)), "12.5");
-    EXPECT_EQ(series_->SetPointLabel(-1, &own), ZC_E_STATE);
+    EXPECT_EQ(series_->SetPointLabel(-1, own), ZC_E_STATE);
+    own->Release();
     EXPECT_EQ(series_->SetPointLabelOffset(-1, 1, 1), ZC_E_STATE);
 }
 

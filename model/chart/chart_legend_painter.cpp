@@ -4,8 +4,8 @@
 #include "graphics/render/view3d.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
+#include "model/chart/legend_grid.h"
 #include "model/series/series.h"
-#include "painters/legend/legend_grid.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartLegendPainter, 1, &ZcMakeDefault<ZcChartLegendPainter>, &ZcObject::ClassInfo)

@@ -1,4 +1,4 @@
-#include "painters/legend/legend_grid.h"
+#include "model/chart/legend_grid.h"
 
 #include <cmath>
 
