@@ -32,8 +32,12 @@ class ZcSeriesLabel : public ZcTextBlock {
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
-    // The text in the text colour when its fourth byte is 0, else in the font's colour.
+    // Labels have no order of their own.
+    virtual int32_t CompareTo(const ZcSeriesLabel& other) const { return 0; }
+    // The text in the text colour when its fourth byte is 0, else in the font's colour; every paint of
+    // the block goes through it.
     int32_t PaintText(ZcGraphicsDriver& driver);
+    int32_t Paint(ZcGraphicsDriver& driver) override { return PaintText(driver); }
     // Placed at anchor + offset, pushed back inside the bounds and painted, then the leader line of the
     // style to the target from the unshifted rectangle; the paint status.
     int32_t DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& anchor,

@@ -16,10 +16,10 @@ ZcPointF Device(ZcGraphicsDriver& driver, int32_t x, int32_t y) {
 }  // namespace
 
 int32_t ZcSeriesLabel::PaintText(ZcGraphicsDriver& driver) {
-    if (textColour.fourth != 0) return Paint(driver);
+    if (textColour.fourth != 0) return ZcTextBlock::Paint(driver);
     const ZcColor kept = Font().GetColor();
     Font().SetColor(ZcColor(textColour.red, textColour.green, textColour.blue, 0));
-    const int32_t status = Paint(driver);
+    const int32_t status = ZcTextBlock::Paint(driver);
     Font().SetColor(kept);
     return status;
 }
