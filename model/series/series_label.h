@@ -32,8 +32,6 @@ class ZcSeriesLabel : public ZcTextBlock {
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
-    // Labels have no order of their own.
-    virtual int32_t CompareTo(const ZcSeriesLabel& other) const { return 0; }
     // The text in the text colour when its fourth byte is 0, else in the font's colour; every paint of
     // the block goes through it.
     int32_t PaintText(ZcGraphicsDriver& driver);
