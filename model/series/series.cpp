@@ -289,9 +289,10 @@ int32_t ZcSeries::UsesSecondaryAxis() const {
     return secondaryAxis && method_ && method_->SupportsSecondaryAxis() ? kZcTrue : kZcFalse;
 }
 
-// The points' own label settings, and their offsets, come with the point labels.
+// A label dragged away under one chart type does not carry the drag to the next.
 void ZcSeries::ResetLabelOffsets() {
     labelOffset = ZcPoint();
+    ResetPointLabelOffsets();
 }
 
 int32_t ZcSeries::CopyObjects(const ZcSeries& other) {

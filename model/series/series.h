@@ -12,6 +12,7 @@
 #include "graphics/attributes/pen.h"
 #include "graphics/decorations/point_attributes.h"
 #include "graphics/geometry/point.h"
+#include "graphics/geometry/point_list.h"
 #include "graphics/text/text_block.h"
 #include "model/series/chart_type_entry.h"
 #include "model/series/series_label.h"
@@ -23,6 +24,7 @@ class ZcChartMethod;
 class ZcPicture;
 class ZcSeriesPoint;
 class ZcSeriesPointElement;
+class ZcSeriesPointLabel;
 class ZcString;
 class ZcWindow;
 
@@ -118,6 +120,49 @@ class ZcSeries : public ZcObject {
     // The record at n, or null.
     ZcSeriesPoint* GetPoint(int32_t n) const;
     ZcArray& Points() { return points_; }
+
+    // Point labels: point n 0-based; a negative n addresses the series defaults. Getters answer the
+    // point's own label settings, else the defaults; setters send change 7 on success, make the record
+    // and the point's own label for n >= 0 and keep the points without one in step for n < 0.
+    ZcSeriesLabel& GetPointLabel(int32_t n);
+    int32_t GetPointLabelLocation(int32_t n) const;
+    int32_t GetPointLabelFlags(int32_t n) const;
+    void GetPointLabelOptions(int32_t n, int32_t& customText, int32_t& contents) const;
+    const ZcTextFormat& GetPointLabelValueFormat(int32_t n) const;
+    const ZcTextFormat& GetPointLabelPercentFormat(int32_t n) const;
+    const ZcFont& GetPointLabelFont(int32_t n);
+    const ZcTextLayout& GetPointLabelTextLayout(int32_t n);
+    ZcBackdrop* GetPointLabelBackdrop(int32_t n) const;
+    ZcPoint GetPointLabelOffset(int32_t n) const;
+    // The record's label text, or none without a record.
+    ZcString* GetPointLabelText(int32_t n) const;
+    int32_t SetPointLabelLocation(int32_t n, int32_t location);
+    int32_t SetPointLabelOptions(int32_t n, int32_t customText, int32_t contents);
+    int32_t SetPointLabelFlags(int32_t n, int32_t lineStyle);
+    int32_t SetPointLabelValueFormat(int32_t n, const ZcTextFormat& format);
+    int32_t SetPointLabelPercentFormat(int32_t n, const ZcTextFormat& format);
+    int32_t SetPointLabelFont(int32_t n, const ZcFont& font);
+    int32_t SetPointLabelTextLayout(int32_t n, const ZcTextLayout& layout);
+    int32_t SetPointLabelBackdrop(int32_t n, ZcBackdrop* backdrop);
+    // The point's own text, never rebuilt until the custom-text flag is cleared; 1104 for n < 0.
+    int32_t SetPointLabel(int32_t n, ZcString* text);
+    int32_t SetPointLabelOffset(int32_t n, int32_t x, int32_t y);
+    // The label placed from (x, y) plus its offset; 1104 for n < 0.
+    int32_t PlacePointLabel(int32_t n, int32_t x, int32_t y);
+    // The point's own label (made from the defaults when missing); 1104 for n < 0, 1100 out of memory.
+    int32_t GetOrCreatePointLabel(int32_t n, ZcSeriesPointLabel** out);
+    // Every point's own label offset back to (0, 0).
+    void ResetPointLabelOffsets();
+    // Drops the point's own label (every point's for n < 0).
+    void ResetCustomPointLabel(int32_t n);
+    // Every record without its own label takes the default label's backdrop, font and layout.
+    void SyncPointLabels();
+    // Appends the label outlines of point n (every point for n < 0) whose label location is not 0.
+    void AddPointLabelOutlines(int32_t n, ZcPointFList& path);
+    // Rebuilds the label text of point n from the content bits unless the text is the point's own.
+    // `valueText` is the value as the chart method formats it (none: an empty value part).
+    int32_t BuildPointLabelText(const ZcChartDataSource* source, int32_t n, const ZcString* valueText,
+                                double percentage, int32_t textLengthType);
 
     ZcWindow* GetChart() const { return chart_; }
     int32_t GetNumber() const { return number_; }

@@ -7,6 +7,7 @@ ZC_IMPLEMENT_CLASS(ZcSeriesLabel, 1, &ZcMakeDefault<ZcSeriesLabel>, &ZcTextBlock
 
 int32_t ZcSeriesLabel::CopyFrom(const ZcSeriesLabel& other) {
     if (const int32_t status = Assign(other); status != ZC_OK) return status;
+    shift = other.shift;
     textColour = other.textColour;
     return ZC_OK;
 }

@@ -1,0 +1,139 @@
+// Point labels and the legend: building the label texts of 10 000 points (series name, point name, value
+// and percentage) into their records, against formatting and joining the same parts into plain strings;
+// and counting, measuring and laying out a legend of 500 series, against the grid arithmetic alone.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "framework/data/data_grid.h"
+#include "framework/format/text_format.h"
+#include "framework/objects/double.h"
+#include "framework/objects/string.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/render/render_driver.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
+#include "model/chart/chart_legend_painter.h"
+#include "model/chart/legend_grid.h"
+#include "model/data/chart_data_source.h"
+#include "model/labels/point_label_text.h"
+#include "model/series/series.h"
+
+namespace {
+
+constexpr int kPoints = 10000;
+constexpr int kSeries = 500;
+
+struct LabelScene {
+    LabelScene() {
+        grid->SetDimensions(1, 1, kPoints, 1);
+        for (int i = 0; i < kPoints; ++i) {
+            auto* v = new ZcDouble(i * 1.25);
+            grid->SetData(i, 0, v);
+            v->Release();
+        }
+        series->Attach(nullptr, 0);
+        series->SetDefaults();
+        series->SetNamesFromData(source);
+        series->SetPointLabelLocation(-1, 1);
+        series->SetPointLabelOptions(-1, 0, 15);
+    }
+    ~LabelScene() {
+        series->Release();
+        grid->Release();
+    }
+    ZcDataGrid* grid = new ZcDataGrid;
+    ZcChartDataSource source{grid};
+    ZcSeries* series = new ZcSeries;
+};
+
+void BM_PointLabels_Ours(benchmark::State& state) {
+    LabelScene scene;
+    std::string value;
+    for (auto _ : state) {
+        for (int i = 0; i < kPoints; ++i) {
+            const ZcDouble v(i * 1.25);
+            ZcString text;
+            scene.series->GetPointLabelValueFormat(i).Format(&v, &text, nullptr, nullptr, nullptr);
+            scene.series->BuildPointLabelText(&scene.source, i, &text, 0.5, 0);
+        }
+    }
+    benchmark::DoNotOptimize(scene.series->GetPointLabelText(kPoints - 1));
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_PointLabels_Ours)->Unit(benchmark::kMillisecond);
+
+void BM_PointLabels_Baseline(benchmark::State& state) {
+    LabelScene scene;
+    const ZcTextFormat& valueFormat = scene.series->GetPointLabelValueFormat(-1);
+    const ZcTextFormat& percentFormat = scene.series->GetPointLabelPercentFormat(-1);
+    ZcString* name = scene.series->GetSeriesName();
+    for (auto _ : state) {
+        for (int i = 0; i < kPoints; ++i) {
+            const ZcDouble v(i * 1.25), p(0.5);
+            ZcString point, valueText, percentText, out;
+            scene.source.GetPointName(i, point, 0);
+            valueFormat.Format(&v, &valueText, nullptr, nullptr, nullptr);
+            percentFormat.Format(&p, &percentText, nullptr, nullptr, nullptr);
+            ZcBuildPointLabelText(15, {name, &point, &valueText, &percentText}, out);
+            benchmark::DoNotOptimize(out.CStr());
+        }
+    }
+    name->Release();
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_PointLabels_Baseline)->Unit(benchmark::kMillisecond);
+
+// Every entry measures as a series with a 15-character name would.
+class FixedEntries : public ZcChartLegendPainter {
+  public:
+    int32_t MeasureEntry(ZcRenderDriverBase&, ZcChart&, ZcChartLegend&, uint32_t entry, ZcPointF& key,
+                         ZcPointF& text) override {
+        key = {200, 200};
+        text = {900.0f + static_cast<float>(entry % 7) * 10.0f, 200};
+        return 0;
+    }
+};
+
+void BM_LegendLayout_Ours(benchmark::State& state) {
+    auto* grid = new ZcDataGrid;
+    grid->SetDimensions(1, 1, 4, kSeries);
+    ZcChart chart;
+    chart.CreateSections();
+    chart.SetDataGrid(grid);
+    chart.SetToDefaults();
+    auto* painter = new FixedEntries;
+    chart.GetLegend()->SetPainter(painter);
+    chart.GetLegend()->Location().visible = -1;
+    ZcDsGdi2 display;
+    ZcRenderDriver render{nullptr, &display};
+    for (auto _ : state) {
+        ZcRectF area({0, 0}, {14400, 10800});
+        chart.GetLegend()->Unplace();
+        chart.GetLegend()->Place(render, area, chart);
+    }
+    benchmark::DoNotOptimize(chart.GetLegend()->columnCount);
+    painter->Release();
+    grid->Release();
+    state.SetItemsProcessed(state.iterations() * kSeries);
+}
+BENCHMARK(BM_LegendLayout_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_LegendLayout_Baseline(benchmark::State& state) {
+    for (auto _ : state) {
+        ZcLegendGrid g;
+        for (uint32_t i = 0; i < kSeries; ++i) {
+            const float w = 900.0f + static_cast<float>(i % 7) * 10.0f;
+            g.textWidth = w > g.textWidth ? w : g.textWidth;
+        }
+        g.keyWidth = g.rowHeight = 200;
+        g.spacing = 240;
+        g.Layout(kSeries, 4, {14000, 10000});
+        benchmark::DoNotOptimize(g.GetSize());
+    }
+    state.SetItemsProcessed(state.iterations() * kSeries);
+}
+BENCHMARK(BM_LegendLayout_Baseline)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

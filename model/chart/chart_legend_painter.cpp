@@ -1,0 +1,146 @@
+#include "model/chart/chart_legend_painter.h"
+
+#include "graphics/render/render_driver_base.h"
+#include "graphics/render/view3d.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
+#include "model/chart/legend_grid.h"
+#include "model/series/series.h"
+#include "zcchart/zc_status.h"
+
+ZC_IMPLEMENT_CLASS(ZcChartLegendPainter, 1, &ZcMakeDefault<ZcChartLegendPainter>, &ZcObject::ClassInfo)
+
+namespace {
+
+// The legend codes a series change becomes: appearance redraws, names lay out again, the rest is quiet.
+constexpr int32_t kRedraw = 8;
+constexpr int32_t kRelayout = 41;
+constexpr int32_t kQuiet = 64;
+
+ZcLegendGrid GridOf(const ZcChartLegend& legend) {
+    ZcLegendGrid grid;
+    grid.keyWidth = legend.largestKey.x;
+    grid.textWidth = legend.largestText.x;
+    grid.rowHeight = legend.largestKey.y;
+    grid.spacing = static_cast<float>(legend.spacing);
+    grid.rows = legend.rowCount;
+    grid.columns = legend.columnCount;
+    return grid;
+}
+
+ZcSeries* SeriesAt(const ZcArray& all, int32_t i) {
+    return static_cast<ZcSeries*>(all.GetAtIndex(i));
+}
+
+// The listed (not hidden) series among the first `end` of the collection.
+uint32_t ListedBefore(const ZcArray& all, int32_t end) {
+    uint32_t listed = 0;
+    for (int32_t i = 0; i < end; ++i) {
+        const ZcSeries* series = SeriesAt(all, i);
+        if (series && !series->hidden) ++listed;
+    }
+    return listed;
+}
+
+float Larger(float a, float b) {
+    return a > b ? a : b;
+}
+
+}  // namespace
+
+ZcObject* ZcChartLegendPainter::NewInstance() const {
+    return new (std::nothrow) ZcChartLegendPainter;
+}
+
+ZcSeries* ZcChartLegendPainter::GetEntrySeries(const ZcChart& chart, uint32_t entry) {
+    ZcArray& all = const_cast<ZcChart&>(chart).Series();
+    uint32_t listed = 0;
+    for (int32_t i = 0; i < all.GetSize(); ++i) {
+        auto* series = SeriesAt(all, i);
+        if (series && !series->hidden && listed++ == entry) return series;
+    }
+    return nullptr;
+}
+
+void ZcChartLegendPainter::CountEntries(ZcRenderDriverBase&, ZcChart& chart, ZcChartLegend& legend) {
+    legend.entryCount = ListedBefore(chart.Series(), chart.Series().GetSize());
+}
+
+// The series draw and measure their own entries through their chart methods; a series that cannot
+// (no method yet) has nothing to show.
+void ZcChartLegendPainter::DrawKey(ZcRenderDriverBase&, ZcChart&, ZcChartLegend&, uint32_t, const ZcRectF&,
+                                   const ZcRectF&) {}
+
+int32_t ZcChartLegendPainter::MeasureEntry(ZcRenderDriverBase&, ZcChart& chart, ZcChartLegend&,
+                                           uint32_t entry, ZcPointF&, ZcPointF&) {
+    return ZC_E_STATE;
+}
+
+int32_t ZcChartLegendPainter::MapChangeCode(const ZcObject* sender, int32_t code) const {
+    if (!sender || !sender->IsKindOf(&ZcSeries::ClassInfo)) return kQuiet;
+    if (code == ZcSeriesChangeAppearance) return kRedraw;
+    if (code == ZcSeriesChangeNames) return kRelayout;
+    return kQuiet;
+}
+
+int32_t ZcChartLegendPainter::Layout(ZcRenderDriverBase&, ZcChart&, ZcChartLegend& legend,
+                                     const ZcPointF& room, ZcPointF& size) {
+    if (legend.gridLaidOut) return 0;
+    ZcLegendGrid grid = GridOf(legend);
+    grid.Layout(legend.entryCount, legend.Location().type, room);
+    legend.rowCount = grid.rows;
+    legend.columnCount = grid.columns;
+    size = grid.GetSize();
+    legend.gridLaidOut = kZcTrue;
+    return kZcTrue;
+}
+
+void ZcChartLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF& content, ZcChart& chart,
+                                       ZcChartLegend& legend) {
+    if (!chart.GetDataGrid() || !legend.entryCount || !legend.rowCount || !legend.columnCount) return;
+    driver.Leave3D(kZcTrue);
+    const ZcLegendGrid grid = GridOf(legend);
+    const ZcLegendGrid::Placement at = grid.Place(content);
+    for (uint32_t i = 0; i < legend.entryCount; ++i) {
+        ZcRectF key, text;
+        grid.EntryRects(at, i, key, text);
+        DrawKey(driver, chart, legend, i, key, text);
+    }
+}
+
+void ZcChartLegendPainter::GetEntryHandlePoints(ZcRenderDriverBase& driver, ZcChart& chart,
+                                                ZcChartLegend& legend, const ZcSeries& series,
+                                                ZcPointFList& out) {
+    if (!legend.IsVisible()) return;
+    const ZcArray& all = chart.Series();
+    int32_t place = 0;
+    while (place < all.GetSize() && SeriesAt(all, place) != &series) ++place;
+    const bool found = place < all.GetSize();
+    const uint32_t index = found ? ListedBefore(all, place) : 0;
+    // A later entry has no place while no rows are laid out.
+    if (!found || (index > 0 && legend.rowCount == 0)) return;
+    const ZcRectF content = legend.GetInnerRect(driver);
+    const ZcLegendGrid grid = GridOf(legend);
+    const ZcPointF centre = grid.KeyCentre(grid.Place(content), index);
+    if (!content.Contains(centre)) return;
+    const ZcView3D* view = driver.GetView();
+    if (!view) return;
+    const ZcPoint3D p =
+        (view->is3D ? view->FullTransform() : view->DeviceTransform()).TransformPointF(centre);
+    out.Append({p.x, p.y});
+}
+
+void ZcChartLegendPainter::MeasureEntries(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend) {
+    if (!legend.IsVisible()) return;
+    CountEntries(driver, chart, legend);
+    legend.largestKey = legend.largestText = {};
+    for (uint32_t i = 0; i < legend.entryCount; ++i) {
+        ZcPointF key, text;
+        if (MeasureEntry(driver, chart, legend, i, key, text) != ZC_OK) break;
+        legend.largestKey = {Larger(legend.largestKey.x, key.x), Larger(legend.largestKey.y, key.y)};
+        legend.largestText = {Larger(legend.largestText.x, text.x), Larger(legend.largestText.y, text.y)};
+    }
+    const float height = Larger(legend.largestKey.y, legend.largestText.y);
+    legend.largestKey.y = legend.largestText.y = height;
+    legend.gridLaidOut = 0;
+}

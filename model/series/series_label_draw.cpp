@@ -1,0 +1,80 @@
+// ZcSeriesLabel: placing and painting a label with its leader line.
+#include "graphics/attributes/pen.h"
+#include "graphics/drivers/display_driver.h"
+#include "model/labels/label_geometry.h"
+#include "model/series/series_label.h"
+#include "zcchart/zc_status.h"
+
+namespace {
+
+constexpr float kLeaderWidth = 20.0f;  // twips
+
+ZcPointF Device(ZcGraphicsDriver& driver, int32_t x, int32_t y) {
+    return driver.ToDevicePoint({x, y}).ToPointF();
+}
+
+}  // namespace
+
+int32_t ZcSeriesLabel::PaintText(ZcGraphicsDriver& driver) {
+    if (textColour.fourth != 0) return ZcTextBlock::Paint(driver);
+    const ZcColor kept = Font().GetColor();
+    Font().SetColor(ZcColor(textColour.red, textColour.green, textColour.blue, 0));
+    const int32_t status = ZcTextBlock::Paint(driver);
+    Font().SetColor(kept);
+    return status;
+}
+
+void ZcSeriesLabel::SetAnchor(ZcGraphicsDriver& driver, const ZcPoint& at) {
+    anchor = at;
+    deviceAnchor = driver.ToDevicePoint(at);
+}
+
+void ZcSeriesLabel::MoveTo(const ZcPoint& first) {
+    const ZcPoint extent = GetExtent();
+    Rect().p1 = first;
+    Rect().p2 = first + extent;
+    Invalidate();
+    NotifyDependents(0, 0);
+}
+
+void ZcSeriesLabel::BuildOutline(ZcGraphicsDriver& driver) {
+    const ZcRect& r = GetRect();
+    outline.RemoveAll();
+    const ZcPoint corners[4] = {r.p1, {r.p2.x, r.p1.y}, r.p2, {r.p1.x, r.p2.y}};
+    for (const ZcPoint& c : corners) {
+        const ZcPointF d = Device(driver, c.x, c.y) + shift;
+        if (outline.Append(d) != ZC_OK) return;
+    }
+}
+
+int32_t ZcSeriesLabel::DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& at,
+                                      const ZcPoint& offset, const ZcPoint& target, const ZcRect& bounds) {
+    SetAnchor(driver, at);
+    MoveTo(at + offset);
+    const ZcRect r = GetRect();  // the leader leaves the placed, unshifted rectangle
+    ZcPointF lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    const ZcPoint corners[4] = {r.p1, {r.p2.x, r.p1.y}, r.p2, {r.p1.x, r.p2.y}};
+    for (const ZcPoint& c : corners) {
+        const ZcPointF d = Device(driver, c.x, c.y);
+        lo = {d.x < lo.x ? d.x : lo.x, d.y < lo.y ? d.y : lo.y};
+        hi = {d.x > hi.x ? d.x : hi.x, d.y > hi.y ? d.y : hi.y};
+    }
+    shift = ZcLabelShift(lo, hi, Device(driver, bounds.p1.x, bounds.p1.y),
+                         Device(driver, bounds.p2.x, bounds.p2.y));
+    BuildOutline(driver);
+    const ZcPoint move(shift);
+    driver.MoveOffset(move);
+    const int32_t status = PaintText(driver);
+    driver.MoveOffset({-move.x, -move.y});
+    if (status != ZC_OK || lineStyle == ZcLabelLineNone) return status;
+    const std::vector<ZcPoint> line = ZcLeaderLine(lineStyle, r.p1, r.p2, target);
+    if (line.empty()) return status;
+    ZcPointFList points;
+    for (const ZcPoint& p : line) {
+        if (points.Append(p.ToPointF()) != ZC_OK) return status;
+    }
+    ZcPen pen(ZcColor(0, 0, 0));
+    pen.width = kLeaderWidth;
+    driver.DrawPolyline(points, pen);
+    return status;
+}
