@@ -4,10 +4,25 @@
 
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
+#include "model/scale/log_interval.h"
+#include "model/scale/percent_interval.h"
 #include "model/scale/scale_interval.h"
 
-ZcScaleInterval* ZcCreateScaleInterval(const ZcAxis&) {
-    return new (std::nothrow) ZcScaleInterval;
+ZcScaleInterval* ZcCreateScaleInterval(const ZcAxis& axis) {
+    switch (axis.GetScaleType()) {
+        case ZcAxisScaleLog: {
+            auto* log = new (std::nothrow) ZcLogInterval;
+            if (log) log->SetBase(axis.GetLogBase());
+            return log;
+        }
+        case ZcAxisScalePercent: {
+            auto* percent = new (std::nothrow) ZcPercentInterval;
+            if (percent) percent->SetPercentBasis(axis.GetPercentBasis());
+            return percent;
+        }
+        default:
+            return new (std::nothrow) ZcScaleInterval;
+    }
 }
 
 ZcAxisPainter* ZcWithInterval(ZcAxisPainter* painter, ZcScaleInterval* interval) {

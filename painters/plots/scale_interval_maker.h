@@ -5,8 +5,8 @@ class ZcAxis;
 class ZcAxisPainter;
 class ZcScaleInterval;
 
-// A new interval (the caller's reference), or none when out of memory. Only the linear interval
-// exists so far: logarithmic and percent axes scale linearly until theirs do.
+// A new interval (the caller's reference), or none when out of memory: logarithmic over the axis's base,
+// percent over its percent basis, otherwise linear.
 ZcScaleInterval* ZcCreateScaleInterval(const ZcAxis& axis);
 
 // Gives the painter a new interval for the axis and answers the painter; none when the painter is none.
