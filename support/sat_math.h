@@ -2,6 +2,7 @@
 // files or fonts may lie anywhere, and their sums and conversions must never overflow or wrap.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -22,4 +23,10 @@ inline int32_t ZcTruncToInt32(double v) {
 // Rounding half away from zero, clamped to the int32 range; NaN gives 0.
 inline int32_t ZcRoundToInt32(double v) {
     return ZcTruncToInt32(std::round(v));
+}
+// A double narrowed to float, clamped to the finite float range (NaN stays NaN).
+inline float ZcSatFloat(double v) {
+    if (v > FLT_MAX) return FLT_MAX;
+    if (v < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(v);
 }

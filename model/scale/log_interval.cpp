@@ -1,11 +1,10 @@
 #include "model/scale/log_interval.h"
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
 #include <new>
 
 #include "model/scale/compare_to.h"
+#include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcLogInterval, 1, &ZcMakeDefault<ZcLogInterval>, &ZcScaleInterval::ClassInfo)
 
@@ -15,8 +14,7 @@ namespace {
 constexpr double kExponentTolerance = 0.000001;
 
 int32_t ToCount(double v) {
-    if (!(v > 0.0)) return 0;
-    return v >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int32_t>(v);
+    return v > 0.0 ? ZcTruncToInt32(v) : 0;
 }
 
 }  // namespace
@@ -71,10 +69,7 @@ void ZcLogInterval::ExtendRange(int32_t first, int32_t second, double value) {
 float ZcLogInterval::ValueToPosition(double value) const {
     const double span = maximum_ - minimum_;
     if (!(span != 0.0)) return 0.0f;
-    const double pos = (Transform(value) - minimum_) / span * divisions_ * divisionLength_;
-    if (pos > FLT_MAX) return FLT_MAX;
-    if (pos < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(pos);
+    return ZcSatFloat((Transform(value) - minimum_) / span * divisions_ * divisionLength_);
 }
 
 void ZcLogInterval::IncludeZero(int32_t) {

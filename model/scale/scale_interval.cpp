@@ -1,7 +1,5 @@
 #include "model/scale/scale_interval.h"
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
 #include <new>
 
@@ -10,6 +8,7 @@
 #include "model/data/chart_data_source.h"
 #include "model/scale/compare_to.h"
 #include "support/constants.h"
+#include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcScaleInterval, 1, &ZcMakeDefault<ZcScaleInterval>, &ZcObject::ClassInfo)
@@ -36,16 +35,6 @@ double NiceStep(double raw) {
     if (raw < 1.0) e -= 1.0;
     const double step = std::pow(10.0, e) * NiceMultiplier(raw * std::pow(0.1, e));
     return std::isfinite(step) && step > 0.0 ? step : 0.0;
-}
-
-float ToFloat(double v) {
-    if (v > FLT_MAX) return FLT_MAX;
-    if (v < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(v);
-}
-
-int32_t ToCount(double v) {
-    return v >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int32_t>(v);
 }
 
 }  // namespace
@@ -98,7 +87,7 @@ void ZcScaleInterval::ResetRange() {
 
 float ZcScaleInterval::ValueToPosition(double value) const {
     if (step_ == 0.0) return 0.0f;
-    return ToFloat((Transform(value) - minimum_) / step_ * divisionLength_);
+    return ZcSatFloat((Transform(value) - minimum_) / step_ * divisionLength_);
 }
 
 double ZcScaleInterval::ScaleUnits(double count) const {
@@ -170,7 +159,7 @@ int32_t ZcScaleInterval::FindNiceScale(double& lo, double& hi, int32_t& n, doubl
         step = high - low;
         n = 1;
     } else {
-        n = ToCount((high - low) / s + kGridTolerance);
+        n = ZcTruncToInt32((high - low) / s + kGridTolerance);
     }
     return kZcTrue;
 }
@@ -179,7 +168,7 @@ int32_t ZcScaleInterval::SetDivisions(int32_t count) {
     divisions_ = count;
     FindNiceScale(minimum_, maximum_, divisions_, step_, kZcTrue);
     const double places = step_ > 0.0 ? -std::floor(std::log10(step_)) : 0.0;
-    decimals_ = places > 0.0 ? ToCount(places) : -1;
+    decimals_ = places > 0.0 ? ZcTruncToInt32(places) : -1;
     return divisions_;
 }
 
