@@ -17,6 +17,9 @@ ZCWIN_API LPSTR WINAPI CharUpperA(LPSTR s);
 ZCWIN_API LPSTR WINAPI CharLowerA(LPSTR s);
 ZCWIN_API LPSTR WINAPI CharNextA(LPCSTR s);
 ZCWIN_API BOOL WINAPI IsDBCSLeadByte(BYTE b);
+/* number * numerator / denominator, rounded half away from zero; -1 for a zero denominator or a result
+   outside 32 bits. */
+ZCWIN_API int WINAPI MulDiv(int number, int numerator, int denominator);
 
 /* Global memory blocks. */
 #define GMEM_FIXED 0x0000

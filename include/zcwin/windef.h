@@ -38,6 +38,7 @@ typedef intptr_t LPARAM;
 typedef intptr_t LRESULT;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t INT_PTR;
+typedef uintptr_t ULONG_PTR;
 typedef DWORD COLORREF;
 typedef WORD ATOM;
 typedef float FLOAT;

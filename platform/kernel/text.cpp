@@ -94,4 +94,16 @@ BOOL WINAPI IsDBCSLeadByte(BYTE) try { return FALSE; } catch (...) {
     return FALSE;
 }
 
+int WINAPI MulDiv(int number, int numerator, int denominator) try {
+    if (denominator == 0) return -1;
+    const int64_t product = static_cast<int64_t>(number) * numerator;
+    const int64_t d = denominator < 0 ? -static_cast<int64_t>(denominator) : denominator;
+    const int64_t magnitude = ((product < 0 ? -product : product) + d / 2) / d;
+    const int64_t rounded = ((product < 0) != (denominator < 0)) ? -magnitude : magnitude;
+    if (rounded > INT32_MAX || rounded < INT32_MIN) return -1;
+    return static_cast<int>(rounded);
+} catch (...) {
+    return -1;
+}
+
 }  // extern "C"

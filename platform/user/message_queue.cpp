@@ -1,5 +1,7 @@
 // The message queue: posting, sending, retrieval in the system's order (posted and input messages,
 // WM_QUIT, WM_PAINT, WM_TIMER), dispatch and the default window procedure.
+#include <algorithm>
+#include <cstring>
 #include <deque>
 
 #include "platform/core/handle_table.h"
@@ -7,6 +9,7 @@
 #include "platform/user/queue.h"
 #include "platform/user/timer.h"
 #include "platform/user/window.h"
+#include "zcwin/dialog.h"
 #include "zcwin/gdi.h"
 
 namespace pl::user {
@@ -216,6 +219,24 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             if (!w->cls->background || !GetClientRect(hwnd, &r)) return 0;
             return FillRect(reinterpret_cast<HDC>(wparam), &r, w->cls->background) ? 1 : 0;
         }
+        case WM_SETTEXT:
+            w->text = lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
+            return TRUE;
+        case WM_GETTEXT: {
+            if (!wparam || !lparam) return 0;
+            const size_t n = std::min(w->text.size(), static_cast<size_t>(wparam) - 1);
+            std::memcpy(reinterpret_cast<char*>(lparam), w->text.data(), n);
+            reinterpret_cast<char*>(lparam)[n] = 0;
+            return static_cast<LRESULT>(n);
+        }
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(w->text.size());
+        case WM_ACTIVATE:
+            // An activated window takes the focus unless it holds it already.
+            if (LOWORD(wparam) != WA_INACTIVE && !pl::user::IsWithin(GetFocus(), hwnd)) SetFocus(hwnd);
+            return 0;
+        case WM_NCACTIVATE:
+            return TRUE;
         case WM_SETCURSOR:
             if (LOWORD(lparam) == HTCLIENT && w->cls->cursor) {
                 SetCursor(w->cls->cursor);

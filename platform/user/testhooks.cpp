@@ -2,7 +2,9 @@
 #include <cstring>
 
 #include "platform/core/handle_table.h"
+#include "platform/user/activation.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/dialog_testhooks.h"
 #include "platform/user/input.h"
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
@@ -47,6 +49,8 @@ void ResetUser() {
     pl::user::ResetMessageBoxes();
     pl::user::ResetClipboard();
     pl::user::KillAllTimers();
+    pl::user::ResetActivation();
+    ResetDialogs();
 }
 
 cairo_surface_t* WindowSurface(HWND hwnd) {

@@ -65,13 +65,8 @@ cairo_surface_t* NewSurface(SIZE size, cairo_surface_t* old) {
 }
 
 void Unlink(Window& w) {
-    std::vector<HWND>* list = &TopLevels();
-    if (w.parent) {
-        Window* p = Find(w.parent);
-        if (!p) return;
-        list = &p->children;
-    }
-    list->erase(std::remove(list->begin(), list->end(), w.self), list->end());
+    std::vector<HWND>& list = SiblingList(w);
+    list.erase(std::remove(list.begin(), list.end(), w.self), list.end());
 }
 
 LPARAM PackPoint(int x, int y) {
@@ -85,6 +80,11 @@ POINT ClientPosition(const Window& w) {
 }
 
 }  // namespace
+
+std::vector<HWND>& SiblingList(const Window& w) {
+    Window* p = Find(w.parent);
+    return p ? p->children : TopLevels();
+}
 
 Window* Find(HWND hwnd) {
     return hwnd ? Windows().Get(hwnd) : nullptr;
@@ -113,6 +113,12 @@ bool IsVisibleChain(const Window& w) {
     for (const Window* p = &w; p; p = Find(p->parent))
         if (!(p->style & WS_VISIBLE)) return false;
     return true;
+}
+
+HWND TopLevelOf(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    while (w && w->parent) w = Find(w->parent);
+    return w ? w->self : nullptr;
 }
 
 bool IsWithin(HWND hwnd, HWND ancestor) {
@@ -171,6 +177,7 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
     w.extra.assign(static_cast<size_t>(cls->windowExtra), 0);
     w.surface.reset(pl::user::NewSurface(pl::user::ClientSize(w), nullptr));
     w.update.reset(cairo_region_create());
+    if (window_name) w.text = window_name;
     // Room first: once in the table the window must reach its siblings' list without a failing allocation.
     std::vector<HWND>& siblings = child ? p->children : pl::user::TopLevels();
     if (siblings.size() == siblings.capacity()) siblings.reserve(2 * siblings.size() + 4);

@@ -60,6 +60,7 @@ struct Window {
     Surface surface;  // client-sized backing surface
     Region update;    // update region in client coordinates; never null
     bool erase = false;
+    std::string text;  // the window text the default procedure keeps
 };
 
 // Null for a null, stale or foreign handle.
@@ -71,8 +72,13 @@ SIZE ClientSize(const Window& w);
 // The client area's top-left corner in screen coordinates.
 POINT ClientOrigin(const Window& w);
 bool IsVisibleChain(const Window& w);
+// The top-level window `hwnd` lies in (itself for a top-level window); null for no window.
+HWND TopLevelOf(HWND hwnd);
 // Whether `w` is `ancestor` or lies below it.
 bool IsWithin(HWND w, HWND ancestor);
+
+// The list `w` sits in among its siblings (front first): its parent's children, or the top-level windows.
+std::vector<HWND>& SiblingList(const Window& w);
 
 // Every live window, in creation order.
 std::vector<HWND> AllWindows();

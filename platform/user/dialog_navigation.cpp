@@ -1,0 +1,223 @@
+// Moving among a dialog's controls: tab order and groups (z-order, front first), the dialog keys, and the
+// control helpers by id.
+#include <algorithm>
+#include <vector>
+
+#include "platform/user/dialog_state.h"
+#include "platform/user/dialog_testhooks.h"
+#include "platform/user/window.h"
+#include "zcwin/kernel.h"
+
+namespace pl::user {
+namespace {
+
+DWORD StyleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+
+// A control's own state: the dialog itself may still be hidden.
+bool Reachable(HWND hwnd) {
+    return (StyleOf(hwnd) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+}
+
+// The controls of `dialog` from `control` on (excluded), round to it, forward or backward; from the
+// first (or last) control when `control` is none of them.
+std::vector<HWND> RoundFrom(HWND dialog, HWND control, bool previous) {
+    const Window* d = Find(dialog);
+    if (!d) return {};
+    std::vector<HWND> order = d->children;
+    if (previous) std::reverse(order.begin(), order.end());
+    const auto at = std::find(order.begin(), order.end(), control);
+    if (at == order.end()) return order;
+    std::vector<HWND> out(at + 1, order.end());
+    out.insert(out.end(), order.begin(), at);
+    return out;
+}
+
+// The group `control` belongs to: from the nearest control at or before it with WS_GROUP to the one
+// before the next WS_GROUP.
+std::vector<HWND> GroupOf(HWND dialog, HWND control) {
+    const Window* d = Find(dialog);
+    if (!d) return {};
+    const auto& all = d->children;
+    const auto at = std::find(all.begin(), all.end(), control);
+    if (at == all.end()) return {};
+    auto first = at;
+    while (first != all.begin() && !(StyleOf(*first) & WS_GROUP)) --first;
+    auto last = at + 1;
+    while (last != all.end() && !(StyleOf(*last) & WS_GROUP)) ++last;
+    return std::vector<HWND>(first, last);
+}
+
+HWND ControlOf(HWND dialog, HWND hwnd) {
+    while (hwnd && GetParent(hwnd) != dialog) hwnd = GetParent(hwnd);
+    return hwnd;
+}
+
+void Command(HWND dialog, int id) {
+    const HWND control = GetDlgItem(dialog, id);
+    if (control && !IsWindowEnabled(control)) return;
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(control));
+}
+
+// Enter: the focused push button, else the default one, else OK.
+void PressEnter(HWND dialog, HWND focus, LRESULT code) {
+    if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) && IsWindowEnabled(focus)) {
+        Command(dialog, GetDlgCtrlID(focus));
+        return;
+    }
+    const LRESULT def = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+    Command(dialog, HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK);
+}
+
+bool DialogKey(HWND dialog, const MSG& m) {
+    const HWND focus = m.hwnd;
+    const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, m.wParam, reinterpret_cast<LPARAM>(&m));
+    if (code & DLGC_WANTALLKEYS) return false;
+    switch (m.wParam) {
+        case VK_TAB:
+            if (code & DLGC_WANTTAB) return false;
+            SendMessageA(dialog, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN: {
+            if (code & DLGC_WANTARROWS) return false;
+            const BOOL back = m.wParam == VK_LEFT || m.wParam == VK_UP;
+            const HWND next = GetNextDlgGroupItem(dialog, ControlOf(dialog, focus), back);
+            if (next) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+            return true;
+        }
+        case VK_RETURN:
+            PressEnter(dialog, focus, code);
+            return true;
+        case VK_ESCAPE:
+            Command(dialog, IDCANCEL);
+            return true;
+        case VK_F1:
+            SendMessageA(dialog, WM_COMMANDHELP, 0, 0);
+            return true;
+        default:
+            return false;
+    }
+}
+
+struct HelpStore {
+    std::vector<pl::testing::HelpCall> calls;
+};
+HelpStore& Help() {
+    static HelpStore store;
+    return store;
+}
+
+constexpr size_t kMaxKept = 1000;
+
+}  // namespace
+}  // namespace pl::user
+
+using pl::user::Find;
+
+extern "C" {
+
+BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) try {
+    if (!msg || !Find(dialog) || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
+    if (msg->message == WM_KEYDOWN && pl::user::DialogKey(dialog, *msg)) return TRUE;
+    TranslateMessage(msg);
+    DispatchMessageA(msg);
+    return TRUE;
+} catch (...) {
+    return FALSE;
+}
+
+HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) try {
+    for (HWND h : pl::user::RoundFrom(dialog, control, previous != FALSE))
+        if ((pl::user::StyleOf(h) & WS_TABSTOP) && pl::user::Reachable(h)) return h;
+    return IsChild(dialog, control) ? control : nullptr;
+} catch (...) {
+    return nullptr;
+}
+
+HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) try {
+    std::vector<HWND> group = pl::user::GroupOf(dialog, control);
+    if (group.empty()) return nullptr;
+    if (previous) std::reverse(group.begin(), group.end());
+    const auto at = std::find(group.begin(), group.end(), control);
+    for (size_t i = 1; i < group.size(); ++i) {
+        const HWND h = group[(static_cast<size_t>(at - group.begin()) + i) % group.size()];
+        if (pl::user::Reachable(h)) return h;
+    }
+    return control;
+} catch (...) {
+    return nullptr;
+}
+
+HWND WINAPI GetDlgItem(HWND dialog, int id) try {
+    const pl::user::Window* d = Find(dialog);
+    if (!d) return nullptr;
+    for (HWND h : d->children)
+        if (Find(h)->id == id) return h;
+    return nullptr;
+} catch (...) {
+    return nullptr;
+}
+
+int WINAPI GetDlgCtrlID(HWND hwnd) try {
+    const pl::user::Window* w = Find(hwnd);
+    return w && w->parent ? static_cast<int>(w->id) : 0;
+} catch (...) {
+    return 0;
+}
+
+LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam) try {
+    const HWND control = GetDlgItem(dialog, id);
+    return control ? SendMessageA(control, message, wparam, lparam) : 0;
+} catch (...) {
+    return 0;
+}
+
+BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text) try {
+    const HWND control = GetDlgItem(dialog, id);
+    return control ? SetWindowTextA(control, text) : FALSE;
+} catch (...) {
+    return FALSE;
+}
+
+UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max) try {
+    if (buffer && max > 0) buffer[0] = 0;
+    const HWND control = GetDlgItem(dialog, id);
+    return control ? static_cast<UINT>(GetWindowTextA(control, buffer, max)) : 0;
+} catch (...) {
+    return 0;
+}
+
+BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect) try {
+    const pl::user::DialogState* s = pl::user::FindDialog(dialog);
+    if (!s || !rect) return FALSE;
+    *rect = pl::user::DialogUnitsToPixels(s->baseUnits, *rect);
+    return TRUE;
+} catch (...) {
+    return FALSE;
+}
+
+// There is no help viewer: the request is recorded.
+BOOL WINAPI WinHelpA(HWND hwnd, LPCSTR help_file, UINT command, ULONG_PTR data) try {
+    auto& calls = pl::user::Help().calls;
+    if (calls.size() >= pl::user::kMaxKept) calls.erase(calls.begin());
+    calls.push_back({Find(hwnd) ? hwnd : nullptr, help_file ? help_file : "", command, data});
+    return TRUE;
+} catch (...) {
+    return FALSE;
+}
+
+}  // extern "C"
+
+namespace pl::testing {
+const std::vector<HelpCall>& HelpCalls() {
+    return pl::user::Help().calls;
+}
+void ResetDialogs() {
+    SetDialogScript(nullptr);
+    pl::user::Help().calls.clear();
+}
+}  // namespace pl::testing
