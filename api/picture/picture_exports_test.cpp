@@ -15,6 +15,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/testing/host_window.h"
 #include "model/libraries/chart_ui_testhooks.h"
+#include "model/series/series.h"
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
@@ -85,8 +86,8 @@ TEST_F(PictureExports, DrawIntoAHostDcRestoresItsState) {
         EXPECT_EQ(GetTextColor(dc), RGB(1, 2, 3)) << mode;
     }
     SetMapMode(dc, MM_TEXT);
-    // The chart's backdrop covered the black.
-    EXPECT_EQ(GetPixel(dc, 100, 75), RGB(0, 128, 0));
+    // The chart's backdrop covered the black (the plot's bars fill the middle).
+    EXPECT_EQ(GetPixel(dc, 2, 148), RGB(0, 128, 0));
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
@@ -96,6 +97,38 @@ TEST_F(PictureExports, DrawIntoAHostDcRestoresItsState) {
     HDC mdc = CreateMetaFileA(nullptr);
     EXPECT_EQ(ZcChDraw(h, mdc, 3, &r, 0, 0), ZC_OK);
     DeleteMetaFile(CloseMetaFile(mdc));
+}
+
+TEST_F(PictureExports, DefaultBarChartDrawsItsBarsAndAxisLine) {
+    const ZcChHandle h = New(640, 480);
+    // One category, one series at the top of its scale: one tall bar in the middle of the plot.
+    ASSERT_EQ(ZcChSetSize(h, 1, 1, 1, 1), ZC_OK);
+    ASSERT_EQ(ZcChSetData(h, 1, 1, 100.0, 0), ZC_OK);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 640, 480);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    PatBlt(dc, 0, 0, 640, 480, WHITENESS);
+    const RECT r{0, 0, 640, 480};
+    ASSERT_EQ(ZcChDraw(h, dc, 0, &r, 0, 0), ZC_OK);
+
+    ZcColor first;
+    ZcSeries::GetDefaultColor(0, first);
+    const COLORREF bar = RGB(first.red, first.green, first.blue);
+    for (const POINT p : {POINT{320, 240}, POINT{320, 120}, POINT{320, 360}})
+        EXPECT_EQ(GetPixel(dc, p.x, p.y), bar) << p.x << "," << p.y;
+    // Below the bar's foot the category axis line crosses the column, in the axis pen's black.
+    int32_t foot = 360;
+    while (foot < 480 && GetPixel(dc, 320, foot) == bar) ++foot;
+    ASSERT_LT(foot, 470);
+    bool line = false;
+    for (int32_t y = foot - 1; y <= foot + 1; ++y)
+        for (const int32_t x : {100, 320, 540}) line = line || GetPixel(dc, x, y) == RGB(0, 0, 0);
+    EXPECT_TRUE(line) << "no axis line near row " << foot;
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
 }
 
 TEST_F(PictureExports, MetafileAndBitmapGoToTheHost) {

@@ -23,7 +23,8 @@ struct ZcAxisPartTags {
 struct ZcAxisGeometry {
     static constexpr int32_t kTitleGap = 100;  // twips between labels and title
 
-    int32_t laidOut = 0;  // -1 once set up: guards every drawing operation
+    int32_t laidOut = 0;        // -1 once set up: guards every drawing operation
+    int32_t edgeDirection = 0;  // of the plot-box edge the axis lies on, whatever direction it draws in
     int32_t crossDirection = 1;
     int16_t signs[4] = {1, 1, 1, 1};  // along, across towards the labels, mapping, across the plot
     int32_t wallCode = 2;

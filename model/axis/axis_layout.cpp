@@ -29,6 +29,7 @@ int32_t ZcAxis::SetupFromPlot(ZcRenderDriverBase& driver, ZcChartDataSource* sou
         title_.Invalidate();
         title_.NotifyDependents(0, 0);
     }
+    g.edgeDirection = place.GetDirection();
     g.crossDirection = place.GetCrossDirection();
     for (int32_t i = 0; i < 4; ++i) g.signs[i] = place.GetSign(i);
     g.wallCode = place.GetDirection() != 0 && place.GetDepthDirection() != 0 ? 0 : 2;

@@ -7,6 +7,7 @@
 #include "graphics/render/render_driver_base.h"
 #include "model/axis/axis.h"
 #include "model/chart/chart.h"
+#include "model/chart/plot_method_views.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/plot/plot_painter.h"
 #include "model/plot/sub_plot.h"
@@ -20,6 +21,8 @@ constexpr float kFullTurn = 360.0f;
 // The fixed eye point of projection 1.
 constexpr ZcPoint3D kFixedEye{10000.0f, 10000.0f, -10000.0f};
 }  // namespace
+
+ZcChartPlot::ZcChartPlot() = default;
 
 ZcChartPlot::~ZcChartPlot() {
     ZcReleaseAndNull(painter_);

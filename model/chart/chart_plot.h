@@ -4,6 +4,7 @@
 // its default.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "framework/objects/array.h"
@@ -18,6 +19,7 @@
 class ZcAxis;
 class ZcBtree;
 class ZcChartDataSource;
+class ZcPlotMethodViews;
 class ZcPlotPainter;
 class ZcRenderDriverBase;
 
@@ -38,7 +40,7 @@ class ZcChartPlot : public ZcChartSection {
     static constexpr int32_t kMaxDoughnutWord = 360;
     static constexpr int32_t kNotEnoughDataId = 6004;
 
-    ZcChartPlot() = default;
+    ZcChartPlot();
     ~ZcChartPlot() override;
 
     // ZcObject
@@ -89,6 +91,9 @@ class ZcChartPlot : public ZcChartSection {
     // The axis of an id 0-3, or none.
     ZcAxis* GetAxis(int32_t id) const;
     ZcPlotPainter* GetPainter() const { return painter_; }
+    // What the chart methods read of this plot, as the last layout filled it; made on first use, none
+    // when out of memory.
+    ZcPlotMethodViews* GetMethodViews();
     ZcArray& SubPlots() { return subPlots_; }
     const std::vector<int32_t>& GetSeriesColumns() const { return seriesColumns_; }
 
@@ -137,4 +142,5 @@ class ZcChartPlot : public ZcChartSection {
     ZcPlotPainter* painter_ = nullptr;
     ZcArray subPlots_;  // ZcChSubPlot by key
     std::vector<int32_t> seriesColumns_;
+    std::unique_ptr<ZcPlotMethodViews> views_;
 };

@@ -12,6 +12,7 @@
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
+#include "model/chart/plot_method_views.h"
 #include "model/data/chart_data_source.h"
 #include "model/plot/plot_painter.h"
 #include "model/plot/series_grouping.h"
@@ -79,10 +80,17 @@ int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t chartType, Z
     return status;
 }
 
+ZcPlotMethodViews* ZcChartPlot::GetMethodViews() {
+    if (!views_) views_.reset(new (std::nothrow) ZcPlotMethodViews);
+    return views_.get();
+}
+
 void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {
     chart.Elements().RemoveAll();
     ZcChartDataSource* source = chart.GetDataSource();
     if (!painter_ || !HasPoints(chart)) return;
+    ZcPlotMethodViews* views = GetMethodViews();
+    if (views) views->Fill(chart, *this);
     if (ZcObject* base = painter_->CreateBaseElement(chart, *this)) {
         chart.Elements().Add(base, nullptr);
         base->Release();
@@ -108,6 +116,16 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
             painter->GetInterval()->IncludeZero(axis->GetIncludeZero());
     }
     painter_->SetUpAxes(driver, inner, *this, chart);
+    if (!views) return;
+    views->FillAxes();
+    views->ResetStacks();
+    for (ZcObject* o = chart.DrawableSeries().GetHead(&at); o; o = chart.DrawableSeries().GetNext(&at)) {
+        auto* s = static_cast<ZcSeries*>(o);
+        ZcChartMethod* m = s->GetMethod();
+        ZcSeriesView* view = views->ViewOf(*s);
+        if (m && view)
+            m->BuildElements(driver, views->plot, views->chart, *view, ZcPlotMethodViews::AbsoluteFlag(*s));
+    }
 }
 
 void ZcChartPlot::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {

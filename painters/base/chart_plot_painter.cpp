@@ -10,8 +10,10 @@
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
+#include "model/chart/plot_method_views.h"
 #include "model/data/chart_data_source.h"
 #include "model/scale/scale_interval.h"
+#include "model/series/chart_method.h"
 #include "model/series/series.h"
 #include "painters/base/element_drawing.h"
 #include "painters/edges/axis_edge.h"
@@ -120,9 +122,20 @@ int32_t ZcChartPlotPainter::Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPain
     return status;
 }
 
-int32_t ZcChartPlotPainter::ScaleAxes(ZcChart&, ZcChartPlot& plot, ZcChartDataSource& source, ZcBtree&) {
+int32_t ZcChartPlotPainter::ScaleAxes(ZcChart&, ZcChartPlot& plot, ZcChartDataSource& source,
+                                      ZcBtree& drawable) {
     // The series pass their values to the axis painters through their chart methods; the X value column
     // widens an automatic X scale.
+    if (ZcPlotMethodViews* views = plot.GetMethodViews()) {
+        ZcPosition at = nullptr;
+        for (ZcObject* o = drawable.GetHead(&at); o; o = drawable.GetNext(&at)) {
+            auto* s = static_cast<ZcSeries*>(o);
+            ZcChartMethod* m = s->GetMethod();
+            ZcSeriesView* view = views->ViewOf(*s);
+            if (m && view)
+                m->ScanValues(views->plot, *view, views->data, ZcPlotMethodViews::AbsoluteFlag(*s));
+        }
+    }
     const int32_t column = plot.xValueColumn;
     ZcAxis* x = plot.GetAxis(ZcAxisX);
     ZcAxisPainter* painter = x ? x->GetPainter() : nullptr;

@@ -77,9 +77,9 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                          ZcChart& chart) override;
     // One pass of the axes' label extents over their edges (X, Y, secondary Y, Z): non-zero when any
-    // extent grew. Nothing grows until the axes measure their labels.
-    virtual int32_t ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartDataSource& source,
-                                       ZcAxisEdge* const* edges, int32_t fitted);
+    // extent grew. Each axis of the plot measures its labels against its edge.
+    virtual int32_t ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartPlot& plot,
+                                       ZcChartDataSource& source, ZcAxisEdge* const* edges, int32_t fitted);
 
     // Walks the data elements of the series until one answers a hit on its handles; that answer, or 0.
     int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
@@ -102,4 +102,8 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     ZcBox3D plotBox_;
     ZcPointFList outline_;
     int32_t layoutPasses_ = 0;
+
+  private:
+    // The axes no longer file parts once their layout is over.
+    static void ForgetSink(ZcChartPlot& plot);
 };

@@ -4,11 +4,15 @@
 
 #include "graphics/render/render_driver_base.h"
 #include "model/axis/axis.h"
+#include "model/axis/axis_element_sink.h"
+#include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/data/chart_data_source.h"
 #include "painters/base/chart_plot_painter.h"
+#include "painters/base/element_drawing.h"
 #include "painters/edges/axis_edge.h"
+#include "painters/edges/axis_edge_place.h"
 #include "zcchart/zc_status.h"
 
 int32_t ZcChartPlotPainter::SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart&,
@@ -50,9 +54,22 @@ int32_t ZcChartPlotPainter::LayoutPlotBox(ZcRenderDriverBase&, const ZcRectF&, Z
     return fitted;
 }
 
-int32_t ZcChartPlotPainter::ComputeAxisExtents(ZcRenderDriverBase&, ZcChartDataSource&, ZcAxisEdge* const*,
-                                               int32_t) {
-    return 0;
+int32_t ZcChartPlotPainter::ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartPlot& plot,
+                                               ZcChartDataSource& source, ZcAxisEdge* const* edges,
+                                               int32_t fitted) {
+    int32_t grew = 0;
+    for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id) {
+        ZcAxis* axis = plot.GetAxis(id);
+        if (!axis || !edges[id]) continue;
+        ZcAxisEdgePlace place(*edges[id]);
+        if (axis->ComputeExtent(driver, &source, place, fitted)) grew = -1;
+    }
+    return grew;
+}
+
+void ZcChartPlotPainter::ForgetSink(ZcChartPlot& plot) {
+    for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id)
+        if (ZcAxis* axis = plot.GetAxis(id)) axis->Geometry().elements = nullptr;
 }
 
 int32_t ZcChartPlotPainter::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
@@ -74,9 +91,25 @@ int32_t ZcChartPlotPainter::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF&
         edges[i] = owned[i].get();
         if (edges[i]) edges[i]->Orient(kKinds[i][0], kKinds[i][1], rotation, elevation);
     }
+    // The axes file their parts for the paint pass through the sink while they are laid out.
+    const ZcElementDrawing& d = ZcTheElementDrawing();
+    std::unique_ptr<ZcAxisElementSink> sink(d.makeAxisSink ? d.makeAxisSink(chart, plot) : nullptr);
+    for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id)
+        if (ZcAxis* axis = plot.GetAxis(id)) axis->Geometry().elements = sink.get();
+    for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id) {
+        ZcAxis* axis = plot.GetAxis(id);
+        if (!axis || !edges[id]) continue;
+        ZcAxisEdgePlace place(*edges[id]);
+        const bool z = id == ZcAxisZ;
+        axis->SetupFromPlot(driver, source, place, z ? GetZGroupCount(chart, plot) : -1,
+                            z ? GetZSeriesCount(chart, plot) : -1);
+    }
 
     const int32_t status = SetUpView(driver, inner, chart, plot, room, modelBox_, layout, boundsBox_);
-    if (status != ZC_OK) return status;
+    if (status != ZC_OK) {
+        ForgetSink(plot);
+        return status;
+    }
 
     // An edge may keep answering that it grew (the XYZ edge remembers earlier growth), so the passes
     // are capped; the last pass's box stands.
@@ -86,9 +119,27 @@ int32_t ZcChartPlotPainter::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF&
         ++layoutPasses_;
         modelBox_ = saved;
         const int32_t fitted = LayoutPlotBox(driver, inner, plot, room, modelBox_, layout, boundsBox_);
-        const int32_t grew = ComputeAxisExtents(driver, *source, edges, fitted);
+        const int32_t grew = ComputeAxisExtents(driver, plot, *source, edges, fitted);
         if (!fitted || !grew) break;
     }
     SetPlotBox(plot, modelBox_, layout, boundsBox_);
+
+    // The axis that takes the other's scale is laid out after it.
+    ZcAxis* y = plot.GetAxis(ZcAxisY);
+    const bool ySharesY2 = y && y->GetSharedScaleAxis() && y->GetSharedScaleAxis() == plot.GetAxis(ZcAxisY2);
+    const int32_t order[ZcChartPlot::kAxisCount] = {ZcAxisX, ySharesY2 ? ZcAxisY2 : ZcAxisY,
+                                                    ySharesY2 ? ZcAxisY : ZcAxisY2, ZcAxisZ};
+    for (const int32_t id : order) {
+        ZcAxis* axis = plot.GetAxis(id);
+        if (!axis || !edges[id]) continue;
+        ZcAxisEdgePlace place(*edges[id]);
+        axis->Layout(driver, source, place);
+    }
+    for (const int32_t id : order) {
+        ZcAxis* axis = plot.GetAxis(id);
+        ZcAxisPainter* painter = axis ? axis->GetPainter() : nullptr;
+        if (painter && painter->GetInterval()) painter->DrawAxis(driver, *axis, source);
+    }
+    ForgetSink(plot);
     return ZC_OK;
 }

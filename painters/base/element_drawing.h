@@ -1,13 +1,14 @@
 // ZcElementDrawing: what the plot painters ask of the entries of a chart's element tree: drawing, the
-// base element, and the series, point and handles of data elements. The element classes sit above the
-// painters, so they install these operations when they load; until then the painters make no base
-// element, an entry draws nothing and no entry is a data element.
+// base element, the axis parts' sink, and the series, point and handles of data elements. The element classes
+// sit above the painters, so they install these operations when they load; until then the painters make no
+// base element, an entry draws nothing and no entry is a data element.
 #pragma once
 
 #include <cstdint>
 
 #include "graphics/geometry/rect.h"
 
+class ZcAxisElementSink;
 class ZcChart;
 class ZcChartPlot;
 class ZcObject;
@@ -24,6 +25,9 @@ struct ZcElementDrawing {
     void (*drawLabels)(ZcObject& element, ZcRenderDriverBase& driver, const ZcRectF& inner) = nullptr;
     // A new element standing for the plot area (the caller receives one reference), or none.
     ZcObject* (*makeBaseElement)(ZcChart& chart, ZcChartPlot& plot) = nullptr;
+    // A new sink (the caller deletes it) that files the plot's axis parts into the chart's element tree,
+    // or none.
+    ZcAxisElementSink* (*makeAxisSink)(ZcChart& chart, ZcChartPlot& plot) = nullptr;
     // The series of a data element with its point index; none for every other entry.
     ZcSeries* (*dataSeries)(ZcObject& element, int32_t& point) = nullptr;
     // Non-zero, with the point index, when the mouse point lies within the tolerance of a handle.

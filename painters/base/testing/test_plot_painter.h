@@ -20,8 +20,8 @@ class TestPlotPainter : public ZcChartPlotPainter {
     }
     // Each pass asks every edge for a little more room before its start; the plain edges stop growing
     // once the room is reached, the XYZ edges keep answering that they grew.
-    int32_t ComputeAxisExtents(ZcRenderDriverBase&, ZcChartDataSource&, ZcAxisEdge* const* edges,
-                               int32_t) override {
+    int32_t ComputeAxisExtents(ZcRenderDriverBase&, ZcChartPlot&, ZcChartDataSource&,
+                               ZcAxisEdge* const* edges, int32_t) override {
         ++extentPasses;
         int32_t grew = 0;
         const float wanted =

@@ -1,0 +1,237 @@
+#include "model/chart/plot_method_views.h"
+
+#include <cmath>
+#include <new>
+
+#include "framework/objects/btree.h"
+#include "framework/objects/value.h"
+#include "graphics/render/render_driver_base.h"
+#include "model/axis/axis.h"
+#include "model/axis/axis_painter.h"
+#include "model/axis/axis_scale_block.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_plot.h"
+#include "model/data/chart_data_source.h"
+#include "model/plot/plot_painter.h"
+#include "model/plot/series_grouping.h"
+#include "model/scale/scale_interval.h"
+#include "model/series/series.h"
+#include "zcchart/zc_status.h"
+
+namespace {
+// The elements draw through display drivers; the model draws through render drivers only.
+ZcRenderDriverBase* AsRender(ZcDisplayDriver& driver) {
+    return dynamic_cast<ZcRenderDriverBase*>(&driver);
+}
+}  // namespace
+
+int32_t ZcDataSourceView::GetPointCount() const {
+    return source ? source->GetPointCount() : 0;
+}
+
+int32_t ZcDataSourceView::GetCell(int32_t point, int32_t column, double& value) const {
+    value = 0.0;
+    const ZcValue* cell = source ? source->ValueAt(point, column) : nullptr;
+    return cell && cell->GetNumber(value) == ZC_OK ? -1 : 0;
+}
+
+int32_t ZcAxisView::HasPainter() const {
+    return axis && axis->GetPainter() ? -1 : 0;
+}
+
+float ZcAxisView::CategoryToPosition(int32_t index) const {
+    const ZcAxisPainter* p = axis ? axis->GetPainter() : nullptr;
+    return p ? p->CategoryToPosition(*axis, index) : static_cast<float>(index);
+}
+
+float ZcAxisView::ValueToPosition(double value) const {
+    const ZcAxisPainter* p = axis ? axis->GetPainter() : nullptr;
+    return p ? p->ValueToPosition(*axis, value) : 0.0f;
+}
+
+int32_t ZcAxisView::GetScaleKind() const {
+    const ZcAxisPainter* p = axis ? axis->GetPainter() : nullptr;
+    return p ? p->GetScaleKind() : 0;
+}
+
+int32_t ZcAxisView::GetCategoryCount() const {
+    const ZcAxisPainter* p = axis ? axis->GetPainter() : nullptr;
+    if (!p) return categoryCount;
+    const ZcScaleInterval* interval = p->GetInterval();
+    return interval ? interval->GetDivisionCount() : 1;
+}
+
+void ZcAxisView::GetScaleRange(double& minimum, double& maximum) const {
+    const ZcAxisPainter* p = axis ? axis->GetPainter() : nullptr;
+    if (!p) {
+        ZcMethodAxis::GetScaleRange(minimum, maximum);
+        return;
+    }
+    const ZcScaleInterval* interval = p->GetInterval();
+    minimum = interval ? interval->InverseTransform(interval->GetMinimum()) : 0.0;
+    maximum = interval ? interval->InverseTransform(interval->GetMaximum()) : 0.0;
+}
+
+int32_t ZcAxisView::MapValue(const ZcMethodData&, int32_t point, int32_t column, double& value,
+                             double* raw) const {
+    value = 0.0;
+    if (raw) *raw = 0.0;
+    if (!axis || !axis->MapValue(source, point, column, value, raw) || !std::isfinite(value)) {
+        value = 0.0;
+        return 0;
+    }
+    return -1;
+}
+
+void ZcAxisView::AddValue(int32_t point, int32_t column, double value) {
+    ZcAxisPainter* p = axis ? axis->GetPainter() : nullptr;
+    if (!p) return;
+    axis->SetNoData(0);
+    p->AddValue(column, point, value);
+}
+
+void ZcAxisView::DrawLineAndTicks(ZcDisplayDriver& driver) {
+    if (ZcRenderDriverBase* render = AsRender(driver); render && axis) axis->DrawLineAndTicks(*render);
+}
+
+void ZcAxisView::DrawLabels(ZcDisplayDriver& driver, int32_t) {
+    if (ZcRenderDriverBase* render = AsRender(driver); render && axis) axis->DrawLabels(*render, source);
+}
+
+void ZcAxisView::DrawTitle(ZcDisplayDriver& driver) {
+    if (ZcRenderDriverBase* render = AsRender(driver); render && axis) axis->DrawTitle(*render);
+}
+
+ZcTextBlock* ZcAxisView::GetLabelBlock(int32_t level) const {
+    return axis ? axis->GetStoredLabelBlock(level) : nullptr;
+}
+
+ZcTextBlock* ZcAxisView::GetTitleBlock() const {
+    return axis ? &axis->GetTitle() : nullptr;
+}
+
+void ZcAxisView::Fill(ZcAxis& from, ZcChartDataSource* data) {
+    axis = &from;
+    source = data;
+    const ZcAxisGeometry& g = from.Geometry();
+    id = from.GetAxisId();
+    direction = g.laidOut ? g.edgeDirection : from.GetDirection();
+    sign1 = g.signs[0];
+    sign3 = g.signs[2];
+    offset = g.originCoordinate;
+    length = g.length;
+    unitWidth = g.divisionLength;
+    categoryCount = from.GetCategoryFirst() > 0 ? from.GetCategoryFirst() : 1;
+    fixedScale = from.GetFixedScale();
+    fixedMinimum = from.GetMinimum();
+    fixedMaximum = from.GetMaximum();
+    scaleEmpty = from.GetNoData();
+    customCrossing = from.GetCrossingFixed();
+    pen = from.GetAxisPen();
+}
+
+const ZcBrush& ZcSeriesView::GetPointFill(int32_t n) const {
+    return series ? series->GetPointFill(n) : fill;
+}
+
+const ZcPen& ZcSeriesView::GetPointPen(int32_t n) const {
+    return series ? series->GetPointPen(n) : linePen;
+}
+
+ZcPicture* ZcSeriesView::GetPointPicture(int32_t n) const {
+    return series ? series->GetPointPicture(n) : nullptr;
+}
+
+const ZcPointAttributes& ZcSeriesView::GetPointMarker(int32_t n) const {
+    return series ? series->GetPointMarker(n) : marker;
+}
+
+void ZcSeriesView::Fill(ZcSeries& from) {
+    series = &from;
+    method = from.GetMethod();
+    number = from.GetNumber();
+    position = from.position;
+    stackOrder = from.stackOrder;
+    hidden = from.hidden;
+    firstColumn = from.GetNumber();
+    secondaryAxis = from.UsesSecondaryAxis() ? -1 : 0;
+    rowIndex = from.clusterIndex;
+    clusterPlace = from.clusterIndex;
+    barSides = from.barSides;
+    barTopRatio = from.barTopRatio;
+    fill = from.fill;
+    linePen = from.linePen;
+    guidePen = from.guidePen;
+    marker = from.marker;
+}
+
+int32_t ZcPlotView::Is3D() const {
+    const ZcPlotPainter* p = plot ? plot->GetPainter() : nullptr;
+    return p && p->Is3D() ? -1 : 0;
+}
+
+void ZcPlotView::DrawPlotArea(ZcDisplayDriver& driver, ZcMethodChart&) {
+    ZcRenderDriverBase* render = AsRender(driver);
+    if (render && plot && chart) plot->DrawPlotArea(*render, *chart);
+}
+
+ZcPlotMethodViews::~ZcPlotMethodViews() {
+    ReleaseSeries();
+}
+
+void ZcPlotMethodViews::ResetStacks() {
+    for (auto& [record, stack] : stacks_) stack.Reset();
+}
+
+void ZcPlotMethodViews::ReleaseSeries() {
+    for (ZcSeriesView* s : series_) s->Release();
+    series_.clear();
+}
+
+int32_t ZcPlotMethodViews::AbsoluteFlag(const ZcSeries& series) {
+    return series.drawFlags & ZcSeriesGrouping::kSignedBit ? 0 : 1;
+}
+
+void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
+    ReleaseSeries();
+    stacks_.clear();
+    data.source = from.GetDataSource();
+    plot.plot = &on;
+    plot.chart = &from;
+    plot.barSpacing = on.gap1;
+    plot.clusterGap = on.gap2;
+    plot.depthGap = on.gap3;
+    plot.projection = on.projection;
+    plot.dateColumn = -1;
+    chart.data = &data;
+    chart.elements = &from.Elements();
+    chart.clusterCount = from.clusterCount;
+    chart.rowCount = from.clusterCount;
+    chart.drawnSeries.clear();
+    ZcPosition at = nullptr;
+    ZcBtree& drawable = from.DrawableSeries();
+    for (ZcObject* o = drawable.GetHead(&at); o; o = drawable.GetNext(&at)) {
+        auto* s = static_cast<ZcSeries*>(o);
+        auto* view = new (std::nothrow) ZcSeriesView;
+        if (!view) continue;
+        view->Fill(*s);
+        if (s->stack) view->stack = &stacks_[s->stack];
+        series_.push_back(view);
+        chart.drawnSeries.push_back(view);
+    }
+    FillAxes();
+}
+
+void ZcPlotMethodViews::FillAxes() {
+    for (int32_t id = 0; id < 4; ++id) {
+        ZcAxis* a = plot.plot ? plot.plot->GetAxis(id) : nullptr;
+        if (a) axes_[id].Fill(*a, data.source);
+        plot.axes[id] = a ? &axes_[id] : nullptr;
+    }
+}
+
+ZcSeriesView* ZcPlotMethodViews::ViewOf(const ZcSeries& s) const {
+    for (ZcSeriesView* v : series_)
+        if (v->series == &s) return v;
+    return nullptr;
+}

@@ -1,0 +1,101 @@
+// ZcPlotMethodViews: the chart, its plot, the four axes, the data source and the drawable series as the
+// chart methods and their elements read them. The plot owns one set; Fill renews it from the model at
+// every layout, and the element tree, emptied at the same time, never outlives what it points to.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "model/series/method_views.h"
+
+class ZcAxis;
+class ZcChart;
+class ZcChartDataSource;
+class ZcChartPlot;
+class ZcSeries;
+
+class ZcDataSourceView : public ZcMethodData {
+  public:
+    int32_t GetPointCount() const override;
+    int32_t GetCell(int32_t point, int32_t column, double& value) const override;
+
+    ZcChartDataSource* source = nullptr;
+};
+
+class ZcAxisView : public ZcMethodAxis {
+  public:
+    int32_t HasPainter() const override;
+    float CategoryToPosition(int32_t index) const override;
+    float ValueToPosition(double value) const override;
+    int32_t GetScaleKind() const override;
+    int32_t GetCategoryCount() const override;
+    void GetScaleRange(double& minimum, double& maximum) const override;
+    int32_t MapValue(const ZcMethodData& data, int32_t point, int32_t column, double& value,
+                     double* raw) const override;
+    void AddValue(int32_t point, int32_t column, double value) override;
+    void DrawLineAndTicks(ZcDisplayDriver& driver) override;
+    void DrawLabels(ZcDisplayDriver& driver, int32_t word) override;
+    void DrawTitle(ZcDisplayDriver& driver) override;
+    ZcTextBlock* GetLabelBlock(int32_t level) const override;
+    ZcTextBlock* GetTitleBlock() const override;
+
+    // The fields from the axis as its last layout left it.
+    void Fill(ZcAxis& from, ZcChartDataSource* data);
+
+    ZcAxis* axis = nullptr;
+    ZcChartDataSource* source = nullptr;
+};
+
+class ZcSeriesView : public ZcMethodSeries {
+  public:
+    const ZcBrush& GetPointFill(int32_t n) const override;
+    const ZcPen& GetPointPen(int32_t n) const override;
+    ZcPicture* GetPointPicture(int32_t n) const override;
+    const ZcPointAttributes& GetPointMarker(int32_t n) const override;
+
+    void Fill(ZcSeries& from);
+
+    ZcSeries* series = nullptr;
+};
+
+class ZcPlotView : public ZcMethodPlot {
+  public:
+    int32_t Is3D() const override;
+    void DrawPlotArea(ZcDisplayDriver& driver, ZcMethodChart& chart) override;
+
+    ZcChartPlot* plot = nullptr;
+    ZcChart* chart = nullptr;
+};
+
+class ZcPlotMethodViews {
+  public:
+    ZcPlotMethodViews() = default;
+    ZcPlotMethodViews(const ZcPlotMethodViews&) = delete;
+    ZcPlotMethodViews& operator=(const ZcPlotMethodViews&) = delete;
+    ~ZcPlotMethodViews();
+
+    // Every view from the chart and plot; the series views in drawable order.
+    void Fill(ZcChart& chart, ZcChartPlot& plot);
+    // The axis fields again, once the axes are laid out.
+    void FillAxes();
+    // The running totals of every stack group back to 0.
+    void ResetStacks();
+    // The view of a drawable series, or none.
+    ZcSeriesView* ViewOf(const ZcSeries& series) const;
+    ZcAxisView* AxisView(int32_t id) { return id >= 0 && id < 4 ? &axes_[id] : nullptr; }
+    // 1 when the series stacks absolute values (its signed-values draw flag is clear), else 0.
+    static int32_t AbsoluteFlag(const ZcSeries& series);
+
+    ZcDataSourceView data;
+    ZcPlotView plot;
+    ZcMethodChart chart;
+
+  private:
+    void ReleaseSeries();
+
+    ZcAxisView axes_[4];
+    std::vector<ZcSeriesView*> series_;                // released here
+    std::map<const ZcObject*, ZcMethodStack> stacks_;  // by the model's stack record
+};
