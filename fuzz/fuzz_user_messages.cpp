@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/byte_reader.h"
+#include "fuzz/message_params.h"
 #include "platform/user/user_testhooks.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
@@ -66,13 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 2: {
                 HWND h = PickWindow(in);
                 const UINT m = in.U16();
-                PostMessageA(h, m, static_cast<WPARAM>(in.I32()), in.I32());
+                WPARAM w = static_cast<WPARAM>(in.I32());
+                const LPARAM l = FuzzMessageLParam(m, w, in.I32());
+                PostMessageA(h, m, w, l);
                 break;
             }
             case 3: {
                 HWND h = PickWindow(in);
                 const UINT m = in.U8();  // below WM_USER: the messages the layer itself knows
-                SendMessageA(h, m, in.U8(), in.I32());
+                WPARAM w = in.U8();
+                const LPARAM l = FuzzMessageLParam(m, w, in.I32());
+                SendMessageA(h, m, w, l);
                 break;
             }
             case 4: {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/byte_reader.h"
+#include "fuzz/message_params.h"
 #include "graphics/window/drag_manager.h"
 #include "graphics/window/framing_manager.h"
 #include "graphics/window/mouse_manager.h"
@@ -108,15 +109,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 2: {
                 const UINT m = PickMessage(in);
                 if (m == WM_DESTROY) break;  // the window is taken down at the end only
-                const WPARAM w = in.U16();
-                SendMessageA(hwnd, m, w, PickLParam(in, m));
+                WPARAM w = in.U16();
+                const LPARAM l = FuzzMessageLParam(m, w, PickLParam(in, m));
+                SendMessageA(hwnd, m, w, l);
                 break;
             }
             case 3: {
                 const UINT m = PickMessage(in);
                 if (m == WM_DESTROY) break;
-                const WPARAM w = in.U16();
-                PostMessageA(hwnd, m, w, PickLParam(in, m));
+                WPARAM w = in.U16();
+                const LPARAM l = FuzzMessageLParam(m, w, PickLParam(in, m));
+                PostMessageA(hwnd, m, w, l);
                 pl::testing::PumpMessages(50);
                 break;
             }
