@@ -1,7 +1,9 @@
 // Writes the archive target's seeds and dictionary: a saved default instance of every registered storable
 // class, and filled instances of the classes whose stored form has more to it than its defaults, so the
 // fuzzer starts inside every reader; the dictionary holds every class name, bare and as stored.
-// usage: seed_maker FUZZ_DIR (writes FUZZ_DIR/corpus/archive/class_* and FUZZ_DIR/fuzz_archive.dict).
+// It also saves a chart of every chart type for the chart-file target.
+// usage: seed_maker FUZZ_DIR (writes FUZZ_DIR/corpus/archive/class_*, FUZZ_DIR/corpus/chart_file/type_*
+// and FUZZ_DIR/fuzz_archive.dict).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include "graphics/pictures/picture.h"
 #include "graphics/render/light3.h"
 #include "graphics/text/text_block.h"
+#include "model/chart/chart.h"
 #include "platform/dib/dib_encode.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
@@ -42,7 +45,7 @@ namespace {
 std::string folder;
 int failures = 0;
 
-void Write(const std::string& name, const ZcObject* object) {
+void Write(const std::string& name, const ZcObject* object, const char* target = "archive/class_") {
     ZcMemoryStream out;
     ZcDataArchive data(&out);
     ZcArchive ar(&data, true);
@@ -53,7 +56,7 @@ void Write(const std::string& name, const ZcObject* object) {
         return;
     }
     const std::vector<uint8_t> bytes = out.GetBytes();
-    const std::string path = folder + "/corpus/archive/class_" + name;
+    const std::string path = folder + "/corpus/" + target + name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) ++failures;
     if (f) std::fclose(f);
@@ -201,6 +204,24 @@ void WriteFilled() {
 
 }  // namespace
 
+// A chart over a small filled grid, saved under each chart type.
+void WriteCharts() {
+    auto* grid = new ZcDataGrid;
+    grid->SetDimensions(1, 1, 4, 3);
+    grid->RandomFill(0, 100);
+    for (int32_t type = 0; type < ZcChartTypeCount; ++type) {
+        auto* chart = new ZcChart;
+        if (chart->CreateSections() == ZC_OK) {
+            chart->SetDataGrid(grid);
+            chart->SetToDefaults();
+            chart->SetChartType(type);
+            Write(std::to_string(type), chart, "chart_file/type_");
+        }
+        chart->Release();
+    }
+    grid->Release();
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FUZZ_DIR\n", argv[0]);
@@ -220,6 +241,7 @@ int main(int argc, char** argv) {
         if (ar.GetResult() == ZC_OK) Write(cls->name, object);
     }
     WriteFilled();
+    WriteCharts();
     WriteDictionary();
     return failures ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
+#include "api/instances/testing/chart_fixture.h"
 #include "framework/data/data_grid.h"
 #include "framework/objects/array.h"
 #include "framework/objects/string.h"
@@ -15,18 +16,8 @@
 
 namespace {
 
-class GridExportTest : public charttest::HostWindows {
+class GridExportTest : public charttest::ChartFixture {
   protected:
-    void SetUp() override {
-        HostWindows::SetUp();
-        ZcChHandleTable().RemoveAll();
-        ASSERT_EQ(ZcChNew(&h, MakeHost(300, 200)), ZC_OK);
-        ASSERT_EQ(ZcChLookupHandle(h, nullptr, &chart), ZC_OK);
-    }
-    void TearDown() override {
-        ZcChHandleTable().RemoveAll();
-        HostWindows::TearDown();
-    }
     int32_t Rows() {
         int32_t n = -1;
         EXPECT_EQ(ZcChGetRowCount(h, &n), ZC_OK);
@@ -38,8 +29,6 @@ class GridExportTest : public charttest::HostWindows {
         EXPECT_EQ(ZcChGetData(h, row, column, &v, &isNull), ZC_OK);
         return isNull ? -1 : v;
     }
-    ZcChHandle h = 0;
-    ZcChart* chart = nullptr;
 };
 
 TEST_F(GridExportTest, ANewChartHasTheDefaultGridAndCountsNeedAGrid) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "support/error.h"
 #include "zcchart/zcchart.h"
 
 class ZcArray;
@@ -43,4 +44,13 @@ int32_t ZcChLookupPlot(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart
 inline int32_t ZcChLookupChartData(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart,
                                    ZcChartPlot** plot) {
     return ZcChLookupPlot(handle, instance, chart, plot);
+}
+
+// The chart operation, or the lookup's code (2001 also for an instance without a chart).
+template <class Op>
+int32_t ZcChWithChart(ZcChHandle handle, Op op) {
+    ZcChart* chart = nullptr;
+    if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
+    if (!chart) return ZcError(ZC_E_NOCHART);
+    return op(*chart);
 }

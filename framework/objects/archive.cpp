@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "framework/objects/object.h"
 #include "support/error.h"
@@ -34,8 +35,19 @@ void ZcArchive::ClearMaps() {
     savedObjects_.Clear();
     savedClasses_.Clear();
     loadedClasses_.Clear();
-    // Releasing can destroy objects; the table is empty before the first release.
-    loadedObjects_.Clear([](LoadedObject& entry) { entry.object->Release(); });
+    // Releasing can destroy objects; the table is empty before the first release. Objects read in place
+    // go first: they may be members of objects the archive made, which the second pass may destroy.
+    std::vector<LoadedObject> entries;
+    loadedObjects_.Clear([&entries](LoadedObject& entry) {
+        try {
+            entries.push_back(entry);
+        } catch (const std::bad_alloc&) {
+            entry.object->Release();
+        }
+    });
+    for (bool inPlace : {true, false})
+        for (LoadedObject& entry : entries)
+            if (entry.inPlace == inPlace) entry.object->Release();
 }
 
 ZcObject* ZcArchive::FailRead(ZcObject* made) {

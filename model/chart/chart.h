@@ -81,6 +81,13 @@ class ZcChart : public ZcWindow {
     ZcObject* NewInstance() const override;
     void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
     using ZcWindow::Update;
+    // Into the existing chart: on failure it becomes a default chart over the grid it had before.
+    int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
+    int32_t WriteBody(ZcArchive& ar) override;
+    int32_t Read(ZcArchive& ar) override;
+    int32_t Write(ZcArchive& ar) override;
+    // Reads the chart as the archive's root object; any failure leaves the default chart and is answered.
+    int32_t Load(ZcArchive& ar);
 
     // ZcWindow
     ZcMouseManager* GetDefaultMouseManager() override;
@@ -182,6 +189,8 @@ class ZcChart : public ZcWindow {
     ZcDataGrid* GetDataGrid() const { return grid_; }
     ZcChartDataSource* GetDataSource() const { return dataSource_; }
     int32_t GetChartType() const { return chartType_; }
+    // The series the last layout's grouping drew.
+    int32_t GetDrawableSeriesCount() const { return drawableSeries_.GetCount(); }
     ZcBackdrop& Backdrop() { return backdrop_; }
     ZcRenderDriver* GetRenderDriver() const { return render_; }
     // The hit-testing driver, which works in the render driver's view.
@@ -210,6 +219,10 @@ class ZcChart : public ZcWindow {
     int32_t clusteredGroupCount = -1;
 
   private:
+    void ReadFields(ZcArchive& ar, int32_t schema, int32_t& storedType, ZcObject*& storedLink);
+    // Releases what a failed load read and makes the default chart over the kept grid (chart type 27 when
+    // the sections cannot be made).
+    void RecoverFromLoad(ZcDataGrid* kept);
     void PrepareSeriesLayout();
     // Backdrop (or, for a hit test, the chart part's rectangle) and the sections, plot first.
     void PaintParts(ZcRenderDriverBase& driver);
@@ -252,5 +265,7 @@ class ZcChart : public ZcWindow {
     ZcPrintInfo printInfo_;
     ZcChSsLink* link_ = nullptr;  // the spreadsheet link, none until one is made
     ZcCursor* rotationCursor_ = nullptr;
-    int32_t feedbackAside_ = 0;  // set while drawing elsewhere than into the window
+    int32_t feedbackAside_ = 0;
+    bool recovered_ = false;  // a failed load's body already made the default chart  // set while drawing
+                              // elsewhere than into the window
 };

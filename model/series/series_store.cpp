@@ -125,6 +125,8 @@ void ZcSeries::ReadFields(ZcArchive& ar) {
     for (int32_t* f :
          {&smoothingType, &labelLocation, &labelLineStyle, &defaultLabelLocation, &defaultLabelLineStyle})
         ZcReadField16(ar, *f);
+    // As the setter keeps it.
+    if (smoothingType < 0 || smoothingType > 2) smoothingType = 0;
 }
 
 int32_t ZcSeries::ReadBody(ZcArchive& ar, int32_t) {

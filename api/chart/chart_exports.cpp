@@ -1,0 +1,138 @@
+// The chart setting, title, footnote and legend exports: each finds the chart (and the section), converts
+// the host's record and calls the model, whose notices reach the chart.
+#include <new>
+
+#include "api/instances/handle_table.h"
+#include "graphics/decorations/backdrop.h"
+#include "model/chart/chart.h"
+#include "model/series/series.h"
+#include "support/constants.h"
+#include "support/error.h"
+#include "zcchart/zcchart.h"
+
+namespace {
+
+int32_t doSetCursor = 0;  // library-wide; nothing else reads it
+
+int32_t GetWord(ZcChHandle handle, int32_t* out, int32_t ZcChart::*field) {
+    return ZcChWithChart(handle, [&](ZcChart& c) {
+        if (out) *out = c.*field;
+        return ZC_OK;
+    });
+}
+
+int32_t SetWord(ZcChHandle handle, int32_t value, int32_t ZcChart::*field, bool notify) {
+    return ZcChWithChart(handle, [&](ZcChart& c) {
+        c.*field = value;
+        if (notify) c.NotifyDependents(0, 0);
+        return ZC_OK;
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+ZCCH_API int32_t WINAPI ZcChGetAllowDynamicRotation(ZcChHandle h, int32_t* flag) {
+    return GetWord(h, flag, &ZcChart::allowDynamicRotation);
+}
+ZCCH_API int32_t WINAPI ZcChSetAllowDynamicRotation(ZcChHandle h, int32_t flag) {
+    return SetWord(h, flag, &ZcChart::allowDynamicRotation, false);
+}
+ZCCH_API int32_t WINAPI ZcChGetAllowSelections(ZcChHandle h, int32_t* flag) {
+    return GetWord(h, flag, &ZcChart::allowSelections);
+}
+ZCCH_API int32_t WINAPI ZcChSetAllowSelections(ZcChHandle h, int32_t flag) {
+    return SetWord(h, flag, &ZcChart::allowSelections, false);
+}
+ZCCH_API int32_t WINAPI ZcChGetAllowSeriesSelection(ZcChHandle h, int32_t* flag) {
+    return GetWord(h, flag, &ZcChart::allowSeriesSelection);
+}
+ZCCH_API int32_t WINAPI ZcChSetAllowSeriesSelection(ZcChHandle h, int32_t flag) {
+    return SetWord(h, flag, &ZcChart::allowSeriesSelection, false);
+}
+ZCCH_API int32_t WINAPI ZcChGetAllowUserChanges(ZcChHandle h, int32_t* flag) {
+    return GetWord(h, flag, &ZcChart::allowUserChanges);
+}
+ZCCH_API int32_t WINAPI ZcChSetAllowUserChanges(ZcChHandle h, int32_t flag) {
+    return SetWord(h, flag, &ZcChart::allowUserChanges, false);
+}
+ZCCH_API int32_t WINAPI ZcChGetDrawMode(ZcChHandle h, int32_t* mode) {
+    return GetWord(h, mode, &ZcChart::drawMode);
+}
+ZCCH_API int32_t WINAPI ZcChSetDrawMode(ZcChHandle h, int32_t mode) {
+    return SetWord(h, mode, &ZcChart::drawMode, true);
+}
+ZCCH_API int32_t WINAPI ZcChGetTextLengthType(ZcChHandle h, int32_t* type) {
+    return GetWord(h, type, &ZcChart::textLengthType);
+}
+ZCCH_API int32_t WINAPI ZcChSetTextLengthType(ZcChHandle h, int32_t type) {
+    return SetWord(h, type, &ZcChart::textLengthType, true);
+}
+ZCCH_API int32_t WINAPI ZcChGetRepaint(ZcChHandle h, int32_t* flag) {
+    return GetWord(h, flag, &ZcChart::repaint);
+}
+ZCCH_API int32_t WINAPI ZcChSetRepaint(ZcChHandle h, int32_t flag) {
+    return ZcChWithChart(h, [&](ZcChart& c) {
+        c.repaint = flag;
+        if (flag) c.Invalidate();
+        return ZC_OK;
+    });
+}
+
+ZCCH_API int32_t WINAPI ZcChGetDoSetCursor(ZcChHandle h, int32_t* flag) {
+    return ZcChWithChart(h, [&](ZcChart&) {
+        if (flag) *flag = doSetCursor;
+        return ZC_OK;
+    });
+}
+ZCCH_API int32_t WINAPI ZcChSetDoSetCursor(ZcChHandle h, int32_t flag) {
+    return ZcChWithChart(h, [&](ZcChart&) {
+        doSetCursor = flag;
+        return ZC_OK;
+    });
+}
+
+ZCCH_API int32_t WINAPI ZcChGetActiveSeriesCount(ZcChHandle h, int32_t* count) {
+    return ZcChWithChart(h, [&](ZcChart& c) {
+        if (count) *count = c.GetDrawableSeriesCount();
+        return ZC_OK;
+    });
+}
+
+ZCCH_API int32_t WINAPI ZcChSetStacking(ZcChHandle h, int32_t flag) {
+    return ZcChWithChart(h, [&](ZcChart& c) {
+        for (int32_t i = 0; i < c.Series().GetSize(); ++i) {
+            ZcSeries* s = c.GetSeries(i);
+            if (!s) continue;
+            s->position = flag ? 0 : i;
+            s->NotifyDependents(ZcSeriesChangePosition, 0);
+            s->stackOrder = flag ? i : 0;
+            s->NotifyDependents(ZcSeriesChangePosition, 0);
+        }
+        return ZC_OK;
+    });
+}
+
+ZCCH_API int32_t WINAPI ZcChSetToDefaults(ZcChHandle h) {
+    return ZcChWithChart(h, [](ZcChart& c) { return c.SetToDefaults(); });
+}
+
+ZCCH_API int32_t WINAPI ZcChGetChartBackdrop(ZcChHandle h, ZcChBackdrop* backdrop) {
+    return ZcChWithChart(h, [&](ZcChart& c) {
+        if (backdrop) c.Backdrop().GetExported(backdrop);
+        return ZC_OK;
+    });
+}
+ZCCH_API int32_t WINAPI ZcChSetChartBackdrop(ZcChHandle h, ZcChBackdrop* backdrop) {
+    return ZcChWithChart(h, [&](ZcChart& c) {
+        if (!backdrop) return ZcError(ZC_E_RANGE);
+        ZcBackdrop fresh;
+        fresh.SetExported(*backdrop);
+        c.Backdrop() = fresh;
+        c.Update(&c, ZcChangeInvalidate, 0);
+        return ZC_OK;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,269 @@
+// The title, footnote and legend exports: each takes the section from the chart (1102 without it),
+// converts the host's record and calls the section, which notifies the chart.
+#include <new>
+
+#include "api/instances/handle_table.h"
+#include "framework/objects/string.h"
+#include "graphics/decorations/backdrop.h"
+#include "graphics/geometry/rect.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
+#include "model/chart/chart_text.h"
+#include "support/error.h"
+#include "zcchart/zcchart.h"
+
+namespace {
+
+constexpr int32_t kDefaultLengthUnit = 5;
+
+enum class Which { Title, Footnote, Legend };
+
+ZcChartSection* SectionOf(ZcChart& chart, Which which) {
+    switch (which) {
+        case Which::Title:
+            return chart.GetTitle();
+        case Which::Footnote:
+            return chart.GetFootnote();
+        case Which::Legend:
+            return chart.GetLegend();
+    }
+    return nullptr;
+}
+
+template <class Op>
+int32_t WithSection(ZcChHandle handle, Which which, Op op) {
+    return ZcChWithChart(handle, [&](ZcChart& chart) {
+        ZcChartSection* section = SectionOf(chart, which);
+        return section ? op(chart, *section) : ZcError(ZC_E_NOTFOUND);
+    });
+}
+
+template <class Op>
+int32_t WithText(ZcChHandle handle, Which which, Op op) {
+    return WithSection(handle, which,
+                       [&](ZcChart&, ZcChartSection& s) { return op(static_cast<ZcChartText&>(s)); });
+}
+
+int32_t GetText(ZcChHandle h, Which which, char* text, int32_t size) {
+    return WithText(h, which, [&](ZcChartText& s) {
+        const ZcString* held = s.Block().GetText();
+        if (!held) return ZcError(ZC_E_NOTFOUND);
+        if (!text || size < 1) return ZcError(ZC_E_RANGE);
+        int32_t n = size;
+        return held->GetText(text, n);
+    });
+}
+
+int32_t SetText(ZcChHandle h, Which which, const char* text) {
+    return WithText(h, which, [&](ZcChartText& s) {
+        auto* held = new (std::nothrow) ZcString;
+        if (!held) return ZcError(ZC_E_NOMEMORY);
+        const int32_t status = held->Assign(text ? text : "");
+        if (status == ZC_OK) {
+            s.Block().SetText(held);
+            s.Location().visible = text && *text ? 1 : 0;
+            s.Unplace();
+            s.NotifyDependents(ZcChangeInvalidate, 0);
+        }
+        held->Release();
+        return status;
+    });
+}
+
+int32_t GetBackdrop(ZcChHandle h, Which which, ZcChBackdrop* out) {
+    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
+        if (out) s.Backdrop().GetExported(out);
+        return ZC_OK;
+    });
+}
+
+int32_t SetBackdrop(ZcChHandle h, Which which, ZcChBackdrop* in) {
+    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
+        if (!in) return ZcError(ZC_E_RANGE);
+        ZcBackdrop fresh;
+        fresh.SetExported(*in);
+        s.SetBackdrop(fresh);
+        return ZC_OK;
+    });
+}
+
+// The text block's font or layout changed: caches cleared, the block and the section told.
+void TextBlockChanged(ZcChartText& s) {
+    s.Block().Invalidate();
+    s.Block().NotifyDependents(0, 0);
+    s.NotifyDependents(ZcChangeInvalidate, 0);
+    s.Unplace();
+}
+
+void LegendChanged(ZcChartLegend& legend) {
+    legend.NotifyDependents(ZcChangeInvalidate, 0);
+    legend.Unplace();
+}
+
+int32_t GetFont(ZcChHandle h, Which which, ZcChFont* out) {
+    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
+        if (!out) return ZcError(ZC_E_RANGE);
+        ZcFont& font = which == Which::Legend ? static_cast<ZcChartLegend&>(s).Font()
+                                              : static_cast<ZcChartText&>(s).Block().Font();
+        return font.GetExported(out);
+    });
+}
+
+int32_t SetFont(ZcChHandle h, Which which, const ZcChFont* in) {
+    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
+        if (!in) return ZcError(ZC_E_RANGE);
+        ZcFont converted;
+        if (const int32_t status = converted.SetExported(*in); status != ZC_OK) return status;
+        if (which == Which::Legend) {
+            auto& legend = static_cast<ZcChartLegend&>(s);
+            legend.Font() = converted;
+            LegendChanged(legend);
+        } else {
+            auto& text = static_cast<ZcChartText&>(s);
+            text.Block().Font() = converted;
+            TextBlockChanged(text);
+        }
+        return ZC_OK;
+    });
+}
+
+int32_t GetLayout(ZcChHandle h, Which which, ZcChTextLayout* out) {
+    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
+        if (!out) return ZcError(ZC_E_RANGE);
+        const ZcTextLayout& layout = which == Which::Legend ? static_cast<ZcChartLegend&>(s).Layout()
+                                                            : static_cast<ZcChartText&>(s).Block().Layout();
+        layout.Get(out);
+        return ZC_OK;
+    });
+}
+
+int32_t SetLayout(ZcChHandle h, Which which, const ZcChTextLayout* in) {
+    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
+        if (!in) return ZcError(ZC_E_RANGE);
+        if (which == Which::Legend) {
+            auto& legend = static_cast<ZcChartLegend&>(s);
+            legend.Layout().Set(*in);
+            LegendChanged(legend);
+        } else {
+            auto& text = static_cast<ZcChartText&>(s);
+            text.Block().Layout().Set(*in);
+            TextBlockChanged(text);
+        }
+        return ZC_OK;
+    });
+}
+
+int32_t GetLocation(ZcChHandle h, Which which, int32_t* visible, int32_t* type, float* rect) {
+    return WithSection(h, which, [&](ZcChart& c, ZcChartSection& s) {
+        const ZcLocation location = s.GetLocation(c);
+        if (visible) *visible = location.visible;
+        if (type) *type = location.type;
+        if (rect) location.rect.FromTwips(rect, kDefaultLengthUnit);
+        return ZC_OK;
+    });
+}
+
+int32_t SetLocation(ZcChHandle h, Which which, int32_t visible, int32_t type, const float* rect) {
+    return WithSection(h, which, [&](ZcChart& c, ZcChartSection& s) {
+        ZcLocation location;
+        location.visible = visible;
+        location.type = type;
+        location.rect = ZcRectF();
+        if (type == ZcLocationCustom && rect) location.rect.ToTwips(rect, kDefaultLengthUnit);
+        s.SetLocation(c, location);
+        return ZC_OK;
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+ZCCH_API int32_t WINAPI ZcChGetTitle(ZcChHandle h, char* text, int32_t size) {
+    return GetText(h, Which::Title, text, size);
+}
+ZCCH_API int32_t WINAPI ZcChSetTitle(ZcChHandle h, const char* text) {
+    return SetText(h, Which::Title, text);
+}
+ZCCH_API int32_t WINAPI ZcChGetTitleBackdrop(ZcChHandle h, ZcChBackdrop* b) {
+    return GetBackdrop(h, Which::Title, b);
+}
+ZCCH_API int32_t WINAPI ZcChSetTitleBackdrop(ZcChHandle h, ZcChBackdrop* b) {
+    return SetBackdrop(h, Which::Title, b);
+}
+ZCCH_API int32_t WINAPI ZcChGetTitleFont(ZcChHandle h, ZcChFont* f) {
+    return GetFont(h, Which::Title, f);
+}
+ZCCH_API int32_t WINAPI ZcChSetTitleFont(ZcChHandle h, ZcChFont* f) {
+    return SetFont(h, Which::Title, f);
+}
+ZCCH_API int32_t WINAPI ZcChGetTitleLocation(ZcChHandle h, int32_t* visible, int32_t* type, float* rect) {
+    return GetLocation(h, Which::Title, visible, type, rect);
+}
+ZCCH_API int32_t WINAPI ZcChSetTitleLocation(ZcChHandle h, int32_t visible, int32_t type, float* rect) {
+    return SetLocation(h, Which::Title, visible, type, rect);
+}
+ZCCH_API int32_t WINAPI ZcChGetTitleTextLayout(ZcChHandle h, ZcChTextLayout* l) {
+    return GetLayout(h, Which::Title, l);
+}
+ZCCH_API int32_t WINAPI ZcChSetTitleTextLayout(ZcChHandle h, ZcChTextLayout* l) {
+    return SetLayout(h, Which::Title, l);
+}
+
+ZCCH_API int32_t WINAPI ZcChGetFootnote(ZcChHandle h, char* text, int32_t size) {
+    return GetText(h, Which::Footnote, text, size);
+}
+ZCCH_API int32_t WINAPI ZcChSetFootnote(ZcChHandle h, const char* text) {
+    return SetText(h, Which::Footnote, text);
+}
+ZCCH_API int32_t WINAPI ZcChGetFootnoteBackdrop(ZcChHandle h, ZcChBackdrop* b) {
+    return GetBackdrop(h, Which::Footnote, b);
+}
+ZCCH_API int32_t WINAPI ZcChSetFootnoteBackdrop(ZcChHandle h, ZcChBackdrop* b) {
+    return SetBackdrop(h, Which::Footnote, b);
+}
+ZCCH_API int32_t WINAPI ZcChGetFootnoteFont(ZcChHandle h, ZcChFont* f) {
+    return GetFont(h, Which::Footnote, f);
+}
+ZCCH_API int32_t WINAPI ZcChSetFootnoteFont(ZcChHandle h, ZcChFont* f) {
+    return SetFont(h, Which::Footnote, f);
+}
+ZCCH_API int32_t WINAPI ZcChGetFootnoteLocation(ZcChHandle h, int32_t* visible, int32_t* type, float* rect) {
+    return GetLocation(h, Which::Footnote, visible, type, rect);
+}
+ZCCH_API int32_t WINAPI ZcChSetFootnoteLocation(ZcChHandle h, int32_t visible, int32_t type, float* rect) {
+    return SetLocation(h, Which::Footnote, visible, type, rect);
+}
+ZCCH_API int32_t WINAPI ZcChGetFootnoteTextLayout(ZcChHandle h, ZcChTextLayout* l) {
+    return GetLayout(h, Which::Footnote, l);
+}
+ZCCH_API int32_t WINAPI ZcChSetFootnoteTextLayout(ZcChHandle h, ZcChTextLayout* l) {
+    return SetLayout(h, Which::Footnote, l);
+}
+
+ZCCH_API int32_t WINAPI ZcChGetLegendBackdrop(ZcChHandle h, ZcChBackdrop* b) {
+    return GetBackdrop(h, Which::Legend, b);
+}
+ZCCH_API int32_t WINAPI ZcChSetLegendBackdrop(ZcChHandle h, ZcChBackdrop* b) {
+    return SetBackdrop(h, Which::Legend, b);
+}
+ZCCH_API int32_t WINAPI ZcChGetLegendFont(ZcChHandle h, ZcChFont* f) {
+    return GetFont(h, Which::Legend, f);
+}
+ZCCH_API int32_t WINAPI ZcChSetLegendFont(ZcChHandle h, ZcChFont* f) {
+    return SetFont(h, Which::Legend, f);
+}
+ZCCH_API int32_t WINAPI ZcChGetLegendLocation(ZcChHandle h, int32_t* visible, int32_t* type, float* rect) {
+    return GetLocation(h, Which::Legend, visible, type, rect);
+}
+ZCCH_API int32_t WINAPI ZcChSetLegendLocation(ZcChHandle h, int32_t visible, int32_t type, float* rect) {
+    return SetLocation(h, Which::Legend, visible, type, rect);
+}
+ZCCH_API int32_t WINAPI ZcChGetLegendTextLayout(ZcChHandle h, ZcChTextLayout* l) {
+    return GetLayout(h, Which::Legend, l);
+}
+ZCCH_API int32_t WINAPI ZcChSetLegendTextLayout(ZcChHandle h, ZcChTextLayout* l) {
+    return SetLayout(h, Which::Legend, l);
+}
+
+}  // extern "C"
