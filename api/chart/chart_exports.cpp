@@ -95,7 +95,7 @@ ZCCH_API int32_t WINAPI ZcChSetDoSetCursor(ZcChHandle h, int32_t flag) {
 
 ZCCH_API int32_t WINAPI ZcChGetActiveSeriesCount(ZcChHandle h, int32_t* count) {
     return ZcChWithChart(h, [&](ZcChart& c) {
-        if (count) *count = c.GetDrawableSeriesCount();
+        if (count) *count = c.DrawableSeries().GetCount();
         return ZC_OK;
     });
 }

@@ -189,8 +189,6 @@ class ZcChart : public ZcWindow {
     ZcDataGrid* GetDataGrid() const { return grid_; }
     ZcChartDataSource* GetDataSource() const { return dataSource_; }
     int32_t GetChartType() const { return chartType_; }
-    // The series the last layout's grouping drew.
-    int32_t GetDrawableSeriesCount() const { return drawableSeries_.GetCount(); }
     ZcBackdrop& Backdrop() { return backdrop_; }
     ZcRenderDriver* GetRenderDriver() const { return render_; }
     // The hit-testing driver, which works in the render driver's view.
