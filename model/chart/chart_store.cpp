@@ -14,6 +14,9 @@
 
 namespace {
 
+// Twips: about 170 m, far beyond any page or screen.
+constexpr float kMaxStoredCoordinate = 1.0e7f;
+
 // Settings that older schemas lack keep their value.
 void ReadFlag16(ZcArchive& ar, int32_t& value, int32_t schema, int32_t since) {
     if (schema >= since) ZcReadField16(ar, value);
@@ -72,9 +75,10 @@ void ZcChart::ReadFields(ZcArchive& ar, int32_t schema, int32_t& storedType, ZcO
     ReadFlag16(ar, seriesInRows, schema, 6);
     ZcRectF bounds = bounds_;
     if (ar.IsHealthy()) bounds.Read(ar);
-    // A chart area that is not finite would poison every layout.
-    if (ar.IsHealthy() && std::isfinite(bounds.p1.x) && std::isfinite(bounds.p1.y) &&
-        std::isfinite(bounds.p2.x) && std::isfinite(bounds.p2.y))
+    // A chart area beyond any page (or not finite) would overflow the window arithmetic: it is not taken.
+    auto usable = [](float v) { return std::isfinite(v) && std::fabs(v) <= kMaxStoredCoordinate; };
+    if (ar.IsHealthy() && usable(bounds.p1.x) && usable(bounds.p1.y) && usable(bounds.p2.x) &&
+        usable(bounds.p2.y))
         bounds_ = bounds;
     if (ar.IsHealthy()) ar >> backdrop_;
     if (ar.IsHealthy()) ar >> footnote_;
