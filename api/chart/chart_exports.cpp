@@ -2,7 +2,7 @@
 // the host's record and calls the model, whose notices reach the chart.
 #include <new>
 
-#include "api/instances/handle_table.h"
+#include "api/instances/export_apply.h"
 #include "graphics/decorations/backdrop.h"
 #include "model/chart/chart.h"
 #include "model/series/series.h"
@@ -10,22 +10,23 @@
 #include "support/error.h"
 #include "zcchart/zcchart.h"
 
+using zc::api::Apply;
+using zc::api::ChartAt;
+using zc::api::ReadInto;
+using zc::api::WithRecord;
+
 namespace {
 
 int32_t doSetCursor = 0;  // library-wide; nothing else reads it
 
 int32_t GetWord(ZcChHandle handle, int32_t* out, int32_t ZcChart::*field) {
-    return ZcChWithChart(handle, [&](ZcChart& c) {
-        if (out) *out = c.*field;
-        return ZC_OK;
-    });
+    return ReadInto(ChartAt(handle), out, [&](ZcChart& c, int32_t& o) { o = c.*field; });
 }
 
 int32_t SetWord(ZcChHandle handle, int32_t value, int32_t ZcChart::*field, bool notify) {
-    return ZcChWithChart(handle, [&](ZcChart& c) {
+    return Apply(ChartAt(handle), [&](ZcChart& c) {
         c.*field = value;
         if (notify) c.NotifyDependents(0, 0);
-        return ZC_OK;
     });
 }
 
@@ -73,35 +74,25 @@ ZCCH_API int32_t WINAPI ZcChGetRepaint(ZcChHandle h, int32_t* flag) {
     return GetWord(h, flag, &ZcChart::repaint);
 }
 ZCCH_API int32_t WINAPI ZcChSetRepaint(ZcChHandle h, int32_t flag) {
-    return ZcChWithChart(h, [&](ZcChart& c) {
+    return Apply(ChartAt(h), [&](ZcChart& c) {
         c.repaint = flag;
         if (flag) c.Invalidate();
-        return ZC_OK;
     });
 }
 
 ZCCH_API int32_t WINAPI ZcChGetDoSetCursor(ZcChHandle h, int32_t* flag) {
-    return ZcChWithChart(h, [&](ZcChart&) {
-        if (flag) *flag = doSetCursor;
-        return ZC_OK;
-    });
+    return ReadInto(ChartAt(h), flag, [](ZcChart&, int32_t& out) { out = doSetCursor; });
 }
 ZCCH_API int32_t WINAPI ZcChSetDoSetCursor(ZcChHandle h, int32_t flag) {
-    return ZcChWithChart(h, [&](ZcChart&) {
-        doSetCursor = flag;
-        return ZC_OK;
-    });
+    return Apply(ChartAt(h), [&](ZcChart&) { doSetCursor = flag; });
 }
 
 ZCCH_API int32_t WINAPI ZcChGetActiveSeriesCount(ZcChHandle h, int32_t* count) {
-    return ZcChWithChart(h, [&](ZcChart& c) {
-        if (count) *count = c.DrawableSeries().GetCount();
-        return ZC_OK;
-    });
+    return ReadInto(ChartAt(h), count, [](ZcChart& c, int32_t& out) { out = c.DrawableSeries().GetCount(); });
 }
 
 ZCCH_API int32_t WINAPI ZcChSetStacking(ZcChHandle h, int32_t flag) {
-    return ZcChWithChart(h, [&](ZcChart& c) {
+    return Apply(ChartAt(h), [&](ZcChart& c) {
         for (int32_t i = 0; i < c.Series().GetSize(); ++i) {
             ZcSeries* s = c.GetSeries(i);
             if (!s) continue;
@@ -110,28 +101,23 @@ ZCCH_API int32_t WINAPI ZcChSetStacking(ZcChHandle h, int32_t flag) {
             s->stackOrder = flag ? i : 0;
             s->NotifyDependents(ZcSeriesChangePosition, 0);
         }
-        return ZC_OK;
     });
 }
 
 ZCCH_API int32_t WINAPI ZcChSetToDefaults(ZcChHandle h) {
-    return ZcChWithChart(h, [](ZcChart& c) { return c.SetToDefaults(); });
+    return Apply(ChartAt(h), [](ZcChart& c) { return c.SetToDefaults(); });
 }
 
 ZCCH_API int32_t WINAPI ZcChGetChartBackdrop(ZcChHandle h, ZcChBackdrop* backdrop) {
-    return ZcChWithChart(h, [&](ZcChart& c) {
-        if (backdrop) c.Backdrop().GetExported(backdrop);
-        return ZC_OK;
-    });
+    return ReadInto(ChartAt(h), backdrop,
+                    [](ZcChart& c, ZcChBackdrop& out) { c.Backdrop().GetExported(&out); });
 }
 ZCCH_API int32_t WINAPI ZcChSetChartBackdrop(ZcChHandle h, ZcChBackdrop* backdrop) {
-    return ZcChWithChart(h, [&](ZcChart& c) {
-        if (!backdrop) return ZcError(ZC_E_RANGE);
+    return WithRecord(ChartAt(h), backdrop, [](ZcChart& c, ZcChBackdrop& in) {
         ZcBackdrop fresh;
-        fresh.SetExported(*backdrop);
+        fresh.SetExported(in);
         c.Backdrop() = fresh;
         c.Update(&c, ZcChangeInvalidate, 0);
-        return ZC_OK;
     });
 }
 

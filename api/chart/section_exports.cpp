@@ -2,7 +2,7 @@
 // converts the host's record and calls the section, which notifies the chart.
 #include <new>
 
-#include "api/instances/handle_table.h"
+#include "api/instances/export_apply.h"
 #include "framework/objects/string.h"
 #include "graphics/decorations/backdrop.h"
 #include "graphics/geometry/rect.h"
@@ -11,6 +11,10 @@
 #include "model/chart/chart_text.h"
 #include "support/error.h"
 #include "zcchart/zcchart.h"
+
+using zc::api::Apply;
+using zc::api::ReadInto;
+using zc::api::WithRecord;
 
 namespace {
 
@@ -30,22 +34,26 @@ ZcChartSection* SectionOf(ZcChart& chart, Which which) {
     return nullptr;
 }
 
-template <class Op>
-int32_t WithSection(ZcChHandle handle, Which which, Op op) {
-    return ZcChWithChart(handle, [&](ZcChart& chart) {
-        ZcChartSection* section = SectionOf(chart, which);
-        return section ? op(chart, *section) : ZcError(ZC_E_NOTFOUND);
-    });
+// The section family: the chart and its section (1102 without it).
+auto SectionAt(ZcChHandle handle, Which which) {
+    return [=](auto op) -> int32_t {
+        return ZcChWithChart(handle, [&](ZcChart& chart) -> int32_t {
+            ZcChartSection* section = SectionOf(chart, which);
+            return section ? op(chart, *section) : ZcError(ZC_E_NOTFOUND);
+        });
+    };
 }
 
-template <class Op>
-int32_t WithText(ZcChHandle handle, Which which, Op op) {
-    return WithSection(handle, which,
-                       [&](ZcChart&, ZcChartSection& s) { return op(static_cast<ZcChartText&>(s)); });
+// The title and footnote: the section as a text section.
+auto TextAt(ZcChHandle handle, Which which) {
+    return [=](auto op) -> int32_t {
+        return SectionAt(handle, which)(
+            [&](ZcChart&, ZcChartSection& s) -> int32_t { return op(static_cast<ZcChartText&>(s)); });
+    };
 }
 
 int32_t GetText(ZcChHandle h, Which which, char* text, int32_t size) {
-    return WithText(h, which, [&](ZcChartText& s) {
+    return Apply(TextAt(h, which), [&](ZcChartText& s) {
         const ZcString* held = s.Block().GetText();
         if (!held) return ZcError(ZC_E_NOTFOUND);
         if (!text || size < 1) return ZcError(ZC_E_RANGE);
@@ -55,7 +63,7 @@ int32_t GetText(ZcChHandle h, Which which, char* text, int32_t size) {
 }
 
 int32_t SetText(ZcChHandle h, Which which, const char* text) {
-    return WithText(h, which, [&](ZcChartText& s) {
+    return Apply(TextAt(h, which), [&](ZcChartText& s) {
         auto* held = new (std::nothrow) ZcString;
         if (!held) return ZcError(ZC_E_NOMEMORY);
         const int32_t status = held->Assign(text ? text : "");
@@ -71,19 +79,15 @@ int32_t SetText(ZcChHandle h, Which which, const char* text) {
 }
 
 int32_t GetBackdrop(ZcChHandle h, Which which, ZcChBackdrop* out) {
-    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
-        if (out) s.Backdrop().GetExported(out);
-        return ZC_OK;
-    });
+    return ReadInto(SectionAt(h, which), out,
+                    [](ZcChart&, ZcChartSection& s, ZcChBackdrop& o) { s.Backdrop().GetExported(&o); });
 }
 
 int32_t SetBackdrop(ZcChHandle h, Which which, ZcChBackdrop* in) {
-    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
-        if (!in) return ZcError(ZC_E_RANGE);
+    return WithRecord(SectionAt(h, which), in, [](ZcChart&, ZcChartSection& s, ZcChBackdrop& record) {
         ZcBackdrop fresh;
-        fresh.SetExported(*in);
+        fresh.SetExported(record);
         s.SetBackdrop(fresh);
-        return ZC_OK;
     });
 }
 
@@ -101,19 +105,17 @@ void LegendChanged(ZcChartLegend& legend) {
 }
 
 int32_t GetFont(ZcChHandle h, Which which, ZcChFont* out) {
-    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
-        if (!out) return ZcError(ZC_E_RANGE);
+    return WithRecord(SectionAt(h, which), out, [&](ZcChart&, ZcChartSection& s, ZcChFont& record) {
         ZcFont& font = which == Which::Legend ? static_cast<ZcChartLegend&>(s).Font()
                                               : static_cast<ZcChartText&>(s).Block().Font();
-        return font.GetExported(out);
+        return font.GetExported(&record);
     });
 }
 
 int32_t SetFont(ZcChHandle h, Which which, const ZcChFont* in) {
-    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
-        if (!in) return ZcError(ZC_E_RANGE);
+    return WithRecord(SectionAt(h, which), in, [&](ZcChart&, ZcChartSection& s, const ZcChFont& record) {
         ZcFont converted;
-        if (const int32_t status = converted.SetExported(*in); status != ZC_OK) return status;
+        if (const int32_t status = converted.SetExported(record); status != ZC_OK) return status;
         if (which == Which::Legend) {
             auto& legend = static_cast<ZcChartLegend&>(s);
             legend.Font() = converted;
@@ -128,33 +130,30 @@ int32_t SetFont(ZcChHandle h, Which which, const ZcChFont* in) {
 }
 
 int32_t GetLayout(ZcChHandle h, Which which, ZcChTextLayout* out) {
-    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
-        if (!out) return ZcError(ZC_E_RANGE);
+    return WithRecord(SectionAt(h, which), out, [&](ZcChart&, ZcChartSection& s, ZcChTextLayout& record) {
         const ZcTextLayout& layout = which == Which::Legend ? static_cast<ZcChartLegend&>(s).Layout()
                                                             : static_cast<ZcChartText&>(s).Block().Layout();
-        layout.Get(out);
-        return ZC_OK;
+        layout.Get(&record);
     });
 }
 
 int32_t SetLayout(ZcChHandle h, Which which, const ZcChTextLayout* in) {
-    return WithSection(h, which, [&](ZcChart&, ZcChartSection& s) {
-        if (!in) return ZcError(ZC_E_RANGE);
-        if (which == Which::Legend) {
-            auto& legend = static_cast<ZcChartLegend&>(s);
-            legend.Layout().Set(*in);
-            LegendChanged(legend);
-        } else {
-            auto& text = static_cast<ZcChartText&>(s);
-            text.Block().Layout().Set(*in);
-            TextBlockChanged(text);
-        }
-        return ZC_OK;
-    });
+    return WithRecord(SectionAt(h, which), in,
+                      [&](ZcChart&, ZcChartSection& s, const ZcChTextLayout& record) {
+                          if (which == Which::Legend) {
+                              auto& legend = static_cast<ZcChartLegend&>(s);
+                              legend.Layout().Set(record);
+                              LegendChanged(legend);
+                          } else {
+                              auto& text = static_cast<ZcChartText&>(s);
+                              text.Block().Layout().Set(record);
+                              TextBlockChanged(text);
+                          }
+                      });
 }
 
 int32_t GetLocation(ZcChHandle h, Which which, int32_t* visible, int32_t* type, float* rect) {
-    return WithSection(h, which, [&](ZcChart& c, ZcChartSection& s) {
+    return Apply(SectionAt(h, which), [&](ZcChart& c, ZcChartSection& s) {
         const ZcLocation location = s.GetLocation(c);
         if (visible) *visible = location.visible;
         if (type) *type = location.type;
@@ -164,7 +163,7 @@ int32_t GetLocation(ZcChHandle h, Which which, int32_t* visible, int32_t* type, 
 }
 
 int32_t SetLocation(ZcChHandle h, Which which, int32_t visible, int32_t type, const float* rect) {
-    return WithSection(h, which, [&](ZcChart& c, ZcChartSection& s) {
+    return Apply(SectionAt(h, which), [&](ZcChart& c, ZcChartSection& s) {
         ZcLocation location;
         location.visible = visible;
         location.type = type;

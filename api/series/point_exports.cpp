@@ -6,7 +6,10 @@
 #include "graphics/pictures/picture.h"
 #include "zcchart/zcchart.h"
 
-using zc::api::WithSeries;
+using zc::api::Apply;
+using zc::api::ReadInto;
+using zc::api::SeriesAt;
+using zc::api::WithRecord;
 
 namespace {
 
@@ -14,11 +17,20 @@ int32_t Base0(int32_t point) {
     return point == std::numeric_limits<int32_t>::min() ? point : point - 1;
 }
 
+// The point family: the series and the point made 0-based.
+auto PointAt(ZcChHandle handle, int32_t series, int32_t point) {
+    return [=](auto op) -> int32_t {
+        return SeriesAt(handle, series)([&](ZcSeries& s) -> int32_t {
+            int32_t n = Base0(point);
+            return op(s, n);
+        });
+    };
+}
+
 template <class Marker, class Get>
 int32_t GetAttributes(ZcChHandle h, int32_t series, int32_t point, ZcChBrush* fill, ZcChPen* pen,
                       Marker* marker, Get get) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        const int32_t n = Base0(point);
+    return Apply(PointAt(h, series, point), [&](ZcSeries& s, int32_t n) {
         if (fill) s.GetPointFill(n).GetExported(fill);
         if (pen) s.GetPointPen(n).GetExported(pen);
         if (marker) {
@@ -33,9 +45,8 @@ int32_t GetAttributes(ZcChHandle h, int32_t series, int32_t point, ZcChBrush* fi
 template <class Marker, class Convert>
 int32_t SetAttributes(ZcChHandle h, int32_t series, int32_t point, ZcChBrush* fill, ZcChPen* pen,
                       Marker* marker, Convert convert) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(PointAt(h, series, point), [&](ZcSeries& s, int32_t n) {
         if (!fill || !pen || !marker) return ZcError(ZC_E_RANGE);
-        const int32_t n = Base0(point);
         ZcBrush brush;
         brush.SetExported(*fill);
         ZcPen line;
@@ -78,22 +89,19 @@ ZCCH_API int32_t WINAPI ZcChSetPointAttributesEx(ZcChHandle h, int32_t series, i
 
 ZCCH_API int32_t WINAPI ZcChGetPointPicture(ZcChHandle h, int32_t series, int32_t point,
                                             ZcChPicture* picture) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (!picture) return ZcError(ZC_E_RANGE);
-        if (ZcPicture* held = s.GetPointPicture(Base0(point))) return held->GetExported(picture);
-        *picture = ZcChPicture{};
+    return WithRecord(PointAt(h, series, point), picture, [](ZcSeries& s, int32_t n, ZcChPicture& out) {
+        if (ZcPicture* held = s.GetPointPicture(n)) return held->GetExported(&out);
+        out = ZcChPicture{};
         return ZC_OK;
     });
 }
 ZCCH_API int32_t WINAPI ZcChSetPointPicture(ZcChHandle h, int32_t series, int32_t point,
                                             ZcChPicture* picture) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (!picture) return ZcError(ZC_E_RANGE);
-        const int32_t n = Base0(point);
-        if (picture->kind == 0) return s.SetPointPicture(n, nullptr);
+    return WithRecord(PointAt(h, series, point), picture, [](ZcSeries& s, int32_t n, ZcChPicture& in) {
+        if (in.kind == 0) return s.SetPointPicture(n, nullptr);
         auto* made = new (std::nothrow) ZcPicture;
         if (!made) return ZcError(ZC_E_NOMEMORY);
-        int32_t status = made->SetExported(*picture);
+        int32_t status = made->SetExported(in);
         if (status == ZC_OK) status = s.SetPointPicture(n, made);
         made->Release();
         return status;
@@ -101,20 +109,15 @@ ZCCH_API int32_t WINAPI ZcChSetPointPicture(ZcChHandle h, int32_t series, int32_
 }
 
 ZCCH_API int32_t WINAPI ZcChGetPointOffset(ZcChHandle h, int32_t series, int32_t point, float* offset) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (offset) *offset = s.GetPointOffset(Base0(point));
-        return ZC_OK;
-    });
+    return ReadInto(PointAt(h, series, point), offset,
+                    [](ZcSeries& s, int32_t n, float& out) { out = s.GetPointOffset(n); });
 }
 ZCCH_API int32_t WINAPI ZcChSetPointOffset(ZcChHandle h, int32_t series, int32_t point, float offset) {
-    return WithSeries(h, series,
-                      [&](ZcChart&, ZcSeries& s) { return s.SetPointOffset(Base0(point), offset); });
+    return Apply(PointAt(h, series, point),
+                 [&](ZcSeries& s, int32_t n) { return s.SetPointOffset(n, offset); });
 }
 ZCCH_API int32_t WINAPI ZcChResetCustomPoint(ZcChHandle h, int32_t series, int32_t point) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        s.ResetCustomPoint(Base0(point));
-        return ZC_OK;
-    });
+    return Apply(PointAt(h, series, point), [](ZcSeries& s, int32_t n) { s.ResetCustomPoint(n); });
 }
 
 }  // extern "C"

@@ -9,6 +9,10 @@
 #include "model/series/chart_method.h"
 #include "zcchart/zcchart.h"
 
+using zc::api::Apply;
+using zc::api::ReadInto;
+using zc::api::SeriesAt;
+using zc::api::WithRecord;
 using zc::api::WithSeries;
 
 namespace zc::api {
@@ -38,17 +42,13 @@ void Notify(ZcSeries& s, int32_t code) {
 
 // A flag word of the series.
 int32_t GetFlag(ZcChHandle h, int32_t series, int32_t* out, int32_t ZcSeries::*field) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (out) *out = s.*field;
-        return ZC_OK;
-    });
+    return ReadInto(SeriesAt(h, series), out, [&](ZcSeries& s, int32_t& o) { o = s.*field; });
 }
 
 int32_t SetFlag(ZcChHandle h, int32_t series, int32_t value, int32_t ZcSeries::*field, int32_t code) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         s.*field = value;
         Notify(s, code);
-        return ZC_OK;
     });
 }
 
@@ -64,6 +64,30 @@ void LabelLookChanged(ZcSeries& s) {
     s.SeriesLabel().Invalidate();
     s.SeriesLabel().NotifyDependents(0, 0);
     Notify(s, ZcSeriesChangeNames);
+}
+
+// The series' two text blocks: its label and its legend text.
+using BlockOf = ZcTextBlock& (*)(ZcSeries&);
+ZcTextBlock& LabelBlock(ZcSeries& s) {
+    return s.SeriesLabel();
+}
+ZcTextBlock& LegendBlock(ZcSeries& s) {
+    return s.LegendText();
+}
+
+int32_t GetBlockText(ZcChHandle h, int32_t series, BlockOf block, char* text, int32_t size) {
+    return Apply(SeriesAt(h, series),
+                 [&](ZcSeries& s) { return zc::api::CopyText(block(s).GetText(), text, size); });
+}
+
+int32_t SetBlockText(ZcChHandle h, int32_t series, BlockOf block, const char* text) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
+        return zc::api::WithNewString(text, [&](ZcString* held) {
+            block(s).SetText(held);
+            Notify(s, ZcSeriesChangeNames);
+            return ZC_OK;
+        });
+    });
 }
 
 }  // namespace
@@ -87,7 +111,7 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesType(ZcChHandle h, int32_t series, int32_t 
 }
 ZCCH_API int32_t WINAPI ZcChGetSeriesTypeByChartType(ZcChHandle h, int32_t series, int32_t chartType,
                                                      int32_t* type) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (chartType < 0 || chartType >= ZcChartTypeCount) return ZcError(ZC_E_RANGE);
         if (type) *type = s.GetSeriesType(chartType);
         return ZC_OK;
@@ -95,35 +119,30 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesTypeByChartType(ZcChHandle h, int32_t serie
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesPen(ZcChHandle h, int32_t series, ZcChPen* pen) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (pen) s.linePen.GetExported(pen);
-        return ZC_OK;
-    });
+    return ReadInto(SeriesAt(h, series), pen, [](ZcSeries& s, ZcChPen& out) { s.linePen.GetExported(&out); });
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesPen(ZcChHandle h, int32_t series, ZcChPen* pen) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (!pen) return ZcError(ZC_E_RANGE);
-        s.linePen.SetExported(*pen);
+    return WithRecord(SeriesAt(h, series), pen, [](ZcSeries& s, const ZcChPen& in) {
+        s.linePen.SetExported(in);
         const ZcColor& c = s.linePen.color;
         s.fill.fillColor.SetRGB(c.red, c.green, c.blue);
         for (ZcColor* automatic : {&s.edgePen.color, &s.hiLoUp, &s.hiLoDown})
             if (automatic->fourth) automatic->SetRGB(c.red, c.green, c.blue);
         Notify(s, ZcSeriesChangeAppearance);
         Notify(s, ZcSeriesChangeNames);
-        return ZC_OK;
     });
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesBarAttributes(ZcChHandle h, int32_t series, int32_t* sides,
                                                    float* ratio) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (sides) *sides = s.barSides;
         if (ratio) *ratio = s.barTopRatio;
         return ZC_OK;
     });
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesBarAttributes(ZcChHandle h, int32_t series, int32_t sides, float ratio) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         // A ratio that is not a number would pass every comparison: it becomes 0 as a negative one does.
         s.barTopRatio = std::isnan(ratio) ? 0.0f : std::clamp(ratio, 0.0f, 100.0f);
         Notify(s, ZcSeriesChangeAppearance);
@@ -134,17 +153,13 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesBarAttributes(ZcChHandle h, int32_t series,
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesGuideLinePen(ZcChHandle h, int32_t series, ZcChPen* pen) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (pen) s.guidePen.GetExported(pen);
-        return ZC_OK;
-    });
+    return ReadInto(SeriesAt(h, series), pen,
+                    [](ZcSeries& s, ZcChPen& out) { s.guidePen.GetExported(&out); });
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesGuideLinePen(ZcChHandle h, int32_t series, ZcChPen* pen) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (!pen) return ZcError(ZC_E_RANGE);
-        s.guidePen.SetExported(*pen);
+    return WithRecord(SeriesAt(h, series), pen, [](ZcSeries& s, const ZcChPen& in) {
+        s.guidePen.SetExported(in);
         Notify(s, ZcSeriesChangeAppearance);
-        return ZC_OK;
     });
 }
 
@@ -156,7 +171,7 @@ int32_t GuideSlot(int32_t kind) {
 }  // namespace
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesGuideLines(ZcChHandle h, int32_t series, int32_t kind, int32_t* flag) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         const int32_t slot = GuideSlot(kind);
         if (slot < 0) return ZcError(ZC_E_NOAXIS);
         if (flag) *flag = s.guideLines[slot];
@@ -164,7 +179,7 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesGuideLines(ZcChHandle h, int32_t series, in
     });
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesGuideLines(ZcChHandle h, int32_t series, int32_t kind, int32_t flag) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         const int32_t slot = GuideSlot(kind);
         if (slot < 0) return ZcError(ZC_E_NOAXIS);
         s.guideLines[slot] = flag;
@@ -175,7 +190,7 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesGuideLines(ZcChHandle h, int32_t series, in
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesHiLoAttributes(ZcChHandle h, int32_t series, ZcChColor* up,
                                                     ZcChColor* down) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (up) s.hiLoUp.GetExported(up);
         if (down) s.hiLoDown.GetExported(down);
         return ZC_OK;
@@ -183,7 +198,7 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesHiLoAttributes(ZcChHandle h, int32_t series
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesHiLoAttributes(ZcChHandle h, int32_t series, ZcChColor* up,
                                                     ZcChColor* down) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         const ZcColor& c = s.linePen.color;
         for (auto [in, held] : {std::pair{up, &s.hiLoUp}, std::pair{down, &s.hiLoDown}}) {
             if (!in) continue;
@@ -197,7 +212,7 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesHiLoAttributes(ZcChHandle h, int32_t series
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesMarkersAndLines(ZcChHandle h, int32_t series, int32_t* autoMarker,
                                                      int32_t* showMarkers, int32_t* showLines) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (autoMarker) *autoMarker = s.autoMarker;
         if (showMarkers) *showMarkers = s.GetPointMarkersAndLines(-1);
         if (showLines) *showLines = s.showLines;
@@ -206,7 +221,7 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesMarkersAndLines(ZcChHandle h, int32_t serie
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesMarkersAndLines(ZcChHandle h, int32_t series, int32_t autoMarker,
                                                      int32_t showMarkers, int32_t showLines) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         s.autoMarker = autoMarker;
         Notify(s, ZcSeriesChangeAppearance);
         s.SetPointMarkersAndLines(-1, showMarkers);
@@ -218,7 +233,7 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesMarkersAndLines(ZcChHandle h, int32_t serie
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesPosition(ZcChHandle h, int32_t series, int32_t* excluded,
                                               int32_t* hidden, int32_t* order, int32_t* stackOrder) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         const ZcChartMethod* method = s.GetMethod();
         if (excluded) *excluded = s.excluded || (method && method->ExcludesSeries()) ? 1 : 0;
         if (hidden) *hidden = s.hidden;
@@ -229,7 +244,7 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesPosition(ZcChHandle h, int32_t series, int3
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesPosition(ZcChHandle h, int32_t series, int32_t excluded, int32_t hidden,
                                               int32_t order, int32_t stackOrder) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (order < 1 || stackOrder < 1) return ZcError(ZC_E_RANGE);
         s.excluded = excluded;
         Notify(s, ZcSeriesChangeExcluded);
@@ -263,14 +278,14 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesStatLines(ZcChHandle h, int32_t series, int
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesSmoothing(ZcChHandle h, int32_t series, int32_t* type, int32_t* factor) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (type) *type = s.smoothingType;
         if (factor) *factor = s.smoothingFactor;
         return ZC_OK;
     });
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesSmoothing(ZcChHandle h, int32_t series, int32_t type, int32_t factor) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         s.smoothingType = type >= 0 && type <= 2 ? type : 0;
         s.smoothingFactor = std::clamp(factor, 2, 50);
         Notify(s, ZcSeriesChangeSmoothing);
@@ -280,7 +295,7 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesSmoothing(ZcChHandle h, int32_t series, int
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesStatLinesStyle(ZcChHandle h, int32_t series, int32_t bit,
                                                     int32_t* style) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         const int32_t slot = StatSlot(bit);
         if (slot >= 0 && style) *style = s.statStyles[slot];
         return ZC_OK;
@@ -288,7 +303,7 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesStatLinesStyle(ZcChHandle h, int32_t series
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesStatLinesStyle(ZcChHandle h, int32_t series, int32_t bit,
                                                     int32_t style) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         const int32_t slot = StatSlot(bit);
         if (slot < 0) return ZC_OK;
         s.statStyles[slot] = style;
@@ -299,7 +314,7 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesStatLinesStyle(ZcChHandle h, int32_t series
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesStatLinesAttributes(ZcChHandle h, int32_t series, ZcChColor* color,
                                                          float* width) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (color) s.statPen.color.GetExported(color);
         if (width) *width = s.statPen.width / zc::api::kTwipsPerPoint;
         return ZC_OK;
@@ -307,7 +322,7 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesStatLinesAttributes(ZcChHandle h, int32_t s
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesStatLinesAttributes(ZcChHandle h, int32_t series, ZcChColor* color,
                                                          float width) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (color) {
             s.statPen.color.SetExported(*color);
             s.statPen.color.fourth = 0;
@@ -320,37 +335,21 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesStatLinesAttributes(ZcChHandle h, int32_t s
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesLabel(ZcChHandle h, int32_t series, char* text, int32_t size) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        return zc::api::CopyText(s.SeriesLabel().GetText(), text, size);
-    });
+    return GetBlockText(h, series, LabelBlock, text, size);
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesLabel(ZcChHandle h, int32_t series, const char* text) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        return zc::api::WithNewString(text, [&](ZcString* held) {
-            s.SeriesLabel().SetText(held);
-            Notify(s, ZcSeriesChangeNames);
-            return ZC_OK;
-        });
-    });
+    return SetBlockText(h, series, LabelBlock, text);
 }
 ZCCH_API int32_t WINAPI ZcChGetSeriesLegendText(ZcChHandle h, int32_t series, char* text, int32_t size) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        return zc::api::CopyText(s.LegendText().GetText(), text, size);
-    });
+    return GetBlockText(h, series, LegendBlock, text, size);
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesLegendText(ZcChHandle h, int32_t series, const char* text) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        return zc::api::WithNewString(text, [&](ZcString* held) {
-            s.LegendText().SetText(held);
-            Notify(s, ZcSeriesChangeNames);
-            return ZC_OK;
-        });
-    });
+    return SetBlockText(h, series, LegendBlock, text);
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesLabelAttributes(ZcChHandle h, int32_t series, int32_t* location,
                                                      int32_t* lineStyle, float* offset) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (location) *location = s.labelLocation;
         if (lineStyle) *lineStyle = s.labelLineStyle;
         zc::api::OffsetToRecord(s.labelOffset, offset);
@@ -359,7 +358,7 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesLabelAttributes(ZcChHandle h, int32_t serie
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesLabelAttributes(ZcChHandle h, int32_t series, int32_t location,
                                                      int32_t lineStyle, float* offset) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         if (location != s.labelLocation) {
             s.labelLocation = location;
             s.labelOffset = ZcPoint();
@@ -379,14 +378,13 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesLabelAttributes(ZcChHandle h, int32_t serie
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesLabelBackdrop(ZcChHandle h, int32_t series, ZcChBackdrop* backdrop) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
+    return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         zc::api::GetBlockBackdrop(s.SeriesLabel(), backdrop);
         return ZC_OK;
     });
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesLabelBackdrop(ZcChHandle h, int32_t series, ZcChBackdrop* backdrop) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (!backdrop) return ZcError(ZC_E_RANGE);
+    return WithRecord(SeriesAt(h, series), backdrop, [](ZcSeries& s, ZcChBackdrop& in) {
         ZcBackdrop* held = s.SeriesLabel().GetBackdrop();
         if (!held) {
             held = new (std::nothrow) ZcBackdrop;
@@ -394,39 +392,33 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesLabelBackdrop(ZcChHandle h, int32_t series,
             s.SeriesLabel().SetBackdrop(held);
             held->Release();
         }
-        held->SetExported(*backdrop);
+        held->SetExported(in);
         Notify(s, ZcSeriesChangeAppearance);
         return ZC_OK;
     });
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSeriesLabelFont(ZcChHandle h, int32_t series, ZcChFont* font) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        return font ? s.SeriesLabel().Font().GetExported(font) : ZcError(ZC_E_RANGE);
-    });
+    return WithRecord(SeriesAt(h, series), font,
+                      [](ZcSeries& s, ZcChFont& out) { return s.SeriesLabel().Font().GetExported(&out); });
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesLabelFont(ZcChHandle h, int32_t series, ZcChFont* font) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (!font) return ZcError(ZC_E_RANGE);
+    return WithRecord(SeriesAt(h, series), font, [](ZcSeries& s, const ZcChFont& in) {
         ZcFont converted;
-        if (const int32_t status = converted.SetExported(*font); status != ZC_OK) return status;
+        if (const int32_t status = converted.SetExported(in); status != ZC_OK) return status;
         s.SeriesLabel().Font() = converted;
         LabelLookChanged(s);
         return ZC_OK;
     });
 }
 ZCCH_API int32_t WINAPI ZcChGetSeriesLabelTextLayout(ZcChHandle h, int32_t series, ZcChTextLayout* layout) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (layout) s.SeriesLabel().Layout().Get(layout);
-        return ZC_OK;
-    });
+    return ReadInto(SeriesAt(h, series), layout,
+                    [](ZcSeries& s, ZcChTextLayout& out) { s.SeriesLabel().Layout().Get(&out); });
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesLabelTextLayout(ZcChHandle h, int32_t series, ZcChTextLayout* layout) {
-    return WithSeries(h, series, [&](ZcChart&, ZcSeries& s) {
-        if (!layout) return ZcError(ZC_E_RANGE);
-        s.SeriesLabel().Layout().Set(*layout);
+    return WithRecord(SeriesAt(h, series), layout, [](ZcSeries& s, const ZcChTextLayout& in) {
+        s.SeriesLabel().Layout().Set(in);
         LabelLookChanged(s);
-        return ZC_OK;
     });
 }
 

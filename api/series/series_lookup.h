@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "api/instances/export_apply.h"
 #include "api/instances/handle_table.h"
 #include "framework/objects/string.h"
 #include "graphics/decorations/backdrop.h"
@@ -25,6 +26,13 @@ int32_t WithSeries(ZcChHandle handle, int32_t index, Op op) {
     if (const int32_t status = ZcChLookupSeries(handle, index, &instance, &chart, &series); status != ZC_OK)
         return status;
     return op(*chart, *series);
+}
+
+// The series family: the series at the 1-based index, for exports that need no more of the chart.
+inline auto SeriesAt(ZcChHandle handle, int32_t index) {
+    return [handle, index](auto op) -> int32_t {
+        return WithSeries(handle, index, [&](ZcChart&, ZcSeries& series) -> int32_t { return op(series); });
+    };
 }
 
 // A text into the caller's buffer; none gives an empty text.
