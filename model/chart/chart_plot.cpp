@@ -99,6 +99,8 @@ int32_t ZcChartPlot::SetToDefaults() {
     if (status != ZC_OK) return status;
     for (ZcAxis* axis : axes_)
         if (axis) axis->SetToDefaults();
+    // The secondary Y axis shows once the host asks for it.
+    if (ZcAxis* y2 = GetAxis(ZcAxisY2)) y2->SetHidden(kZcTrue);
     if (painter_) status = painter_->ResetAxes(*this);
     if (status != ZC_OK) return status;
     SetFieldDefaults();

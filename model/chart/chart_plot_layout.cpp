@@ -105,14 +105,21 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
     }
     for (ZcAxis* axis : axes_)
         if (axis) axis->SetOnTickMark(onTick);
+    for (ZcAxis* axis : axes_)
+        if (axis) axis->ResetScaleRange();
     for (ZcAxis* axis : axes_) {
         ZcAxisPainter* painter = axis ? axis->GetPainter() : nullptr;
         if (painter && painter->GetInterval()) painter->GetInterval()->BeginScaling(source);
     }
     painter_->ScaleAxes(chart, *this, *source, chart.DrawableSeries());
+    // A secondary Y axis without series of its own mirrors the Y axis (or the other way round).
+    ZcAxis* y = GetAxis(ZcAxisY);
+    ZcAxis* y2 = GetAxis(ZcAxisY2);
+    if (y && y2 && !y2->ShareScaleFrom(*y)) y->ShareScaleFrom(*y2);
     for (ZcAxis* axis : axes_) {
         ZcAxisPainter* painter = axis ? axis->GetPainter() : nullptr;
-        if (painter && painter->GetInterval() && !axis->GetFixedScale())
+        const ZcAxis* owner = axis && axis->GetSharedScaleAxis() ? axis->GetSharedScaleAxis() : axis;
+        if (painter && painter->GetInterval() && !owner->GetFixedScale())
             painter->GetInterval()->IncludeZero(axis->GetIncludeZero());
     }
     painter_->SetUpAxes(driver, inner, *this, chart);

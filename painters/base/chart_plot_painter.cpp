@@ -95,6 +95,7 @@ int32_t ZcChartPlotPainter::ResetAxes(ZcChartPlot& plot) {
     for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id) {
         ZcAxis* axis = plot.GetAxis(id);
         if (!axis) continue;
+        axis->Geometry().drawnByPartner = 0;  // the painters that want it mark it again
         ZcAxisPainter* painter = (this->*kMakers[id])(plot);
         axis->SetPainter(painter);
         ZcReleaseAndNull(painter);

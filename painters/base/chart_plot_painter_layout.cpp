@@ -30,7 +30,7 @@ int32_t ZcChartPlotPainter::SetUpView(ZcRenderDriverBase& driver, const ZcRectF&
     ZcAxis* y2 = plot.GetAxis(ZcAxisY2);
     ZcAxis* z = plot.GetAxis(ZcAxisZ);
     for (ZcAxis* axis : {x, y, y2, z})
-        if (axis) axis->SetDirection(0);
+        if (axis) axis->Geometry().plotDepth = 0.0f;
     if (x) x->SetCrossingAxis(y);
     if (y) y->SetCrossingAxis(x);
     if (y2) y2->SetCrossingAxis(x);

@@ -88,19 +88,31 @@ void ZcAxisEdge::TurnYWithRotation() {
 
 // Planes and room.
 
+namespace {
+// The painters draw a vertical axis along their local y and across it along local x, so its plane keeps
+// local y on world y; every other axis runs along local x.
+void OrientPlane(ZcTransform3D& out, const ZcPoint3D& origin, int32_t direction, int32_t other,
+                 int32_t& face) {
+    if (direction == ZcAxisEdge::kAxisY)
+        out.SetPlaneOrientation(origin, other, direction, &face, 0);
+    else
+        out.SetPlaneOrientation(origin, direction, other, &face, 0);
+}
+}  // namespace
+
 void ZcAxisEdge::GetGridPlane(ZcTransform3D& out, int32_t& face) const {
     const ZcPoint3D origin(originX ? *originX : 0.0f, originY ? *originY : 0.0f, originZ ? *originZ : 0.0f);
-    out.SetPlaneOrientation(origin, direction, gridPlane, &face, 0);
+    OrientPlane(out, origin, direction, gridPlane, face);
 }
 
 void ZcAxisEdge::GetAxisPlane(ZcTransform3D& out, int32_t& face) const {
     const ZcPoint3D origin(originX ? *originX : 0.0f, originY ? *originY : 0.0f, originZ ? *originZ : 0.0f);
-    out.SetPlaneOrientation(origin, direction, secondDirection, &face, 0);
+    OrientPlane(out, origin, direction, secondDirection, face);
 }
 
 void ZcAxisEdge::GetTitlePlane(ZcTransform3D& out, int32_t& face) const {
     const ZcPoint3D title(titleX ? *titleX : 0.0f, titleY ? *titleY : 0.0f, titleZ ? *titleZ : 0.0f);
-    out.SetPlaneOrientation(title, direction, secondDirection, &face, 0);
+    OrientPlane(out, title, direction, secondDirection, face);
 }
 
 float ZcAxisEdge::GetLength() const {

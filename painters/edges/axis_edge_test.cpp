@@ -91,6 +91,31 @@ TEST(AxisEdge, PlanesStandAtTheOriginAndTitle) {
     EXPECT_FLOAT_EQ(g.z, 300.0f);
 }
 
+// A vertical axis is drawn along its local y and across along local x: its planes keep both upright,
+// so that its labels stand level and fall on the side its signs say.
+TEST(AxisEdge, VerticalAxesKeepTheirPlanesUpright) {
+    for (const int32_t face : {1, 2}) {
+        SCOPED_TRACE(face);
+        Boxes b;
+        ZcAxisEdge y(b.Edges());
+        y.Orient(1, face, 0.0f, 0.0f);
+        ZcTransform3D axis, grid, title;
+        int32_t code = -1;
+        y.GetAxisPlane(axis, code);
+        y.GetGridPlane(grid, code);
+        y.GetTitlePlane(title, code);
+        for (const ZcTransform3D* m : {&axis, &grid, &title}) {
+            const ZcPoint3D o = m->TransformPoint({0, 0, 0});
+            const ZcPoint3D up = m->TransformPoint({0, 10, 0});
+            const ZcPoint3D side = m->TransformPoint({10, 0, 0});
+            EXPECT_FLOAT_EQ(up.y - o.y, 10.0f);
+            EXPECT_FLOAT_EQ(up.x, o.x);
+            EXPECT_FLOAT_EQ(side.x - o.x, 10.0f);
+            EXPECT_FLOAT_EQ(side.y, o.y);
+        }
+    }
+}
+
 // The edge points at the box: moving the box moves the axis without a new placement.
 TEST(AxisEdge, FollowsTheBox) {
     Boxes b;

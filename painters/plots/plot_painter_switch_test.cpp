@@ -13,6 +13,7 @@
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_type_table.h"
 #include "model/chart/testing/host_window.h"
+#include "model/scale/scale_interval.h"
 #include "painters/base/chart_plot_painter.h"
 #include "zcchart/zc_status.h"
 
@@ -95,6 +96,28 @@ TEST_F(PainterSwitch, CategoryPlotsForceZeroOntoTheValueAxesButGanttDoesNot) {
     EXPECT_EQ(chart_->GetPlot()->GetAxis(2)->GetIncludeZero(), -1);
     chart_->SetChartType(21);
     EXPECT_EQ(chart_->GetPlot()->GetAxis(1)->GetIncludeZero(), 0);
+}
+
+// No series stands on the secondary Y axis of a new chart: it is hidden, and every layout gives it the Y
+// axis's scale anew.
+TEST_F(PainterSwitch, ASecondaryYAxisWithoutSeriesIsHiddenAndMirrorsTheY) {
+    ZcAxis* y = chart_->GetPlot()->GetAxis(1);
+    ZcAxis* y2 = chart_->GetPlot()->GetAxis(2);
+    EXPECT_NE(y2->GetHidden(), 0);
+    EXPECT_EQ(y->GetHidden(), 0);
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        ZcPict* picture = nullptr;
+        ASSERT_EQ(chart_->RenderPicture(&picture, 1, 0), ZC_OK);
+        if (picture) picture->Release();
+        EXPECT_EQ(y2->GetSharedScaleAxis(), y) << pass;
+        EXPECT_EQ(y->GetSharedScaleAxis(), nullptr) << pass;
+        const ZcScaleInterval* own = y->GetPainter()->GetInterval();
+        const ZcScaleInterval* mirrored = y2->GetPainter()->GetInterval();
+        ASSERT_TRUE(own && mirrored);
+        EXPECT_NE(own, mirrored);  // a painter of its own
+        EXPECT_DOUBLE_EQ(mirrored->GetMaximum(), own->GetMaximum());
+        EXPECT_DOUBLE_EQ(mirrored->GetMinimum(), own->GetMinimum());
+    }
 }
 
 TEST_F(PainterSwitch, EveryTypeDrawsIntoAPicture) {
