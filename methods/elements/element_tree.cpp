@@ -4,6 +4,7 @@
 #include "methods/elements/data_element.h"
 #include "methods/elements/element_index.h"
 #include "model/series/method_views.h"
+#include "painters/base/element_drawing.h"
 
 namespace {
 
@@ -31,19 +32,19 @@ void ZcResetElements(ZcMethodChart& chart) {
 }
 
 int32_t ZcDrawElements(ZcBtree& tree, ZcDisplayDriver& driver, const ZcRectF& plotRect, ZcMethodPlot& plot) {
-    ZcPosition pos = nullptr;
-    for (ZcObject* o = tree.GetHead(&pos); o; o = tree.GetNext(&pos)) {
-        if (!o->IsKindOf(&ZcChartElement::ClassInfo)) continue;
-        auto* e = static_cast<ZcChartElement*>(o);
-        if (e->BeginDraw(driver, plot) != 0) continue;
-        e->Draw(driver, plotRect);
-        e->EndDraw(driver, plot);
-    }
-    pos = nullptr;
-    for (ZcObject* o = tree.GetHead(&pos); o; o = tree.GetNext(&pos)) {
-        if (o->IsKindOf(&ZcChartElement::ClassInfo))
-            static_cast<ZcChartElement*>(o)->DrawLabels(driver, 0, plotRect);
-    }
+    ZcWalkElementsTwice(
+        tree,
+        [&](ZcObject& o) {
+            if (!o.IsKindOf(&ZcChartElement::ClassInfo)) return;
+            auto& e = static_cast<ZcChartElement&>(o);
+            if (e.BeginDraw(driver, plot) != 0) return;
+            e.Draw(driver, plotRect);
+            e.EndDraw(driver, plot);
+        },
+        [&](ZcObject& o) {
+            if (o.IsKindOf(&ZcChartElement::ClassInfo))
+                static_cast<ZcChartElement&>(o).DrawLabels(driver, 0, plotRect);
+        });
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "model/scale/scale_interval.h"
 #include "model/series/chart_method.h"
 #include "model/series/series.h"
+#include "model/series/series_stack.h"
 #include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 
@@ -66,14 +67,24 @@ int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t chartType, Z
 
     constexpr int32_t kGroupBits = ZcSeriesGrouping::kSignedBit | ZcSeriesGrouping::kMissingBit;
     int32_t status = ZC_OK;
+    for (ZcSeries* s : ordered) ZcReleaseAndNull(s->stack);
+    // One stack record per group, shared by its series.
+    std::vector<ZcSeriesStack*> records(static_cast<size_t>(std::max(grouping.stackGroups, 0)), nullptr);
     for (const ZcGroupedSeries& g : grouping.drawable) {
         ZcSeries& s = *ordered[static_cast<size_t>(g.series)];
         s.clusterIndex = g.clusterIndex;
         s.clusteredGroup = g.clusteredGroup;
         s.drawFlags = (s.drawFlags & ~kGroupBits) | g.drawFlagBits;
+        if (g.stackGroup >= 0 && static_cast<size_t>(g.stackGroup) < records.size()) {
+            ZcSeriesStack*& record = records[static_cast<size_t>(g.stackGroup)];
+            if (!record) record = new (std::nothrow) ZcSeriesStack;
+            if (!record && status == ZC_OK) status = ZC_E_NOMEMORY;
+            s.stack = ZcAddRef(record);
+        }
         const int32_t added = drawable.Add(&s, nullptr);
         if (added != ZC_OK && status == ZC_OK) status = added;
     }
+    for (ZcSeriesStack*& record : records) ZcReleaseAndNull(record);
     seriesColumns_ = grouping.columns;
     clusters = grouping.clusterCount;
     clusteredGroups = grouping.clusteredGroupCount;

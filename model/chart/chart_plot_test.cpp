@@ -16,6 +16,7 @@
 #include "model/parts/chart_item_selection.h"
 #include "model/plot/sub_plot.h"
 #include "model/series/series.h"
+#include "model/series/series_stack.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -181,6 +182,16 @@ TEST_F(PlotTest, GroupingDropsExcludedSeries) {
     for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(chart_->GetSeries(drawn[i])->clusterIndex, i);
         EXPECT_EQ(chart_->GetSeries(drawn[i])->drawFlags & 3, 3);
+    }
+    // Each group stacks on a record of its own; a dropped series holds none.
+    EXPECT_EQ(chart_->GetSeries(1)->stack, nullptr);
+    for (int32_t i = 0; i < 3; ++i) {
+        const ZcObject* record = chart_->GetSeries(drawn[i])->stack;
+        ASSERT_NE(record, nullptr);
+        EXPECT_TRUE(record->IsKindOf(&ZcSeriesStack::ClassInfo));
+        if (i > 0) {
+            EXPECT_NE(record, chart_->GetSeries(drawn[i - 1])->stack);
+        }
     }
 }
 

@@ -15,7 +15,9 @@
 #include "model/plot/plot_painter.h"
 #include "model/plot/series_grouping.h"
 #include "model/scale/scale_interval.h"
+#include "model/series/chart_method.h"
 #include "model/series/series.h"
+#include "model/series/series_stack.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -203,6 +205,7 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
     plot.depthGap = on.gap3;
     plot.projection = on.projection;
     plot.dateColumn = -1;
+    plot.viewKind = on.View().mode;
     chart.data = &data;
     chart.elements = &from.Elements();
     chart.clusterCount = from.clusterCount;
@@ -215,14 +218,23 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
         auto* view = new (std::nothrow) ZcSeriesView;
         if (!view) continue;
         view->Fill(*s);
-        if (s->stack) view->stack = &stacks_[s->stack];
+        if (s->stack) {
+            ZcMethodStack& stack = stacks_[s->stack];
+            if (s->stack->IsKindOf(&ZcSeriesStack::ClassInfo))
+                stack.Bind(static_cast<ZcSeriesStack*>(s->stack));
+            view->stack = &stack;
+        }
         series_.push_back(view);
         chart.drawnSeries.push_back(view);
     }
+    // A method may name a column of the plot, as the date bars name their dates.
+    for (ZcSeriesView* view : series_)
+        if (view->method) view->method->AttachToPlot(*view, plot);
     FillAxes();
 }
 
 void ZcPlotMethodViews::FillAxes() {
+    if (plot.plot) plot.viewKind = plot.plot->View().mode;  // the layout sets the view's mode
     for (int32_t id = 0; id < 4; ++id) {
         ZcAxis* a = plot.plot ? plot.plot->GetAxis(id) : nullptr;
         if (a) axes_[id].Fill(*a, data.source);

@@ -53,31 +53,8 @@ float ZcMethodAxis::GetCoordinate(const ZcPoint3D& p) const {
     return direction == 0 ? p.x : (direction == 1 ? p.y : p.z);
 }
 
-namespace {
-
-double& Total(std::vector<double>& totals, int32_t point) {
-    if (static_cast<size_t>(point) >= totals.size()) totals.resize(static_cast<size_t>(point) + 1, 0.0);
-    return totals[static_cast<size_t>(point)];
-}
-
-}  // namespace
-
-void ZcMethodStack::Add(int32_t point, double value, double* base, double& top) {
-    if (point < 0) point = 0;
-    double& total = Total(value >= 0.0 ? positive_ : negative_, point);
-    if (base) *base = total;
-    total += value;
-    top = total;
-}
-
-void ZcMethodStack::AddReversed(int32_t point, double value, double& low, double& high) {
-    Add(point, value, &low, high);
-    if (value < 0.0) std::swap(low, high);
-}
-
 void ZcMethodStack::Reset() {
-    positive_.clear();
-    negative_.clear();
+    Totals().Reset();
     outline.RemoveAll();
 }
 

@@ -16,6 +16,7 @@
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/point3d.h"
 #include "graphics/geometry/rect.h"
+#include "model/series/series_stack.h"
 
 class ZcBtree;
 class ZcChartMethod;
@@ -100,21 +101,30 @@ class ZcMethodAxis {
     ZcPen pen;
 };
 
-// The running totals of the series at one position.
+// The running totals of the series at one position: those of the plot's stack record of the group when
+// it is bound to one, else its own.
 class ZcMethodStack {
   public:
-    // The value goes to the positive or the negative total of the point: the old total is the base and
-    // the new one the top.
-    void Add(int32_t point, double value, double* base, double& top);
+    // The value goes to the negative total of the point when there is a base and it is negative, else to
+    // the non-negative one: the old total is the base and the new one the top.
+    void Add(int32_t point, double value, double* base, double& top) {
+        Totals().Add(point, value, base, top);
+    }
     // As Add, with low <= high for a negative value.
-    void AddReversed(int32_t point, double value, double& low, double& high);
+    void AddReversed(int32_t point, double value, double& low, double& high) {
+        Totals().AddReversed(point, value, low, high);
+    }
     void Reset();
+    // Not counted: the series of the group hold the record.
+    void Bind(ZcSeriesStack* record) { record_ = record; }
 
     ZcPath outline;  // the bar end points, for lines and areas stacked on bars
 
   private:
-    std::vector<double> positive_;
-    std::vector<double> negative_;
+    ZcSeriesStack& Totals() { return record_ ? *record_ : own_; }
+
+    ZcSeriesStack* record_ = nullptr;
+    ZcSeriesStack own_;
 };
 
 // One series: its settings and the per-point attributes (point n, or the series for a negative n).

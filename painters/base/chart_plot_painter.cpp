@@ -161,15 +161,16 @@ ZcObject* ZcChartPlotPainter::CreateBaseElement(ZcChart& chart, ZcChartPlot& plo
 int32_t ZcChartPlotPainter::DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                                          ZcChart& chart) {
     const ZcElementDrawing& d = ZcTheElementDrawing();
-    ZcBtree& tree = chart.Elements();
-    ZcPosition at = nullptr;
-    for (ZcObject* e = tree.GetHead(&at); e; e = tree.GetNext(&at)) {
-        if (d.beginDraw && d.beginDraw(*e, driver, plot) != 0) continue;
-        if (d.draw) d.draw(*e, driver, inner);
-        if (d.endDraw) d.endDraw(*e, driver, plot);
-    }
-    if (!d.drawLabels) return 0;
-    for (ZcObject* e = tree.GetHead(&at); e; e = tree.GetNext(&at)) d.drawLabels(*e, driver, inner);
+    ZcWalkElementsTwice(
+        chart.Elements(),
+        [&](ZcObject& e) {
+            if (d.beginDraw && d.beginDraw(e, driver, plot) != 0) return;
+            if (d.draw) d.draw(e, driver, inner);
+            if (d.endDraw) d.endDraw(e, driver, plot);
+        },
+        [&](ZcObject& e) {
+            if (d.drawLabels) d.drawLabels(e, driver, inner);
+        });
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/objects/btree.h"
 #include "graphics/geometry/rect.h"
 
 class ZcAxisElementSink;
@@ -38,3 +39,13 @@ struct ZcElementDrawing {
 };
 
 ZcElementDrawing& ZcTheElementDrawing();
+
+// The two walks over an element tree: shape(element) for every element in tree order, then
+// labels(element) for every element, so that no shape covers a label.
+template <typename Shape, typename Labels>
+void ZcWalkElementsTwice(ZcBtree& tree, Shape&& shape, Labels&& labels) {
+    ZcPosition at = nullptr;
+    for (ZcObject* e = tree.GetHead(&at); e; e = tree.GetNext(&at)) shape(*e);
+    at = nullptr;
+    for (ZcObject* e = tree.GetHead(&at); e; e = tree.GetNext(&at)) labels(*e);
+}
