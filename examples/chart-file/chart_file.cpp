@@ -14,7 +14,6 @@
 #include "zcchart/zcchart.h"
 #include "zcchart/zcchart_data.h"
 #include "zcwin/dib.h"
-#include "zcwin/metafile.h"
 #include "zcwin/user.h"
 
 namespace {
@@ -200,15 +199,20 @@ bool WriteBmp(const std::string& path, const BITMAPINFO& info, const std::vector
     return static_cast<bool>(out);
 }
 
-bool WriteWmf(const std::string& path, int w, int h, const BITMAPINFO& info,
-              const std::vector<unsigned char>& bits) {
-    HDC dc = CreateMetaFileA(path.c_str());
-    if (!dc) return false;
-    const bool drawn =
-        StretchDIBits(dc, 0, 0, w, h, 0, 0, w, h, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY) != 0;
-    HMETAFILE metafile = CloseMetaFile(dc);
-    if (metafile) DeleteMetaFile(metafile);
-    return drawn && metafile;
+// The window's pixels for a .bmp, the chart's own drawing as a vector metafile for a .wmf, the chart
+// file for a .zcc; an empty answer when the file was written.
+std::string Write(ZcChHandle chart, HWND hwnd, const Options& o) {
+    if (EndsWith(o.out, ".bmp")) {
+        BITMAPINFO info{};
+        std::vector<unsigned char> bits;
+        if (!ReadPixels(hwnd, o.width, o.height, info, bits)) return "cannot read the drawing back";
+        return WriteBmp(o.out, info, bits) ? "" : "cannot write " + o.out;
+    }
+    constexpr int32_t kMetafilePicture = 2;
+    const int32_t code = EndsWith(o.out, ".wmf")
+                             ? ZcChWritePictureToFile(chart, o.out.c_str(), kMetafilePicture, 0)
+                             : ZcChWriteToFile(chart, o.out.c_str());
+    return code == ZC_OK ? "" : "cannot write " + o.out + " (status " + std::to_string(code) + ")";
 }
 
 int Run(const Options& o) {
@@ -219,10 +223,6 @@ int Run(const Options& o) {
             std::fprintf(stderr, "chart-file: %s: %s\n", o.data.c_str(), error.c_str());
             return 1;
         }
-    }
-    if (EndsWith(o.out, ".zcc")) {
-        std::fprintf(stderr, "chart-file: chart files (.zcc) cannot be written yet\n");
-        return 1;
     }
     ZcChHandle chart = 0;
     if (ZcChCreateWindow(&chart, nullptr) != ZC_OK || !chart) {
@@ -249,13 +249,7 @@ int Run(const Options& o) {
         for (int i = 0; i < o.repeat; ++i) Draw(hwnd);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         if (o.repeat > 1) std::printf("%.3f ms per chart (%d charts)\n", took.count() / o.repeat, o.repeat);
-        BITMAPINFO info{};
-        std::vector<unsigned char> bits;
-        if (!ReadPixels(hwnd, o.width, o.height, info, bits))
-            error = "cannot read the drawing back";
-        else if (EndsWith(o.out, ".bmp") ? !WriteBmp(o.out, info, bits)
-                                         : !WriteWmf(o.out, o.width, o.height, info, bits))
-            error = "cannot write " + o.out;
+        error = Write(chart, hwnd, o);
     }
     if (!error.empty()) {
         std::fprintf(stderr, "chart-file: %s\n", error.c_str());

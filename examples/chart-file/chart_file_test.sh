@@ -14,12 +14,17 @@ head -c 2 "$out/default.bmp" | grep -q BM || fail "not a bitmap"
 "$tool" --type 3 --size 200x100 --data "$data/quarters.csv" "$out/line.bmp" || fail "csv chart"
 [ "$(wc -c < "$out/line.bmp")" -eq $((54 + 200 * 100 * 3)) ] || fail "sized bitmap"
 "$tool" --type 14 --size 50x40 "$out/pie.wmf" || fail "metafile"
-[ -s "$out/pie.wmf" ] || fail "empty metafile"
+# A placeable metafile of drawing records, not a bitmap in a metafile: far smaller than the pixels.
+[ "$(head -c 4 "$out/pie.wmf" | od -An -tx1 | tr -d ' ')" = "d7cdc69a" ] || fail "not a placeable metafile"
+"$tool" --seed 7 "$out/bars.wmf" || fail "bar metafile"
+[ "$(wc -c < "$out/bars.wmf")" -lt 100000 ] || fail "the metafile holds pixels"
+"$tool" --seed 7 "$out/bars.zcc" || fail "chart file"
+[ -s "$out/bars.zcc" ] || fail "empty chart file"
 "$tool" --repeat 3 --size 64x48 "$out/r.bmp" | grep -q "ms per chart" || fail "repeat timing"
 
 for args in "--type 27 $out/x.bmp" "--size 0x10 $out/x.bmp" "--seed -1 $out/x.bmp" "--bogus $out/x.bmp" \
             "$out/x.png" "" "--data $data/missing.csv $out/x.bmp" "--data $data/not_a_number.csv $out/x.bmp" \
-            "$out/x.zcc" "--repeat 0 $out/x.bmp" "--type"; do
+            "$out/none/x.zcc" "$out/none/x.wmf" "--repeat 0 $out/x.bmp" "--type"; do
     # shellcheck disable=SC2086
     if "$tool" $args 2> "$out/err"; then fail "accepted: $args"; fi
     grep -q "chart-file: " "$out/err" || fail "no message for: $args"
