@@ -96,6 +96,11 @@ class ZcChart : public ZcWindow {
     void OnSize(const ZcPoint& size) override;
     void OnKey(int32_t key) override;
     void LoadCursors(ZcApplication* application) override;
+    // The current selection when its own test takes the point, else the part picked within 6 device
+    // units (not a copy; the chart's own selection where no section is drawn).
+    ZcSelection* GetSelectionAt(const ZcPoint& point) override;
+    // A new copy of what GetSelectionAt finds, its hit code set by its own test; none when nothing is.
+    ZcSelection* CloneSelectionAt(const ZcPoint& point) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The whole chart as a metafile on the clipboard, whatever part is selected; 1500 when the clipboard
     // cannot take it.
@@ -191,6 +196,11 @@ class ZcChart : public ZcWindow {
     int32_t GetChartType() const { return chartType_; }
     ZcBackdrop& Backdrop() { return backdrop_; }
     ZcRenderDriver* GetRenderDriver() const { return render_; }
+    ZcDsGdi2* GetDisplayDriver() const { return display_; }
+    ZcCursor* GetRotationCursor() const { return rotationCursor_; }
+    // The part selection drawn within 6 device units of the point, its bounds updated; none when the
+    // chart cannot draw.
+    ZcChartItemSelection* PickSelectionAt(const ZcPoint& point);
     // The hit-testing driver, which works in the render driver's view.
     ZcPickRenderDriver* GetPickDriver() const { return pick_; }
     ZcChartItemSelection* GetChartSelection() const { return chartSelection_; }

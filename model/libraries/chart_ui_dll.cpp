@@ -39,11 +39,48 @@ int32_t HeadlessPrintTab(HWND parent, uint32_t chart, ZcChPrintInformation* reco
     return s.answer;
 }
 
+chartui::testing::EntryScript& EntryRecord() {
+    static chartui::testing::EntryScript script;
+    return script;
+}
+
+int32_t Word(int32_t value) {
+    return value;
+}
+int32_t Word(const int32_t* value) {
+    return value ? *value : 0;
+}
+void Choose(int32_t, std::size_t&) {}
+void Choose(int32_t* value, std::size_t& next) {
+    const std::vector<int32_t>& choice = EntryRecord().choice;
+    if (value && next < choice.size()) *value = choice[next];
+    ++next;
+}
+
+// A headless stand-in for a dialog entry: records the call and answers the script.
+template <int32_t Position, class... Args>
+int32_t Recorded(HWND parent, uint32_t chart, Args... args) {
+    chartui::testing::EntryScript& s = EntryRecord();
+    s.calls.push_back({Position, parent, chart, {Word(args)...}});
+    if (s.answer != ZC_OK) return s.answer;
+    std::size_t next = 0;
+    (Choose(args, next), ...);
+    return ZC_OK;
+}
+
+template <int32_t Position, class... Args>
+ChartUiDLL::Entry RecordedEntry() {
+    return reinterpret_cast<ChartUiDLL::Entry>(&Recorded<Position, Args...>);
+}
+
 }  // namespace
 
 namespace chartui::testing {
 PrintTabScript& PrintTab() {
     return Script();
+}
+EntryScript& Entries() {
+    return EntryRecord();
 }
 }  // namespace chartui::testing
 
@@ -58,8 +95,26 @@ ChartUiDLL* ChartUiDLL::AcquireShared() {
 
 ChartUiDLL::Entries& ChartUiDLL::BuiltInEntries() {
     static Entries entries = [] {
+        using I = int32_t;
+        using P = int32_t*;
         Entries e{};
+        e[kChartTab] = RecordedEntry<kChartTab, I>();
+        e[kAxisLabelTab] = RecordedEntry<kAxisLabelTab, I, I, I, I>();
+        e[kAxisTab] = RecordedEntry<kAxisTab, I, I>();
+        e[kAxisTitleTab] = RecordedEntry<kAxisTitleTab, I, I>();
+        e[kDataPointLabelTab] = RecordedEntry<kDataPointLabelTab, I, I, I>();
+        e[kDataPointTab] = RecordedEntry<kDataPointTab, I, I, I>();
+        e[kFootnoteTab] = RecordedEntry<kFootnoteTab, I>();
+        e[kLegendTab] = RecordedEntry<kLegendTab, I>();
+        e[kPlotTab] = RecordedEntry<kPlotTab, I>();
         e[kPrintTab] = reinterpret_cast<Entry>(&HeadlessPrintTab);
+        e[kSeriesLabelTab] = RecordedEntry<kSeriesLabelTab, I, I>();
+        e[kSeriesTab] = RecordedEntry<kSeriesTab, I, I>();
+        e[kTitleTab] = RecordedEntry<kTitleTab, I>();
+        e[kSelectAxis] = RecordedEntry<kSelectAxis, P>();
+        e[kSelectAxisLabel] = RecordedEntry<kSelectAxisLabel, P, P>();
+        e[kSelectSeries] = RecordedEntry<kSelectSeries, P>();
+        e[kSelectDataPoint] = RecordedEntry<kSelectDataPoint, P, P>();
         return e;
     }();
     return entries;
@@ -82,10 +137,62 @@ void ChartUiDLL::FillBuiltIns() {
     valid_ = kZcTrue;
 }
 
+int32_t ChartUiDLL::UiChartTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const {
+    return Call(kChartTab, parent, chart, page);
+}
+int32_t ChartUiDLL::UiChAxisLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t labelSet,
+                                           int32_t fourth, int32_t page) const {
+    return Call(kAxisLabelTab, parent, chart, axis, labelSet, fourth, page);
+}
+int32_t ChartUiDLL::UiChAxisTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t page) const {
+    return Call(kAxisTab, parent, chart, axis, page);
+}
+int32_t ChartUiDLL::UiChAxisTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t page) const {
+    return Call(kAxisTitleTab, parent, chart, axis, page);
+}
+int32_t ChartUiDLL::UiChDataPointLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t point,
+                                                int32_t page) const {
+    return Call(kDataPointLabelTab, parent, chart, series, point, page);
+}
+int32_t ChartUiDLL::UiChDataPointTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t point,
+                                           int32_t page) const {
+    return Call(kDataPointTab, parent, chart, series, point, page);
+}
+int32_t ChartUiDLL::UiChFootnoteTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const {
+    return Call(kFootnoteTab, parent, chart, page);
+}
+int32_t ChartUiDLL::UiChLegendTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const {
+    return Call(kLegendTab, parent, chart, page);
+}
+int32_t ChartUiDLL::UiChPlotTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const {
+    return Call(kPlotTab, parent, chart, page);
+}
+int32_t ChartUiDLL::UiChSeriesLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t series,
+                                             int32_t page) const {
+    return Call(kSeriesLabelTab, parent, chart, series, page);
+}
+int32_t ChartUiDLL::UiChSeriesTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t page) const {
+    return Call(kSeriesTab, parent, chart, series, page);
+}
+int32_t ChartUiDLL::UiChTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const {
+    return Call(kTitleTab, parent, chart, page);
+}
+int32_t ChartUiDLL::UiDoCSelectAxisDlg(HWND parent, uint32_t chart, int32_t* axis) const {
+    return Call(kSelectAxis, parent, chart, axis);
+}
+int32_t ChartUiDLL::UiDoCSelectAxisLabelDlg(HWND parent, uint32_t chart, int32_t* axis,
+                                            int32_t* labelSet) const {
+    return Call(kSelectAxisLabel, parent, chart, axis, labelSet);
+}
+int32_t ChartUiDLL::UiDoCSelectSeriesDlg(HWND parent, uint32_t chart, int32_t* series) const {
+    return Call(kSelectSeries, parent, chart, series);
+}
+int32_t ChartUiDLL::UiDoCSelectDataPointDlg(HWND parent, uint32_t chart, int32_t* series,
+                                            int32_t* point) const {
+    return Call(kSelectDataPoint, parent, chart, series, point);
+}
 int32_t ChartUiDLL::UiChPrintTabDlgMgr(HWND parent, uint32_t chart, ZcChPrintInformation* record,
                                        int32_t page, int32_t* result, int32_t* request,
                                        int32_t* copies) const {
-    Entry entry = entries_[kPrintTab];
-    if (!entry) return ZcError(ZC_E_FACILITY);
-    return reinterpret_cast<PrintTabProc>(entry)(parent, chart, record, page, result, request, copies);
+    return Call(kPrintTab, parent, chart, record, page, result, request, copies);
 }

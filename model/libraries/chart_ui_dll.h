@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/libraries/dynamic_link_library.h"
+#include "zcchart/zc_status.h"
 #include "zcchart/zcchart_picture.h"
 
 class ChartUiDLL : public ZcDynamicLinkLibrary {
@@ -13,7 +14,26 @@ class ChartUiDLL : public ZcDynamicLinkLibrary {
 
   public:
     static constexpr int32_t kEntryCount = 17;
-    static constexpr int32_t kPrintTab = 9;  // table position of UiChPrintTabDlgMgr, 0-based
+    // Table positions, 0-based.
+    enum Position : int32_t {
+        kChartTab = 0,
+        kAxisLabelTab = 1,
+        kAxisTab = 2,
+        kAxisTitleTab = 3,
+        kDataPointLabelTab = 4,
+        kDataPointTab = 5,
+        kFootnoteTab = 6,
+        kLegendTab = 7,
+        kPlotTab = 8,
+        kPrintTab = 9,
+        kSeriesLabelTab = 10,
+        kSeriesTab = 11,
+        kTitleTab = 12,
+        kSelectAxis = 13,
+        kSelectAxisLabel = 14,
+        kSelectSeries = 15,
+        kSelectDataPoint = 16,
+    };
     using Entry = void (*)();
     using Entries = std::array<Entry, kEntryCount>;
     // Parent window, chart handle, print record (in and out), start page, out dialog result, out print
@@ -34,11 +54,37 @@ class ChartUiDLL : public ZcDynamicLinkLibrary {
     int32_t IsValid() const { return valid_; }
     Entry GetEntry(int32_t position) const { return entries_[position]; }
 
-    // 1000 when the entry is missing.
+    // Each calls its table position with the arguments unchanged; 1000 when the entry is missing.
+    int32_t UiChartTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    int32_t UiChAxisLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t labelSet,
+                                   int32_t fourth, int32_t page) const;
+    int32_t UiChAxisTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t page) const;
+    int32_t UiChAxisTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t page) const;
+    int32_t UiChDataPointLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t point,
+                                        int32_t page) const;
+    int32_t UiChDataPointTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t point,
+                                   int32_t page) const;
+    int32_t UiChFootnoteTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    int32_t UiChLegendTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    int32_t UiChPlotTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    int32_t UiChSeriesLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t page) const;
+    int32_t UiChSeriesTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t page) const;
+    int32_t UiChTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    int32_t UiDoCSelectAxisDlg(HWND parent, uint32_t chart, int32_t* axis) const;
+    int32_t UiDoCSelectAxisLabelDlg(HWND parent, uint32_t chart, int32_t* axis, int32_t* labelSet) const;
+    int32_t UiDoCSelectSeriesDlg(HWND parent, uint32_t chart, int32_t* series) const;
+    int32_t UiDoCSelectDataPointDlg(HWND parent, uint32_t chart, int32_t* series, int32_t* point) const;
     int32_t UiChPrintTabDlgMgr(HWND parent, uint32_t chart, ZcChPrintInformation* record, int32_t page,
                                int32_t* result, int32_t* request, int32_t* copies) const;
 
   private:
+    template <class... Args>
+    int32_t Call(int32_t position, Args... args) const {
+        Entry entry = entries_[position];
+        if (!entry) return ZC_E_FACILITY;
+        return reinterpret_cast<int32_t (*)(Args...)>(entry)(args...);
+    }
+
     int32_t valid_ = 0;
     Entries entries_{};
 };

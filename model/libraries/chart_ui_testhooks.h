@@ -30,4 +30,21 @@ struct PrintTabScript {
 // Reset it by assigning a new script.
 PrintTabScript& PrintTab();
 
+// The other built-in entries record their calls until the dialogs install theirs. A select entry reads
+// its in/out words into `args` and, when it answers 0 and `choice` holds values, writes them back.
+struct EntryCall {
+    int32_t position;
+    HWND parent;
+    uint32_t chart;
+    std::vector<int32_t> args;
+};
+
+struct EntryScript {
+    int32_t answer = 0;
+    std::vector<int32_t> choice;
+    std::vector<EntryCall> calls;
+};
+
+EntryScript& Entries();
+
 }  // namespace chartui::testing

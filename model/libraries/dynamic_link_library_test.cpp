@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/libraries/chart_ui_dll.h"
+#include "model/libraries/chart_ui_testhooks.h"
 #include "platform/testhooks.h"
 #include "zcchart/zc_status.h"
 
@@ -92,6 +93,50 @@ TEST(FormattingBridge, SharedAndFilledWithTheBuiltInsOnlyWhileInvalid) {
     again->Release();
     bridge->Release();
     EXPECT_EQ(ChartUiDLL::Holder(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunTimeWrapper, DialogEntriesResolveAllOrNoneAndTheBuiltInsFillAnIncompleteTable) {
+    const auto answer = [](const ChartUiDLL& bridge) { return bridge.UiChLegendTabDlgMgr(nullptr, 1, 0); };
+    UseFolder("whole");
+    ChartUiDLL* bridge = ChartUiDLL::AcquireShared();
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_EQ(bridge->Load(), ZC_OK);
+    EXPECT_EQ(bridge->IsValid(), -1);
+    EXPECT_EQ(answer(*bridge), 100 + ChartUiDLL::kLegendTab);
+    bridge->FillBuiltIns();  // a resolved table keeps the library's entries
+    EXPECT_EQ(answer(*bridge), 100 + ChartUiDLL::kLegendTab);
+    bridge->Release();
+
+    // Without its last entry the library is not taken; the built-ins replace what it had resolved.
+    UseFolder("partial");
+    bridge = ChartUiDLL::AcquireShared();
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(bridge->Load(), ZC_E_FACILITY);
+    EXPECT_EQ(bridge->IsValid(), 0);
+    chartui::testing::Entries() = {};
+    bridge->FillBuiltIns();
+    for (int32_t i = 0; i < ChartUiDLL::kEntryCount; ++i)
+        EXPECT_EQ(bridge->GetEntry(i), ChartUiDLL::BuiltInEntries()[i]) << i;
+    EXPECT_EQ(answer(*bridge), ZC_OK);
+    int32_t series = 2, point = 5;
+    chartui::testing::Entries().choice = {3, 0};
+    EXPECT_EQ(bridge->UiDoCSelectDataPointDlg(nullptr, 9, &series, &point), ZC_OK);
+    EXPECT_EQ(series, 3);
+    EXPECT_EQ(point, 0);
+    const auto& calls = chartui::testing::Entries().calls;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].position, ChartUiDLL::kLegendTab);
+    EXPECT_EQ(calls[1].args, (std::vector<int32_t>{2, 5}));
+    // A cancelled select dialog leaves the numbers alone.
+    chartui::testing::Entries().answer = ZC_E_CANCELLED;
+    EXPECT_EQ(bridge->UiDoCSelectDataPointDlg(nullptr, 9, &series, &point), ZC_E_CANCELLED);
+    EXPECT_EQ(series, 3);
+    chartui::testing::Entries() = {};
+    bridge->Release();
 }
 
 }  // namespace

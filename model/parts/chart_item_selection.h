@@ -48,12 +48,15 @@ class ZcChartItemSelection : public ZcSelection, public ZcPartSelection {
     virtual int32_t ResolvePart();
     // The window's selection being drawn takes its bounds: nothing here.
     void UpdateBounds() override {}
+    // A copy of this selection framed by its part, which a Control press starts from; none here.
+    virtual ZcChartItemSelection* GetFramingSelection() { return nullptr; }
 
     int32_t GetPartCode() const { return partCode_; }
     ZcObject* GetPartObject() const { return partObject_; }
     void SetPartObject(ZcObject* part) { partObject_ = part; }
 
-    int32_t subPart = 0;   // the pick code of the last hit
+    int32_t subPart = 0;   // the pick code of the last hit: the page the part's dialog opens on
+    int32_t partWord = 0;  // free for the part classes; copied with the selection
     ZcPointFList outline;  // handle points, emptied when the part's contents are laid out again
 
   private:

@@ -12,6 +12,7 @@ class ZcBtree;
 class ZcChart;
 class ZcChartDataSource;
 class ZcChartPlot;
+class ZcDisplayDriver;
 class ZcRenderDriverBase;
 
 class ZcPlotPainter : public ZcObject {
@@ -38,4 +39,10 @@ class ZcPlotPainter : public ZcObject {
                                  ZcChart& chart) = 0;
     virtual void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) = 0;
     virtual void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) = 0;
+    // The trial view of a drag rotation (kept as the last one), and the last one drawn again, in the
+    // display's current mode; nothing for the 2D painters.
+    virtual void DrawRotateFeedbackAt(ZcChartPlot& plot, ZcDisplayDriver& display, ZcRenderDriverBase& render,
+                                      float rotation, float elevation, float offset) {}
+    virtual void DrawRotateFeedback(ZcChartPlot& plot, ZcDisplayDriver& display, ZcRenderDriverBase& render,
+                                    float offset) {}
 };

@@ -1,0 +1,37 @@
+// Installs the part selections and the select manager into the chart model while the library loads.
+#include "interaction/mouse/chart_select_manager.h"
+#include "interaction/selections/plot_selection.h"
+#include "interaction/selections/section_selections.h"
+
+namespace {
+
+ZcChartItemSelection* MakeSelection(int32_t partCode) {
+    switch (partCode) {
+        case ZcPartChart:
+            return new (std::nothrow) ZcChartSelection;
+        case ZcPartTitle:
+            return new (std::nothrow) ZcChTitleSelection;
+        case ZcPartFootnote:
+            return new (std::nothrow) ZcChFootnoteSelection;
+        case ZcPartLegend:
+            return new (std::nothrow) ZcChLegendSelection;
+        case ZcPartPlot:
+            return new (std::nothrow) ZcChPlotSelection;
+        default:
+            // Series and axis parts keep the model's plain selection until their classes exist.
+            return new (std::nothrow) ZcChartItemSelection(partCode);
+    }
+}
+
+ZcMouseManager* SelectManager() {
+    return ZcTheChSelectManager();
+}
+
+const bool kInstalled = [] {
+    ZcChartInteraction& hooks = ZcTheChartInteraction();
+    hooks.makeSelection = &MakeSelection;
+    hooks.selectManager = &SelectManager;
+    return true;
+}();
+
+}  // namespace
