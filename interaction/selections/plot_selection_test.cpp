@@ -1,0 +1,141 @@
+#include "interaction/selections/plot_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "interaction/mouse/chart_select_manager.h"
+#include "interaction/mouse/rotate_manager.h"
+#include "interaction/selections/testing/chart_mouse_fixture.h"
+#include "model/plot/plot_painter.h"
+
+namespace selectiontest {
+namespace {
+
+// A 3D painter that draws nothing and counts the trial views drawn and drawn again.
+class Flat3DPainter : public ZcPlotPainter {
+  public:
+    int32_t Attach(ZcChart&, ZcChartPlot&, ZcPlotPainter*) override { return ZC_OK; }
+    int32_t ResetAxes(ZcChartPlot&) override { return ZC_OK; }
+    int32_t MapChangeCode(const ZcObject*, int32_t code) const override { return code; }
+    float GetMaxAngle(const ZcChartPlot&) const override { return 360.0f; }
+    int32_t GetDefaultPercentBasis() const override { return 0; }
+    int32_t Is3D() const override { return -1; }
+    int32_t AllowsPointDrag() const override { return 0; }
+    int32_t AllowsSeriesInRows() const override { return 0; }
+    ZcObject* CreateBaseElement(ZcChart&, ZcChartPlot&) override { return nullptr; }
+    int32_t ScaleAxes(ZcChart&, ZcChartPlot&, ZcChartDataSource&, ZcBtree&) override { return ZC_OK; }
+    int32_t SetUpAxes(ZcRenderDriverBase&, const ZcRectF&, ZcChartPlot&, ZcChart&) override { return ZC_OK; }
+    int32_t DrawElements(ZcRenderDriverBase&, const ZcRectF&, ZcChartPlot&, ZcChart&) override {
+        return ZC_OK;
+    }
+    void DrawPlotArea(ZcRenderDriverBase&, ZcChart&, ZcChartPlot&) override {}
+    void DrawWallPart(ZcRenderDriverBase&, ZcChart&, ZcChartPlot&) override {}
+    void DrawRotateFeedbackAt(ZcChartPlot&, ZcDisplayDriver&, ZcRenderDriverBase&, float, float,
+                              float) override {
+        ++drawn;
+    }
+    void DrawRotateFeedback(ZcChartPlot&, ZcDisplayDriver&, ZcRenderDriverBase&, float) override { ++erased; }
+    int32_t drawn = 0;
+    int32_t erased = 0;
+};
+
+TEST_F(ChartMouse, AControlDragTurnsAndRaisesA3DPlot) {
+    struct Case {
+        const char* what;
+        int32_t chartType, projection;
+        int32_t range, max, invert;
+    };
+    const Case cases[] = {
+        {"3D chart type: a full turn across the box", 1, 0, 360, -1, 0},
+        {"3D horizontal bar: a quarter turn at most", 10, 0, 90, 89, 0},
+        {"projection 1: a quarter turn the other way", 1, 1, 90, 89, 1},
+    };
+    for (const Case& c : cases) {
+        chart_->SetChartType(c.chartType);
+        chart_->SetProjection(c.projection);
+        auto* painter = new Flat3DPainter;
+        chart_->GetPlot()->SetPainter(*chart_, painter);
+        chart_->SetRotation(40.0f);
+        chart_->SetElevation(30.0f);
+        Paint();
+        const ZcRect box = Screen(*chart_->GetPlot());
+        const int32_t w = box.p2.x - box.p1.x, h = box.p2.y - box.p1.y;
+        const ZcPoint at = Centre(*chart_->GetPlot());
+        const int32_t dx = w / 4, dy = h / 3;
+
+        pl::testing::PressKey(VK_CONTROL);
+        Press(at);
+        EXPECT_EQ(chart_->GetMouseManager(), ZcTheChRotateManager()) << c.what;
+        ASSERT_NE(chart_->GetPressedSelection(), nullptr);
+        ASSERT_NE(chart_->GetRotationCursor(), nullptr);
+        EXPECT_EQ(chart_->GetPressedSelection()->GetHandleCursor(), chart_->GetRotationCursor()) << c.what;
+        MoveTo({at.x + dx / 2, at.y});
+        MoveTo({at.x + dx, at.y + dy});
+        Release();
+        pl::testing::ReleaseKey(VK_CONTROL);
+
+        int32_t rotation = 40 + (c.invert ? -1 : 1) * c.range * dx / w;
+        if (c.max > 0) rotation = std::clamp(rotation, 0, c.max);
+        EXPECT_FLOAT_EQ(chart_->GetRotation(), static_cast<float>(rotation)) << c.what;
+        EXPECT_FLOAT_EQ(chart_->GetElevation(), static_cast<float>(30 + 90 * dy / h)) << c.what;
+        EXPECT_EQ(SelectedPart(), ZcPartPlot) << c.what;
+        EXPECT_EQ(chart_->GetMouseManager(), ZcTheChSelectManager()) << c.what;
+        // Every trial view drawn was drawn again, which erases it.
+        EXPECT_GT(painter->drawn, 1) << c.what;
+        EXPECT_EQ(painter->drawn, painter->erased) << c.what;
+        chart_->GetPlot()->SetPainter(*chart_, nullptr);
+        painter->Release();
+    }
+}
+
+// A title selection that waits the double-click time before it acts on a press.
+class WaitingTitle : public ZcChTitleSelection {
+  public:
+    ZcObject* NewInstance() const override { return new (std::nothrow) WaitingTitle; }
+    int32_t WantsImmediateClick() override { return 0; }
+    int32_t OnClick() override { return ZcChItemSelection::OnClick(); }  // selects, never tracks
+};
+
+class WaitingClicks : public ChartMouse {
+  protected:
+    void SetUp() override {
+        ZcChartInteraction& hooks = ZcTheChartInteraction();
+        auto* const installed = hooks.makeSelection;
+        original_ = installed;
+        hooks.makeSelection = [](int32_t code) -> ZcChartItemSelection* {
+            if (code == ZcPartTitle) return new (std::nothrow) WaitingTitle;
+            return original_(code);
+        };
+        ChartMouse::SetUp();
+        hooks.makeSelection = installed;
+    }
+    static inline ZcChartItemSelection* (*original_)(int32_t) = nullptr;
+};
+
+TEST_F(WaitingClicks, APressWaitsForTheTimerASecondPressIsADoubleClickAMoveClicksAtOnce) {
+    const ZcPoint title = Centre(*chart_->GetTitle());
+    Click(title);
+    EXPECT_TRUE(PartEvents().empty());
+    pl::testing::AdvanceClock(GetDoubleClickTime() + 10);
+    EXPECT_EQ(PartEvents(), std::vector<int32_t>{2});
+    EXPECT_EQ(SelectedPart(), ZcPartTitle);
+
+    // A second press while the click waits: a double click on the selected part, the click never fires.
+    Log() = {};
+    Click(title);
+    PressAtOnce(title);
+    Release();
+    pl::testing::AdvanceClock(GetDoubleClickTime() + 10);
+    EXPECT_EQ(PartEvents(), std::vector<int32_t>{14});
+    EXPECT_EQ(chartui::testing::Entries().calls.size(), 1u);
+
+    // Leaving the double-click rectangle clicks at once.
+    Key(VK_ESCAPE);
+    Log() = {};
+    Press(title);
+    MoveTo({title.x + GetSystemMetrics(SM_CXDOUBLECLK) + 1, title.y});
+    EXPECT_EQ(PartEvents(), std::vector<int32_t>{2});
+    Release();
+}
+
+}  // namespace
+}  // namespace selectiontest
