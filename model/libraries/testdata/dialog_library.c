@@ -3,8 +3,10 @@
 #include <stdint.h>
 
 #define EXPORT __attribute__((visibility("default")))
-#define ENTRY(name, position) \
-    EXPORT int32_t name(void) { return 100 + (position); }
+#define ENTRY(name, position)    \
+    EXPORT int32_t name(void) {  \
+        return 100 + (position); \
+    }
 
 ENTRY(UiChartTabDlgMgr, 0)
 ENTRY(UiChAxisLabelTabDlgMgr, 1)
