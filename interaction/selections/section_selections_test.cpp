@@ -175,7 +175,7 @@ TEST_F(ChartMouse, BoundsHitTestsTakeTheFirstHandleWithinThreeUnits) {
         {{{100, 100}, {200, 150}}, {96, 125}, 0, ZcHandleNone},     // 4 left of the left middle
         {{{100, 100}, {200, 150}}, {150, 153}, 1, ZcHandleBottom},  // below the bottom middle
         {{{100, 100}, {200, 150}}, {202, 125}, 1, ZcHandleRight},
-        {{{100, 100}, {104, 104}}, {102, 102}, 1, ZcHandleTopLeft},     // overlapping: the first
+        {{{100, 100}, {104, 104}}, {102, 102}, 1, ZcHandleTopLeft},      // overlapping: the first
         {{{100, 100}, {104, 104}}, {104, 106}, 1, ZcHandleBottomRight},  // the left corners are 4 away
     };
     const float top = chart_->GetBounds().p2.y;
