@@ -7,7 +7,9 @@
 #include "api/instances/handle_table.h"
 #include "framework/objects/array.h"
 #include "model/chart/chart.h"
+#include "model/chart/chart_text.h"
 #include "model/chart/testing/host_window.h"
+#include "model/parts/chart_item_selection.h"
 #include "zcchart/zcchart.h"
 
 namespace {
@@ -122,6 +124,33 @@ TEST_F(EventTest, ACopiedChartReportsItsOwnHandle) {
     EXPECT_EQ(seen[0].chart, copy);
     EXPECT_EQ(seen[0].data, 3);
     ZcChDelete(copy);
+}
+
+TEST_F(EventTest, AHostThatCancelsAPartsSelectEventLeavesItUnselected) {
+    // A section's record is its key flags and the cancel word.
+    static constexpr auto cancelSecond = [](ZcChHandle chart, int32_t code, void* record,
+                                            int32_t data) -> int32_t {
+        auto* words = static_cast<int32_t*>(record);
+        seen.push_back({chart, code, data, {words[0], words[1]}});
+        words[1] = 1;
+        return 0;
+    };
+    ASSERT_EQ(ZcChSetEventHandler(handle_, 2, cancelSecond, 5), ZC_OK);
+    ZcObject* copy = chart_->GetTitle()->GetSelection()->Clone();
+    ASSERT_NE(copy, nullptr);
+    auto* title = static_cast<ZcChartItemSelection*>(copy);
+    title->keyFlags = 9;
+    EXPECT_EQ(title->OnClick(), ZC_OK);
+    EXPECT_EQ(chart_->GetSelection(), nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].chart, handle_);
+    EXPECT_EQ(seen[0].words, (std::vector<int32_t>{9, 0}));
+    // Without a handler the part is selected.
+    ASSERT_EQ(ZcChSetEventHandler(handle_, 2, nullptr, 0), ZC_OK);
+    EXPECT_EQ(title->OnClick(), ZC_OK);
+    EXPECT_EQ(chart_->GetSelection(), title);
+    chart_->SetSelection(nullptr);
+    title->Release();
 }
 
 }  // namespace

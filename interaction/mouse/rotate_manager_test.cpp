@@ -38,12 +38,15 @@ struct Drag {
         sel->SetOwner(&window);
         sel->pressPoint = {100, 100};
         sel->startRect = ZcRect({0, 0}, {width, height});
-        window.SetPressedSelection(sel);
-        sel->Release();
+        window.SetPressedSelection(sel);  // the test keeps its own reference too
         window.SetMouseManager(&rotator);
         rotator.Begin(*sel, *sel, rotation, 0.5f, elevation, 0, max, invert);
     }
-    ~Drag() { window.SetMouseManager(nullptr); }
+    ~Drag() {
+        window.SetMouseManager(nullptr);
+        window.SetPressedSelection(nullptr);
+        sel->Release();
+    }
     void Move(int32_t x, int32_t y) { rotator.OnMouseMove(&window, 0, {x, y}); }
 };
 
