@@ -211,5 +211,19 @@ TEST_F(ChartMouse, PasteTakesTheClipboardPictureIntoThePartsBackdrop) {
     EXPECT_EQ(done, 7);
 }
 
+TEST_F(ChartMouse, ASelectionWhosePartGoesIsDroppedFirst) {
+    Click(Centre(*chart_->GetTitle()));
+    chart_->allowUserChanges = 0;
+    Click(Centre(*chart_->GetLegend()));  // pressed and current, never tracked
+    ASSERT_EQ(SelectedPart(), ZcPartLegend);
+    ASSERT_NE(chart_->GetPressedSelection(), nullptr);
+    // The sections go (as before a copy or a load): nothing may reach them through the selections.
+    chart_->ReleaseParts();
+    EXPECT_EQ(chart_->GetSelection(), nullptr);
+    EXPECT_EQ(chart_->GetPressedSelection(), nullptr);
+    ASSERT_EQ(chart_->CreateSections(), ZC_OK);
+    Key(VK_ESCAPE);
+}
+
 }  // namespace
 }  // namespace selectiontest

@@ -140,6 +140,9 @@ void ZcChart::ReleaseParts() {
     drawableSeries_.RemoveAll();
     elements_.RemoveAll();
     list_.RemoveAll();
+    // The window's selections stand for the parts: they go first, while their parts still exist.
+    SetSelection(nullptr);
+    SetPressedSelection(nullptr);
     ZcChartSection** sections[] = {
         reinterpret_cast<ZcChartSection**>(&title_), reinterpret_cast<ZcChartSection**>(&footnote_),
         reinterpret_cast<ZcChartSection**>(&legend_), reinterpret_cast<ZcChartSection**>(&plot_)};
@@ -148,8 +151,6 @@ void ZcChart::ReleaseParts() {
         Detach(*s);
         ZcReleaseAndNull(*s);
     }
-    // The window's selection may be one of the parts' selections.
-    SetSelection(nullptr);
     ZcReleaseAndNull(chartSelection_);
     hitSelection_ = nullptr;
     DeleteDrivers();
