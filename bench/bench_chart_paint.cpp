@@ -3,7 +3,7 @@
 // in DrawMode 0, which draws it all again; and the layout alone.
 #include <benchmark/benchmark.h>
 
-#include "api/instances/handle_table.h"
+#include "bench/chart_window.h"
 #include "framework/objects/string.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "model/chart/chart.h"
@@ -17,12 +17,6 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr const char* kClass = "ZcBenchChartPaint";
 
-LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto chart = static_cast<ZcChHandle>(GetWindowLongA(hwnd, 0));
-    return chart ? ZcChWinProc(chart, hwnd, message, wParam, lParam, 0)
-                 : DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
 void Show(ZcChartText& text, const char* words) {
     auto* s = new ZcString;
     s->Assign(words);
@@ -32,38 +26,15 @@ void Show(ZcChartText& text, const char* words) {
 }
 
 // A chart in a host window of 800 x 600 with its title and footnote shown and a filled backdrop.
-class Scene {
+class Scene : public zc_bench::ChartWindow {
   public:
-    Scene() {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = Proc;
-        wc.cbWndExtra = 4;
-        wc.lpszClassName = kClass;
-        RegisterClassA(&wc);
-        hwnd = CreateWindowExA(0, kClass, "", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                               nullptr, nullptr);
-        ZcChNew(&handle, hwnd);
-        SetWindowLongA(hwnd, 0, static_cast<LONG>(handle));
-        ZcChLookupHandle(handle, nullptr, &chart);
+    Scene() : ChartWindow(kClass, kWidth, kHeight) {
         Show(*chart->GetTitle(), "Quarterly Sales by Region");
         Show(*chart->GetFootnote(), "Figures in thousands");
         chart->Backdrop().Fill().SetStyle(ZcFillBrush);
         chart->Backdrop().Fill().Brush() = ZcBrush(ZcColor(230, 240, 255));
         chart->layoutValid = 0;
     }
-    ~Scene() {
-        ZcChDelete(handle);
-        DestroyWindow(hwnd);
-        UnregisterClassA(kClass, nullptr);
-    }
-    void Paint() const {
-        InvalidateRect(hwnd, nullptr, FALSE);
-        UpdateWindow(hwnd);
-    }
-
-    HWND hwnd = nullptr;
-    ZcChHandle handle = 0;
-    ZcChart* chart = nullptr;
 };
 
 void BM_ChartPaintIntoMemoryDc(benchmark::State& state) {

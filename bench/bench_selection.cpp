@@ -4,7 +4,7 @@
 // once in the copy mode.
 #include <benchmark/benchmark.h>
 
-#include "api/instances/handle_table.h"
+#include "bench/chart_window.h"
 #include "framework/data/data_grid.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/window/selection.h"
@@ -23,34 +23,13 @@ constexpr int kPoints = 1000;
 constexpr int kSeries = 10;
 constexpr const char* kClass = "ZcBenchSelection";
 
-LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto chart = static_cast<ZcChHandle>(GetWindowLongA(hwnd, 0));
-    return chart ? ZcChWinProc(chart, hwnd, message, wParam, lParam, 0)
-                 : DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-class Scene {
+class Scene : public zc_bench::ChartWindow {
   public:
-    Scene() {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = Proc;
-        wc.cbWndExtra = 4;
-        wc.lpszClassName = kClass;
-        RegisterClassA(&wc);
-        hwnd = CreateWindowExA(0, kClass, "", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                               nullptr, nullptr);
-        ZcChNew(&handle, hwnd);
-        SetWindowLongA(hwnd, 0, static_cast<LONG>(handle));
-        ZcChLookupHandle(handle, nullptr, &chart);
+    Scene() : ChartWindow(kClass, kWidth, kHeight) {
         ZcChSetSize(handle, 1, 1, kPoints, kSeries);
         ZcChRandomFillRows(handle, 1, kPoints);
         chart->layoutValid = 0;
         chart->Layout();
-    }
-    ~Scene() {
-        ZcChDelete(handle);
-        DestroyWindow(hwnd);
-        UnregisterClassA(kClass, nullptr);
     }
     // The middle of a section on the screen.
     ZcPoint Centre(const ZcChartSection& s) const {
@@ -58,10 +37,6 @@ class Scene {
         const ZcPoint a = chart->ChartToWindowPoint(r.p1), b = chart->ChartToWindowPoint(r.p2);
         return {(a.x + b.x) / 2, (a.y + b.y) / 2};
     }
-
-    HWND hwnd = nullptr;
-    ZcChHandle handle = 0;
-    ZcChart* chart = nullptr;
 };
 
 void BM_SelectionAtPoint10k_Ours(benchmark::State& state) {
