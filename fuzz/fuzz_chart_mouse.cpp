@@ -5,6 +5,7 @@
 
 #include "framework/data/data_grid.h"
 #include "fuzz/byte_reader.h"
+#include "fuzz/input_steps.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_text.h"
@@ -61,15 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 pl::testing::PumpMessages(50);
                 break;
             case 2:
-            case 3: {
-                const auto button = static_cast<pl::testing::MouseButton>(in.U8() % 2);
-                if (in.U8() & 1)
-                    pl::testing::PressMouse(button);
-                else
-                    pl::testing::ReleaseMouse(button);
+            case 3:
+                FuzzMouseButton(in, 2);
                 pl::testing::PumpMessages(50);
                 break;
-            }
             case 4: {
                 static const int keys[] = {VK_CONTROL, VK_ESCAPE, VK_SHIFT};
                 const int key = keys[in.U8() % 3];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/byte_reader.h"
+#include "fuzz/input_steps.h"
 #include "fuzz/message_params.h"
 #include "platform/user/user_testhooks.h"
 #include "zcwin/kernel.h"
@@ -125,14 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 11:
                 pl::testing::MoveMouse(POINT{static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16())});
                 break;
-            case 12: {
-                const auto b = static_cast<pl::testing::MouseButton>(in.U8() % 3);
-                if (in.U8() & 1)
-                    pl::testing::PressMouse(b);
-                else
-                    pl::testing::ReleaseMouse(b);
+            case 12:
+                FuzzMouseButton(in, 3);
                 break;
-            }
             case 13:
                 if (in.U8() & 1)
                     pl::testing::PressKey(in.U8(), in.U8());

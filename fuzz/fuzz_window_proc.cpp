@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/byte_reader.h"
+#include "fuzz/input_steps.h"
 #include "fuzz/message_params.h"
 #include "graphics/window/drag_manager.h"
 #include "graphics/window/framing_manager.h"
@@ -149,15 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 pl::testing::MoveMouse(POINT{in.U8(), in.U8()});
                 pl::testing::PumpMessages(50);
                 break;
-            case 9: {
-                const auto button = static_cast<pl::testing::MouseButton>(in.U8() % 3);
-                if (in.U8() & 1)
-                    pl::testing::PressMouse(button);
-                else
-                    pl::testing::ReleaseMouse(button);
+            case 9:
+                FuzzMouseButton(in, 3);
                 pl::testing::PumpMessages(50);
                 break;
-            }
             case 10:
                 if (in.U8() & 1)
                     pl::testing::PressKey(in.U8(), 1 + in.U8() % 4);
