@@ -211,6 +211,17 @@ TEST_F(ChartMouse, PasteTakesTheClipboardPictureIntoThePartsBackdrop) {
     EXPECT_EQ(done, 7);
 }
 
+TEST_F(ChartMouse, APlotWithoutDataIsPickedAndTheMouseOverItKeepsTheSelection) {
+    ASSERT_EQ(chart_->GetDataGrid()->SetDimensions(1, 1, 0, 0), ZC_OK);
+    Paint();
+    Click(Centre(*chart_->GetTitle()));
+    ASSERT_EQ(SelectedPart(), ZcPartTitle);
+    MoveTo(Centre(*chart_->GetPlot()));
+    EXPECT_EQ(SelectedPart(), ZcPartTitle);
+    Click(Centre(*chart_->GetPlot()));
+    EXPECT_EQ(SelectedPart(), ZcPartPlot);
+}
+
 TEST_F(ChartMouse, ASelectionWhosePartGoesIsDroppedFirst) {
     Click(Centre(*chart_->GetTitle()));
     chart_->allowUserChanges = 0;

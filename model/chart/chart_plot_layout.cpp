@@ -151,7 +151,8 @@ void ZcChartPlot::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner,
 }
 
 void ZcChartPlot::Paint(ZcRenderDriverBase& driver, ZcChart& chart) {
-    if (chart.DrawableSeries().GetCount() != 0 && HasPoints(chart)) {
+    // A hit test finds the plot by its rectangle and leaves the selection as it is.
+    if (driver.GetPickMode() || (chart.DrawableSeries().GetCount() != 0 && HasPoints(chart))) {
         ZcChartSection::Paint(driver, chart);
         return;
     }
