@@ -6,6 +6,7 @@
 #include "framework/data/data_grid.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/input_steps.h"
+#include "graphics/window/selection.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_text.h"
