@@ -70,10 +70,8 @@ int32_t ZcBar3dMethod::ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, co
         double low = 0.0, high = 0.0;
         int32_t negative = 0;
         if (!GetPointValues(data, i, series, *axis, low, high, negative, absolute)) continue;
-        if (!axis->TakesValues()) continue;
-        axis->scaleEmpty = 0;
-        axis->AddValue(i, series.firstColumn, low);
-        axis->AddValue(i, series.firstColumn, high);
+        axis->FeedValue(i, series.firstColumn, low);
+        axis->FeedValue(i, series.firstColumn, high);
     }
     return 0;
 }

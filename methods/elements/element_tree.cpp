@@ -5,6 +5,7 @@
 #include "methods/elements/element_index.h"
 #include "model/series/method_views.h"
 #include "painters/base/element_drawing.h"
+#include "zcchart/zc_status.h"
 
 namespace {
 
@@ -16,14 +17,16 @@ ZcDataElement* AsDataElementOf(ZcObject* o, const ZcMethodSeries& series) {
 
 }  // namespace
 
-void ZcAddDataElement(ZcMethodChart& chart, ZcDataElement* element) {
-    if (!element) return;
+int32_t ZcAddDataElement(ZcMethodChart& chart, ZcDataElement* element) {
+    if (!element) return ZC_E_NOMEMORY;
+    int32_t status = ZC_E_STATE;
     if (chart.elements) {
         element->LinkStack(chart.drawnSeries, *chart.elements, chart.elementIndex);
-        if (chart.elements->Add(element, nullptr) == 0 && chart.elementIndex)
-            chart.elementIndex->Add(element);
+        status = chart.elements->Add(element, nullptr);
+        if (status == 0 && chart.elementIndex) chart.elementIndex->Add(element);
     }
     element->Release();
+    return status;
 }
 
 void ZcResetElements(ZcMethodChart& chart) {

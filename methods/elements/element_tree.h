@@ -16,8 +16,9 @@ class ZcMethodPlot;
 class ZcMethodSeries;
 
 // Building: the new element (count 0) is linked to the stack beneath, the tree takes it (and the chart's
-// element index, when it has one, lists it) and the builder's reference is dropped.
-void ZcAddDataElement(ZcMethodChart& chart, ZcDataElement* element);
+// element index, when it has one, lists it) and the builder's reference is dropped. 0 when the tree took
+// it; the element is then alive as long as the tree.
+int32_t ZcAddDataElement(ZcMethodChart& chart, ZcDataElement* element);
 // Empties the tree (releasing every element) and its index, at the start of a layout.
 void ZcResetElements(ZcMethodChart& chart);
 

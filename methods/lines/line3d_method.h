@@ -1,9 +1,21 @@
-// The line family of chart methods as the plot sees them before a layout: their series types, values per
-// point and the answers with which the plot stacks and places their series. Lines, areas, steps, XY,
-// polar and radar lines and areas, and the reference lines.
+// The line family of chart methods: lines, areas, steps, XY, polar and radar lines and areas, and the
+// reference lines. ZcLine3dMethod turns a series into one element: the points placed in the plot and
+// stacked, the line broken at missing points, smoothed, clipped to the value axis' range, with markers;
+// the 3D line is a ribbon in its depth row, the 2D line (ZcLine2dMethod) is flat and has statistic
+// lines. The other classes answer the plot's questions and build nothing yet.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "graphics/geometry/path.h"
 #include "model/series/chart_method.h"
+
+struct ZcLineGeometry;
+class ZcMethodAxis;
+class ZcPolyline2dElement;
+class ZcPolyline3dElement;
+struct ZcStatRecord;
 
 class ZcLine3dMethod : public ZcChartMethod {
     ZC_DECLARE_CLASS(ZcLine3dMethod)
@@ -14,6 +26,63 @@ class ZcLine3dMethod : public ZcChartMethod {
     int32_t SupportsSecondaryAxis() const override { return -1; }
     int32_t FlagsMissingPoints() const override { return -1; }
     int32_t CanStack() const override { return -1; }
+    // Every point's stacked value (a missing one as 0.0) to the value axis' automatic scale.
+    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                       int32_t absolute) override;
+    // A line across the rectangle with the series' pen (at most 100 wide), the marker at its centre.
+    int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override;
+    void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
+                       ZcMethodSeries& series, int32_t absolute) override;
+    // The symbol as tall as the pen (1-100) and at least one dash long, room for a marker (at most 200).
+    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
+                               ZcPointF& text) override;
+
+    // -1 when the series' element was made, taken by the tree and bound.
+    virtual int32_t AddSeriesElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
+                                     ZcMethodSeries& series);  // 32
+    // One record to the point buffer; a missing one marks the element.
+    virtual void AddPolylinePoint(const ZcPathPoint& record, float unitWidth);  // 33
+    // The drawn path kept inside the value axis' range, crossings inserted where it leaves and returns;
+    // the records clamped into it.
+    virtual void ClipToValueRange(ZcMethodPlot& plot, ZcMethodSeries& series);  // 34
+    // The drawn path and the marker records from the point buffer, broken, smoothed and clipped.
+    virtual void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t closed);  // 35
+    virtual float CategoryToDevice(const ZcMethodAxis& x, int32_t point);                     // 36
+    virtual float XValueToDevice(const ZcMethodAxis& x, int32_t point, double value,
+                                 int32_t missing);  // 37
+    virtual float YValueToDevice(const ZcMethodAxis& axis, int32_t point, double value,
+                                 int32_t missing);  // 38
+    virtual void ResetBuffers(ZcMethodPlot& plot, ZcMethodChart& chart, ZcMethodSeries& series,
+                              const ZcMethodData& data);                                             // 39
+    virtual void SetUpDepth(ZcDisplayDriver& driver, ZcMethodPlot& plot, const ZcMethodData& data);  // 40
+    // Position and flags of point i, its value stacked.
+    virtual void GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot, const ZcMethodData& data,
+                               ZcMethodSeries& series, ZcPathPoint& record, int32_t absolute);  // 41
+    // A new element (count 0), or null.
+    virtual ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
+                                               float depth, float depthWidth);  // 42
+    // The element's plane and origin; the method writes into its geometry from now on.
+    virtual void BindElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
+                             ZcMethodSeries& series, ZcPolyline3dElement& element);  // 43
+    // The wide line's outline into the stack group, for the top element to draw the stack.
+    virtual void AddStrokedOutline(ZcDisplayDriver& driver, ZcMethodSeries& series);  // 44
+    virtual int32_t GetSmoothingMode() const;                                         // 45
+    virtual int32_t HasAngularX() const { return 0; }                                 // 46
+
+    float GetDepthWidth() const { return depthWidth_; }
+    int32_t GetPointStep() const { return pointStep_; }
+
+  protected:
+    ZcLineGeometry* geometry_ = nullptr;  // of the element bound last; the tree owns it
+    int32_t pointCount_ = 0;
+
+  private:
+    // A record onto the drawn path, a new sub-path started when the current one is full.
+    void AddToLine(const ZcPathPoint& record);
+    void AddSmoothedRun(ZcMethodSeries& series, const std::vector<ZcPathPoint>& run, int32_t closed);
+
+    float depthWidth_ = 0.0f;
+    int32_t pointStep_ = 1;
 };
 
 class ZcLine2dMethod : public ZcLine3dMethod {
@@ -23,9 +92,52 @@ class ZcLine2dMethod : public ZcLine3dMethod {
     ZcObject* NewInstance() const override;
     int32_t GetSeriesType() const override { return ZcSeriesLine2D; }
     int32_t StacksSignedValues() const override { return -1; }
+    // The statistic sums first, when the series shows statistic lines.
+    void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t closed) override;
+    // Each records the point's X or Y value for the statistic sums first.
+    float CategoryToDevice(const ZcMethodAxis& x, int32_t point) override;
+    float XValueToDevice(const ZcMethodAxis& x, int32_t point, double value, int32_t missing) override;
+    float YValueToDevice(const ZcMethodAxis& axis, int32_t point, double value, int32_t missing) override;
+    ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
+                                       float depth, float depthWidth) override;
+    void BindElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
+                     ZcMethodSeries& series, ZcPolyline3dElement& element) override;
+    void AddStrokedOutline(ZcDisplayDriver&, ZcMethodSeries&) override {}
+
+  private:
+    struct Values {
+        std::vector<double> value;
+        std::vector<uint8_t> has;
+        void Reset(int32_t count);
+        void Set(int32_t point, double v);
+    };
+    static int32_t StatPoint(int32_t point, void* context, double& x, double& y, double& px, double& py);
+    void MapStats(const ZcMethodPlot& plot, const ZcMethodSeries& series, ZcStatRecord& r) const;
+
+    ZcPolyline2dElement* element2d_ = nullptr;  // the element bound last; the tree owns it
+    Values x_, y_;
 };
 
-class ZcXYMethod : public ZcLine2dMethod {
+// The family members whose own builds are still to come: their values are not scanned, nothing is built
+// and the legend shows the base symbol.
+template <class Base>
+class ZcUnbuiltLineMethod : public Base {
+  public:
+    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                       int32_t absolute) override {
+        return ZcChartMethod::ScanValues(plot, series, data, absolute);
+    }
+    int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override {
+        return ZcChartMethod::DrawLegendSymbol(driver, series, r);
+    }
+    void BuildElements(ZcDisplayDriver&, ZcMethodPlot&, ZcMethodChart&, ZcMethodSeries&, int32_t) override {}
+    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
+                               ZcPointF& text) override {
+        return ZcChartMethod::MeasureLegendEntry(driver, series, symbol, text);
+    }
+};
+
+class ZcXYMethod : public ZcUnbuiltLineMethod<ZcLine2dMethod> {
     ZC_DECLARE_CLASS(ZcXYMethod)
 
   public:
@@ -63,7 +175,7 @@ class ZcRadarArea2dMethod : public ZcRadarLine2dMethod {
 };
 
 // Made anew at every method update: it answers the plain line's type.
-class ZcRefLine2dMethod : public ZcLine2dMethod {
+class ZcRefLine2dMethod : public ZcUnbuiltLineMethod<ZcLine2dMethod> {
     ZC_DECLARE_CLASS(ZcRefLine2dMethod)
 
   public:
@@ -71,7 +183,7 @@ class ZcRefLine2dMethod : public ZcLine2dMethod {
     int32_t CanStack() const override { return 0; }
 };
 
-class ZcArea3dMethod : public ZcLine3dMethod {
+class ZcArea3dMethod : public ZcUnbuiltLineMethod<ZcLine3dMethod> {
     ZC_DECLARE_CLASS(ZcArea3dMethod)
 
   public:
@@ -107,7 +219,7 @@ class ZcStep2dMethod : public ZcStep3dMethod {
 };
 
 // Made anew at every method update: it answers the plain 3D line's type.
-class ZcRefLine3dMethod : public ZcLine3dMethod {
+class ZcRefLine3dMethod : public ZcUnbuiltLineMethod<ZcLine3dMethod> {
     ZC_DECLARE_CLASS(ZcRefLine3dMethod)
 
   public:

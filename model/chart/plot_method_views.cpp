@@ -148,6 +148,14 @@ const ZcPointAttributes& ZcSeriesView::GetPointMarker(int32_t n) const {
     return series ? series->GetPointMarker(n) : marker;
 }
 
+int32_t ZcSeriesView::GetPointMarkersAndLines(int32_t n) const {
+    return series ? series->GetPointMarkersAndLines(n) : marker.shown;
+}
+
+const ZcPen& ZcSeriesView::GetStatLinePen(int32_t flag) {
+    return series ? series->GetStatLinePen(flag) : statPen;
+}
+
 void ZcSeriesView::Fill(ZcSeries& from) {
     series = &from;
     method = from.GetMethod();
@@ -165,6 +173,13 @@ void ZcSeriesView::Fill(ZcSeries& from) {
     linePen = from.linePen;
     guidePen = from.guidePen;
     marker = from.marker;
+    drawFlags = from.drawFlags;
+    showLines = from.showLines;
+    guideLines = from.guideLines[0];
+    smoothingType = from.smoothingType;
+    smoothingFactor = from.smoothingFactor;
+    statLines = from.statLines;
+    statPen = from.statPen;
 }
 
 int32_t ZcPlotView::Is3D() const {

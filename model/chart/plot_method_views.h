@@ -54,6 +54,8 @@ class ZcSeriesView : public ZcMethodSeries {
     const ZcPen& GetPointPen(int32_t n) const override;
     ZcPicture* GetPointPicture(int32_t n) const override;
     const ZcPointAttributes& GetPointMarker(int32_t n) const override;
+    int32_t GetPointMarkersAndLines(int32_t n) const override;
+    const ZcPen& GetStatLinePen(int32_t flag) override;
 
     void Fill(ZcSeries& from);
 

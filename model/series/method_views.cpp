@@ -56,6 +56,7 @@ float ZcMethodAxis::GetCoordinate(const ZcPoint3D& p) const {
 void ZcMethodStack::Reset() {
     Totals().Reset();
     outline.RemoveAll();
+    strokes.RemoveAll();
 }
 
 float ZcMethodPlot::GetPointDepth(ZcDisplayDriver& driver, const ZcPoint3D& p) const {

@@ -80,6 +80,12 @@ class ZcMethodAxis {
     float GetCoordinate(const ZcPoint3D& p) const;
     // -1 while the scale is automatic and a painter takes values.
     int32_t TakesValues() const { return fixedScale == 0 && HasPainter() ? -1 : 0; }
+    // The value to the automatic scale, which is then no longer empty; nothing while the scale is fixed.
+    void FeedValue(int32_t point, int32_t column, double value) {
+        if (!TakesValues()) return;
+        scaleEmpty = 0;
+        AddValue(point, column, value);
+    }
     // The far end lies at offset + sign1 * sign3 * length.
     float GetEnd() const { return offset + static_cast<float>(sign1 * sign3) * length; }
 
@@ -119,6 +125,7 @@ class ZcMethodStack {
     void Bind(ZcSeriesStack* record) { record_ = record; }
 
     ZcPath outline;  // the bar end points, for lines and areas stacked on bars
+    ZcPath strokes;  // the stroked outlines of the group's 3D lines, drawn by the top one
 
   private:
     ZcSeriesStack& Totals() { return record_ ? *record_ : own_; }
@@ -134,6 +141,10 @@ class ZcMethodSeries : public ZcObject {
     virtual const ZcPen& GetPointPen(int32_t n) const { return linePen; }
     virtual ZcPicture* GetPointPicture(int32_t n) const { return nullptr; }
     virtual const ZcPointAttributes& GetPointMarker(int32_t n) const { return marker; }
+    // Non-zero when the point's marker shows.
+    virtual int32_t GetPointMarkersAndLines(int32_t n) const { return GetPointMarker(n).shown; }
+    // The pen of one statistic line (flag 1, 2, 4, 8 or 16).
+    virtual const ZcPen& GetStatLinePen(int32_t flag) { return statPen; }
     virtual int32_t GetPointLabelLocation(int32_t n) const { return 0; }
     virtual int32_t GetPointLabelDistance(int32_t n) const { return 0; }
     virtual int32_t GetPointLabelFlags(int32_t n) const { return 0; }
@@ -166,6 +177,14 @@ class ZcMethodSeries : public ZcObject {
     ZcPen linePen;
     ZcPen guidePen;
     ZcPointAttributes marker;
+    // The line family's settings.
+    int32_t drawFlags = 0;  // bit 1: a missing value breaks the line
+    int32_t showLines = -1;
+    int32_t guideLines = 0;  // towards X
+    int32_t smoothingType = 0;
+    int32_t smoothingFactor = 0;
+    int32_t statLines = 0;  // flags 1 minimum, 2 maximum, 4 mean, 8 deviation, 16 regression
+    ZcPen statPen;
 };
 
 class ZcMethodChart;
