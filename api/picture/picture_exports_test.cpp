@@ -8,6 +8,7 @@
 
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
+#include "api/instances/testing/memory_dc.h"
 #include "framework/app/application_testhooks.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "graphics/pictures/pict.h"
@@ -104,11 +105,8 @@ TEST_F(PictureExports, DefaultBarChartDrawsItsBarsAndAxisLine) {
     // One category, one series at the top of its scale: one tall bar in the middle of the plot.
     ASSERT_EQ(ZcChSetSize(h, 1, 1, 1, 1), ZC_OK);
     ASSERT_EQ(ZcChSetData(h, 1, 1, 100.0, 0), ZC_OK);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 640, 480);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    PatBlt(dc, 0, 0, 640, 480, WHITENESS);
+    const charttest::MemoryDc memory(640, 480);
+    const HDC dc = memory.Get();
     const RECT r{0, 0, 640, 480};
     ASSERT_EQ(ZcChDraw(h, dc, 0, &r, 0, 0), ZC_OK);
 
@@ -125,10 +123,6 @@ TEST_F(PictureExports, DefaultBarChartDrawsItsBarsAndAxisLine) {
     for (int32_t y = foot - 1; y <= foot + 1; ++y)
         for (const int32_t x : {100, 320, 540}) line = line || GetPixel(dc, x, y) == RGB(0, 0, 0);
     EXPECT_TRUE(line) << "no axis line near row " << foot;
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
 }
 
 TEST_F(PictureExports, MetafileAndBitmapGoToTheHost) {

@@ -186,9 +186,12 @@ int32_t PostByX(const std::vector<ZcPathPoint>& in, std::vector<ZcPathPoint>& ou
         if (seg + 1 >= out.size()) break;
         ZcPathPoint& a = out[seg];
         ZcPathPoint& b = out[seg + 1];
-        if (std::fabs(p.x - a.x) <= 1.0f) {
+        // Within 1.0 of both ends (the tripled end of a spline), the nearer one takes them: one marker
+        // per data point.
+        const float da = std::fabs(p.x - a.x), db = std::fabs(p.x - b.x);
+        if (da <= 1.0f && da <= db) {
             a.flags = p.flags;
-        } else if (std::fabs(p.x - b.x) <= 1.0f) {
+        } else if (db <= 1.0f) {
             b.flags = p.flags;
         } else {
             // The new point starts the rest of the segment.

@@ -1,0 +1,69 @@
+// Line charts drawn through the exports: probes of the line's pixels in a 640 x 480 picture.
+#include <gtest/gtest.h>
+
+#include "api/instances/testing/chart_fixture.h"
+#include "api/instances/testing/memory_dc.h"
+#include "graphics/drivers/gdi_resources.h"
+#include "model/series/series.h"
+
+namespace {
+
+class LineChartPicture : public charttest::ChartFixture {
+  protected:
+    static void SetUpTestSuite() { ZcMakePatternBitmaps(); }  // the process's cache, made once
+
+    // The first row of the column x in that colour, or -1.
+    static int32_t RowOf(HDC dc, int32_t x, COLORREF colour) {
+        for (int32_t y = 0; y < 480; ++y)
+            if (GetPixel(dc, x, y) == colour) return y;
+        return -1;
+    }
+    static COLORREF DefaultColour(int32_t n) {
+        ZcColor c;
+        ZcSeries::GetDefaultColor(n, c);
+        return RGB(c.red, c.green, c.blue);
+    }
+};
+
+TEST_F(LineChartPicture, TheLineRunsLevelAcrossThePlotAtItsValue) {
+    // Chart types 3 (2D line), 2 (3D line) and 9 (2D combination, its second series turned into a 2D
+    // line): a level line at 50, or at 90 over bars at 30.
+    struct Case {
+        int32_t type;
+        int32_t series;
+    } cases[] = {{3, 1}, {2, 1}, {9, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ZcChHandle chart = 0;
+        ASSERT_EQ(ZcChNew(&chart, MakeHost(640, 480)), ZC_OK);
+        ASSERT_EQ(ZcChSetChartType(chart, c.type), ZC_OK);
+        ASSERT_EQ(ZcChSetSize(chart, 1, 1, 3, c.series), ZC_OK);
+        for (int32_t row = 1; row <= 3; ++row) {
+            ASSERT_EQ(ZcChSetData(chart, row, 1, c.series == 1 ? 50.0 : 30.0, 0), ZC_OK);
+            ASSERT_EQ(ZcChSetData(chart, row, c.series, c.series == 1 ? 50.0 : 90.0, 0), ZC_OK);
+        }
+        if (c.series == 2) {
+            ASSERT_EQ(ZcChSetSeriesType(chart, 2, 6), ZC_OK);
+        }
+        const charttest::MemoryDc memory(640, 480);
+        const HDC dc = memory.Get();
+        const RECT r{0, 0, 640, 480};
+        ASSERT_EQ(ZcChDraw(chart, dc, 0, &r, 0, 0), ZC_OK);
+
+        const COLORREF line = DefaultColour(c.series - 1);
+        const int32_t y = RowOf(dc, 320, line);
+        EXPECT_GT(y, 0) << "no line in the middle column";
+        for (const int32_t x : {200, 440}) EXPECT_NEAR(RowOf(dc, x, line), y, 3) << x;
+        EXPECT_LT(y, c.series == 1 ? 300 : 150);
+        if (c.series == 2) {
+            // The bars stand lower, wherever their cluster places them.
+            int32_t barTop = -1;
+            for (int32_t x = 200; x <= 440; x += 10)
+                if (const int32_t top = RowOf(dc, x, DefaultColour(0)); top >= 0) barTop = top;
+            EXPECT_GT(barTop, y + 50);
+        }
+        EXPECT_EQ(ZcChDelete(chart), ZC_OK);
+    }
+}
+
+}  // namespace
