@@ -44,6 +44,10 @@ int32_t ZcDouble::GetNumber(double& number) const {
 }
 
 int32_t ZcDouble::ToString(ZcString& text) const {
+    // Most numbers fit a small buffer: one formatting, no allocation.
+    char small[64];
+    int32_t fitted = static_cast<int32_t>(sizeof small);
+    if (GetText(small, fitted) == ZC_OK) return text.Assign(small, fitted);
     // Long fixed forms (large values, many decimals) get the room they need.
     const int n = decimals_ < 0 ? std::snprintf(nullptr, 0, "%g", value_)
                                 : std::snprintf(nullptr, 0, "%.*f", decimals_, value_);

@@ -42,6 +42,7 @@ void ZcValueAxis::FreeExtents() {
     delete[] widths_;
     delete[] heights_;
     widths_ = heights_ = nullptr;
+    measured_ = Measured();
 }
 
 int32_t ZcValueAxis::IsEqual(const ZcObject* other) const {
@@ -153,6 +154,19 @@ int32_t ZcValueAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChar
 void ZcValueAxis::MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block) {
     ZcScaleInterval* interval = GetInterval();
     if (!interval || !widths_ || !heights_) return;
+    const Measured now{&block,
+                       interval,
+                       interval->GetMinimum(),
+                       interval->GetMaximum(),
+                       interval->GetDivisionCount(),
+                       interval->GetDecimals()};
+    if (now.block == measured_.block && now.interval == measured_.interval &&
+        now.minimum == measured_.minimum && now.maximum == measured_.maximum &&
+        now.divisions == measured_.divisions && now.decimals == measured_.decimals) {
+        widths_[0] = measured_.width;
+        heights_[0] = measured_.height;
+        return;
+    }
     auto* value = new (std::nothrow) ZcDouble(0.0, interval->GetDecimals());
     if (!value) return;
     float width = 1.0f;
@@ -171,6 +185,9 @@ void ZcValueAxis::MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxis
     value->Release();
     widths_[0] = width;
     heights_[0] = height;
+    measured_ = now;
+    measured_.width = width;
+    measured_.height = height;
 }
 
 int32_t ZcValueAxis::FitDivisions(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block) {
@@ -195,7 +212,9 @@ int32_t ZcValueAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcCh
     ZcAxisScaleBlock* block = axis.GetLabelBlock(source, 0);
     if (!block) return 0;
     const ZcAxis* owner = axis.GetSharedScaleAxis() ? axis.GetSharedScaleAxis() : &axis;
-    if (owner->GetFixedScale()) {
+    if (axis.GetHidden() && owner != &axis) {
+        // Nothing of it shows but the grid, and the layout gives it the other axis's divisions.
+    } else if (owner->GetFixedScale()) {
         interval->Recalculate();
         interval->SetDecimals(-1);
         MeasureLabels(driver, axis, *block);

@@ -62,6 +62,17 @@ class ZcValueAxis : public ZcAxisPainter {
     void FreeExtents();
 
   private:
+    // The scale whose labels were measured last, so that a layout pass over the same scale measures
+    // nothing again; forgotten with the extents (a new set-up may bring another font).
+    struct Measured {
+        const ZcAxisScaleBlock* block = nullptr;
+        const ZcScaleInterval* interval = nullptr;
+        double minimum = 0.0, maximum = 0.0;
+        int32_t divisions = -1, decimals = 0;
+        float width = 0.0f, height = 0.0f;
+    };
+
     float* widths_ = nullptr;
     float* heights_ = nullptr;
+    Measured measured_;
 };

@@ -142,6 +142,20 @@ TEST_F(ValueAxisTest, CountComesDownUntilTheWidestLabelFits) {
     EXPECT_FLOAT_EQ(axis.Geometry().divisionLength, 1200.0f / interval->GetDivisionCount());
 }
 
+// The layout passes over one scale measure its labels once; a new set-up measures them again, since the
+// labels' font may have changed in between.
+TEST_F(ValueAxisTest, ANewSetUpMeasuresTheLabelsAgain) {
+    Place(1, 2880.0f);
+    Give<ZcValueAxis>(axis, 0.0, 100.0);
+    LayOut();
+    ASSERT_NE(Painter().GetLabelWidths(), nullptr);
+    const float narrow = Painter().GetLabelWidths()[0];
+    text.perCharacter *= 3;
+    LayOut();
+    ASSERT_NE(Painter().GetLabelWidths(), nullptr);
+    EXPECT_FLOAT_EQ(Painter().GetLabelWidths()[0], 3.0f * narrow);
+}
+
 TEST_F(ValueAxisTest, EmptyLabelsAndFixedScales) {
     text.perCharacter = 0;  // labels 0 wide never divide the length
     Place(0, 1200.0f);

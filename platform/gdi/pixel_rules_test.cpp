@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <functional>
+#include <string>
 
 #include "platform/gdi/test_canvas.h"
 
@@ -245,6 +246,35 @@ TEST(GdiLines, FarCoordinatesDrawOnlyTheVisiblePartAndEnd) {
     EXPECT_TRUE(Ellipse(canvas.dc(), -2000000000, -2000000000, 2000000000, 2000000000));
     const POINT far[] = {{INT_MIN, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
     EXPECT_TRUE(Polygon(canvas.dc(), far, 3));
+}
+
+// Straight solid lines in either direction keep the end pixel out and stay inside the clip, the same
+// pixels a dashed-free line of any other raster mode would touch.
+TEST(GdiLines, StraightLinesEitherWayLeaveOutTheirEndAndKeepToTheClip) {
+    struct Case {
+        POINT a, b;
+    } cases[] = {
+        {{0, 5}, {15, 5}}, {{15, 6}, {0, 6}}, {{4, 0}, {4, 15}}, {{9, 15}, {9, 0}}, {{3, 1}, {3, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a.x) + "," + std::to_string(c.a.y) + " -> " + std::to_string(c.b.x) +
+                     "," + std::to_string(c.b.y));
+        TestCanvas canvas;
+        IntersectClipRect(canvas.dc(), 2, 2, 12, 12);
+        MoveToEx(canvas.dc(), c.a.x, c.a.y, nullptr);
+        LineTo(canvas.dc(), c.b.x, c.b.y);
+        SelectClipRgn(canvas.dc(), nullptr);  // every pixel readable again
+        const int dx = c.b.x > c.a.x ? 1 : (c.b.x < c.a.x ? -1 : 0);
+        const int dy = c.b.y > c.a.y ? 1 : (c.b.y < c.a.y ? -1 : 0);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                bool on = false;
+                for (POINT p = c.a; p.x != c.b.x || p.y != c.b.y; p.x += dx, p.y += dy)
+                    on = on || (p.x == x && p.y == y);
+                on = on && x >= 2 && x < 12 && y >= 2 && y < 12;
+                EXPECT_EQ(GetPixel(canvas.dc(), x, y), on ? RGB(0, 0, 0) : RGB(255, 255, 255))
+                    << x << "," << y;
+            }
+    }
 }
 
 }  // namespace

@@ -67,6 +67,22 @@ void Segment(const Canvas& c, POINT a, POINT b, LineStyle& st, const Dash* dash)
     }
     i0 = std::max<int64_t>(i0, 0);
     i1 = std::min<int64_t>(i1, n);
+    if (minor_len == 0 && !dash && st.rop == R2_COPYPEN) {
+        // A solid straight line along a pixel row or column, the common case of grids, axes and frames.
+        const int64_t minor_lo = x_major ? c.clip.top : c.clip.left;
+        const int64_t minor_hi = x_major ? c.clip.bottom : c.clip.right;
+        if (i0 < i1 && minor0 >= minor_lo && minor0 < minor_hi) {
+            const int64_t first = major0 + i0 * major_step, last = major0 + (i1 - 1) * major_step;
+            const int32_t from = static_cast<int32_t>(std::min(first, last));
+            const int32_t count = static_cast<int32_t>(i1 - i0);
+            const int32_t m = static_cast<int32_t>(minor0);
+            uint32_t* p = x_major ? &c.At(from, m) : &c.At(m, from);
+            const std::ptrdiff_t step = x_major ? 1 : c.stride;
+            for (int32_t k = 0; k < count; ++k, p += step) *p = st.pixel;
+        }
+        st.position += n;
+        return;
+    }
     for (int64_t i = i0; i < i1; ++i) {
         const int64_t major = major0 + i * major_step;
         const int64_t minor = minor0 + minor_step * ((2 * i * minor_len + n) / (2 * n));
