@@ -59,6 +59,11 @@ int32_t ZcPie3D::BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcCh
     const int32_t flat = ZcPie2D::BuildSlices(driver, plot, chart, painter, row);
     DepthSlices.RemoveAll();
     if (flat != ZC_OK) return ZC_E_DEVICE;
+    return FillDepthSlices();
+}
+
+int32_t ZcPie3D::FillDepthSlices() {
+    DepthSlices.RemoveAll();
     ZcSliceSortMode = ZcSliceByDepth;
     for (ZcSlice* s : Slices) {
         const float end = s->StartAngle + s->Sweep;

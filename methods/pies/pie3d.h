@@ -19,6 +19,9 @@ class ZcPie3D : public ZcPie2D {
     int32_t BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart, ZcPie2dPlot& painter,
                         int32_t row) override;
     int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter) override;
+    // Every slice of the slice tree into the depth tree, back first, a slice over the back point cut in
+    // two; 0, or 1500 when a part could not be made or kept.
+    int32_t FillDepthSlices();
     // The render driver's answer: non-zero for success.
     virtual int32_t DrawSlice(ZcRenderDriverBase& driver, ZcChartPlot& plot, const ZcSlice& slice);
 

@@ -78,7 +78,8 @@ int32_t ZcPieList::BuildOnce(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcCh
         const ZcPointF room = pie.MeasureLabelExtents(driver, plot, chart);
         LabelRoomBelow = i == 0 ? room.x : std::max(LabelRoomBelow, room.x);
         LabelRoomAbove = i == 0 ? room.y : std::max(LabelRoomAbove, room.y);
-        if (pie.Radius < ZcPie2dPlot::kLeastRadius) tooSmall = -1;
+        // A pie without slices draws nothing: its size asks for no second layout.
+        if (pie.Radius < ZcPie2dPlot::kLeastRadius && pie.Slices.GetCount() > 0) tooSmall = -1;
     }
     return tooSmall;
 }
