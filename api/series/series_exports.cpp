@@ -385,14 +385,8 @@ ZCCH_API int32_t WINAPI ZcChGetSeriesLabelBackdrop(ZcChHandle h, int32_t series,
 }
 ZCCH_API int32_t WINAPI ZcChSetSeriesLabelBackdrop(ZcChHandle h, int32_t series, ZcChBackdrop* backdrop) {
     return WithRecord(SeriesAt(h, series), backdrop, [](ZcSeries& s, ZcChBackdrop& in) {
-        ZcBackdrop* held = s.SeriesLabel().GetBackdrop();
-        if (!held) {
-            held = new (std::nothrow) ZcBackdrop;
-            if (!held) return ZcError(ZC_E_NOMEMORY);
-            s.SeriesLabel().SetBackdrop(held);
-            held->Release();
-        }
-        held->SetExported(in);
+        if (const int32_t status = zc::api::SetBlockBackdrop(s.SeriesLabel(), in); status != ZC_OK)
+            return status;
         Notify(s, ZcSeriesChangeAppearance);
         return ZC_OK;
     });

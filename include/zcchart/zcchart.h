@@ -68,6 +68,7 @@ ZCCH_API int32_t WINAPI ZcChGet3dChart(ZcChHandle chart, int32_t* flag);
 }
 #endif
 
+#include "zcchart/zcchart_axis.h"
 #include "zcchart/zcchart_chart.h"
 #include "zcchart/zcchart_data.h"
 #include "zcchart/zcchart_files.h"

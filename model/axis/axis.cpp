@@ -275,6 +275,13 @@ int32_t ZcAxis::SetCrossing(int32_t automatic, double value) {
     return ZC_OK;
 }
 
+int32_t ZcAxis::SetCrossingValue(double value) {
+    if (!std::isfinite(value)) return ZcError(ZC_E_RANGE);
+    crossingValue_ = value;
+    Notify(ZcAxisChangeLayout);
+    return ZC_OK;
+}
+
 void ZcAxis::SetCrossingEdge(int32_t edge) {
     crossingEdge_ = edge;
     Notify(ZcAxisChangeLayout);

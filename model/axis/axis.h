@@ -89,6 +89,8 @@ class ZcAxis : public ZcObject {
     void SetSkipWeekends(int32_t skip);
     // The value is 1-based when the crossing axis is a category axis; 1101 for a value that is not finite.
     int32_t SetCrossing(int32_t automatic, double value);
+    // The crossing value as given, the fixed flag untouched; 1101 for a value that is not finite.
+    int32_t SetCrossingValue(double value);
     void SetCrossingEdge(int32_t edge);
     void SetTickLength(float points);
     void SetTickStyle(int32_t style);

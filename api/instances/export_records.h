@@ -1,0 +1,62 @@
+// Text and backdrop record helpers the export families share.
+#pragma once
+
+#include <cstdint>
+#include <new>
+
+#include "framework/objects/string.h"
+#include "graphics/decorations/backdrop.h"
+#include "graphics/text/text_block.h"
+#include "support/error.h"
+
+namespace zc::api {
+
+inline constexpr float kTwipsPerPoint = 20.0f;
+
+// A text into the caller's buffer; none gives an empty text.
+inline int32_t CopyText(const ZcString* held, char* text, int32_t size) {
+    if (!text || size < 1) return ZcError(ZC_E_RANGE);
+    if (!held) {
+        text[0] = '\0';
+        return ZC_OK;
+    }
+    int32_t n = size;
+    return held->GetText(text, n);
+}
+
+// A new string with the text (null gives ""), handed to set, which shares it.
+template <class Set>
+int32_t WithNewString(const char* text, Set set) {
+    auto* held = new (std::nothrow) ZcString;
+    if (!held) return ZcError(ZC_E_NOMEMORY);
+    int32_t status = held->Assign(text ? text : "");
+    if (status == ZC_OK) status = set(held);
+    held->Release();
+    return status;
+}
+
+// A block's backdrop as a record, a default backdrop's when it has none.
+inline void GetBlockBackdrop(const ZcTextBlock& block, ZcChBackdrop* out) {
+    if (!out) return;
+    if (ZcBackdrop* held = block.GetBackdrop()) {
+        held->GetExported(out);
+        return;
+    }
+    ZcBackdrop fresh;
+    fresh.GetExported(out);
+}
+
+// Fills the block's own backdrop from the record, giving it a default one first when it has none (1100).
+inline int32_t SetBlockBackdrop(ZcTextBlock& block, ZcChBackdrop& in) {
+    ZcBackdrop* held = block.GetBackdrop();
+    if (!held) {
+        held = new (std::nothrow) ZcBackdrop;
+        if (!held) return ZcError(ZC_E_NOMEMORY);
+        block.SetBackdrop(held);
+        held->Release();
+    }
+    held->SetExported(in);
+    return ZC_OK;
+}
+
+}  // namespace zc::api
