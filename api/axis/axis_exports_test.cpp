@@ -272,12 +272,8 @@ TEST_F(AxisExportTest, AxisSettingsComeBackThroughAChartBlob) {
     ASSERT_EQ(ZcChSetAxisType(h, ZcAxisY, 0, 0, 1, 4, 2), ZC_OK);
     ASSERT_EQ(ZcChSetAxisTicks(h, ZcAxisY, 0, 3.0f, 3), ZC_OK);
     ASSERT_EQ(ZcChSetAxisTitle(h, ZcAxisY, 0, "Sales"), ZC_OK);
-    HGLOBAL blob = nullptr;
-    ASSERT_EQ(ZcChWriteToBlob(h, &blob), ZC_OK);
-    ZcChHandle other = 0;
-    ASSERT_EQ(ZcChNew(&other, MakeHost(300, 200)), ZC_OK);
-    ASSERT_EQ(ZcChReadFromBlob(other, blob), ZC_OK);
-    GlobalFree(blob);
+    const ZcChHandle other = ReloadedThroughBlob();
+    ASSERT_NE(other, 0u);
 
     int32_t automatic = -1, major = 0, minor = 0, hidden = 0, kind = 0, base = 0, basis = 0, style = 0;
     double minimum = 0, maximum = 0;

@@ -8,6 +8,7 @@
 #include "graphics/geometry/rect.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
+#include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
 #include "support/error.h"
 #include "zcchart/zcchart.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int32_t kDefaultLengthUnit = 5;
 
-enum class Which { Title, Footnote, Legend };
+enum class Which { Title, Footnote, Legend, Plot };
 
 ZcChartSection* SectionOf(ZcChart& chart, Which which) {
     switch (which) {
@@ -30,6 +31,8 @@ ZcChartSection* SectionOf(ZcChart& chart, Which which) {
             return chart.GetFootnote();
         case Which::Legend:
             return chart.GetLegend();
+        case Which::Plot:
+            return chart.GetPlot();
     }
     return nullptr;
 }
@@ -174,6 +177,21 @@ int32_t SetLocation(ZcChHandle h, Which which, int32_t visible, int32_t type, co
     });
 }
 
+// The plot's location: custom (1) with its rectangle, or placed by the chart (0).
+int32_t GetPlotLocation(ZcChHandle h, int32_t* custom, float* rect) {
+    int32_t type = 0;
+    const int32_t status = GetLocation(h, Which::Plot, nullptr, &type, rect);
+    if (status == ZC_OK && custom) *custom = type == ZcLocationCustom ? 1 : 0;
+    return status;
+}
+
+int32_t SetPlotLocation(ZcChHandle h, int32_t custom, const float* rect) {
+    if (custom && !rect)
+        return Apply(SectionAt(h, Which::Plot),
+                     [](ZcChart&, ZcChartSection&) { return ZcError(ZC_E_RANGE); });
+    return SetLocation(h, Which::Plot, kZcTrue, custom ? ZcLocationCustom : ZcLocationTop, rect);
+}
+
 }  // namespace
 
 extern "C" {
@@ -263,6 +281,19 @@ ZCCH_API int32_t WINAPI ZcChGetLegendTextLayout(ZcChHandle h, ZcChTextLayout* l)
 }
 ZCCH_API int32_t WINAPI ZcChSetLegendTextLayout(ZcChHandle h, ZcChTextLayout* l) {
     return SetLayout(h, Which::Legend, l);
+}
+
+ZCCH_API int32_t WINAPI ZcChGetPlotBackdrop(ZcChHandle h, ZcChBackdrop* b) {
+    return GetBackdrop(h, Which::Plot, b);
+}
+ZCCH_API int32_t WINAPI ZcChSetPlotBackdrop(ZcChHandle h, ZcChBackdrop* b) {
+    return SetBackdrop(h, Which::Plot, b);
+}
+ZCCH_API int32_t WINAPI ZcChGetPlotLocation(ZcChHandle h, int32_t* custom, float* rect) {
+    return GetPlotLocation(h, custom, rect);
+}
+ZCCH_API int32_t WINAPI ZcChSetPlotLocation(ZcChHandle h, int32_t custom, float* rect) {
+    return SetPlotLocation(h, custom, rect);
 }
 
 }  // extern "C"

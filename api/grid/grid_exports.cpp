@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "api/instances/export_records.h"
 #include "api/instances/handle_table.h"
 #include "framework/data/data_grid.h"
 #include "framework/objects/double.h"
@@ -46,15 +47,7 @@ void EmptyBuffer(char* text, int32_t size) {
 }
 
 // A label into the caller's buffer: an absent one (also outside the grid) gives an empty text.
-int32_t CopyLabel(const ZcValue* label, char* text, int32_t size) {
-    if (!text || size < 1) return ZcError(ZC_E_RANGE);
-    if (!label) {
-        text[0] = '\0';
-        return ZC_OK;
-    }
-    int32_t n = size;
-    return label->GetText(text, n);
-}
+using zc::api::CopyText;
 
 // A new label for a text, or null (clearing the label) for a null or empty one.
 template <class Set>
@@ -201,15 +194,14 @@ int32_t WINAPI ZcChSetData(ZcChHandle handle, int32_t row, int32_t column, doubl
 }
 
 int32_t WINAPI ZcChGetRowLabel(ZcChHandle handle, int32_t row, int32_t level, char* text, int32_t size) {
-    return WithGrid(handle, [&](ZcDataGrid& g) {
-        return CopyLabel(g.GetRowLabel(Base0(row), Base0(level)), text, size);
-    });
+    return WithGrid(
+        handle, [&](ZcDataGrid& g) { return CopyText(g.GetRowLabel(Base0(row), Base0(level)), text, size); });
 }
 
 int32_t WINAPI ZcChGetColumnLabel(ZcChHandle handle, int32_t column, int32_t level, char* text,
                                   int32_t size) {
     const int32_t status = WithGrid(handle, [&](ZcDataGrid& g) {
-        return CopyLabel(g.GetColumnLabel(Base0(column), Base0(level)), text, size);
+        return CopyText(g.GetColumnLabel(Base0(column), Base0(level)), text, size);
     });
     if (status == ZC_E_NODATAGRID) EmptyBuffer(text, size);
     return status;

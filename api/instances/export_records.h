@@ -14,7 +14,7 @@ namespace zc::api {
 inline constexpr float kTwipsPerPoint = 20.0f;
 
 // A text into the caller's buffer; none gives an empty text.
-inline int32_t CopyText(const ZcString* held, char* text, int32_t size) {
+inline int32_t CopyText(const ZcValue* held, char* text, int32_t size) {
     if (!text || size < 1) return ZcError(ZC_E_RANGE);
     if (!held) {
         text[0] = '\0';

@@ -23,6 +23,16 @@ class ChartFixture : public HostWindows {
         ZcChHandleTable().RemoveAll();
         HostWindows::TearDown();
     }
+    // A new chart that read this one's blob; 0 when the blob could not be written or read.
+    ZcChHandle ReloadedThroughBlob() {
+        HGLOBAL blob = nullptr;
+        ZcChHandle other = 0;
+        if (ZcChWriteToBlob(h, &blob) != ZC_OK || ZcChNew(&other, MakeHost(300, 200)) != ZC_OK) return 0;
+        const int32_t status = ZcChReadFromBlob(other, blob);
+        GlobalFree(blob);
+        return status == ZC_OK ? other : 0;
+    }
+
     ZcChHandle h = 0;
     ZcChart* chart = nullptr;
 };
