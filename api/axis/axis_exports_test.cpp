@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api/instances/testing/chart_fixture.h"
+#include "graphics/pictures/pict.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart_plot.h"
@@ -265,6 +266,29 @@ TEST_F(AxisExportTest, TitleTextVisibilityFontAndBackdrop) {
     char name[64] = "";
     ASSERT_EQ(ZcChGetAxisTypeName(h, ZcAxisY, 0, name, sizeof name), ZC_OK);
     EXPECT_NE(std::strchr(name, 'Y'), nullptr) << name;
+}
+
+TEST_F(AxisExportTest, ADrawnLogarithmicAxisPublishesItsDecadeScale) {
+    int32_t rows = 0, columns = 0;
+    ASSERT_EQ(ZcChGetRowCount(h, &rows), ZC_OK);
+    ASSERT_EQ(ZcChGetColumnCount(h, &columns), ZC_OK);
+    for (int32_t r = 1; r <= rows; ++r)
+        for (int32_t c = 1; c <= columns; ++c)
+            ASSERT_EQ(ZcChSetData(h, r, c, r == 1 && c == 1 ? 3.0 : 450.0 - r - c, 0), ZC_OK);
+    ASSERT_EQ(ZcChSetAxisType(h, ZcAxisY, 0, 0, 1, 10, 4), ZC_OK);
+    ZcPict* picture = nullptr;
+    ASSERT_EQ(chart->RenderPicture(&picture, 2, 0), ZC_OK);
+    picture->Release();
+    int32_t automatic = 0, major = 0, minor = 0, hidden = 0, kind = -1, base = 0, basis = 0;
+    double minimum = 0, maximum = 0;
+    ASSERT_EQ(ZcChGetAxisValueScale(h, ZcAxisY, 0, &automatic, &minimum, &maximum, &major, &minor), ZC_OK);
+    EXPECT_EQ(automatic, 1);
+    EXPECT_DOUBLE_EQ(minimum, 1.0);
+    EXPECT_DOUBLE_EQ(maximum, 1000.0);
+    EXPECT_EQ(major, 3);
+    EXPECT_EQ(minor, 10);
+    ASSERT_EQ(ZcChGetAxisType(h, ZcAxisY, 0, &hidden, &kind, &base, &basis), ZC_OK);
+    EXPECT_EQ(kind, 1);
 }
 
 TEST_F(AxisExportTest, AxisSettingsComeBackThroughAChartBlob) {
