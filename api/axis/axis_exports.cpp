@@ -235,8 +235,10 @@ ZCCH_API int32_t WINAPI ZcChGetXYZAxisIntersection(ZcChHandle h, double* x, doub
 ZCCH_API int32_t WINAPI ZcChSetXYZAxisIntersection(ZcChHandle h, double x, double y, double z) {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return ZcError(ZC_E_RANGE);
     int32_t status = ZC_OK;
-    for (auto [axisId, value] : {std::pair{ZcAxisX, x}, std::pair{ZcAxisY, y}, std::pair{ZcAxisZ, z}})
-        status = Apply(AxisAt(h, axisId, 0), [&](ZcChart&, ZcAxis& a) { return a.SetCrossingValue(value); });
+    for (auto [axisId, value] : {std::pair{ZcAxisX, x}, std::pair{ZcAxisY, y}, std::pair{ZcAxisZ, z}}) {
+        const double v = value;
+        status = Apply(AxisAt(h, axisId, 0), [v](ZcChart&, ZcAxis& a) { return a.SetCrossingValue(v); });
+    }
     return status;
 }
 

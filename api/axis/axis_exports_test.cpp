@@ -167,7 +167,7 @@ TEST_F(AxisExportTest, TicksPensAndGridsClampAndRoundTrip) {
     Axis(ZcAxisY2).SetSharedScaleAxis(&Axis(ZcAxisY));
     ZcChPen mirrored{};
     ASSERT_EQ(ZcChGetAxisGrid(h, ZcAxisY2, 0, &mirrored, nullptr), ZC_OK);
-    EXPECT_EQ(mirrored.color.green, 100);
+    EXPECT_EQ(+mirrored.color.green, 100);
 }
 
 TEST_F(AxisExportTest, BadHandlesAndAxisIdsAnswerTheirCodes) {
@@ -196,7 +196,7 @@ TEST_F(AxisExportTest, LabelLevelsBeyondThePaintersHaveNoBlock) {
     ASSERT_EQ(ZcChSetAxisLabelFont(h, ZcAxisY, 0, 1, &font), ZC_OK);
     ZcChFont back{};
     ASSERT_EQ(ZcChGetAxisLabelFont(h, ZcAxisY, 0, 1, &back), ZC_OK);
-    EXPECT_EQ(back.size, 20.0f);
+    EXPECT_EQ(+back.size, 20.0f);
 
     ASSERT_EQ(ZcChSetAxisLabelFormatString(h, ZcAxisY, 0, 1, "0.00"), ZC_OK);
     char code[16] = "x";
@@ -210,7 +210,7 @@ TEST_F(AxisExportTest, LabelLevelsBeyondThePaintersHaveNoBlock) {
     ASSERT_EQ(ZcChSetAxisLabelBackdrop(h, ZcAxisY, 0, 1, &backdrop), ZC_OK);
     ZcChBackdrop read{};
     ASSERT_EQ(ZcChGetAxisLabelBackdrop(h, ZcAxisY, 0, 1, &read), ZC_OK);
-    EXPECT_EQ(read.frame.style, 2);
+    EXPECT_EQ(+read.frame.style, 2);
 }
 
 TEST_F(AxisExportTest, LabelLayoutAppliesOnlyWithoutAutomaticLayout) {
@@ -253,7 +253,7 @@ TEST_F(AxisExportTest, TitleTextVisibilityFontAndBackdrop) {
     EXPECT_EQ(ZcChSetAxisTitleFont(h, ZcAxisX, 0, nullptr), ZC_E_RANGE);
     ZcChFont back{};
     ASSERT_EQ(ZcChGetAxisTitleFont(h, ZcAxisX, 0, &back), ZC_OK);
-    EXPECT_EQ(back.size, 18.0f);
+    EXPECT_EQ(+back.size, 18.0f);
 
     ZcChBackdrop backdrop{};
     ASSERT_EQ(ZcChGetAxisTitleBackdrop(h, ZcAxisX, 0, &backdrop), ZC_OK);
@@ -261,7 +261,7 @@ TEST_F(AxisExportTest, TitleTextVisibilityFontAndBackdrop) {
     ASSERT_EQ(ZcChSetAxisTitleBackdrop(h, ZcAxisX, 0, &backdrop), ZC_OK);
     ZcChBackdrop read{};
     ASSERT_EQ(ZcChGetAxisTitleBackdrop(h, ZcAxisX, 0, &read), ZC_OK);
-    EXPECT_EQ(read.frame.style, 3);
+    EXPECT_EQ(+read.frame.style, 3);
 
     char name[64] = "";
     ASSERT_EQ(ZcChGetAxisTypeName(h, ZcAxisY, 0, name, sizeof name), ZC_OK);

@@ -126,7 +126,7 @@ TEST_F(PlotExportTest, BaseWallsLocationPerspectiveAndWords) {
     ZcChBrush back{};
     ASSERT_EQ(ZcChGetWallAttributes(h, &thickness, &back, nullptr), ZC_OK);
     EXPECT_EQ(thickness, 2.0f);
-    EXPECT_EQ(back.fillColor.red, 12);
+    EXPECT_EQ(+back.fillColor.red, 12);
 
     float rect[4] = {1.0f, 0.5f, 3.0f, 2.0f};
     ASSERT_EQ(ZcChSetPlotLocation(h, 1, rect), ZC_OK);
