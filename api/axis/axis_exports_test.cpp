@@ -4,9 +4,10 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "api/instances/testing/chart_fixture.h"
-#include "graphics/pictures/pict.h"
+#include "graphics/pictures/pict_wmf.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart_plot.h"
@@ -268,27 +269,82 @@ TEST_F(AxisExportTest, TitleTextVisibilityFontAndBackdrop) {
     EXPECT_NE(std::strchr(name, 'Y'), nullptr) << name;
 }
 
-TEST_F(AxisExportTest, ADrawnLogarithmicAxisPublishesItsDecadeScale) {
+// The strings of the text records of a metafile picture of the chart, in drawing order.
+std::vector<std::string> DrawnTexts(ZcChart& chart) {
+    std::vector<std::string> texts;
+    ZcPict* picture = nullptr;
+    if (chart.RenderPicture(&picture, 2, 0) != ZC_OK) return texts;
+    HGLOBAL bits = nullptr;
+    if (static_cast<ZcPictWMF*>(picture)->GetBits(bits) == ZC_OK) {
+        const auto* p = static_cast<const uint8_t*>(GlobalLock(bits));
+        const std::size_t size = GlobalSize(bits);
+        auto word = [&](std::size_t at) {
+            uint16_t w = 0;
+            if (at + 2 <= size) std::memcpy(&w, p + at, 2);
+            return w;
+        };
+        for (std::size_t at = 2u * word(2); at + 6 <= size;) {
+            uint32_t words = 0;
+            std::memcpy(&words, p + at, 4);
+            const uint16_t func = word(at + 4);
+            if (func == 0 || words < 3) break;
+            // Text out: the count, then the bytes; extended text out: y, x, count, options, the rectangle
+            // when clipped or opaque, then the bytes.
+            std::size_t text = 0, count = 0;
+            if (func == 0x0521) {
+                count = word(at + 6);
+                text = at + 8;
+            } else if (func == 0x0A32) {
+                count = word(at + 10);
+                text = at + 14 + ((word(at + 12) & 0x0006) ? 8 : 0);
+            }
+            if (text && text + count <= size)
+                texts.emplace_back(reinterpret_cast<const char*>(p + text), count);
+            at += 2u * words;
+        }
+        GlobalUnlock(bits);
+        GlobalFree(bits);
+    }
+    picture->Release();
+    return texts;
+}
+
+TEST_F(AxisExportTest, ADrawnLogarithmicAxisIsLabelledInPowersOfItsBaseAndPublishesItsScale) {
+    struct Case {
+        int32_t base;
+        double least, most;
+        std::vector<std::string> labels;
+        double maximum;
+        int32_t major, minor;
+    };
+    const Case cases[] = {
+        {10, 3.0, 450.0, {"1", "10", "100", "1000"}, 1000.0, 3, 10},
+        {2, 1.0, 7.5, {"1", "2", "4", "8"}, 8.0, 3, 2},
+    };
     int32_t rows = 0, columns = 0;
     ASSERT_EQ(ZcChGetRowCount(h, &rows), ZC_OK);
     ASSERT_EQ(ZcChGetColumnCount(h, &columns), ZC_OK);
-    for (int32_t r = 1; r <= rows; ++r)
-        for (int32_t c = 1; c <= columns; ++c)
-            ASSERT_EQ(ZcChSetData(h, r, c, r == 1 && c == 1 ? 3.0 : 450.0 - r - c, 0), ZC_OK);
-    ASSERT_EQ(ZcChSetAxisType(h, ZcAxisY, 0, 0, 1, 10, 4), ZC_OK);
-    ZcPict* picture = nullptr;
-    ASSERT_EQ(chart->RenderPicture(&picture, 2, 0), ZC_OK);
-    picture->Release();
-    int32_t automatic = 0, major = 0, minor = 0, hidden = 0, kind = -1, base = 0, basis = 0;
-    double minimum = 0, maximum = 0;
-    ASSERT_EQ(ZcChGetAxisValueScale(h, ZcAxisY, 0, &automatic, &minimum, &maximum, &major, &minor), ZC_OK);
-    EXPECT_EQ(automatic, 1);
-    EXPECT_DOUBLE_EQ(minimum, 1.0);
-    EXPECT_DOUBLE_EQ(maximum, 1000.0);
-    EXPECT_EQ(major, 3);
-    EXPECT_EQ(minor, 10);
-    ASSERT_EQ(ZcChGetAxisType(h, ZcAxisY, 0, &hidden, &kind, &base, &basis), ZC_OK);
-    EXPECT_EQ(kind, 1);
+    for (const Case& k : cases) {
+        for (int32_t r = 1; r <= rows; ++r)
+            for (int32_t c = 1; c <= columns; ++c)
+                ASSERT_EQ(ZcChSetData(h, r, c, r == 1 && c == 1 ? k.least : k.most - 0.01 * (r + c), 0),
+                          ZC_OK);
+        ASSERT_EQ(ZcChSetAxisType(h, ZcAxisY, 0, 0, 1, k.base, 4), ZC_OK);
+        // The value labels come first; the category labels "R1".. follow.
+        std::vector<std::string> values;
+        for (const std::string& t : DrawnTexts(*chart))
+            if (!t.empty() && t[0] != 'R') values.push_back(t);
+        EXPECT_EQ(values, k.labels) << k.base;
+        int32_t automatic = 0, major = 0, minor = 0;
+        double minimum = 0, maximum = 0;
+        ASSERT_EQ(ZcChGetAxisValueScale(h, ZcAxisY, 0, &automatic, &minimum, &maximum, &major, &minor),
+                  ZC_OK);
+        EXPECT_EQ(automatic, 1);
+        EXPECT_DOUBLE_EQ(minimum, 1.0) << k.base;
+        EXPECT_DOUBLE_EQ(maximum, k.maximum) << k.base;
+        EXPECT_EQ(major, k.major) << k.base;
+        EXPECT_EQ(minor, k.minor) << k.base;
+    }
 }
 
 TEST_F(AxisExportTest, AxisSettingsComeBackThroughAChartBlob) {
