@@ -2,7 +2,10 @@
 // memory DC at 96 dpi with the default font (Liberation Sans through fontconfig), compared with a stored
 // picture within a small per-channel tolerance, plus exact probes of the axis line and the bar tops.
 //
-// To regenerate testdata/default_bar_chart.rle after a deliberate change of the default chart's looks:
+// The default 2D line chart (chart type 3) over the same data is kept the same way.
+//
+// To regenerate testdata/default_bar_chart.rle (default_line_chart.rle) after a deliberate change of the
+// default chart's looks:
 //   ZC_REGENERATE_GOLDEN=1 build/rel/api/zc_api_picture_tests --gtest_filter='DefaultChartGolden.*'
 // then view the picture it also writes next to it (default_bar_chart.bmp, not kept) before committing.
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 
 #include "api/instances/handle_table.h"
 #include "graphics/drivers/gdi_resources.h"
+#include "model/chart/chart.h"
 #include "model/chart/testing/host_window.h"
 #include "model/series/series.h"
 #include "zcchart/zcchart.h"
@@ -41,8 +45,8 @@ struct Picture {
     Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + x]; }
 };
 
-std::string GoldenPath(const char* ext) {
-    return std::string(ZC_TESTDATA_DIR) + "/testdata/default_bar_chart." + ext;
+std::string GoldenPath(const char* name, const char* ext) {
+    return std::string(ZC_TESTDATA_DIR) + "/testdata/" + name + "." + ext;
 }
 
 // The stored form: "ZCRLE1", width and height (int32), then runs of (count uint32, r, g, b).
@@ -56,7 +60,7 @@ uint32_t Get32(const std::string& in, size_t at) {
     return v;
 }
 
-bool Save(const Picture& p) {
+bool Save(const Picture& p, const char* name) {
     std::string out = "ZCRLE1";
     Put32(out, static_cast<uint32_t>(p.width));
     Put32(out, static_cast<uint32_t>(p.height));
@@ -69,13 +73,13 @@ bool Save(const Picture& p) {
         out.push_back(static_cast<char>(p.pixels[i].b));
         i += n;
     }
-    std::ofstream file(GoldenPath("rle"), std::ios::binary);
+    std::ofstream file(GoldenPath(name, "rle"), std::ios::binary);
     file << out;
     return static_cast<bool>(file);
 }
 
-bool Load(Picture& p) {
-    std::ifstream file(GoldenPath("rle"), std::ios::binary);
+bool Load(Picture& p, const char* name) {
+    std::ifstream file(GoldenPath(name, "rle"), std::ios::binary);
     const std::string in((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (in.size() < 14 || in.compare(0, 6, "ZCRLE1") != 0) return false;
     p.width = static_cast<int>(Get32(in, 6));
@@ -93,7 +97,7 @@ bool Load(Picture& p) {
 }
 
 // A look at the picture for the one who regenerates it.
-void SaveBmp(const Picture& p) {
+void SaveBmp(const Picture& p, const char* name) {
     const size_t stride = (static_cast<size_t>(p.width) * 3 + 3) & ~size_t{3};
     BITMAPFILEHEADER file{};
     BITMAPINFOHEADER info{};
@@ -105,7 +109,7 @@ void SaveBmp(const Picture& p) {
     info.biHeight = p.height;
     info.biPlanes = 1;
     info.biBitCount = 24;
-    std::ofstream out(GoldenPath("bmp"), std::ios::binary);
+    std::ofstream out(GoldenPath(name, "bmp"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&info), sizeof info);
     std::vector<char> row(stride, 0);
@@ -139,10 +143,13 @@ class DefaultChartGolden : public charttest::HostWindows {
     }
 
     // The default chart over the seeded data, drawn as ZcChDraw draws it for a host; with the values of
-    // its first category.
-    Picture Draw(std::vector<double>* firstCategory = nullptr) {
+    // its first category. A chart type of -1 keeps the chart's own.
+    Picture Draw(std::vector<double>* firstCategory = nullptr, int32_t chartType = -1) {
         ZcChHandle h = 0;
         EXPECT_EQ(ZcChNew(&h, MakeHost(kWidth, kHeight)), ZC_OK);
+        ZcChart* chart = nullptr;
+        EXPECT_EQ(ZcChLookupHandle(h, nullptr, &chart), ZC_OK);
+        if (chart && chartType >= 0) chart->SetChartType(chartType);
         std::srand(kSeed);
         EXPECT_EQ(ZcChRandomFill(h), ZC_OK);
         for (int32_t s = 1; firstCategory && s <= 4; ++s) {
@@ -177,31 +184,39 @@ class DefaultChartGolden : public charttest::HostWindows {
         for (size_t i = 0; i < bits.size(); i += 4) p.pixels.push_back({bits[i + 2], bits[i + 1], bits[i]});
         return p;
     }
+
+    // Regenerates the stored picture when asked; else compares within the tolerances.
+    void CompareWithStored(const Picture& drawn, const char* name) {
+        if (std::getenv("ZC_REGENERATE_GOLDEN")) {
+            ASSERT_TRUE(Save(drawn, name));
+            SaveBmp(drawn, name);
+            GTEST_SKIP() << "wrote " << GoldenPath(name, "rle");
+        }
+        Picture golden;
+        ASSERT_TRUE(Load(golden, name)) << GoldenPath(name, "rle");
+        ASSERT_EQ(golden.width, drawn.width);
+        ASSERT_EQ(golden.height, drawn.height);
+        size_t off = 0;
+        int firstX = -1, firstY = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb a = drawn.At(x, y), b = golden.At(x, y);
+                if (std::abs(a.r - b.r) <= kChannelTolerance && std::abs(a.g - b.g) <= kChannelTolerance &&
+                    std::abs(a.b - b.b) <= kChannelTolerance)
+                    continue;
+                if (off++ == 0) firstX = x, firstY = y;
+            }
+        EXPECT_LE(static_cast<double>(off), kOffPixelShare * kWidth * kHeight)
+            << off << " pixels differ, the first at " << firstX << "," << firstY;
+    }
 };
 
 TEST_F(DefaultChartGolden, MatchesTheStoredPicture) {
-    const Picture drawn = Draw();
-    if (std::getenv("ZC_REGENERATE_GOLDEN")) {
-        ASSERT_TRUE(Save(drawn));
-        SaveBmp(drawn);
-        GTEST_SKIP() << "wrote " << GoldenPath("rle");
-    }
-    Picture golden;
-    ASSERT_TRUE(Load(golden)) << GoldenPath("rle");
-    ASSERT_EQ(golden.width, drawn.width);
-    ASSERT_EQ(golden.height, drawn.height);
-    size_t off = 0;
-    int firstX = -1, firstY = -1;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const Rgb a = drawn.At(x, y), b = golden.At(x, y);
-            if (std::abs(a.r - b.r) <= kChannelTolerance && std::abs(a.g - b.g) <= kChannelTolerance &&
-                std::abs(a.b - b.b) <= kChannelTolerance)
-                continue;
-            if (off++ == 0) firstX = x, firstY = y;
-        }
-    EXPECT_LE(static_cast<double>(off), kOffPixelShare * kWidth * kHeight)
-        << off << " pixels differ, the first at " << firstX << "," << firstY;
+    CompareWithStored(Draw(), "default_bar_chart");
+}
+
+TEST_F(DefaultChartGolden, TheLineChartMatchesItsStoredPicture) {
+    CompareWithStored(Draw(nullptr, 3), "default_line_chart");
 }
 
 // Exact probes that hold whatever the text rendering: the category axis line, the value labels left of
