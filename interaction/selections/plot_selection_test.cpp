@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/objects/cursor.h"
 #include "interaction/mouse/chart_select_manager.h"
 #include "interaction/mouse/rotate_manager.h"
 #include "interaction/selections/testing/chart_mouse_fixture.h"
@@ -62,11 +63,15 @@ TEST_F(ChartMouse, AControlDragTurnsAndRaisesA3DPlot) {
         const ZcPoint at = Centre(*chart_->GetPlot());
         const int32_t dx = w / 4, dy = h / 3;
 
+        // Control held over the plot: the rotation cursor at once, without a move.
+        MoveTo(at);
         pl::testing::PressKey(VK_CONTROL);
+        pl::testing::PumpMessages();
+        ASSERT_NE(chart_->GetRotationCursor(), nullptr);
+        EXPECT_EQ(GetCursor(), chart_->GetRotationCursor()->GetHandle()) << c.what;
         Press(at);
         EXPECT_EQ(chart_->GetMouseManager(), ZcTheChRotateManager()) << c.what;
         ASSERT_NE(chart_->GetPressedSelection(), nullptr);
-        ASSERT_NE(chart_->GetRotationCursor(), nullptr);
         EXPECT_EQ(chart_->GetPressedSelection()->GetHandleCursor(), chart_->GetRotationCursor()) << c.what;
         MoveTo({at.x + dx / 2, at.y});
         MoveTo({at.x + dx, at.y + dy});

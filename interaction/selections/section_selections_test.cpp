@@ -32,6 +32,12 @@ TEST_F(ChartMouse, APressSelectsThePartUnderTheMouseAfterItsSelectEvent) {
         EXPECT_EQ(Log().events.front().words, (std::vector<int32_t>{MK_LBUTTON, 0})) << c.what;
     }
     // Escape clears the selection; a host that cancels the select event leaves nothing selected.
+    // Selections of one part compare equal; of two parts never.
+    ZcSelection* legend = chart_->GetLegend()->GetSelection();
+    ZcObject* copy = legend->Clone();
+    EXPECT_EQ(legend->IsEqual(copy), 1);
+    EXPECT_EQ(legend->IsEqual(chart_->GetFootnote()->GetSelection()), 0);
+    copy->Release();
     Key(VK_ESCAPE);
     EXPECT_EQ(SelectedPart(), -1);
     Log() = {};
@@ -67,6 +73,10 @@ TEST_F(ChartMouse, DraggingTheTitleStoresItsNewPlaceInTwips) {
 TEST_F(ChartMouse, DraggingTheLegendsCornerResizesItsTwipsRectangle) {
     const ZcRectF before = chart_->GetLegend()->GetStoredLocation().rect;
     const ZcRect screen = Screen(*chart_->GetLegend());
+    // Released where it was pressed: the rectangle and its place stay, nothing is announced.
+    Click(screen.p2);
+    EXPECT_EQ(chart_->GetLegend()->GetStoredLocation().type, ZcLocationRight);
+    EXPECT_EQ(Notices(), 0);
     Press(screen.p2);  // the bottom-right handle
     MoveTo({screen.p2.x + 5, screen.p2.y + 5});
     MoveTo({screen.p2.x + 10, screen.p2.y + 6});
