@@ -91,16 +91,8 @@ void ZcDataElement::LabelWalk(ZcDisplayDriver& driver, int32_t pass, const ZcRec
 
 int32_t ZcDataElement::BeginDraw(ZcDisplayDriver& driver, ZcMethodPlot& plot) {
     clipped_ = 0;
-    if (plot.Is3D()) return 0;
-    const ZcMethodAxis* x = plot.GetAxis(0);
-    const ZcMethodAxis* y = plot.GetAxis(1);
-    if (!x || !y) return 0;  // nothing to clip to
-    // Horizontal bar charts exchange the roles of the two axes.
-    const bool upright = y->direction == 1;
-    const ZcMethodAxis* across = upright ? x : y;
-    const ZcMethodAxis* up = upright ? y : x;
-    ZcRectF r({across->offset, up->offset}, {across->GetEnd(), up->GetEnd()});
-    r.Normalize();
+    ZcRectF r;
+    if (!plot.GetFlatArea(r)) return 0;  // 3D, or nothing to clip to
     const int32_t status = driver.PushClipRect(r);
     clipped_ = status == 0 ? -1 : 0;
     return status;

@@ -5,6 +5,8 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/legend_grid.h"
+#include "model/chart/plot_method_views.h"
+#include "model/parts/chart_item_selection.h"
 #include "model/series/series.h"
 #include "zcchart/zc_status.h"
 
@@ -16,6 +18,7 @@ namespace {
 constexpr int32_t kRedraw = 8;
 constexpr int32_t kRelayout = 41;
 constexpr int32_t kQuiet = 64;
+constexpr int32_t kPickLegendText = 1543;
 
 ZcLegendGrid GridOf(const ZcChartLegend& legend) {
     ZcLegendGrid grid;
@@ -66,14 +69,25 @@ void ZcChartLegendPainter::CountEntries(ZcRenderDriverBase&, ZcChart& chart, ZcC
     legend.entryCount = ListedBefore(chart.Series(), chart.Series().GetSize());
 }
 
-// The series draw and measure their own entries through their chart methods; a series that cannot
-// (no method yet) has nothing to show.
-void ZcChartLegendPainter::DrawKey(ZcRenderDriverBase&, ZcChart&, ZcChartLegend&, uint32_t, const ZcRectF&,
-                                   const ZcRectF&) {}
+// Each series measures and draws its own entry through its chart method, in the legend's font.
+void ZcChartLegendPainter::DrawKey(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
+                                   uint32_t entry, const ZcRectF& key, const ZcRectF& text) {
+    ZcSeries* series = GetEntrySeries(chart, entry);
+    if (!series) return;
+    ZcSeriesView view;
+    view.Fill(*series);
+    ZcPickTag textTag(legend.GetSelection(), kPickLegendText);
+    series->DrawLegendSymbol(driver, view, key, text, legend.Font(), chart.textLengthType,
+                             textTag.selection ? &textTag : nullptr);
+}
 
-int32_t ZcChartLegendPainter::MeasureEntry(ZcRenderDriverBase&, ZcChart& chart, ZcChartLegend&,
-                                           uint32_t entry, ZcPointF&, ZcPointF&) {
-    return ZC_E_STATE;
+int32_t ZcChartLegendPainter::MeasureEntry(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
+                                           uint32_t entry, ZcPointF& key, ZcPointF& text) {
+    ZcSeries* series = GetEntrySeries(chart, entry);
+    if (!series) return ZC_E_STATE;
+    ZcSeriesView view;
+    view.Fill(*series);
+    return series->MeasureLegendEntry(driver, view, legend.Font(), chart.textLengthType, key, text);
 }
 
 int32_t ZcChartLegendPainter::MapChangeCode(const ZcObject* sender, int32_t code) const {

@@ -143,6 +143,7 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
         ZcSeriesView* view = views->ViewOf(*s);
         if (m && view)
             m->BuildElements(driver, views->plot, views->chart, *view, ZcPlotMethodViews::AbsoluteFlag(*s));
+        painter_->BuildSeriesLabels(*this, chart, *s, *source);
     }
 }
 

@@ -156,6 +156,46 @@ const ZcPen& ZcSeriesView::GetStatLinePen(int32_t flag) {
     return series ? series->GetStatLinePen(flag) : statPen;
 }
 
+int32_t ZcSeriesView::GetPointLabelLocation(int32_t n) const {
+    return series ? series->GetPointLabelLocation(n) : 0;
+}
+
+// A label stands off its anchor by its block's inner spacing.
+int32_t ZcSeriesView::GetPointLabelDistance(int32_t n) const {
+    return series ? series->GetPointLabel(n).GetMargin() : 0;
+}
+
+int32_t ZcSeriesView::GetPointLabelFlags(int32_t n) const {
+    return series ? series->GetPointLabelFlags(n) : 0;
+}
+
+ZcPoint ZcSeriesView::GetPointLabelOffset(int32_t n) const {
+    return series ? series->GetPointLabelOffset(n) : ZcPoint();
+}
+
+ZcPointF ZcSeriesView::MeasurePointLabel(ZcGraphicsDriver& driver, int32_t n) {
+    if (!series) return {};
+    ZcSeriesLabel& label = series->GetPointLabel(n);
+    label.Measure(driver);
+    const ZcPoint extent = label.GetExtent();
+    return {static_cast<float>(extent.x), static_cast<float>(extent.y)};
+}
+
+void ZcSeriesView::DrawPointLabel(ZcGraphicsDriver& driver, int32_t n, int32_t flags, const ZcPoint& topLeft,
+                                  const ZcPoint& offset, const ZcPoint& anchor, const ZcRectF& plotRect) {
+    auto* display = dynamic_cast<ZcDisplayDriver*>(&driver);
+    if (!series || !display) return;
+    // A flat plot keeps its labels inside the area its axes span, in the labels' own coordinates; the
+    // section's rectangle lies in the chart's.
+    ZcRectF area = plotRect;
+    if (plot) plot->GetFlatArea(area);
+    series->GetPointLabel(n).DrawWithLeader(*display, flags, topLeft, offset, anchor, ZcRect(area));
+}
+
+ZcTextBlock* ZcSeriesView::GetLegendText() {
+    return series ? &series->LegendText() : nullptr;
+}
+
 void ZcSeriesView::Fill(ZcSeries& from) {
     series = &from;
     method = from.GetMethod();
@@ -233,6 +273,7 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
         auto* view = new (std::nothrow) ZcSeriesView;
         if (!view) continue;
         view->Fill(*s);
+        view->plot = &plot;
         if (s->stack) {
             ZcMethodStack& stack = stacks_[s->stack];
             if (s->stack->IsKindOf(&ZcSeriesStack::ClassInfo))

@@ -56,10 +56,19 @@ class ZcSeriesView : public ZcMethodSeries {
     const ZcPointAttributes& GetPointMarker(int32_t n) const override;
     int32_t GetPointMarkersAndLines(int32_t n) const override;
     const ZcPen& GetStatLinePen(int32_t flag) override;
+    int32_t GetPointLabelLocation(int32_t n) const override;
+    int32_t GetPointLabelDistance(int32_t n) const override;
+    int32_t GetPointLabelFlags(int32_t n) const override;
+    ZcPoint GetPointLabelOffset(int32_t n) const override;
+    ZcPointF MeasurePointLabel(ZcGraphicsDriver& driver, int32_t n) override;
+    void DrawPointLabel(ZcGraphicsDriver& driver, int32_t n, int32_t flags, const ZcPoint& topLeft,
+                        const ZcPoint& offset, const ZcPoint& anchor, const ZcRectF& plotRect) override;
+    ZcTextBlock* GetLegendText() override;
 
     void Fill(ZcSeries& from);
 
     ZcSeries* series = nullptr;
+    const ZcMethodPlot* plot = nullptr;  // the plot drawn in, when the series is drawn
 };
 
 class ZcPlotView : public ZcMethodPlot {

@@ -14,6 +14,7 @@ class ZcChartDataSource;
 class ZcChartPlot;
 class ZcDisplayDriver;
 class ZcRenderDriverBase;
+class ZcSeries;
 
 class ZcPlotPainter : public ZcObject {
   public:
@@ -37,6 +38,11 @@ class ZcPlotPainter : public ZcObject {
                               ZcChart& chart) = 0;
     virtual int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                                  ZcChart& chart) = 0;
+    // The point-label texts of one series once its elements are built; 0.
+    virtual int32_t BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart, ZcSeries& series,
+                                      ZcChartDataSource& source) {
+        return 0;
+    }
     virtual void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) = 0;
     virtual void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) = 0;
     // The trial view of a drag rotation (kept as the last one), and the last one drawn again, in the

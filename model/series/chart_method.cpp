@@ -60,12 +60,12 @@ int32_t ZcChartMethod::DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries&
 }
 
 int32_t ZcChartMethod::FormatPointLabel(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                                        int32_t point, const ZcTextFormat& format, double value, int32_t,
-                                        ZcString& out) {
+                                        int32_t point, const ZcTextFormat& format, double value,
+                                        ZcFormatColor* colour, ZcString& out) {
     std::string text;
     if (valuesPerPoint == 1) {
         ZcDouble holder(value);
-        format.Format(&holder, text, nullptr, nullptr, nullptr);
+        format.Format(&holder, text, colour, nullptr, nullptr);
         out.Assign(text.c_str());
         return ZC_OK;
     }
@@ -77,7 +77,7 @@ int32_t ZcChartMethod::FormatPointLabel(ZcMethodPlot& plot, ZcMethodSeries& seri
         if (axis) axis->MapValue(data, point, series.firstColumn + i, scaled, &raw);
         ZcDouble holder(raw);
         text.clear();
-        format.Format(&holder, text, nullptr, nullptr, nullptr);
+        format.Format(&holder, text, colour, nullptr, nullptr);
         out.Append(text.c_str());
     }
     out.Append(')');

@@ -21,6 +21,7 @@ class ZcMethodPlot;
 class ZcMethodSeries;
 class ZcString;
 class ZcTextFormat;
+struct ZcFormatColor;
 
 // The series type codes the factory knows; any other code gets the plain method.
 enum ZcSeriesTypeCode : int32_t {
@@ -102,10 +103,10 @@ class ZcChartMethod : public ZcObject {
     virtual int32_t ExcludesSeries() const { return kZcFalse; }               // 26
     virtual int32_t CanStack() const { return kZcFalse; }                     // 27
     // The value text: the value alone for one value per point, else "(v1<sep>v2...)" of the raw values
-    // of the point's columns.
+    // of the point's columns. A coloured section of the format sets `colour` (when given).
     virtual int32_t FormatPointLabel(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                                     int32_t point, const ZcTextFormat& format, double value, int32_t flag,
-                                     ZcString& out);  // 28
+                                     int32_t point, const ZcTextFormat& format, double value,
+                                     ZcFormatColor* colour, ZcString& out);  // 28
     virtual void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
                                ZcMethodSeries& series, int32_t absolute) {}  // 29
     // The legend text measured; the symbol a square of the text's height.

@@ -83,7 +83,7 @@ struct LabelFixture : testing::Test {
 
     std::string Text(ZcChartMethod& m, int32_t point, double value) {
         ZcString out;
-        EXPECT_EQ(m.FormatPointLabel(plot, series, data, point, format, value, 0, out), 0);
+        EXPECT_EQ(m.FormatPointLabel(plot, series, data, point, format, value, nullptr, out), 0);
         return out.CStr();
     }
 

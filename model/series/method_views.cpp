@@ -69,6 +69,19 @@ float ZcMethodPlot::GetPointDepth(ZcDisplayDriver& driver, const ZcPoint3D& p) c
     return view ? view->DistanceTo(p) : 0.0f;
 }
 
+int32_t ZcMethodPlot::GetFlatArea(ZcRectF& area) const {
+    const ZcMethodAxis* x = GetAxis(0);
+    const ZcMethodAxis* y = GetAxis(1);
+    if (Is3D() || !x || !y) return 0;
+    // Horizontal bar charts exchange the roles of the two axes.
+    const bool upright = y->direction == 1;
+    const ZcMethodAxis* across = upright ? x : y;
+    const ZcMethodAxis* up = upright ? y : x;
+    area = ZcRectF({across->offset, up->offset}, {across->GetEnd(), up->GetEnd()});
+    area.Normalize();
+    return -1;
+}
+
 ZcMethodAxis* ZcMethodPlot::GetValueAxis(const ZcMethodSeries& series) const {
     if (series.secondaryAxis && series.method && series.method->SupportsSecondaryAxis() && axes[2])
         return axes[2];

@@ -201,6 +201,8 @@ class ZcMethodPlot {
     virtual void DrawPlotArea(ZcDisplayDriver& driver, ZcMethodChart& chart) {}
 
     ZcMethodAxis* GetAxis(int32_t id) const { return id >= 0 && id < 4 ? axes[id] : nullptr; }
+    // -1 with the rectangle the X and Y axes span, in plot coordinates, for a flat plot; else 0.
+    int32_t GetFlatArea(ZcRectF& area) const;
     // The secondary Y axis when the series is on it and its method places it there, else the Y axis.
     ZcMethodAxis* GetValueAxis(const ZcMethodSeries& series) const;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/format/text_format.h"
 #include "framework/objects/array.h"
@@ -13,6 +14,7 @@
 #include "graphics/decorations/point_attributes.h"
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/point_list.h"
+#include "graphics/geometry/rect.h"
 #include "graphics/text/text_block.h"
 #include "model/series/chart_type_entry.h"
 #include "model/series/series_label.h"
@@ -21,6 +23,9 @@
 class ZcChartDataSource;
 class ZcChartItemSelection;
 class ZcChartMethod;
+class ZcDisplayDriver;
+class ZcMethodSeries;
+class ZcPickTagRecord;
 class ZcPicture;
 class ZcSeriesPoint;
 class ZcSeriesPointElement;
@@ -37,6 +42,17 @@ enum ZcSeriesChange : int32_t {
     ZcSeriesChangePosition = 5,
     ZcSeriesChangeSmoothing = 6,
     ZcSeriesChangePointLabels = 7,
+};
+
+class ZcMethodData;
+class ZcMethodPlot;
+
+// What the chart method needs to write the value part of a point label.
+struct ZcPointLabelValue {
+    ZcMethodPlot* plot = nullptr;
+    ZcMethodSeries* series = nullptr;  // the series as the method reads it
+    const ZcMethodData* data = nullptr;
+    double value = 0.0;
 };
 
 class ZcSeries : public ZcObject {
@@ -160,8 +176,12 @@ class ZcSeries : public ZcObject {
     // Appends the label outlines of point n (every point for n < 0) whose label location is not 0.
     void AddPointLabelOutlines(int32_t n, ZcPointFList& path);
     // Rebuilds the label text of point n from the content bits unless the text is the point's own.
-    // `valueText` is the value as the chart method formats it (none: an empty value part).
+    // `valueText` is the value part as given (none: an empty value part).
     int32_t BuildPointLabelText(const ZcChartDataSource* source, int32_t n, const ZcString* valueText,
+                                double percentage, int32_t textLengthType);
+    // The same with the value part made by the chart method from `value`; a coloured format section of
+    // the value or the percent colours the text.
+    int32_t BuildPointLabelText(const ZcChartDataSource* source, const ZcPointLabelValue& value, int32_t n,
                                 double percentage, int32_t textLengthType);
 
     ZcWindow* GetChart() const { return chart_; }
@@ -179,6 +199,17 @@ class ZcSeries : public ZcObject {
     // The pen of one statistic line (flag 1, 2, 4, 8 or 16), shared by the five: an automatic colour is
     // fixed to the series colour at its first use, a negative width becomes the line pen's (at most 30).
     const ZcPen& GetStatLinePen(int32_t flag);
+
+    // The legend entry through the chart method, `view` being this series as the method reads it: the
+    // legend text takes the legend's font, no inner spacing and the chart's text-length type; the key's
+    // size and the text's extent. 1104 without a method.
+    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& view, const ZcFont& font,
+                               int32_t textLengthType, ZcPointF& symbol, ZcPointF& text);
+    // The key drawn by the method (tagged as this series), then a copy of the legend text without its
+    // backdrop in the text rectangle, tagged with `textTag` when given. Nothing without a method.
+    void DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& view, const ZcRectF& key,
+                          const ZcRectF& text, const ZcFont& font, int32_t textLengthType,
+                          ZcPickTagRecord* textTag);
 
     // The series colour is the line pen's.
     const ZcColor& GetColor() const { return linePen.color; }
@@ -221,6 +252,10 @@ class ZcSeries : public ZcObject {
     ZcObject* stack = nullptr;  // the stack group's running totals, shared
 
   private:
+    // Writes the value part of a label; the colour comes in as the font's and may be changed.
+    using ValueMaker = std::function<int32_t(ZcString& out, ZcFormatColor& colour)>;
+    int32_t BuildLabelText(const ZcChartDataSource* source, int32_t n, double percentage,
+                           int32_t textLengthType, const ValueMaker& makeValue);
     // Every automatic colour (fourth byte non-zero) takes the series colour's red, green and blue.
     void FollowSeriesColor();
     int32_t SetNameTexts(ZcString& composite);

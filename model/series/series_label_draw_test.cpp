@@ -56,4 +56,28 @@ TEST(SeriesLabelDraw, PushedInsideTheBoundsWithTheLeaderFromTheUnshiftedRectangl
     EXPECT_FLOAT_EQ(poly->pen.width, 20.0f);
 }
 
+// Device y runs down, as on a window: twips (x, y) land at (x, 1000 - y).
+class FlippedRecorder : public OffsetRecorder {
+  public:
+    ZcPoint ToDevicePoint(const ZcPoint& p) override { return {p.x, 1000 - p.y}; }
+};
+
+TEST(SeriesLabelDraw, ALabelInsideBoundsTurnedOverByTheDeviceStaysPut) {
+    FlippedRecorder driver;
+    ZcString text("Hi");
+    ZcSeriesLabel label;
+    label.SetText(&text);
+    label.Rect() = ZcRect({0, 0}, {200, 100});
+    ASSERT_EQ(label.DrawWithLeader(driver, ZcLabelLineNone, {400, 400}, {0, 0}, {500, 300},
+                                   ZcRect({0, 0}, {1000, 1000})),
+              ZC_OK);
+    EXPECT_FLOAT_EQ(label.shift.x, 0);
+    EXPECT_FLOAT_EQ(label.shift.y, 0);
+    // Over the top bound by 50 twips: pushed 50 down, which is +50 on the device.
+    const int32_t top = 1000 + 50 - label.GetExtent().y;
+    label.DrawWithLeader(driver, ZcLabelLineNone, {400, top}, {0, 0}, {500, 300},
+                         ZcRect({0, 0}, {1000, 1000}));
+    EXPECT_FLOAT_EQ(label.shift.y, 50);
+}
+
 }  // namespace

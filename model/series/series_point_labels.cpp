@@ -6,6 +6,7 @@
 #include "model/data/chart_data_source.h"
 #include "model/labels/point_label_text.h"
 #include "model/labels/series_point_label.h"
+#include "model/series/chart_method.h"
 #include "model/series/series.h"
 #include "model/series/series_point.h"
 #include "support/error.h"
@@ -307,17 +308,40 @@ void ZcSeries::AddPointLabelOutlines(int32_t n, ZcPointFList& path) {
 
 int32_t ZcSeries::BuildPointLabelText(const ZcChartDataSource* source, int32_t n, const ZcString* valueText,
                                       double percentage, int32_t textLengthType) {
+    return BuildLabelText(source, n, percentage, textLengthType, [&](ZcString& out, ZcFormatColor&) {
+        if (valueText) out.Assign(valueText->CStr());
+        return ZC_OK;
+    });
+}
+
+int32_t ZcSeries::BuildPointLabelText(const ZcChartDataSource* source, const ZcPointLabelValue& value,
+                                      int32_t n, double percentage, int32_t textLengthType) {
+    return BuildLabelText(source, n, percentage, textLengthType, [&](ZcString& out, ZcFormatColor& colour) {
+        if (!method_ || !value.plot || !value.series || !value.data) return ZC_OK;
+        return method_->FormatPointLabel(*value.plot, *value.series, *value.data, n,
+                                         GetPointLabelValueFormat(n), value.value, &colour, out);
+    });
+}
+
+int32_t ZcSeries::BuildLabelText(const ZcChartDataSource* source, int32_t n, double percentage,
+                                 int32_t textLengthType, const ValueMaker& makeValue) {
     if (GetPointLabelLocation(n) == 0) return ZC_OK;
     ZcSeriesPoint* record = nullptr;
     if (const int32_t status = GetOrCreatePoint(n, &record); status != ZC_OK) return status;
     ZcSeriesLabel& block = record->LabelBlock();
-    ZcColor colour = block.Font().GetColor();
+    const ZcColor& font = block.Font().GetColor();
+    // A coloured format section (a red one for negatives, say) colours the label.
+    ZcFormatColor colour{font.red, font.green, font.blue, font.fourth};
     int32_t customText = 0, contents = 0;
     GetPointLabelOptions(n, customText, contents);
     if (customText) return ZC_OK;
 
-    StringRef seriesName, pointName, percentText, text;
+    StringRef seriesName, pointName, valueText, percentText, text;
     int32_t status = ZC_OK;
+    const auto make = [&status](StringRef& ref) {
+        if (status == ZC_OK && !(ref.s = new (std::nothrow) ZcString)) status = ZcError(ZC_E_NOMEMORY);
+        return status == ZC_OK;
+    };
     if (contents & ZcLabelSeriesName) {
         seriesName.s = GetSeriesName();
         if (!seriesName.s) status = ZcError(ZC_E_NOMEMORY);
@@ -326,29 +350,19 @@ int32_t ZcSeries::BuildPointLabelText(const ZcChartDataSource* source, int32_t n
         pointName.s = GetPointName(*source, n);
         if (!pointName.s) status = ZcError(ZC_E_NOMEMORY);
     }
-    if ((contents & ZcLabelPercent) && status == ZC_OK) {
-        percentText.s = new (std::nothrow) ZcString;
-        if (!percentText.s) {
-            status = ZcError(ZC_E_NOMEMORY);
-        } else {
-            const ZcDouble value(percentage);
-            ZcFormatColor formatColour{colour.red, colour.green, colour.blue, colour.fourth};
-            GetPointLabelPercentFormat(n).Format(&value, percentText.s, &formatColour, nullptr, nullptr);
-            colour = ZcColor(formatColour.red, formatColour.green, formatColour.blue, formatColour.flags);
-        }
+    // Without a data source the value part stays empty.
+    if ((contents & ZcLabelValue) && source && make(valueText)) status = makeValue(*valueText.s, colour);
+    if ((contents & ZcLabelPercent) && make(percentText)) {
+        const ZcDouble value(percentage);
+        GetPointLabelPercentFormat(n).Format(&value, percentText.s, &colour, nullptr, nullptr);
     }
-    if (status == ZC_OK) {
-        text.s = new (std::nothrow) ZcString;
-        if (!text.s) status = ZcError(ZC_E_NOMEMORY);
-    }
-    if (status == ZC_OK) {
-        status = ZcBuildPointLabelText(
-            contents, {seriesName.s, pointName.s, source ? valueText : nullptr, percentText.s}, *text.s);
-    }
+    if (make(text))
+        status =
+            ZcBuildPointLabelText(contents, {seriesName.s, pointName.s, valueText.s, percentText.s}, *text.s);
     block.Invalidate();
     block.SetTextLength(textLengthType);
     block.NotifyDependents(0, 0);
-    block.textColour = colour;
+    block.textColour = ZcColor(colour.red, colour.green, colour.blue, colour.flags);
     block.SetText(status == ZC_OK ? text.s : nullptr);
     return status;
 }

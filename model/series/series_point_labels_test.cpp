@@ -3,11 +3,13 @@
 #include <string>
 
 #include "framework/data/data_grid.h"
+#include "framework/format/testing/format_tables.h"
 #include "framework/objects/string.h"
 #include "graphics/geometry/testing/store_and_load.h"
 #include "model/data/chart_data_source.h"
 #include "model/labels/point_label_text.h"
 #include "model/labels/series_point_label.h"
+#include "model/series/method_views.h"
 #include "model/series/series.h"
 #include "model/series/series_point.h"
 #include "zcchart/zc_status.h"
@@ -85,6 +87,52 @@ TEST_F(PointLabels, ACustomTextIsKeptUntilItsFlagIsCleared) {
     EXPECT_EQ(series_->SetPointLabel(-1, own), ZC_E_STATE);
     own->Release();
     EXPECT_EQ(series_->SetPointLabelOffset(-1, 1, 1), ZC_E_STATE);
+}
+
+// The chart method writes the value; a coloured section of the value or the percent format colours the
+// label, and a plain one leaves the font's colour.
+TEST_F(PointLabels, TheMethodWritesTheValueAndAColouredSectionColoursTheText) {
+    ZcLoadFormatTablesForTest();  // the colour names
+    struct AnyEntry : ZcChartTypeEntry {
+        AnyEntry() : ZcChartTypeEntry(1) {}
+    } entry;
+    series_->UpdateMethod(1);  // the plain method
+    ASSERT_NE(series_->GetMethod(), nullptr);
+    ZcMethodPlot plot;
+    ZcMethodSeries view;
+    ZcMethodData data;
+    struct Case {
+        const char* valueCode;
+        const char* percentCode;
+        double value;
+        const char* text;
+        uint8_t red, blue, fourth;
+    };
+    const Case cases[] = {
+        {"0.0;[Red](0.0)", "0%", -2.5, "(2.5)\r\n25%", 255, 0, 0},
+        {"0.0;[Red](0.0)", "0%", 2.5, "2.5\r\n25%", 0, 0, 0},
+        {"0.0", "[Blue]0%", 2.5, "2.5\r\n25%", 0, 255, 0},
+    };
+    ASSERT_EQ(series_->SetPointLabelOptions(-1, 0, ZcLabelValue | ZcLabelPercent), ZC_OK);
+    for (const Case& c : cases) {
+        ZcTextFormat value, percent;
+        int32_t position = 0;
+        auto* valueCode = new ZcString(c.valueCode);
+        auto* percentCode = new ZcString(c.percentCode);
+        ASSERT_EQ(value.SetFormat(valueCode, &position), ZC_OK);
+        position = 0;
+        ASSERT_EQ(percent.SetFormat(percentCode, &position), ZC_OK);
+        valueCode->Release();
+        percentCode->Release();
+        ASSERT_EQ(series_->SetPointLabelValueFormat(-1, value), ZC_OK);
+        ASSERT_EQ(series_->SetPointLabelPercentFormat(-1, percent), ZC_OK);
+        ASSERT_EQ(series_->BuildPointLabelText(source_, {&plot, &view, &data, c.value}, 4, 0.25, 0), ZC_OK);
+        EXPECT_EQ(Text(series_->GetPointLabelText(4)), c.text) << c.valueCode;
+        const ZcColor& colour = series_->GetPointLabel(4).textColour;
+        EXPECT_EQ(colour.red, c.red) << c.valueCode << " " << c.percentCode;
+        EXPECT_EQ(colour.blue, c.blue) << c.valueCode << " " << c.percentCode;
+        EXPECT_EQ(colour.fourth, c.fourth) << c.valueCode << " " << c.percentCode;
+    }
 }
 
 TEST_F(PointLabels, ADefaultFontChangeReachesOnlyThePointsWithoutTheirOwnLabel) {

@@ -9,6 +9,8 @@
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
+#include "model/chart/chart_legend_painter.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/plot_method_views.h"
 #include "model/data/chart_data_source.h"
@@ -31,6 +33,10 @@ constexpr int32_t kPercentScale = 2;
 }  // namespace
 
 ZcChartPlotPainter::~ZcChartPlotPainter() = default;
+
+ZcObject* ZcChartPlotPainter::CreateLegendPainter(ZcChartPlot&) {
+    return new (std::nothrow) ZcChartLegendPainter;
+}
 
 ZcAxisEdge* ZcChartPlotPainter::CreateAxisEdge(int32_t, const ZcAxisEdgeBoxes& boxes) {
     return new (std::nothrow) ZcAxisEdge(boxes);
@@ -117,8 +123,11 @@ int32_t ZcChartPlotPainter::Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPain
             if (axis->GetScaleType() == kPercentScale) axis->NotifyDependents(ZcAxisChangeScale, 0);
         }
     }
-    // The legend takes its painter once it draws through one; until then the new one is let go.
+    // A painter that cannot be made leaves the legend its previous one.
     ZcObject* legendPainter = CreateLegendPainter(plot);
+    ZcChartLegend* legend = chart.GetLegend();
+    if (legendPainter && legend && legendPainter->IsKindOf(&ZcChartLegendPainter::ClassInfo))
+        legend->SetPainter(static_cast<ZcChartLegendPainter*>(legendPainter));
     ZcReleaseAndNull(legendPainter);
     return status;
 }
@@ -200,6 +209,26 @@ void ZcChartPlotPainter::GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcCha
         if (d.dataSeries(*e, index) != &series) continue;
         if (point < 0 || index < 0 || index == point) d.getHandlePoints(*e, driver, point, out);
     }
+}
+
+int32_t ZcChartPlotPainter::BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart, ZcSeries& series,
+                                              ZcChartDataSource& source) {
+    const ZcAxis* axis = plot.GetAxis(series.UsesSecondaryAxis() ? ZcAxisY2 : ZcAxisY);
+    if (!axis) return ZC_OK;
+    // The method writes the value part through the plot's views of the model.
+    ZcPlotMethodViews* views = plot.GetMethodViews();
+    ZcSeriesView* view = views ? views->ViewOf(series) : nullptr;
+    ZcPointLabelValue value;
+    if (view) value = {&views->plot, view, &views->data, 0.0};
+    const int32_t points = source.GetPointCount();
+    for (int32_t i = 0; i < points; ++i) {
+        if (series.GetPointLabelLocation(i) == 0) continue;
+        double scale = 0.0, raw = 0.0;
+        axis->MapValue(&source, i, series.GetNumber(), scale, &raw);
+        value.value = raw;
+        series.BuildPointLabelText(&source, value, i, PointLabelScale(*axis, scale), chart.textLengthType);
+    }
+    return ZC_OK;
 }
 
 double ZcChartPlotPainter::PointLabelScale(const ZcAxis& axis, double scaleValue) {

@@ -37,7 +37,8 @@ class ZcChartPlotPainter : public ZcPlotPainter {
 
     // Slots after ZcObject's, with the base behaviour.
     virtual ZcAxisEdge* CreateAxisEdge(int32_t projection, const ZcAxisEdgeBoxes& boxes);
-    virtual ZcObject* CreateLegendPainter(ZcChartPlot& plot) { return nullptr; }
+    // A new series legend painter (one owner), or none.
+    virtual ZcObject* CreateLegendPainter(ZcChartPlot& plot);
     virtual ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) { return nullptr; }
     virtual ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) { return nullptr; }
     virtual ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot& plot) { return nullptr; }
@@ -88,6 +89,11 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     // is below 0).
     virtual void GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
                                        int32_t point, ZcPointFList& out);
+
+    // Each point's label text from its value read through the series' value axis, with the value's
+    // share of the larger scale end as its percent figure.
+    int32_t BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart, ZcSeries& series,
+                              ZcChartDataSource& source) override;
 
     // The percent figure of a point label: the scale value over the larger end of the value axis, unless
     // the axis is a percent axis or that end is 0.

@@ -1,0 +1,208 @@
+// Pictures of a chart checked on their pixels: the default chart's legend in a bitmap and through a
+// metafile, and point labels built from the values and drawn above their bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "api/instances/chart_dll.h"
+#include "api/instances/handle_table.h"
+#include "framework/objects/string.h"
+#include "graphics/drivers/gdi_resources.h"
+#include "model/axis/axis.h"
+#include "model/axis/axis_painter.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_plot.h"
+#include "model/chart/testing/host_window.h"
+#include "model/labels/point_label_text.h"
+#include "model/scale/scale_interval.h"
+#include "model/series/series.h"
+#include "platform/gdi/test_canvas.h"
+#include "zcchart/zcchart.h"
+#include "zcwin/metafile.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kSeries = 4;
+
+// A white bitmap the size of the chart.
+class Canvas : public pl::gdi::testing::TestCanvas {
+  public:
+    Canvas() : TestCanvas(kWidth, kHeight) {}
+};
+
+struct Blob {
+    int left = kWidth, right = -1, top = kHeight, bottom = -1;
+    bool Found() const { return right >= 0; }
+};
+
+// The pixels of one colour in columns from `from` on.
+Blob Find(HDC dc, COLORREF colour, int from) {
+    Blob b;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = from; x < kWidth; ++x) {
+            if (GetPixel(dc, x, y) != colour) continue;
+            b = {std::min(b.left, x), std::max(b.right, x), std::min(b.top, y), std::max(b.bottom, y)};
+        }
+    return b;
+}
+
+// Text pixels (dark ones) in the rectangle, edges included.
+int DarkPixels(HDC dc, int left, int top, int right, int bottom) {
+    int dark = 0;
+    for (int y = std::max(0, top); y <= std::min(bottom, kHeight - 1); ++y)
+        for (int x = std::max(0, left); x <= std::min(right, kWidth - 1); ++x) {
+            const COLORREF p = GetPixel(dc, x, y);
+            if (GetRValue(p) + GetGValue(p) + GetBValue(p) < 200) ++dark;
+        }
+    return dark;
+}
+
+COLORREF SeriesColour(int n) {
+    ZcColor c;
+    ZcSeries::GetDefaultColor(n, c);
+    return RGB(c.red, c.green, c.blue);
+}
+
+// The four keys stand in one column at the right edge, top to bottom in series order, each a square in
+// its series' colour, each followed by its dark legend text.
+void ExpectLegend(HDC dc) {
+    // The keys are the rightmost pixels of the series colours; no bar reaches that far.
+    int keyRight = -1;
+    for (int n = 0; n < kSeries; ++n) keyRight = std::max(keyRight, Find(dc, SeriesColour(n), 0).right);
+    const int from = keyRight - 30;
+    std::vector<Blob> keys;
+    for (int n = 0; n < kSeries; ++n) {
+        keys.push_back(Find(dc, SeriesColour(n), from));
+        ASSERT_TRUE(keys.back().Found()) << "no key of series " << n;
+    }
+    for (int n = 0; n < kSeries; ++n) {
+        const Blob& k = keys[static_cast<size_t>(n)];
+        const int w = k.right - k.left + 1, h = k.bottom - k.top + 1;
+        EXPECT_GE(w, 5) << n;
+        EXPECT_LE(std::abs(w - h), 1) << "key " << n << " is " << w << " x " << h;
+        EXPECT_EQ(k.left, keys[0].left) << n;
+        if (n > 0) {
+            EXPECT_GT(k.top, keys[static_cast<size_t>(n - 1)].bottom) << n;
+        }
+        // The series name beside the key, within its row.
+        EXPECT_GT(DarkPixels(dc, k.right + 1, k.top, kWidth, k.bottom), 10) << "no text beside key " << n;
+    }
+    // Centred in the height: the keys' middle lies near the picture's.
+    const int middle = (keys.front().top + keys.back().bottom) / 2;
+    EXPECT_NEAR(middle, kHeight / 2, kHeight / 8);
+}
+
+class ChartPicture : public charttest::HostWindows {
+  protected:
+    static void SetUpTestSuite() { ZcMakePatternBitmaps(); }
+    void SetUp() override {
+        HostWindows::SetUp();
+        ZcChHandleTable().RemoveAll();
+        ASSERT_EQ(ZcChNew(&h_, MakeHost(kWidth, kHeight)), ZC_OK);
+        ZcChLookupHandle(h_, nullptr, &chart_);
+        ASSERT_NE(chart_, nullptr);
+    }
+    void TearDown() override {
+        ZcChHandleTable().RemoveAll();
+        HostWindows::TearDown();
+    }
+    // Visible where the defaults put it: right, centred.
+    void ShowLegend() { ASSERT_EQ(ZcChSetLegendLocation(h_, 1, 4, nullptr), ZC_OK); }
+    static void SetFormat(ZcTextFormat& format, const char* code) {
+        auto* text = new ZcString(code);
+        int32_t position = 0;
+        ASSERT_EQ(format.SetFormat(text, &position), ZC_OK);
+        text->Release();
+    }
+
+    ZcChHandle h_ = 0;
+    ZcChart* chart_ = nullptr;
+    const RECT rect_{0, 0, kWidth, kHeight};
+};
+
+TEST_F(ChartPicture, DefaultChartShowsItsFourEntriesInABitmap) {
+    Canvas canvas;
+    ShowLegend();
+    ASSERT_EQ(ZcChDraw(h_, canvas.dc(), 0, &rect_, 0, 0), ZC_OK);
+    ExpectLegend(canvas.dc());
+}
+
+TEST_F(ChartPicture, DefaultChartShowsItsFourEntriesThroughAMetafile) {
+    ShowLegend();
+    HMETAFILE mf = nullptr;
+    int32_t width = 0, height = 0;
+    ASSERT_EQ(ZcChGetMetaFile(h_, 0, &mf, &width, &height), ZC_OK);
+    ASSERT_NE(mf, nullptr);
+    Canvas canvas;
+    // The picture sets its own window; the viewport is the bitmap.
+    SetMapMode(canvas.dc(), MM_ANISOTROPIC);
+    SetViewportExtEx(canvas.dc(), kWidth, kHeight, nullptr);
+    EXPECT_TRUE(PlayMetaFile(canvas.dc(), mf));
+    SetMapMode(canvas.dc(), MM_TEXT);
+    ExpectLegend(canvas.dc());
+    DeleteMetaFile(mf);
+}
+
+TEST_F(ChartPicture, TextsComeFromTheValuesAndStandAboveTheBars) {
+    const double values[] = {20.0, 50.0, 70.0};
+    ASSERT_EQ(ZcChSetSize(h_, 1, 1, 3, 1), ZC_OK);
+    for (int32_t row = 0; row < 3; ++row) ASSERT_EQ(ZcChSetData(h_, row + 1, 1, values[row], 0), ZC_OK);
+    ZcSeries* series = chart_->GetSeries(0);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->SetPointLabelLocation(-1, 1), ZC_OK);
+    ASSERT_EQ(series->SetPointLabelOptions(-1, 0, ZcLabelValue | ZcLabelPercent), ZC_OK);
+    ZcTextFormat percent;
+    SetFormat(percent, "0.000");
+    ASSERT_EQ(series->SetPointLabelPercentFormat(-1, percent), ZC_OK);
+    Canvas canvas;
+    ASSERT_EQ(ZcChDraw(h_, canvas.dc(), 0, &rect_, 0, 0), ZC_OK);
+    const HDC dc = canvas.dc();
+
+    // The percent figure is the value's share of the larger end of the value scale.
+    const ZcAxis* y = chart_->GetPlot()->GetAxis(ZcAxisY);
+    ASSERT_NE(y->GetPainter(), nullptr);
+    const ZcScaleInterval* interval = y->GetPainter()->GetInterval();
+    ASSERT_NE(interval, nullptr);
+    const double top = interval->InverseTransform(interval->GetMaximum());
+    ASSERT_GT(top, 0.0);
+    for (int32_t i = 0; i < 3; ++i) {
+        char share[32];
+        std::snprintf(share, sizeof share, "%.3f", values[i] / top);
+        const std::string expected = std::to_string(static_cast<int>(values[i])) + "\r\n" + share;
+        ASSERT_NE(series->GetPointLabelText(i), nullptr) << i;
+        EXPECT_EQ(std::string(series->GetPointLabelText(i)->CStr()), expected) << i;
+    }
+
+    // Each bar (the series colour in a row just above their common foot) has its text just above it.
+    const COLORREF bar = SeriesColour(0);
+    int foot = -1;
+    for (int yy = 0; yy < kHeight; ++yy)
+        for (int x = 0; x < kWidth && foot != yy; ++x)
+            if (GetPixel(dc, x, yy) == bar) foot = yy;
+    ASSERT_GT(foot, 0);
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < kWidth; ++x) {
+        if (GetPixel(dc, x, foot - 2) != bar) continue;
+        if (runs.empty() || runs.back().second != x - 1) runs.push_back({x, x});
+        runs.back().second = x;
+    }
+    ASSERT_EQ(runs.size(), 3u);
+    // The tallest bar reaches the top of its scale; its label is pushed back into the plot, over the bar.
+    runs.pop_back();
+    for (const auto& [left, right] : runs) {
+        const int mid = (left + right) / 2;
+        int barTop = foot;
+        while (barTop > 0 && GetPixel(dc, mid, barTop - 1) == bar) --barTop;
+        EXPECT_GT(DarkPixels(dc, left, barTop - 40, right, barTop - 1), 10)
+            << "no label above the bar at " << mid;
+    }
+}
+
+}  // namespace
