@@ -185,6 +185,7 @@ TEST_F(PieCharts, PiesStandInAGridOfEqualCells) {
     Paint();
     Plot().spacing = 240;
     Plot().subPlotLabelPosition = 0;
+    Plot().weighting1 = 0;  // all the same size
     zc_test::RecordingRender driver;
     ASSERT_EQ(Painter().SetUpAxes(driver, ZcRectF({0, 0}, {3000, 2000}), Plot(), *chart_), 0);
     EXPECT_EQ(Painter().GetGridRows(), 2);
@@ -196,6 +197,19 @@ TEST_F(PieCharts, PiesStandInAGridOfEqualCells) {
         EXPECT_FLOAT_EQ(r.p1.y, expected[i][1]) << i;
         EXPECT_FLOAT_EQ(r.p2.x - r.p1.x, 840.0f) << i;
     }
+    // Row labels above the pies take their height and the spacing off the top of every cell.
+    Plot().subPlotLabelPosition = 1;
+    driver.text.width = 300;
+    driver.text.metrics.ascent = driver.text.metrics.typoAscent = 160;
+    driver.text.metrics.descent = 40;
+    driver.text.metrics.height = 200;
+    ASSERT_EQ(Painter().SetUpAxes(driver, ZcRectF({0, 0}, {3000, 2000}), Plot(), *chart_), 0);
+    const float allowance = Painter().GetLabelAllowance();
+    EXPECT_GT(allowance, 440.0f);
+    EXPECT_EQ(Painter().GetCompact(), 0);
+    EXPECT_EQ(Painter().GetGridRows(), 1);
+    EXPECT_FLOAT_EQ(Pie(0).Bounds.p2.y, 2000.0f - allowance);
+    EXPECT_FLOAT_EQ(Pie(4).Bounds.p1.y, 0.0f);
     EXPECT_FLOAT_EQ(List().GetPieRadius(5).x, 720.0f);
     EXPECT_FLOAT_EQ(List().GetPieBounds(5, 0).p2.x, 0.0f);
 }

@@ -12,6 +12,7 @@
 #include "graphics/render/render_driver_base.h"
 #include "graphics/window/selection.h"
 #include "model/axis/axis.h"
+#include "model/axis/axis_geometry.h"
 #include "model/axis/axis_id.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/chart/chart.h"
@@ -196,6 +197,8 @@ void ZcPie2dPlot::DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
     const int32_t where = plot.subPlotLabelPosition;
     if (compact_ || where == kRowLabelsNone || !block || !source_) return;
     driver.Leave3D(kZcTrue);
+    // The row labels are the X axis's label part.
+    const bool tagged = ZcAxis::TagPart(driver, x->Geometry().tags.label);
     const float spacing = static_cast<float>(plot.spacing);
     const int32_t pies = std::min(GetPieCount(), pies_->GetPieCount());
     for (int32_t row = 0; row < pies; ++row) {
@@ -216,6 +219,7 @@ void ZcPie2dPlot::DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
         block->Measure(driver);
         block->Paint(driver);
     }
+    if (tagged) driver.ClearPartTag();
 }
 
 int32_t ZcPie2dPlot::GetSliceOutline(const ZcChartPlot& plot, const ZcSeries& series, int32_t pie,
