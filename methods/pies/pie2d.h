@@ -14,7 +14,7 @@ class ZcChartPlot;
 class ZcGraphicsDriver;
 class ZcPie2dPlot;
 class ZcRenderDriverBase;
-class ZcTransform3D;
+struct ZcTransform3D;
 
 class ZcPie2D : public ZcObject {
     ZC_DECLARE_CLASS(ZcPie2D)

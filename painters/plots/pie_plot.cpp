@@ -320,21 +320,30 @@ float ZcPie3dPlot::GetDepthOffset(const ZcChartPlot& plot, float radius) const {
 }
 
 void ZcPie3dPlot::ApplyView(ZcChart& chart, float, float elevation) {
+    hasTrial_ = 0;
     chart.SetElevation(elevation);
 }
 
-void ZcPie3dPlot::DrawRotateFeedbackAt(ZcChartPlot& plot, ZcRenderDriverBase& driver, float elevation) {
+void ZcPie3dPlot::DrawRotateFeedbackAt(ZcChartPlot& plot, ZcDisplayDriver& display,
+                                       ZcRenderDriverBase& render, float, float elevation, float offset) {
+    trialElevation_ = elevation;
+    hasTrial_ = -1;
+    DrawRotateFeedback(plot, display, render, offset);
+}
+
+void ZcPie3dPlot::DrawRotateFeedback(ZcChartPlot& plot, ZcDisplayDriver&, ZcRenderDriverBase& render, float) {
     ZcPieLayout* pies = GetPieList();
     if (!pies) return;
-    plot.View().elevation = elevation;
-    driver.Leave3D(kZcTrue);
-    NotXorScope mode(driver);
+    const float elevation = hasTrial_ ? trialElevation_ : plot.View().elevation;
+    const float vertical = ZcSinDeg(elevation);
+    render.Leave3D(kZcTrue);
+    NotXorScope mode(render);
     for (int32_t i = 0; i < pies->GetPieCount(); ++i) {
         const ZcRectF b = pies->GetPieBounds(i, 0);
         const ZcPointF r = pies->GetPieRadius(i);
         ZcPointF centre((b.p1.x + b.p2.x) * 0.5f, (b.p1.y + b.p2.y) * 0.5f);
-        centre.y += GetDepthOffset(plot, r.y);
-        driver.DrawEllipse(ZcEllipseF(centre, {r.x, r.y * GetVerticalScale(plot)}), ZcBrush(),
+        centre.y += ZcCosDeg(elevation) * plot.pieRatio * r.y * 0.5f;
+        render.DrawEllipse(ZcEllipseF(centre, {r.x, r.y * vertical}), ZcBrush(),
                            ZcSelection::GetFeedbackPen());
     }
 }

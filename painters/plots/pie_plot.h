@@ -104,8 +104,16 @@ class ZcPie3dPlot : public ZcPie2dPlot {
     float GetVerticalScale(const ZcChartPlot& plot) const override;
     float GetDepthOffset(const ZcChartPlot& plot, float radius) const override;
     void ApplyView(ZcChart& chart, float rotation, float elevation) override;
-    // One flattened ellipse per pie at the elevation, in not-xor mode.
-    void DrawRotateFeedbackAt(ZcChartPlot& plot, ZcRenderDriverBase& driver, float elevation);
+    // A rotation drag turns only the elevation: one flattened ellipse per pie at the trial elevation, in
+    // not-xor mode. The trial is kept here, so that a cancelled drag leaves the plot as it was.
+    void DrawRotateFeedbackAt(ZcChartPlot& plot, ZcDisplayDriver& display, ZcRenderDriverBase& render,
+                              float rotation, float elevation, float offset) override;
+    void DrawRotateFeedback(ZcChartPlot& plot, ZcDisplayDriver& display, ZcRenderDriverBase& render,
+                            float offset) override;
+
+  private:
+    float trialElevation_ = 0.0f;
+    int32_t hasTrial_ = 0;
 };
 
 class ZcDonut3dPlot : public ZcPie3dPlot {
