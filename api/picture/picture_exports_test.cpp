@@ -16,6 +16,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/testing/host_window.h"
 #include "model/libraries/chart_ui_testhooks.h"
+#include "model/parts/chart_item_selection.h"
 #include "model/series/series.h"
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/testhooks.h"
@@ -123,6 +124,23 @@ TEST_F(PictureExports, DefaultBarChartDrawsItsBarsAndAxisLine) {
     for (int32_t y = foot - 1; y <= foot + 1; ++y)
         for (const int32_t x : {100, 320, 540}) line = line || GetPixel(dc, x, y) == RGB(0, 0, 0);
     EXPECT_TRUE(line) << "no axis line near row " << foot;
+}
+
+// Building a series' elements first gives it its automatic marker and forgets what its selections outlined.
+TEST_F(PictureExports, LayoutAppliesAutomaticMarkersAndForgetsOutlines) {
+    const ZcChHandle h = New(640, 480);
+    ZcSeries* series = ChartOf(h)->GetSeries(2);
+    ASSERT_NE(series, nullptr);
+    series->autoMarker = -1;
+    series->marker.style = 0;
+    ZcChartItemSelection* selection = series->GetSelection(0);
+    ASSERT_NE(selection, nullptr);
+    ASSERT_EQ(selection->outline.Append({1.0f, 1.0f}), ZC_OK);
+    ChartOf(h)->layoutValid = 0;
+    ASSERT_EQ(ZcChLayout(h), ZC_OK);
+    EXPECT_EQ(series->marker.style, 3);
+    EXPECT_FLOAT_EQ(series->marker.size, 240.0f);
+    EXPECT_EQ(selection->outline.Count(), 0u);
 }
 
 TEST_F(PictureExports, MetafileAndBitmapGoToTheHost) {

@@ -390,6 +390,13 @@ int32_t ZcAxis::CopySettings(ZcAxis& c) const {
     return ZC_OK;
 }
 
+int32_t ZcAxis::CopyFrom(const ZcAxis& other) {
+    if (&other == this) return ZC_OK;
+    const int32_t status = other.CopySettings(*this);
+    Notify(ZcAxisChangeScale);
+    return status;
+}
+
 ZcObject* ZcAxis::Clone() const {
     return ZcCloneChecked<ZcAxis>([this](ZcAxis& c) { return CopySettings(c); });
 }

@@ -208,6 +208,9 @@ class ZcAxis : public ZcObject {
     void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
 
     virtual int32_t CompareTo(const ZcAxis& other) const;  // 17: 0
+    // Every setting of the other axis, as a clone takes them; the painter, selections, links, geometry and
+    // marks stay this axis's own.
+    int32_t CopyFrom(const ZcAxis& other);
 
   private:
     void Notify(int32_t code) { NotifyDependents(code, 0); }

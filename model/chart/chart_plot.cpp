@@ -153,6 +153,8 @@ int32_t ZcChartPlot::CopyFrom(const ZcChartPlot& other) {
         if (ZcObject* entry = other.subPlots_.GetAtIndex(i)) status = subPlots_.SetAtIndex(i, entry);
     if (status == ZC_OK) status = subPlots_.CloneMembers();
     if (status == ZC_OK) status = (lights_ = other.lights_);
+    for (int32_t id = 0; id < kAxisCount && status == ZC_OK; ++id)
+        if (axes_[id] && other.axes_[id]) status = axes_[id]->CopyFrom(*other.axes_[id]);
     if (status != ZC_OK) return status;
     ratio1 = other.ratio1;
     ratio2 = other.ratio2;

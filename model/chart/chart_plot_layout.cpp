@@ -85,6 +85,8 @@ int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t chartType, Z
         if (added != ZC_OK && status == ZC_OK) status = added;
     }
     for (ZcSeriesStack*& record : records) ZcReleaseAndNull(record);
+    for (const int32_t dropped : grouping.dropped)
+        ordered[static_cast<size_t>(dropped)]->ClearPointOutlines();
     seriesColumns_ = grouping.columns;
     clusters = grouping.clusterCount;
     clusteredGroups = grouping.clusteredGroupCount;
@@ -141,8 +143,12 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
         auto* s = static_cast<ZcSeries*>(o);
         ZcChartMethod* m = s->GetMethod();
         ZcSeriesView* view = views->ViewOf(*s);
-        if (m && view)
+        if (m && view) {
+            s->ApplyAutomaticMarker();
+            view->marker = s->marker;
+            s->ClearPointOutlines();
             m->BuildElements(driver, views->plot, views->chart, *view, ZcPlotMethodViews::AbsoluteFlag(*s));
+        }
         painter_->BuildSeriesLabels(*this, chart, *s, *source);
     }
 }

@@ -171,6 +171,22 @@ TEST_F(PlotTest, CopyFailsOnSubPlotEntriesThatCannotBeCloned) {
     EXPECT_EQ(plot_->Clone(), nullptr);
 }
 
+// A copy takes every axis both plots have, with its settings, but keeps its own painters.
+TEST_F(PlotTest, CopyTakesTheAxesSettings) {
+    ZcAxis* y = plot_->GetAxis(ZcAxisY);
+    y->SetAutoScale(0);
+    ASSERT_EQ(y->SetMaximum(250.0), ZC_OK);
+    plot_->GetAxis(ZcAxisX)->SetHidden(kZcTrue);
+    ZcChartPlot copy;
+    ASSERT_EQ(copy.Attach(chart_), ZC_OK);
+    ASSERT_EQ(copy.CopyFrom(*plot_), ZC_OK);
+    EXPECT_NE(copy.GetAxis(ZcAxisY)->GetFixedScale(), 0);
+    EXPECT_DOUBLE_EQ(copy.GetAxis(ZcAxisY)->GetMaximum(), 250.0);
+    EXPECT_NE(copy.GetAxis(ZcAxisX)->GetHidden(), 0);
+    EXPECT_EQ(copy.GetAxis(ZcAxisY2)->GetHidden(), plot_->GetAxis(ZcAxisY2)->GetHidden());
+    for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id) EXPECT_EQ(copy.GetAxis(id)->GetAxisId(), id);
+}
+
 TEST_F(PlotTest, GroupingDropsExcludedSeries) {
     chart_->GetSeries(1)->excluded = -1;
     ASSERT_EQ(chart_->Layout(), ZC_OK);

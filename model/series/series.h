@@ -196,6 +196,8 @@ class ZcSeries : public ZcObject {
 
     // Drawing services. The automatic marker: style (number + 1) mod 16 in the series colour, 240 twips.
     void ApplyAutomaticMarker();
+    // Empties the outline points each of the four selections keeps of what it outlines.
+    void ClearPointOutlines();
     // The pen of one statistic line (flag 1, 2, 4, 8 or 16), shared by the five: an automatic colour is
     // fixed to the series colour at its first use, a negative width becomes the line pen's (at most 30).
     const ZcPen& GetStatLinePen(int32_t flag);

@@ -1,7 +1,8 @@
-// ZcSeries: the services around its chart method's drawing: the automatic marker and the statistic-line
-// pen.
+// ZcSeries: the services around its chart method's drawing: the automatic marker, the selections' outline
+// points and the statistic-line pen.
 #include <algorithm>
 
+#include "model/parts/chart_item_selection.h"
 #include "model/series/series.h"
 
 namespace {
@@ -35,6 +36,11 @@ void ZcSeries::ApplyAutomaticMarker() {
     marker.fillColor = GetColor();
     marker.size = kAutoMarkerSize;
     marker.picture.SetPict(nullptr, 0, nullptr);
+}
+
+void ZcSeries::ClearPointOutlines() {
+    for (ZcChartItemSelection* selection : selections_)
+        if (selection) selection->outline.RemoveAll();
 }
 
 const ZcPen& ZcSeries::GetStatLinePen(int32_t flag) {
