@@ -142,5 +142,20 @@ TEST_F(WaitingClicks, APressWaitsForTheTimerASecondPressIsADoubleClickAMoveClick
     Release();
 }
 
+TEST_F(WaitingClicks, AClickWaitingOnAPartOrADragOfOneGoesWithTheParts) {
+    Click(Centre(*chart_->GetTitle()));  // waiting
+    chart_->ReleaseParts();
+    ASSERT_EQ(chart_->CreateSections(), ZC_OK);
+    pl::testing::AdvanceClock(GetDoubleClickTime() + 10);
+    EXPECT_TRUE(PartEvents().empty());
+    EXPECT_EQ(SelectedPart(), -1);
+    // A drag under way: the chart is left with its select manager, and the next press selects.
+    Press(Centre(*chart_->GetLegend()));
+    MoveTo({Centre(*chart_->GetLegend()).x + 20, Centre(*chart_->GetLegend()).y});
+    chart_->ReleaseParts();
+    EXPECT_EQ(chart_->GetMouseManager(), ZcTheChSelectManager());
+    Release();
+}
+
 }  // namespace
 }  // namespace selectiontest

@@ -7,6 +7,8 @@
 #include "graphics/render/pick_render_driver.h"
 #include "graphics/render/render_driver.h"
 #include "graphics/text/tx_gdi2.h"
+#include "graphics/window/click_timer.h"
+#include "graphics/window/mouse_manager.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
@@ -140,7 +142,13 @@ void ZcChart::ReleaseParts() {
     drawableSeries_.RemoveAll();
     elements_.RemoveAll();
     list_.RemoveAll();
-    // The window's selections stand for the parts: they go first, while their parts still exist.
+    // The window's selections stand for the parts: they go first, while their parts still exist, with a
+    // click waiting on one of them and the manager tracking one.
+    if (ZcMouseManager* manager = GetMouseManager()) {
+        const ZcClickTimer* timer = manager->GetClickTimer();
+        if (timer && timer->GetWindow() == this) manager->CancelClickTimer();
+        if (manager != GetDefaultMouseManager()) SetMouseManager(GetDefaultMouseManager());
+    }
     SetSelection(nullptr);
     SetPressedSelection(nullptr);
     ZcChartSection** sections[] = {
