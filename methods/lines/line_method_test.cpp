@@ -269,6 +269,54 @@ TEST(LineLegend, PenAndMarkerAreCapped) {
     EXPECT_FLOAT_EQ(symbol.x, symbol.y);
 }
 
+// A series that records where its series label goes.
+class LabelledSeries : public FakeSeries {
+  public:
+    ZcPointF MeasureSeriesLabel(ZcGraphicsDriver&) override { return {60.0f, 20.0f}; }
+    void DrawSeriesLabel(ZcGraphicsDriver&, const ZcPoint& topLeft, const ZcPoint& at,
+                         const ZcRectF&) override {
+        drawn.push_back(topLeft);
+        anchors.push_back(at);
+    }
+    std::vector<ZcPoint> drawn, anchors;
+};
+
+TEST(LineLabels, TheSeriesLabelSitsOnTheMiddleFirstOrLastPoint) {
+    struct Case {
+        int32_t location;
+        int32_t anchorX;  // -1: no label
+    } cases[] = {{3, 200}, {7, 0}, {8, 400}, {1, -1}, {0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        FakeData data;
+        for (double v : {10.0, 20.0, 30.0, 40.0, 50.0}) data.rows.push_back({v});
+        FakeAxis x{0, 0, 100.0f, 5};
+        FakeAxis y{1, 1, 100.0f, 10};
+        FakePlot plot;
+        plot.axes[0] = &x;
+        plot.axes[1] = &y;
+        ZcLine2dMethod method;
+        LabelledSeries series;
+        series.method = &method;
+        series.seriesLabelLocation = c.location;
+        series.seriesLabelDistance = 15;
+        FakeChart chart;
+        chart.data = &data;
+        chart.drawnSeries.push_back(&series);
+        zc_test::RecordingDisplayDriver driver;
+        method.BuildElements(driver, plot, chart, series, 0);
+        ZcDrawElements(chart.tree, driver, ZcRectF(), plot);
+        if (c.anchorX < 0) {
+            EXPECT_TRUE(series.drawn.empty());
+            continue;
+        }
+        ASSERT_EQ(series.drawn.size(), 1u);
+        EXPECT_EQ(series.anchors[0].x, c.anchorX);
+        EXPECT_EQ(series.drawn[0].x, c.anchorX - 30);
+        EXPECT_EQ(series.drawn[0].y, series.anchors[0].y + 15);
+    }
+}
+
 // A render driver that counts the line primitives.
 class CountingRender : public zc_test::RecordingRender {
   public:

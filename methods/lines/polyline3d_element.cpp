@@ -148,9 +148,41 @@ void ZcPolyline3dElement::DrawAlongLabels(ZcDisplayDriver& driver, const ZcRectF
     }
 }
 
+void ZcPolyline3dElement::DrawSeriesLabel(ZcDisplayDriver& driver, int32_t onPointBuffer,
+                                          const ZcRectF& plotRect) {
+    ZcMethodSeries* series = GetSeries();
+    const auto n = static_cast<int32_t>(geometry_.markers.size());
+    if (!series || n == 0) return;
+    int32_t at = -1;
+    switch (series->seriesLabelLocation) {
+        case 3:
+            at = n / 2;
+            break;
+        case 7:
+            at = 0;
+            break;
+        case 8:
+            at = n - 1;
+            break;
+        default:
+            return;
+    }
+    ZcPointF anchor = geometry_.markers[static_cast<size_t>(at)];
+    if (onPointBuffer) GetPointEnd(at, anchor);
+    const ZcPointF extent = series->MeasureSeriesLabel(driver);
+    const ZcPointF topLeft =
+        anchor + ZcPointF(-extent.x / 2.0f, static_cast<float>(series->seriesLabelDistance));
+    const auto round = [](float v) { return static_cast<int32_t>(std::lround(v)); };
+    series->TagElementLabel(driver, GetOwner());
+    series->DrawSeriesLabel(driver, ZcPoint(round(topLeft.x), round(topLeft.y)),
+                            ZcPoint(round(anchor.x), round(anchor.y)), plotRect);
+    driver.ClearPartTag();
+}
+
 void ZcPolyline3dElement::DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) {
     if (!BeginPlane(driver)) return;
     DrawAlongLabels(driver, plotRect);
+    DrawSeriesLabel(driver, -1, plotRect);
     DrawMarkers(driver);
     EndPlane(driver);
 }

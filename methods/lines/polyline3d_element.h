@@ -73,6 +73,9 @@ class ZcPolyline3dElement : public ZcDataElement {
     const ZcPath* PathToDraw() const;
     // Each point with a label location, between its base and its end.
     void DrawAlongLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect);
+    // The series label over its middle (location 3), first (7) or last (8) point, centred above the
+    // point's end (on the point buffer) or its marker record; no label for any other location.
+    void DrawSeriesLabel(ZcDisplayDriver& driver, int32_t onPointBuffer, const ZcRectF& plotRect);
     ZcRenderDriverBase* Render(ZcDisplayDriver& driver) const;
 
   private:

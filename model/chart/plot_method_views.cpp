@@ -17,6 +17,7 @@
 #include "model/scale/scale_interval.h"
 #include "model/series/chart_method.h"
 #include "model/series/series.h"
+#include "model/series/series_label.h"
 #include "model/series/series_stack.h"
 #include "zcchart/zc_status.h"
 
@@ -173,23 +174,46 @@ ZcPoint ZcSeriesView::GetPointLabelOffset(int32_t n) const {
     return series ? series->GetPointLabelOffset(n) : ZcPoint();
 }
 
-ZcPointF ZcSeriesView::MeasurePointLabel(ZcGraphicsDriver& driver, int32_t n) {
-    if (!series) return {};
-    ZcSeriesLabel& label = series->GetPointLabel(n);
+namespace {
+
+ZcPointF MeasureLabel(ZcSeriesLabel& label, ZcGraphicsDriver& driver) {
     label.Measure(driver);
     const ZcPoint extent = label.GetExtent();
     return {static_cast<float>(extent.x), static_cast<float>(extent.y)};
 }
 
-void ZcSeriesView::DrawPointLabel(ZcGraphicsDriver& driver, int32_t n, int32_t flags, const ZcPoint& topLeft,
-                                  const ZcPoint& offset, const ZcPoint& anchor, const ZcRectF& plotRect) {
+}  // namespace
+
+void ZcSeriesView::DrawLabel(ZcSeriesLabel& label, ZcGraphicsDriver& driver, int32_t flags,
+                             const ZcPoint& topLeft, const ZcPoint& offset, const ZcPoint& anchor,
+                             const ZcRectF& plotRect) {
     auto* display = dynamic_cast<ZcDisplayDriver*>(&driver);
-    if (!series || !display) return;
+    if (!display) return;
     // A flat plot keeps its labels inside the area its axes span, in the labels' own coordinates; the
     // section's rectangle lies in the chart's.
     ZcRectF area = plotRect;
     if (plot) plot->GetFlatArea(area);
-    series->GetPointLabel(n).DrawWithLeader(*display, flags, topLeft, offset, anchor, ZcRect(area));
+    label.DrawWithLeader(*display, flags, topLeft, offset, anchor, ZcRect(area));
+}
+
+ZcPointF ZcSeriesView::MeasurePointLabel(ZcGraphicsDriver& driver, int32_t n) {
+    return series ? MeasureLabel(series->GetPointLabel(n), driver) : ZcPointF();
+}
+
+void ZcSeriesView::DrawPointLabel(ZcGraphicsDriver& driver, int32_t n, int32_t flags, const ZcPoint& topLeft,
+                                  const ZcPoint& offset, const ZcPoint& anchor, const ZcRectF& plotRect) {
+    if (series) DrawLabel(series->GetPointLabel(n), driver, flags, topLeft, offset, anchor, plotRect);
+}
+
+ZcPointF ZcSeriesView::MeasureSeriesLabel(ZcGraphicsDriver& driver) {
+    return series ? MeasureLabel(series->SeriesLabel(), driver) : ZcPointF();
+}
+
+void ZcSeriesView::DrawSeriesLabel(ZcGraphicsDriver& driver, const ZcPoint& topLeft, const ZcPoint& anchor,
+                                   const ZcRectF& plotRect) {
+    if (series)
+        DrawLabel(series->SeriesLabel(), driver, series->labelLineStyle, topLeft, series->labelOffset, anchor,
+                  plotRect);
 }
 
 ZcTextBlock* ZcSeriesView::GetLegendText() {
@@ -220,6 +244,7 @@ void ZcSeriesView::Fill(ZcSeries& from) {
     smoothingFactor = from.smoothingFactor;
     statLines = from.statLines;
     statPen = from.statPen;
+    seriesLabelLocation = from.labelLocation;
 }
 
 int32_t ZcPlotView::Is3D() const {

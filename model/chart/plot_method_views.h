@@ -15,6 +15,7 @@ class ZcChart;
 class ZcChartDataSource;
 class ZcChartPlot;
 class ZcSeries;
+class ZcSeriesLabel;
 
 class ZcDataSourceView : public ZcMethodData {
   public:
@@ -64,11 +65,19 @@ class ZcSeriesView : public ZcMethodSeries {
     void DrawPointLabel(ZcGraphicsDriver& driver, int32_t n, int32_t flags, const ZcPoint& topLeft,
                         const ZcPoint& offset, const ZcPoint& anchor, const ZcRectF& plotRect) override;
     ZcTextBlock* GetLegendText() override;
+    ZcPointF MeasureSeriesLabel(ZcGraphicsDriver& driver) override;
+    void DrawSeriesLabel(ZcGraphicsDriver& driver, const ZcPoint& topLeft, const ZcPoint& anchor,
+                         const ZcRectF& plotRect) override;
 
     void Fill(ZcSeries& from);
 
     ZcSeries* series = nullptr;
     const ZcMethodPlot* plot = nullptr;  // the plot drawn in, when the series is drawn
+
+  private:
+    // A point or series label placed, pushed back inside the plot and drawn with its leader.
+    void DrawLabel(ZcSeriesLabel& label, ZcGraphicsDriver& driver, int32_t flags, const ZcPoint& topLeft,
+                   const ZcPoint& offset, const ZcPoint& anchor, const ZcRectF& plotRect);
 };
 
 class ZcPlotView : public ZcMethodPlot {

@@ -156,9 +156,15 @@ class ZcMethodSeries : public ZcObject {
                                 const ZcPoint& offset, const ZcPoint& anchor, const ZcRectF& plotRect) {}
     // The legend text block, or none.
     virtual ZcTextBlock* GetLegendText() { return nullptr; }
+    // The series label measured: its extent; and drawn with its top-left corner at a point (the series'
+    // label offset is added there) and its leader towards the anchor.
+    virtual ZcPointF MeasureSeriesLabel(ZcGraphicsDriver& driver) { return {}; }
+    virtual void DrawSeriesLabel(ZcGraphicsDriver& driver, const ZcPoint& topLeft, const ZcPoint& anchor,
+                                 const ZcRectF& plotRect) {}
     // Part tags of what is drawn next, closed with the driver's ClearPartTag.
     virtual void TagDataPoint(ZcGraphicsDriver& driver, ZcObject* owner, int32_t n) {}
     virtual void TagPointLabel(ZcGraphicsDriver& driver, ZcObject* owner, int32_t n) {}
+    virtual void TagElementLabel(ZcGraphicsDriver& driver, ZcObject* owner) {}
 
     ZcChartMethod* method = nullptr;  // not counted here: the series holds it
     ZcMethodStack* stack = nullptr;   // the stack group, shared by the series at one position
@@ -183,7 +189,9 @@ class ZcMethodSeries : public ZcObject {
     int32_t guideLines = 0;  // towards X
     int32_t smoothingType = 0;
     int32_t smoothingFactor = 0;
-    int32_t statLines = 0;  // flags 1 minimum, 2 maximum, 4 mean, 8 deviation, 16 regression
+    int32_t statLines = 0;            // flags 1 minimum, 2 maximum, 4 mean, 8 deviation, 16 regression
+    int32_t seriesLabelLocation = 0;  // 3 on the middle point, 7 the first, 8 the last
+    int32_t seriesLabelDistance = 0;
     ZcPen statPen;
 };
 
