@@ -9,6 +9,7 @@
 #include "model/chart/chart_plot.h"
 #include "model/libraries/chart_ui_dll.h"
 #include "model/plot/plot_painter.h"
+#include "painters/base/chart_plot_painter.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/user.h"
 
@@ -34,6 +35,17 @@ bool ZcChPlotSelection::CanRotate() const {
 ZcCursor* ZcChPlotSelection::GetHandleCursor() {
     if ((keyFlags & MK_CONTROL) && CanRotate()) return GetChart()->GetRotationCursor();
     return ZcChSectionSelection::GetHandleCursor();
+}
+
+void ZcChPlotSelection::GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) {
+    ZcChartPlot* plot = GetPlot();
+    if (subPart != kPlotAreaPage || !plot) {
+        ZcChSectionSelection::GetHandlePoints(driver, out);
+        return;
+    }
+    // A press on the plot area: the painter's points of it (none without a painter).
+    if (auto* painter = dynamic_cast<ZcChartPlotPainter*>(plot->GetPainter()))
+        painter->GetPlotAreaHandlePoints(driver, *plot, out);
 }
 
 void ZcChPlotSelection::DrawPart(ZcRenderDriverBase& driver) {
@@ -92,8 +104,11 @@ void ZcChPlotSelection::EraseRotationFeedback(float offset) {
 void ZcChPlotSelection::ApplyRotation(float rotation, float offset, float elevation) {
     ZcChart* chart = GetChart();
     ZcChartPlot* plot = GetPlot();
-    // A 2D plot keeps its view: only the 3D painters take one.
-    if (chart && plot && plot->GetPainter() && plot->GetPainter()->Is3D()) {
+    ZcPlotPainter* painter = plot ? plot->GetPainter() : nullptr;
+    if (auto* drawn = dynamic_cast<ZcChartPlotPainter*>(painter)) {
+        drawn->ApplyView(*chart, rotation + offset, elevation);
+    } else if (chart && painter && painter->Is3D()) {
+        // A painter of its own kind: the 3D view as a 3D painter applies it; a 2D plot keeps its view.
         chart->SetRotation(rotation + offset);
         chart->SetElevation(elevation);
     }

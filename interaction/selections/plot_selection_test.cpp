@@ -92,6 +92,36 @@ TEST_F(ChartMouse, AControlDragTurnsAndRaisesA3DPlot) {
     }
 }
 
+TEST_F(ChartMouse, TheChartTypesOwnPainterAppliesTheDraggedView) {
+    chart_->SetChartType(10);  // 3D horizontal bar: a quarter turn at most
+    ASSERT_NE(chart_->GetPlot()->GetPainter(), nullptr);
+    ASSERT_NE(chart_->GetPlot()->GetPainter()->Is3D(), 0);
+    chart_->SetRotation(40.0f);
+    chart_->SetElevation(30.0f);
+    Paint();
+    const ZcRect box = Screen(*chart_->GetPlot());
+    const ZcPoint at = Centre(*chart_->GetPlot());
+    pl::testing::PressKey(VK_CONTROL);
+    Press(at);
+    MoveTo({at.x + 10, at.y});
+    MoveTo({box.p2.x + 200, at.y});
+    Release();
+    pl::testing::ReleaseKey(VK_CONTROL);
+    EXPECT_FLOAT_EQ(chart_->GetRotation(), 89.0f);
+    EXPECT_FLOAT_EQ(chart_->GetElevation(), 30.0f);
+    // A 2D chart type keeps its view.
+    chart_->SetChartType(1);
+    chart_->allowDynamicRotation = -1;
+    Paint();
+    pl::testing::PressKey(VK_CONTROL);
+    Press(Centre(*chart_->GetPlot()));
+    MoveTo({at.x - 60, at.y + 40});
+    Release();
+    pl::testing::ReleaseKey(VK_CONTROL);
+    EXPECT_FLOAT_EQ(chart_->GetRotation(), 89.0f);
+    EXPECT_FLOAT_EQ(chart_->GetElevation(), 30.0f);
+}
+
 // A title selection that waits the double-click time before it acts on a press.
 class WaitingTitle : public ZcChTitleSelection {
   public:

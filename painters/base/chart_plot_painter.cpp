@@ -81,6 +81,12 @@ int32_t ZcChartPlotPainter::MapChangeCode(const ZcObject* part, int32_t code) co
     return kNotifyNoLayout;
 }
 
+void ZcChartPlotPainter::ApplyView(ZcChart& chart, float rotation, float elevation) {
+    if (!Is3D()) return;
+    chart.SetRotation(rotation);
+    chart.SetElevation(elevation);
+}
+
 float ZcChartPlotPainter::GetMaxAngle(const ZcChartPlot& plot) const {
     return plot.View().mode == ZcViewOblique ? 90.0f : 360.0f;
 }

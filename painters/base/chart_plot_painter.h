@@ -71,7 +71,9 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) override;
     int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                       ZcChart& chart) override;
-    virtual void ApplyView(ZcChart& chart, float rotation, float elevation) {}
+    // A finished drag rotation: a 3D painter sets the chart's rotation, then its elevation; a 2D one
+    // keeps the view.
+    virtual void ApplyView(ZcChart& chart, float rotation, float elevation);
     int32_t AllowsSeriesInRows() const override { return -1; }
     // The chart's element tree in two passes, each in tree order (farthest first): the shapes, then every
     // element's point labels, so that all labels lie above all shapes.
