@@ -368,6 +368,7 @@ TEST_F(AxisExportTest, AxisSettingsComeBackThroughAChartBlob) {
     ASSERT_EQ(ZcChGetAxisType(other, ZcAxisY, 0, &hidden, &kind, &base, &basis), ZC_OK);
     EXPECT_EQ(base, 4);
     EXPECT_EQ(kind, 1);
+    EXPECT_EQ(basis, 2);  // the painter installed on load does not put its default basis in
     ASSERT_EQ(ZcChGetAxisTicks(other, ZcAxisY, 0, &length, &style), ZC_OK);
     EXPECT_EQ(length, 3.0f);
     EXPECT_EQ(style, 3);

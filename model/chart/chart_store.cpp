@@ -5,6 +5,7 @@
 #include "framework/data/data_grid.h"
 #include "framework/objects/stored_level.h"
 #include "graphics/geometry/store.h"
+#include "model/axis/axis.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
@@ -141,7 +142,14 @@ int32_t ZcChart::ReadBody(ZcArchive& ar, int32_t schema) {
     if (ar.IsHealthy()) {
         // A type outside the table keeps the former type, whose painter goes in, so that type and painter
         // agree and setting a type repairs the chart.
+        // Installing a painter with no former one gives the axes its default percent basis; a loaded
+        // chart keeps the bases it stored.
+        int32_t bases[ZcChartPlot::kAxisCount] = {};
+        for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id)
+            if (const ZcAxis* axis = plot_->GetAxis(id)) bases[id] = axis->GetPercentBasis();
         CreatePlotPainter(storedType >= 0 && storedType < ZcChartTypeCount ? storedType : typeBefore);
+        for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id)
+            if (ZcAxis* axis = plot_->GetAxis(id)) axis->SetPercentBasis(bases[id]);
     } else {
         // The archive's maps hold members of the parts read (read in place): they go before the parts.
         ar.ClearMaps();

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/testhooks.h"
 
@@ -35,11 +37,23 @@ class LeakCheck : public ::testing::EmptyTestEventListener {
     }
 };
 
+// Each test process writes its files into a folder of its own, so runs side by side never share one.
+std::string MakeOwnTempFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/zc-test-XXXXXX";
+    if (!::mkdtemp(pattern.data())) return {};
+    ::setenv("TEST_TMPDIR", pattern.c_str(), 1);
+    return pattern;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new LeakCheck);
+    const std::string folder = MakeOwnTempFolder();
     const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
     return result != 0 ? result : (leaked ? 1 : 0);
 }
