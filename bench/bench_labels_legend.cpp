@@ -1,20 +1,21 @@
 // Point labels and the legend: building the label texts of 10 000 points (series name, point name, value
 // and percentage) into their records, against formatting and joining the same parts into plain strings;
-// and counting, measuring and laying out a legend of 500 series, against the grid arithmetic alone.
+// and counting, measuring and laying out a legend of 500 series, against measuring their texts and the
+// grid arithmetic alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "bench/canvas.h"
 #include "framework/data/data_grid.h"
 #include "framework/format/text_format.h"
 #include "framework/objects/double.h"
 #include "framework/objects/string.h"
-#include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/render_driver.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
-#include "model/chart/chart_legend_painter.h"
 #include "model/chart/legend_grid.h"
 #include "model/data/chart_data_source.h"
 #include "model/labels/point_label_text.h"
@@ -85,49 +86,55 @@ void BM_PointLabels_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_PointLabels_Baseline)->Unit(benchmark::kMillisecond);
 
-// Every entry measures as a series with a 15-character name would.
-class FixedEntries : public ZcChartLegendPainter {
-  public:
-    int32_t MeasureEntry(ZcRenderDriverBase&, ZcChart&, ZcChartLegend&, uint32_t entry, ZcPointF& key,
-                         ZcPointF& text) override {
-        key = {200, 200};
-        text = {900.0f + static_cast<float>(entry % 7) * 10.0f, 200};
-        return 0;
+// A 2D bar chart of 500 series, every one listed in its legend, measured through a text driver.
+struct LegendScene {
+    LegendScene() {
+        grid->SetDimensions(1, 1, 4, kSeries);
+        chart.CreateSections();
+        chart.SetDataGrid(grid);
+        chart.SetToDefaults();
+        // A change of type installs the series legend painter and the bar methods.
+        chart.SetChartType(0);
+        chart.SetChartType(1);
+        chart.GetLegend()->Location().visible = -1;
+        // As in the chart's own layout pass, which ignores the notices its measuring raises.
+        chart.noticesEnabled = chart.invalidationEnabled = 0;
     }
+    ~LegendScene() { grid->Release(); }
+    ZcDataGrid* grid = new ZcDataGrid;
+    ZcChart chart;
+    zc_bench::Canvas canvas{640, 480};
+    ZcRenderDriver render{&canvas.text, &canvas.display};
 };
 
+// Counted, every entry measured by its series (key and legend text in the legend's font), laid out.
 void BM_LegendLayout_Ours(benchmark::State& state) {
-    auto* grid = new ZcDataGrid;
-    grid->SetDimensions(1, 1, 4, kSeries);
-    ZcChart chart;
-    chart.CreateSections();
-    chart.SetDataGrid(grid);
-    chart.SetToDefaults();
-    auto* painter = new FixedEntries;
-    chart.GetLegend()->SetPainter(painter);
-    chart.GetLegend()->Location().visible = -1;
-    ZcDsGdi2 display;
-    ZcRenderDriver render{nullptr, &display};
+    LegendScene scene;
+    ZcChartLegend& legend = *scene.chart.GetLegend();
     for (auto _ : state) {
         ZcRectF area({0, 0}, {14400, 10800});
-        chart.GetLegend()->Unplace();
-        chart.GetLegend()->Place(render, area, chart);
+        legend.Unplace();
+        legend.Place(scene.render, area, scene.chart);
     }
-    benchmark::DoNotOptimize(chart.GetLegend()->columnCount);
-    painter->Release();
-    grid->Release();
+    benchmark::DoNotOptimize(legend.columnCount);
     state.SetItemsProcessed(state.iterations() * kSeries);
 }
 BENCHMARK(BM_LegendLayout_Ours)->Unit(benchmark::kMicrosecond);
 
+// The same legend texts measured as plain text blocks, then the grid arithmetic alone.
 void BM_LegendLayout_Baseline(benchmark::State& state) {
+    LegendScene scene;
     for (auto _ : state) {
         ZcLegendGrid g;
-        for (uint32_t i = 0; i < kSeries; ++i) {
-            const float w = 900.0f + static_cast<float>(i % 7) * 10.0f;
-            g.textWidth = w > g.textWidth ? w : g.textWidth;
+        for (int32_t i = 0; i < kSeries; ++i) {
+            ZcTextBlock& text = scene.chart.GetSeries(i)->LegendText();
+            text.Invalidate();
+            text.Measure(scene.render);
+            const ZcPoint extent = text.GetExtent();
+            g.textWidth = std::max(g.textWidth, static_cast<float>(extent.x));
+            g.rowHeight = std::max(g.rowHeight, static_cast<float>(extent.y));
         }
-        g.keyWidth = g.rowHeight = 200;
+        g.keyWidth = g.rowHeight;
         g.spacing = 240;
         g.Layout(kSeries, 4, {14000, 10000});
         benchmark::DoNotOptimize(g.GetSize());

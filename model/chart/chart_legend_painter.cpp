@@ -65,6 +65,34 @@ ZcSeries* ZcChartLegendPainter::GetEntrySeries(const ZcChart& chart, uint32_t en
     return nullptr;
 }
 
+class ZcChartLegendPainter::WalkScope {
+  public:
+    WalkScope(ZcChartLegendPainter& painter, const ZcChart& chart) : painter_(painter) {
+        painter_.walk_ = {&chart, 0, -1};
+    }
+    ~WalkScope() { painter_.walk_ = {}; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+
+  private:
+    ZcChartLegendPainter& painter_;
+};
+
+ZcSeries* ZcChartLegendPainter::EntrySeries(const ZcChart& chart, uint32_t entry) {
+    if (walk_.chart != &chart || entry != walk_.next) return GetEntrySeries(chart, entry);
+    ZcArray& all = const_cast<ZcChart&>(chart).Series();
+    ++walk_.next;
+    for (int32_t i = walk_.place + 1; i < all.GetSize(); ++i) {
+        ZcSeries* series = SeriesAt(all, i);
+        if (series && !series->hidden) {
+            walk_.place = i;
+            return series;
+        }
+    }
+    walk_.place = all.GetSize();
+    return nullptr;
+}
+
 void ZcChartLegendPainter::CountEntries(ZcRenderDriverBase&, ZcChart& chart, ZcChartLegend& legend) {
     legend.entryCount = ListedBefore(chart.Series(), chart.Series().GetSize());
 }
@@ -72,7 +100,7 @@ void ZcChartLegendPainter::CountEntries(ZcRenderDriverBase&, ZcChart& chart, ZcC
 // Each series measures and draws its own entry through its chart method, in the legend's font.
 void ZcChartLegendPainter::DrawKey(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
                                    uint32_t entry, const ZcRectF& key, const ZcRectF& text) {
-    ZcSeries* series = GetEntrySeries(chart, entry);
+    ZcSeries* series = EntrySeries(chart, entry);
     if (!series) return;
     ZcSeriesView view;
     view.Fill(*series);
@@ -83,7 +111,7 @@ void ZcChartLegendPainter::DrawKey(ZcRenderDriverBase& driver, ZcChart& chart, Z
 
 int32_t ZcChartLegendPainter::MeasureEntry(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
                                            uint32_t entry, ZcPointF& key, ZcPointF& text) {
-    ZcSeries* series = GetEntrySeries(chart, entry);
+    ZcSeries* series = EntrySeries(chart, entry);
     if (!series) return ZC_E_STATE;
     ZcSeriesView view;
     view.Fill(*series);
@@ -115,6 +143,7 @@ void ZcChartLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF
     driver.Leave3D(kZcTrue);
     const ZcLegendGrid grid = GridOf(legend);
     const ZcLegendGrid::Placement at = grid.Place(content);
+    const WalkScope walk(*this, chart);
     for (uint32_t i = 0; i < legend.entryCount; ++i) {
         ZcRectF key, text;
         grid.EntryRects(at, i, key, text);
@@ -148,6 +177,7 @@ void ZcChartLegendPainter::MeasureEntries(ZcRenderDriverBase& driver, ZcChart& c
     if (!legend.IsVisible()) return;
     CountEntries(driver, chart, legend);
     legend.largestKey = legend.largestText = {};
+    const WalkScope walk(*this, chart);
     for (uint32_t i = 0; i < legend.entryCount; ++i) {
         ZcPointF key, text;
         if (MeasureEntry(driver, chart, legend, i, key, text) != ZC_OK) break;

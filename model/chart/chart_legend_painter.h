@@ -54,4 +54,17 @@ class ZcChartLegendPainter : public ZcObject {
 
     // The series of entry i: the (i + 1)-th series in collection order that is not hidden; or none.
     static ZcSeries* GetEntrySeries(const ZcChart& chart, uint32_t entry);
+
+  private:
+    // While a pass walks the entries in order, each entry's series is found from the place of the one
+    // before, so a pass over n entries reads the series list once.
+    struct Walk {
+        const ZcChart* chart = nullptr;
+        uint32_t next = 0;
+        int32_t place = -1;
+    };
+    class WalkScope;
+    ZcSeries* EntrySeries(const ZcChart& chart, uint32_t entry);
+
+    Walk walk_;
 };
