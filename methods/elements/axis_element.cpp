@@ -6,6 +6,7 @@
 #include "graphics/render/view3d.h"
 #include "graphics/text/text_block.h"
 #include "methods/elements/data_element.h"
+#include "model/axis/axis_scale_block.h"
 #include "model/series/method_views.h"
 
 ZC_IMPLEMENT_CLASS(ZcAxisElement, 1, &ZcMakeDefault<ZcAxisElement>, &ZcChartElement::ClassInfo)
@@ -128,13 +129,32 @@ void ZcAxisLabelElement::Draw(ZcDisplayDriver& driver, const ZcRectF&) {
     ZcTextBlock* block = axis ? axis->GetLabelBlock(level_) : nullptr;
     if (!block) return;
     axis->TagAxisPart(driver, kZcPickAxisLabel);
-    ZcString* previous = ZcAddRef(block->GetText());
+    // 3D text lies in its plane: it is drawn level there, unless its letters are stacked.
+    const int32_t orientation = block->Layout().orientation;
+    const bool level = block->IsKindOf(&ZcAxisScaleBlock::ClassInfo) &&
+                       static_cast<ZcAxisScaleBlock*>(block)->Get3DText() && orientation != ZcTextStacked;
+    if (level) {
+        block->Layout().orientation = ZcTextHorizontal;
+        block->NotifyDependents(0, 0);
+    }
+    // A value block takes the text as its value: that value is what it gets back.
+    auto* valued = block->IsKindOf(&ZcValueBlock::ClassInfo) ? static_cast<ZcValueBlock*>(block) : nullptr;
+    ZcObject* previous =
+        valued ? static_cast<ZcObject*>(ZcAddRef(valued->GetValue())) : ZcAddRef(block->GetText());
     block->SetText(text_);
     block->NotifyDependents(0, 0);
     DrawInPlane(driver, *block);
-    block->SetText(previous);
+    if (valued)
+        valued->SetValue(static_cast<ZcValue*>(previous));
+    else
+        block->SetText(static_cast<ZcString*>(previous));
     block->NotifyDependents(0, 0);
     ZcReleaseAndNull(previous);
+    if (level) {
+        block->Layout().orientation = orientation;
+        block->Invalidate();
+        block->NotifyDependents(0, 0);
+    }
     driver.ClearPartTag();
 }
 
