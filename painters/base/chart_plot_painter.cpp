@@ -239,13 +239,19 @@ int32_t ZcChartPlotPainter::BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart,
 
 double ZcChartPlotPainter::PointLabelScale(const ZcAxis& axis, double scaleValue) {
     if (axis.GetScaleType() == kPercentScale) return scaleValue;
-    double low = axis.GetMinimum();
-    double high = axis.GetMaximum();
-    if (const ZcAxisPainter* painter = axis.GetPainter()) {
-        const ZcScaleInterval* interval = painter->GetInterval();
-        low = interval ? interval->InverseTransform(interval->GetMinimum()) : 0.0;
-        high = interval ? interval->InverseTransform(interval->GetMaximum()) : 0.0;
-    }
+    double low = 0.0;
+    double high = 0.0;
+    GetAxisRange(axis, low, high);
     const double larger = std::max(std::fabs(low), std::fabs(high));
     return larger > 0.0 ? scaleValue / larger : scaleValue;
+}
+
+void ZcChartPlotPainter::GetAxisRange(const ZcAxis& axis, double& minimum, double& maximum) {
+    minimum = axis.GetMinimum();
+    maximum = axis.GetMaximum();
+    const ZcAxisPainter* painter = axis.GetPainter();
+    if (!painter) return;
+    const ZcScaleInterval* interval = painter->GetInterval();
+    minimum = interval ? interval->InverseTransform(interval->GetMinimum()) : 0.0;
+    maximum = interval ? interval->InverseTransform(interval->GetMaximum()) : 0.0;
 }

@@ -14,6 +14,7 @@
 class ZcAxis;
 class ZcAxisEdge;
 class ZcAxisPainter;
+class ZcGdiDisplayDriver;
 class ZcSeries;
 struct ZcPoint;
 class ZcSeries;
@@ -57,6 +58,13 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
     void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
+    // While the user turns the plot: the feedback at a trial view (which the plot's view takes until
+    // ApplyView), and at the current one. The 3D painters draw it; the others draw nothing.
+    virtual void DrawRotateFeedbackAt(ZcChartPlot& plot, ZcGdiDisplayDriver& display,
+                                      ZcRenderDriverBase& render, float remainder, float elevation,
+                                      float rotation) {}
+    virtual void DrawRotateFeedback(ZcChartPlot& plot, ZcGdiDisplayDriver& display,
+                                    ZcRenderDriverBase& render, float rotation) {}
     virtual const ZcBox3D* GetPlotBox3D() const { return Is3D() ? &plotBox_ : nullptr; }
     virtual void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) {}
     int32_t GetDefaultPercentBasis() const override { return 4; }
@@ -100,6 +108,9 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     // The percent figure of a point label: the scale value over the larger end of the value axis, unless
     // the axis is a percent axis or that end is 0.
     static double PointLabelScale(const ZcAxis& axis, double scaleValue);
+    // The axis's range in data values: its interval's ends taken back through the scale, 0 and 0 for a
+    // painter without interval, the stored limits for an axis without painter.
+    static void GetAxisRange(const ZcAxis& axis, double& minimum, double& maximum);
 
     // How many passes the last axis layout took.
     int32_t GetLayoutPasses() const { return layoutPasses_; }

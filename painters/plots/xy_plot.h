@@ -1,5 +1,6 @@
 // ZcXYPlot: the painter of charts whose both axes show values (XY scatter) and, through it, the bubble,
-// polar and radar painters. The polar and radar axis painters are still to come: those two show no axes.
+// polar and radar painters. With uniform axes one data unit has the same length on both axes. The polar
+// and radar axis painters are still to come: those two show no axes and draw no plot area.
 #pragma once
 
 #include "painters/base/chart_plot_painter.h"
@@ -12,11 +13,34 @@ class ZcXYPlot : public ZcChartPlotPainter {
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) override;
     ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) override;
+    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
+                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
+    void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
+    void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) override;
     int32_t GetDefaultPercentBasis() const override { return 0; }
+    int32_t GetUniformAxes(const ZcChartPlot& plot) const override;
     int32_t Is3D() const override { return 0; }
 };
 
-ZC_PLOT_PAINTER_CLASS(ZcBubble2dPlot, ZcXYPlot);
+// Widens both scales so that a bubble drawn at the edge of the data still lies in the plot box.
+class ZcBubble2dPlot : public ZcXYPlot {
+    ZC_DECLARE_CLASS(ZcBubble2dPlot)
+
+  public:
+    ZcObject* NewInstance() const override;
+    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
+                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
+                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
+
+    // The X and Y ranges before widening, taken at each set-up.
+    double xMaximum = 0.0;
+    double xMinimum = 0.0;
+    double yMaximum = 0.0;
+    double yMinimum = 0.0;
+};
 
 class ZcPolar2dPlot : public ZcXYPlot {
     ZC_DECLARE_CLASS(ZcPolar2dPlot)
@@ -25,6 +49,12 @@ class ZcPolar2dPlot : public ZcXYPlot {
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateXAxisPainter(ZcChartPlot&) override { return nullptr; }
     ZcAxisPainter* CreateYAxisPainter(ZcChartPlot&) override { return nullptr; }
+    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override {
+        return ZcChartPlotPainter::MapChangeCode(part, code);
+    }
+    void DrawPlotArea(ZcRenderDriverBase&, ZcChart&, ZcChartPlot&) override {}
+    void GetPlotAreaHandlePoints(ZcRenderDriverBase&, ZcChartPlot&, ZcPointFList&) override {}
+    int32_t GetUniformAxes(const ZcChartPlot&) const override { return 0; }
 };
 
 ZC_PLOT_PAINTER_CLASS(ZcRadar2dPlot, ZcPolar2dPlot);
