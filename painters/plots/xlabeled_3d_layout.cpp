@@ -166,7 +166,9 @@ int32_t ZcXLabeled3dPlot::LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRect
     }
     layout = model;
     if (fitted) {
-        GrowForBaseAndWalls(plot.projection, plot.baseThickness, plot.wallThickness, layout);
+        const bool walls = HasWalls() != 0;
+        GrowForBaseAndWalls(plot.projection, walls ? plot.baseThickness : 0.0f,
+                            walls ? plot.wallThickness : 0.0f, layout);
         return fitted;
     }
     ZcAxis* axes[ZcChartPlot::kAxisCount] = {};

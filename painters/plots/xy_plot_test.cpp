@@ -1,0 +1,165 @@
+#include "painters/plots/xy_plot.h"
+
+#include <gtest/gtest.h>
+
+#include "model/series/series.h"
+#include "painters/plots/testing/plot_chart.h"
+#include "painters/plots/xlabeled_3d_plot.h"
+
+namespace {
+
+class ValuePlots : public zc_test::PlotChart {
+  protected:
+    const ZcRectF inner_{{0, 0}, {9600, 7200}};
+};
+
+TEST_F(ValuePlots, UniformAxesGiveTheBoxTheRangesProportions) {
+    struct Case {
+        double x, y;
+        float ratio;  // width over height; 0: the base layout's box
+    };
+    const Case cases[] = {{100.0, 10.0, 10.0f}, {10.0, 10.0, 1.0f}, {5.0, 20.0, 0.25f}, {0.0, 0.0, 0.0f}};
+    ZcXYPlot& painter = Type<ZcXYPlot>(16);
+    ASSERT_EQ(painter.GetUniformAxes(*plot_), plot_->uniformAxes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
+        SetRange(ZcAxisX, 0.0, c.x);
+        SetRange(ZcAxisY, 0.0, c.y);
+        ZcBox3D room, model, layout;
+        ZcBox3D bounds({0, 0, 0}, {9000, 6000, 1});
+        const ZcBox3D before = bounds;
+        painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+        const float w = model.p2.x - model.p1.x;
+        const float h = model.p2.y - model.p1.y;
+        if (c.ratio == 0.0f) {
+            // No range on either axis: nothing to divide by, the bounds box stands.
+            EXPECT_FLOAT_EQ(w, before.p2.x - before.p1.x);
+            EXPECT_FLOAT_EQ(h, before.p2.y - before.p1.y);
+            continue;
+        }
+        EXPECT_NEAR(w / h, c.ratio, c.ratio * 1e-4f);
+    }
+}
+
+TEST_F(ValuePlots, PlotSettingsRelayOutOnlyTheBubbleSize) {
+    ZcAxis& axis = Axis(ZcAxisX);
+    struct Case {
+        int32_t type;
+        const ZcObject* part;
+        int32_t code, expected;
+    } cases[] = {
+        {16, plot_, 1, 64},  {16, plot_, 11, 64}, {16, &axis, 1, 20}, {19, plot_, 11, 20},
+        {19, plot_, 10, 20}, {19, plot_, 3, 64},  {19, &axis, 2, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.code);
+        EXPECT_EQ(Type<ZcXYPlot>(c.type).MapChangeCode(c.part, c.code), c.expected);
+    }
+}
+
+TEST_F(ValuePlots, BubblesWidenAutomaticScalesByTheirSize) {
+    struct Case {
+        float ratio;
+        double xDelta, yDelta;
+    };
+    // 4000 x 3000: the bubble is the ratio of 3000, in data units of each side over 0-100.
+    const Case cases[] = {{0.25f, 18.75, 25.0}, {0.9f, 37.5, 50.0}, {-1.0f, 0.0, 0.0}};
+    auto& painter = Type<ZcBubble2dPlot>(19);
+    plot_->uniformAxes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        plot_->bubbleRatio = c.ratio;
+        SetRange(ZcAxisX, 0.0, 100.0);
+        SetRange(ZcAxisY, 0.0, 100.0);
+        ZcBox3D room, model, layout, bounds;
+        ASSERT_EQ(painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds), ZC_OK);
+        for (int pass = 0; pass < 2; ++pass) {  // each pass widens from the same range
+            bounds = ZcBox3D({0, 0, 0}, {4000, 3000, 1});
+            painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+            EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMinimum(), -c.xDelta);
+            EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMaximum(), 100.0 + c.xDelta);
+            EXPECT_DOUBLE_EQ(Interval(ZcAxisY).GetMaximum(), 100.0 + c.yDelta);
+        }
+    }
+}
+
+TEST_F(ValuePlots, AFixedScaleIsNotWidened) {
+    auto& painter = Type<ZcBubble2dPlot>(19);
+    plot_->uniformAxes = 0;
+    plot_->bubbleRatio = 0.25f;
+    Axis(ZcAxisX).SetAutoScale(0);
+    painter.ResetAxes(*plot_);
+    SetRange(ZcAxisX, 0.0, 100.0);
+    SetRange(ZcAxisY, 0.0, 100.0);
+    ZcBox3D room, model, layout, bounds;
+    painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
+    bounds = ZcBox3D({0, 0, 0}, {4000, 3000, 1});
+    painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+    EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMaximum(), 100.0);
+    EXPECT_DOUBLE_EQ(Interval(ZcAxisY).GetMaximum(), 125.0);
+}
+
+TEST_F(ValuePlots, ScatterTurnsEveryMarkerOnAndKeepsThemOn) {
+    ZcArray& series = chart_->Series();
+    ASSERT_GT(series.GetSize(), 0);
+    const auto each = [&](auto f) {
+        for (int32_t i = 0; i < series.GetSize(); ++i) f(*static_cast<ZcSeries*>(series.GetAtIndex(i)));
+    };
+    each([](ZcSeries& s) { s.SetPointMarkersAndLines(-1, 0); });
+    chart_->SetChartType(25);
+    each([](ZcSeries& s) { EXPECT_NE(s.GetPointMarkersAndLines(-1), 0); });
+    chart_->SetChartType(1);
+    each([](ZcSeries& s) { EXPECT_NE(s.GetPointMarkersAndLines(-1), 0); });
+}
+
+TEST_F(ValuePlots, ScatterBoxTakesTheRatiosOrTheUniformRanges) {
+    auto& painter = Type<ZcScatter3dPlot>(25);
+    Axis(ZcAxisZ).Geometry().edgeDirection = 2;
+    plot_->ratio1 = 2.0f;
+    plot_->ratio2 = 0.5f;
+    SetRange(ZcAxisX, 0.0, 100.0);
+    SetRange(ZcAxisY, 0.0, 50.0);
+    SetRange(ZcAxisZ, 0.0, 25.0);
+    ZcBox3D room, model, layout, bounds;
+    plot_->uniformAxes = 0;
+    painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
+    EXPECT_FLOAT_EQ(model.p2.x, 2.0f);
+    EXPECT_FLOAT_EQ(model.p2.y, 1.0f);
+    EXPECT_FLOAT_EQ(model.p2.z, 0.5f);
+
+    plot_->uniformAxes = -1;
+    painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
+    ASSERT_EQ(painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds), -1);
+    const ZcPoint3D side = model.p2 - model.p1;
+    EXPECT_NEAR(side.x / side.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(side.y / side.z, 2.0f, 1e-3f);
+}
+
+TEST_F(ValuePlots, XYZAxesCrossAtTheirClampedValuesWithoutBaseOrWalls) {
+    auto& painter = Type<ZcXYZ3dPlot>(26);
+    EXPECT_EQ(painter.HasWalls(), 0);
+    EXPECT_EQ(painter.CreateBaseElement(*chart_, *plot_), nullptr);
+    plot_->wallThickness = 100.0f;
+    for (int32_t id : {ZcAxisX, ZcAxisY, ZcAxisZ}) Axis(id).Geometry().edgeDirection = id == ZcAxisZ ? 2 : id;
+    SetRange(ZcAxisX, 0.0, 100.0);
+    SetRange(ZcAxisY, 0.0, 10.0);
+    SetRange(ZcAxisZ, 0.0, 50.0);
+    Axis(ZcAxisX).SetCrossing(0, 1000.0);  // beyond the maximum
+    Axis(ZcAxisY).SetCrossing(0, 5.0);
+    Axis(ZcAxisZ).SetCrossing(0, -7.0);  // below the minimum
+    ZcBox3D room, model, layout, bounds;
+    painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
+    EXPECT_FLOAT_EQ(room.p1.y, 0.0f);
+    EXPECT_FLOAT_EQ(room.p2.z, 0.0f);
+    EXPECT_EQ(Axis(ZcAxisX).GetCrossingAxis(), nullptr);
+    painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+    const ZcPoint3D& o = painter.GetOrigin();
+    EXPECT_FLOAT_EQ(o.x, model.p2.x);
+    EXPECT_NEAR(o.y, (model.p1.y + model.p2.y) / 2.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(o.z, model.p1.z);
+    EXPECT_FLOAT_EQ(layout.p2.z, model.p2.z);  // no wall room
+    painter.ResetAxes(*plot_);
+    EXPECT_FLOAT_EQ(painter.GetOrigin().x, 0.0f);
+}
+
+}  // namespace
