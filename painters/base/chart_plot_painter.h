@@ -14,7 +14,6 @@
 class ZcAxis;
 class ZcAxisEdge;
 class ZcAxisPainter;
-class ZcGdiDisplayDriver;
 class ZcSeries;
 struct ZcPoint;
 class ZcSeries;
@@ -58,13 +57,6 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
     void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
-    // While the user turns the plot: the feedback at a trial view (which the plot's view takes until
-    // ApplyView), and at the current one. The 3D painters draw it; the others draw nothing.
-    virtual void DrawRotateFeedbackAt(ZcChartPlot& plot, ZcGdiDisplayDriver& display,
-                                      ZcRenderDriverBase& render, float remainder, float elevation,
-                                      float rotation) {}
-    virtual void DrawRotateFeedback(ZcChartPlot& plot, ZcGdiDisplayDriver& display,
-                                    ZcRenderDriverBase& render, float rotation) {}
     virtual const ZcBox3D* GetPlotBox3D() const { return Is3D() ? &plotBox_ : nullptr; }
     virtual void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) {}
     int32_t GetDefaultPercentBasis() const override { return 4; }

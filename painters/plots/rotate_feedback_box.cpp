@@ -105,19 +105,21 @@ bool AddEdges(ZcPoint3DList& list, const ZcBox3D& b) {
 
 }  // namespace
 
-void ZcDrawRotateFeedbackBox(ZcGdiDisplayDriver& display, ZcRenderDriverBase& render, const ZcBox3D& box,
+void ZcDrawRotateFeedbackBox(ZcDisplayDriver& display, ZcRenderDriverBase& render, const ZcBox3D& box,
                              float rotation) {
     // A box squeezed to nothing has no arrows to point with.
     if (!(box.p2.x - box.p1.x > 0.0f) || !(box.p2.y - box.p1.y > 0.0f)) return;
     const ZcView3D* view = render.GetView();
     const float remainder = view ? view->rotation : 0.0f;
-    const int32_t saved = display.GetDrawMode();
-    display.SetDrawMode(ZcDrawNotXor);
+    // A display without raster modes draws in the mode its caller set.
+    auto* gdi = dynamic_cast<ZcGdiDisplayDriver*>(&display);
+    const int32_t saved = gdi ? gdi->GetDrawMode() : ZcDrawCopy;
+    if (gdi) gdi->SetDrawMode(ZcDrawNotXor);
     ZcPoint3DList list;
     ZcPen grey(ZcColor(kArrowGrey, kArrowGrey, kArrowGrey));
     grey.width = kArrowPenWidth;
     if (AddArrows(list, box, rotation, remainder)) render.DrawPolyline3D(list, grey);
     list.RemoveAll(1);
     if (AddEdges(list, box)) render.DrawPolyline3D(list, ZcSelection::GetFeedbackPen());
-    display.SetDrawMode(saved);
+    if (gdi) gdi->SetDrawMode(saved);
 }

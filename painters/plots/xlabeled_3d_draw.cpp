@@ -76,7 +76,7 @@ void ZcXLabeled3dPlot::ApplyView(ZcChart& chart, float rotation, float elevation
     chart.SetElevation(elevation);
 }
 
-void ZcXLabeled3dPlot::DrawRotateFeedbackAt(ZcChartPlot& plot, ZcGdiDisplayDriver& display,
+void ZcXLabeled3dPlot::DrawRotateFeedbackAt(ZcChartPlot& plot, ZcDisplayDriver& display,
                                             ZcRenderDriverBase& render, float remainder, float elevation,
                                             float rotation) {
     const ZcBox3D* bounds = GetBoundsBox();
@@ -88,10 +88,11 @@ void ZcXLabeled3dPlot::DrawRotateFeedbackAt(ZcChartPlot& plot, ZcGdiDisplayDrive
     ZcBox3D box = *bounds;
     ZcBox3D outer;
     render.SetView(plot.View(), plot.GetInnerRect(render), 1.0f, &margins, box, outer);
-    ZcDrawRotateFeedbackBox(display, render, box, rotation);
+    // The bounds box itself, so that DrawRotateFeedback at this view takes the same strokes away.
+    ZcDrawRotateFeedbackBox(display, render, *bounds, rotation);
 }
 
-void ZcXLabeled3dPlot::DrawRotateFeedback(ZcChartPlot&, ZcGdiDisplayDriver& display,
-                                          ZcRenderDriverBase& render, float rotation) {
+void ZcXLabeled3dPlot::DrawRotateFeedback(ZcChartPlot&, ZcDisplayDriver& display, ZcRenderDriverBase& render,
+                                          float rotation) {
     if (const ZcBox3D* bounds = GetBoundsBox()) ZcDrawRotateFeedbackBox(display, render, *bounds, rotation);
 }

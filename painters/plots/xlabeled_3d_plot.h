@@ -8,7 +8,7 @@
 #include "painters/plots/xlabeled_2d_plot.h"
 
 class ZcAxis;
-class ZcGdiDisplayDriver;
+class ZcDisplayDriver;
 
 class ZcXLabeled3dPlot : public ZcXLabeled2dPlot {
     ZC_DECLARE_CLASS(ZcXLabeled3dPlot)
@@ -22,10 +22,10 @@ class ZcXLabeled3dPlot : public ZcXLabeled2dPlot {
     int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
                           ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
-    void DrawRotateFeedbackAt(ZcChartPlot& plot, ZcGdiDisplayDriver& display, ZcRenderDriverBase& render,
+    void DrawRotateFeedbackAt(ZcChartPlot& plot, ZcDisplayDriver& display, ZcRenderDriverBase& render,
                               float remainder, float elevation, float rotation) override;
     void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
-    void DrawRotateFeedback(ZcChartPlot& plot, ZcGdiDisplayDriver& display, ZcRenderDriverBase& render,
+    void DrawRotateFeedback(ZcChartPlot& plot, ZcDisplayDriver& display, ZcRenderDriverBase& render,
                             float rotation) override;
     void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) override;
     float GetPlotInset() const override { return 0.0f; }
@@ -57,9 +57,9 @@ class ZcXLabeled3dPlot : public ZcXLabeled2dPlot {
     void DrawWalls(ZcRenderDriverBase& driver, ZcChartPlot& plot);
 };
 
-// The box and arrows drawn in not-xor while the plot turns: drawing them twice leaves the pixels as they
-// were. A box without width or height draws nothing.
-void ZcDrawRotateFeedbackBox(ZcGdiDisplayDriver& display, ZcRenderDriverBase& render, const ZcBox3D& box,
+// The box and arrows drawn in not-xor while the plot turns (on a GDI display; another draws in its own
+// mode): drawing them twice leaves the pixels as they were. A box without width or height draws nothing.
+void ZcDrawRotateFeedbackBox(ZcDisplayDriver& display, ZcRenderDriverBase& render, const ZcBox3D& box,
                              float rotation);
 
 ZC_PLOT_PAINTER_CLASS(ZcBar3dPlot, ZcXLabeled3dPlot);

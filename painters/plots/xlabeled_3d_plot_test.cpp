@@ -1,5 +1,6 @@
 #include "painters/plots/xlabeled_3d_plot.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "graphics/drivers/testing/recording_drivers.h"
 #include "painters/plots/testing/plot_chart.h"
 #include "platform/gdi/test_canvas.h"
+#include "platform/user/user_testhooks.h"
 
 namespace {
 
@@ -168,6 +170,31 @@ TEST_F(Category3d, PlotAreaDrawsBaseThenWallsThenGrids) {
     ZcPointFList handles;
     painter.GetPlotAreaHandlePoints(*chart_->GetRenderDriver(), *plot_, handles);
     EXPECT_EQ(handles.Count(), 6u);
+}
+
+TEST_F(Category3d, FeedbackAtATrialViewIsTakenAwayAtThatView) {
+    ZcXLabeled3dPlot& painter = Bar3d();
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    ASSERT_EQ(chart_->AttachDrivers(), ZC_OK);
+    cairo_surface_t* surface = pl::testing::WindowSurface(chart_->GetHwnd());
+    const auto pixels = [surface] {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        return std::vector<unsigned char>(
+            data, data + cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface));
+    };
+    const std::vector<unsigned char> before = pixels();
+    painter.DrawRotateFeedbackAt(*plot_, *chart_->GetDisplayDriver(), *chart_->GetRenderDriver(), 45.0f,
+                                 20.0f, 0.0f);
+    EXPECT_FLOAT_EQ(plot_->View().rotation, 45.0f);
+    EXPECT_FLOAT_EQ(plot_->View().elevation, 20.0f);
+    EXPECT_NE(pixels(), before);
+    painter.DrawRotateFeedback(*plot_, *chart_->GetDisplayDriver(), *chart_->GetRenderDriver(), 0.0f);
+    EXPECT_EQ(pixels(), before);
+    chart_->DetachDrivers();
+    // The drag's end gives the chart the view.
+    painter.ApplyView(*chart_, 135.0f, 20.0f);
+    EXPECT_FLOAT_EQ(chart_->GetRotation(), 135.0f);
 }
 
 // The feedback as the rotate drag draws it: on a white canvas through a GDI driver.
