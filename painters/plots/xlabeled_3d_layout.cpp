@@ -141,12 +141,6 @@ int32_t ZcXLabeled3dPlot::SetUpView(ZcRenderDriverBase&, const ZcRectF&, ZcChart
         if (y2) y2->SetCrossingAxis(z);
         if (z) z->SetCrossingAxis(y2);
     }
-    // The axis painters draw along their plane's x, as in the flat view, and the edge keeps the direction.
-    // A Y axis's plane turns its x onto y and its y onto -x, so the grid's side across turns with it.
-    for (ZcAxis* axis : axes)
-        if (axis) axis->SetDirection(0);
-    for (ZcAxis* axis : {y, y2})
-        if (axis) axis->Geometry().signs[3] = static_cast<int16_t>(-axis->Geometry().signs[3]);
     return ZC_OK;
 }
 
