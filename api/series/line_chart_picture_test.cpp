@@ -45,6 +45,13 @@ TEST_F(LineChartPicture, TheLineRunsLevelAcrossThePlotAtItsValue) {
         if (c.series == 2) {
             ASSERT_EQ(ZcChSetSeriesType(chart, 2, 6), ZC_OK);
         }
+        if (c.type == 2) {
+            // The 3D line seen square on from a little above: its categories level across the picture.
+            ZcChart* model = nullptr;
+            ASSERT_EQ(ZcChLookupHandle(chart, nullptr, &model), ZC_OK);
+            model->SetRotation(90.0f);
+            model->SetElevation(15.0f);
+        }
         const charttest::MemoryDc memory(640, 480);
         const HDC dc = memory.Get();
         const RECT r{0, 0, 640, 480};
