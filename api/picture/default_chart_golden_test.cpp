@@ -2,10 +2,11 @@
 // memory DC at 96 dpi with the default font (Liberation Sans through fontconfig), compared with a stored
 // picture within a small per-channel tolerance, plus exact probes of the axis line and the bar tops.
 //
-// The default 2D line chart (chart type 3) over the same data is kept the same way.
+// The default 2D line chart (chart type 3) and 3D bar chart (chart type 0, rotation 60, elevation 30) over
+// the same data are kept the same way.
 //
-// To regenerate testdata/default_bar_chart.rle (default_line_chart.rle) after a deliberate change of the
-// default chart's looks:
+// To regenerate testdata/default_bar_chart.rle (default_line_chart.rle, default_bar3d_chart.rle) after a
+// deliberate change of the default chart's looks:
 //   ZC_REGENERATE_GOLDEN=1 build/rel/api/zc_api_picture_tests --gtest_filter='DefaultChartGolden.*'
 // then view the picture it also writes next to it (default_bar_chart.bmp, not kept) before committing.
 #include <gtest/gtest.h>
@@ -217,6 +218,11 @@ TEST_F(DefaultChartGolden, MatchesTheStoredPicture) {
 
 TEST_F(DefaultChartGolden, TheLineChartMatchesItsStoredPicture) {
     CompareWithStored(Draw(nullptr, 3), "default_line_chart");
+}
+
+// Base, walls and grids, the bars in their depth rows, the axes on the box edges.
+TEST_F(DefaultChartGolden, The3dBarChartMatchesItsStoredPicture) {
+    CompareWithStored(Draw(nullptr, 0), "default_bar3d_chart");
 }
 
 // Exact probes that hold whatever the text rendering: the category axis line, the value labels left of
