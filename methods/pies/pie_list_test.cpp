@@ -231,6 +231,23 @@ TEST_F(PieCharts, ADraggedSliceStopsAtItsCentreAndAtTheRim) {
     }
     EXPECT_EQ(Painter().ApplyPointDrag(Plot(), Series(0), 0, dir * (0.5f * r)), -1);
     EXPECT_NEAR(Series(0).GetPointOffset(0), 0.5f, 1e-5f);
+    // Four handles per slice: the moved centre and the rim at the start, the end and the middle.
+    zc_test::RecordingRender driver;
+    ZcPointFList handles;
+    Painter().GetSeriesHandlePoints(driver, *chart_, Series(0), -1, handles);
+    ASSERT_EQ(handles.Count(), 4u);
+    const ZcRectF b = List().GetPieBounds(0, 0);
+    const ZcPointF centre = (b.p1 + b.p2) * 0.5f + dir * (0.5f * r);
+    EXPECT_NEAR(handles[0].x, centre.x, 0.01f);
+    EXPECT_NEAR(handles[3].y, centre.y + dir.y * r, 0.01f);
+    int32_t pie = -1;
+    EXPECT_EQ(Painter().HitTestSliceHandles(driver, Plot(), Series(0), ZcPoint(handles[2]) + ZcPoint(2, -2),
+                                            pie, 3),
+              1);
+    EXPECT_EQ(pie, 0);
+    EXPECT_EQ(
+        Painter().HitTestSliceHandles(driver, Plot(), Series(0), ZcPoint(handles[2]) + ZcPoint(5, 0), pie, 3),
+        0);
     float untouched = -1.0f;
     EXPECT_FALSE(Painter().GetDraggedOffset(Plot(), Series(0), 7, dir, untouched));
     EXPECT_EQ(untouched, -1.0f);

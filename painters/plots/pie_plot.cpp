@@ -10,6 +10,7 @@
 #include "graphics/geometry/angle.h"
 #include "graphics/geometry/arc.h"
 #include "graphics/render/render_driver_base.h"
+#include "graphics/render/view3d.h"
 #include "graphics/window/selection.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_geometry.h"
@@ -238,34 +239,41 @@ int32_t ZcPie2dPlot::GetSliceOutline(const ZcChartPlot& plot, const ZcSeries& se
     return -1;
 }
 
-void ZcPie2dPlot::AppendHandles(const ZcChartPlot& plot, const ZcSeries& series, int32_t pie,
-                                ZcPointFList& out) const {
-    ZcArcF arc;
-    ZcSliceShape shape;
-    if (!GetSliceOutline(plot, series, pie, 0.0f, arc, shape)) return;
+void ZcPie2dPlot::AppendHandles(ZcRenderDriverBase& driver, const ZcChartPlot& plot, const ZcSeries& series,
+                                int32_t pie, ZcPointFList& out) const {
     ZcArcF moved;
+    ZcSliceShape shape;
+    if (!GetSliceOutline(plot, series, pie, 0.0f, moved, shape)) return;
     GetSliceOutline(plot, series, pie, shape.explosion, moved, shape);
+    // The pies' outlines lie in the chart's plane: handles are device points, as the mouse's.
+    const ZcView3D* view = driver.GetView();
+    auto device = [view](const ZcPointF& p) {
+        if (!view) return p;
+        const ZcPoint3D q = view->DeviceTransform().TransformPoint({p.x, p.y, 0.0f});
+        return ZcPointF(q.x, q.y);
+    };
     ZcPointF p;
-    out.Append(moved.centre);
-    for (float a : {shape.start, shape.start + shape.sweep, shape.mid}) out.Append(*moved.PointAt(a, &p));
+    out.Append(device(moved.centre));
+    for (float a : {shape.start, shape.start + shape.sweep, shape.mid})
+        out.Append(device(*moved.PointAt(a, &p)));
 }
 
-void ZcPie2dPlot::GetSeriesHandlePoints(ZcRenderDriverBase&, ZcChart&, ZcSeries& series, int32_t point,
+void ZcPie2dPlot::GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcChart&, ZcSeries& series, int32_t point,
                                         ZcPointFList& out) {
     if (!plot_ || !pies_) return;
     const int32_t pies = pies_->GetPieCount();
     for (int32_t pie = point < 0 ? 0 : point; pie < (point < 0 ? pies : std::min(point + 1, pies)); ++pie)
-        AppendHandles(*plot_, series, pie, out);
+        AppendHandles(driver, *plot_, series, pie, out);
 }
 
-int32_t ZcPie2dPlot::HitTestSliceHandles(ZcRenderDriverBase&, ZcChartPlot& plot, ZcSeries& series,
+int32_t ZcPie2dPlot::HitTestSliceHandles(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcSeries& series,
                                          const ZcPoint& mouse, int32_t& pie, int32_t tolerance) {
     if (!pies_) return 0;
     const float t = static_cast<float>(tolerance);
     const ZcPointF m = mouse.ToPointF();
     for (int32_t i = 0; i < pies_->GetPieCount(); ++i) {
         ZcPointFList points;
-        AppendHandles(plot, series, i, points);
+        AppendHandles(driver, plot, series, i, points);
         for (uint32_t k = 0; k < points.Count(); ++k) {
             const ZcPointF& p = points[k];
             if (std::fabs(p.x - m.x) <= t && std::fabs(p.y - m.y) <= t) {

@@ -80,7 +80,8 @@ class ZcPie2dPlot : public ZcChartPlotPainter {
     void KeepDrawableSeries(ZcChart& chart);
     float MeasureRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot);
     void DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot);
-    void AppendHandles(const ZcChartPlot& plot, const ZcSeries& series, int32_t pie, ZcPointFList& out) const;
+    void AppendHandles(ZcRenderDriverBase& driver, const ZcChartPlot& plot, const ZcSeries& series,
+                       int32_t pie, ZcPointFList& out) const;
 
     ZcPieLayout* pies_ = nullptr;
     ZcChart* chart_ = nullptr;
