@@ -44,8 +44,8 @@ ZcAxisPainter* NewXYZ(ZcChartPlot& plot, int32_t axisId) {
 
 constexpr int32_t kObliqueProjection = 1;
 
-// Where the value lands on the box along the axis's direction, the axis reversed where its edge runs
-// from the high side: the value clamped to the axis's range first.
+// Where the value lands on the box along the axis's direction, from the high side where the axis runs
+// back: the value clamped to the axis's range first.
 float BoxCoordinate(const ZcAxis& axis, const ZcBox3D& box, double value) {
     double low = 0.0, high = 0.0;
     ZcChartPlotPainter::GetAxisRange(axis, low, high);
@@ -60,7 +60,10 @@ float BoxCoordinate(const ZcAxis& axis, const ZcBox3D& box, double value) {
     const float p1 = dir == 1 ? box.p1.y : (dir == 2 ? box.p1.z : box.p1.x);
     const float p2 = dir == 1 ? box.p2.y : (dir == 2 ? box.p2.z : box.p2.x);
     const auto f = static_cast<float>(share);
-    return axis.Geometry().signs[0] < 0 ? p2 - f * (p2 - p1) : p1 + f * (p2 - p1);
+    // An axis along z draws in a plane whose x runs to smaller z, so there a positive sign runs back.
+    const int16_t sign = axis.Geometry().signs[0];
+    const bool reversed = dir == 2 ? sign > 0 : sign < 0;
+    return reversed ? p2 - f * (p2 - p1) : p1 + f * (p2 - p1);
 }
 
 double Extent(const ZcAxis* axis) {

@@ -141,6 +141,7 @@ TEST_F(ValuePlots, XYZAxesCrossAtTheirClampedValuesWithoutBaseOrWalls) {
     EXPECT_EQ(painter.CreateBaseElement(*chart_, *plot_), nullptr);
     plot_->wallThickness = 100.0f;
     for (int32_t id : {ZcAxisX, ZcAxisY, ZcAxisZ}) Axis(id).Geometry().edgeDirection = id == ZcAxisZ ? 2 : id;
+    Axis(ZcAxisZ).Geometry().signs[0] = -1;  // along z towards the back, as its plane draws
     SetRange(ZcAxisX, 0.0, 100.0);
     SetRange(ZcAxisY, 0.0, 10.0);
     SetRange(ZcAxisZ, 0.0, 50.0);
@@ -158,6 +159,10 @@ TEST_F(ValuePlots, XYZAxesCrossAtTheirClampedValuesWithoutBaseOrWalls) {
     EXPECT_NEAR(o.y, (model.p1.y + model.p2.y) / 2.0f, 1e-2f);
     EXPECT_FLOAT_EQ(o.z, model.p1.z);
     EXPECT_FLOAT_EQ(layout.p2.z, model.p2.z);  // no wall room
+    // An axis that runs back from the high side: its minimum lies there.
+    Axis(ZcAxisZ).Geometry().signs[0] = 1;
+    painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+    EXPECT_FLOAT_EQ(painter.GetOrigin().z, model.p2.z);
     painter.ResetAxes(*plot_);
     EXPECT_FLOAT_EQ(painter.GetOrigin().x, 0.0f);
 }
