@@ -13,6 +13,7 @@
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
 #include "model/data/chart_data_source.h"
+#include "model/link/ss_link.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/plot/plot_painter.h"
 #include "model/plot/plot_painter_maker.h"
@@ -162,7 +163,7 @@ void ZcChart::ReleaseParts() {
     ZcReleaseAndNull(chartSelection_);
     hitSelection_ = nullptr;
     DeleteDrivers();
-    link_ = nullptr;
+    ZcReleaseAndNull(link_);
 }
 
 int32_t ZcChart::SetToDefaults() {
@@ -261,7 +262,7 @@ int32_t ZcChart::CopyFrom(ZcChart& other) {
     if (status == ZC_OK) {
         backdrop_ = other.backdrop_;
         list_.AppendList(&other.list_);
-        link_ = other.link_;
+        ZcReplaceRef(link_, other.link_);
         seriesInRows = other.seriesInRows;
         reservedWord = other.reservedWord;
         rotationQuadrant_ = other.rotationQuadrant_;
@@ -294,12 +295,18 @@ ZcObject* ZcChart::Clone() const {
 }
 
 int32_t ZcChart::CloneMembers() {
-    if (!grid_) return ZC_OK;
-    auto* grid = static_cast<ZcDataGrid*>(grid_->Clone());
-    if (!grid) return ZcError(ZC_E_NOCLONE);
-    SetDataGrid(grid);
-    grid->Release();
-    return ZC_OK;
+    if (grid_) {
+        auto* grid = static_cast<ZcDataGrid*>(grid_->Clone());
+        if (!grid) return ZcError(ZC_E_NOCLONE);
+        SetDataGrid(grid);
+        grid->Release();
+    }
+    if (!link_) return ZC_OK;
+    auto* link = static_cast<ZcChSsLink*>(link_->Clone());
+    if (!link) return ZcError(ZC_E_NOCLONE);
+    ZcReplaceRef(link_, link);
+    link->Release();
+    return ConnectSsLink();
 }
 
 int32_t ZcChart::IsEqual(const ZcObject* other) const {

@@ -31,6 +31,7 @@ class ZcPickRenderDriver;
 class ZcRenderDriverBase;
 class ZcRenderDriver;
 class ZcSeries;
+class ZcString;
 
 enum ZcChartTypeCode : int32_t {
     ZcChartBar2D = 1,
@@ -147,6 +148,15 @@ class ZcChart : public ZcWindow {
     void SetBounds(const ZcRectF& r);
     int32_t CopyFrom(ZcChart& other);
 
+    // The spreadsheet link: without one, empty texts and 0, 0.
+    int32_t GetSsLinkProperties(const ZcString*& first, const ZcString*& second, int32_t& mode,
+                                int32_t& linked) const;
+    // Makes the link when there is none, takes the texts and the mode, and links it.
+    int32_t SetSsLinkProperties(const char* first, const char* second, int32_t mode);
+    // The library's update to the link; 1000 without one.
+    int32_t UpdateSsLink(int32_t code, const void* request);
+    ZcChSsLink* GetSsLink() const { return link_; }
+
     // Chart type: the painter switch installs the plot painter of the type.
     void CreatePlotPainter(int32_t code);
     void SetChartType(int32_t code);
@@ -227,7 +237,9 @@ class ZcChart : public ZcWindow {
     int32_t clusteredGroupCount = -1;
 
   private:
-    void ReadFields(ZcArchive& ar, int32_t schema, int32_t& storedType, ZcObject*& storedLink);
+    void ReadFields(ZcArchive& ar, int32_t schema, int32_t& storedType);
+    // The link, when there is one, to this window and grid.
+    int32_t ConnectSsLink();
     // Releases what a failed load read and makes the default chart over the kept grid (chart type 27 when
     // the sections cannot be made).
     void RecoverFromLoad(ZcDataGrid* kept);

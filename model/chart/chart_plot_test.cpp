@@ -157,18 +157,29 @@ TEST_F(PlotTest, TruncatedBodyFailsWithoutAPlot) {
     }
 }
 
-TEST_F(PlotTest, CopyFailsOnSubPlotEntriesThatCannotBeCloned) {
-    ZcChartPlot copy;
-    plot_->ratio1 = 4.0f;
-    EXPECT_EQ(copy.CopyFrom(*plot_), ZC_OK);
-    EXPECT_FLOAT_EQ(copy.ratio1, 4.0f);
+TEST_F(PlotTest, CopyClonesSubPlotEntries) {
     auto* entry = new ZcChSubPlot(12.5f);
+    entry->word = 3;
+    entry->Text().Font().SetSize(14.0f);
     ASSERT_EQ(plot_->SubPlots().SetAtIndex(1, entry), ZC_OK);
-    entry->Release();
     EXPECT_FLOAT_EQ(plot_->GetSubPlotSpacing(1), 12.5f);
     EXPECT_FLOAT_EQ(plot_->GetSubPlotSpacing(0), static_cast<float>(plot_->spacing));
-    EXPECT_EQ(copy.CopyFrom(*plot_), ZC_E_NOCLONE);
-    EXPECT_EQ(plot_->Clone(), nullptr);
+    ZcChartPlot copy;
+    plot_->ratio1 = 4.0f;
+    ASSERT_EQ(copy.CopyFrom(*plot_), ZC_OK);
+    EXPECT_FLOAT_EQ(copy.ratio1, 4.0f);
+    // The copy holds its own entry: a change to the original does not reach it.
+    const auto* cloned = static_cast<const ZcChSubPlot*>(copy.SubPlots().GetAtIndex(1));
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_NE(cloned, entry);
+    entry->value = 1.0f;
+    EXPECT_FLOAT_EQ(copy.GetSubPlotSpacing(1), 12.5f);
+    EXPECT_EQ(cloned->word, 3);
+    EXPECT_FLOAT_EQ(const_cast<ZcChSubPlot*>(cloned)->Text().Font().GetSize(), 14.0f);
+    entry->Release();
+    ZcObject* whole = plot_->Clone();
+    ASSERT_NE(whole, nullptr);
+    whole->Release();
 }
 
 // A copy takes every axis both plots have, with its settings, but keeps its own painters.

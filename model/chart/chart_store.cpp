@@ -10,6 +10,7 @@
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
+#include "model/link/ss_link.h"
 #include "model/series/series.h"
 #include "support/error.h"
 
@@ -58,8 +59,7 @@ int32_t ZcChart::WriteBody(ZcArchive& ar) {
     ar.WriteObject(&list_);
     ar.WriteInt16(reservedWord);
     ar.Write4(rotationQuadrant_);
-    // The spreadsheet link joins the stored body with its own class; until then no chart holds one.
-    ar.WriteObject(nullptr);
+    ar.WriteObject(link_);
     for (int32_t flag :
          {allowDynamicRotation, allowUserChanges, repaint, allowSelections, allowSeriesSelection})
         ar.WriteInt16(flag);
@@ -70,7 +70,7 @@ int32_t ZcChart::WriteBody(ZcArchive& ar) {
     return ar.GetResult();
 }
 
-void ZcChart::ReadFields(ZcArchive& ar, int32_t schema, int32_t& storedType, ZcObject*& storedLink) {
+void ZcChart::ReadFields(ZcArchive& ar, int32_t schema, int32_t& storedType) {
     if (ar.IsHealthy()) ar >> grid_;
     seriesInRows = 0;
     ReadFlag16(ar, seriesInRows, schema, 6);
@@ -101,10 +101,7 @@ void ZcChart::ReadFields(ZcArchive& ar, int32_t schema, int32_t& storedType, ZcO
     float quadrant = rotationQuadrant_;
     ZcReadField(ar, quadrant);
     if (std::isfinite(quadrant)) rotationQuadrant_ = quadrant;
-    // No link class is registered yet: an object in the link's place fails the load. It is kept until
-    // the archive has let go of what it read, since parts of it may be in the archive's maps.
-    if (ar.IsHealthy()) ZcReadMember(ar, storedLink);
-    if (storedLink) ar.SetError(ZcError(ZC_E_WRONGCLASS));
+    if (ar.IsHealthy()) ar >> link_;
     ReadFlag16(ar, allowDynamicRotation, schema, 4);
     ReadFlag16(ar, allowUserChanges, schema, 4);
     ReadFlag16(ar, repaint, schema, 4);
@@ -124,8 +121,7 @@ int32_t ZcChart::ReadBody(ZcArchive& ar, int32_t schema) {
     const int32_t typeBefore = chartType_;
     ReleaseParts();
     int32_t storedType = -1;
-    ZcObject* storedLink = nullptr;
-    ReadFields(ar, schema, storedType, storedLink);
+    ReadFields(ar, schema, storedType);
     layoutValid = positionsValid = 0;
     const int32_t made = CreateSections();
     if (made != ZC_OK) ar.SetError(made);
@@ -138,6 +134,10 @@ int32_t ZcChart::ReadBody(ZcArchive& ar, int32_t schema) {
             }
         }
         ZcWindow::Read(ar);
+        // A stored link that cannot be linked again fails the load.
+        if (ar.IsHealthy()) {
+            if (const int32_t linked = ConnectSsLink(); linked != ZC_OK) ar.SetError(linked);
+        }
     }
     if (ar.IsHealthy()) {
         // A type outside the table keeps the former type, whose painter goes in, so that type and painter
@@ -155,7 +155,6 @@ int32_t ZcChart::ReadBody(ZcArchive& ar, int32_t schema) {
         ar.ClearMaps();
         RecoverFromLoad(kept);
     }
-    if (storedLink) storedLink->Release();
     if (kept) kept->Release();
     return ar.GetResult();
 }

@@ -57,8 +57,13 @@ void ZcChart::LoadCursors(ZcApplication* application) {
 }
 
 LRESULT ZcChart::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // The spreadsheet link's refresh; without a link there is nothing to refresh.
-    if (message == static_cast<UINT>(kLinkUpdateMessage)) return 0;
+    // The spreadsheet link's refresh; a failure goes only to the debugger.
+    if (message == static_cast<UINT>(kLinkUpdateMessage)) {
+        if (link_ &&
+            UpdateSsLink(static_cast<int32_t>(wParam), reinterpret_cast<const void*>(lParam)) != ZC_OK)
+            OutputDebugStringA("SS::LinkUpdate failed\n");
+        return 0;
+    }
     return ZcWindow::WindowProc(message, wParam, lParam);
 }
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "framework/objects/stored_level.h"
+#include "graphics/geometry/member_compare.h"
 
 ZC_IMPLEMENT_CLASS(ZcChSubPlot, 1, &ZcMakeDefault<ZcChSubPlot>, &ZcObject::ClassInfo)
 
@@ -14,6 +15,14 @@ ZcChSubPlot::ZcChSubPlot(float v) : value(v) {
     text_.Layout().horizontal = ZcTextHCentre;
     text_.Layout().vertical = ZcTextVCentre;
     text_.Font().SetSize(kTextPoints);
+}
+
+ZcObject* ZcChSubPlot::Clone() const {
+    return ZcCloneChecked<ZcChSubPlot>([this](ZcChSubPlot& copy) {
+        copy.word = word;
+        copy.value = value;
+        return copy.text_.Assign(text_);
+    });
 }
 
 ZcObject* ZcChSubPlot::NewInstance() const {

@@ -1,5 +1,6 @@
 // ZcChSubPlot: a stored entry of a plot's sub-plot table: a word, a text block and the float value that
-// the pie label layout reads as its spacing. Entries are made only when a file is read.
+// the pie label layout reads as its spacing. Entries are made only when a file is read; a plot holding
+// them is copied with clones of them.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,8 @@ class ZcChSubPlot : public ZcObject {
     int32_t Write(ZcArchive& ar) override;
     int32_t IsStorable() const override { return -1; }
     ZcObject* NewInstance() const override;
-    // Entries are not copied: a plot holding any cannot be cloned.
-    ZcObject* Clone() const override { return nullptr; }
+    // The word, the text block (its own backdrop and text copied) and the value.
+    ZcObject* Clone() const override;
 
     ZcTextBlock& Text() { return text_; }
 
