@@ -30,6 +30,9 @@
 #include "graphics/render/light3.h"
 #include "graphics/text/text_block.h"
 #include "model/chart/chart.h"
+#include "model/chart/chart_plot.h"
+#include "model/link/ss_link.h"
+#include "model/plot/sub_plot.h"
 #include "platform/dib/dib_encode.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
@@ -200,6 +203,16 @@ void WriteFilled() {
     block->SetBackdrop(backdrop);
     Write("ZcTextBlock_filled", block);
     Write("ZcBackdrop_filled", backdrop);
+
+    auto* link = new ZcChSsLink();
+    link->FirstText().Assign("Book1");
+    link->SecondText().Assign("R1C1:R4C3");
+    link->SetMode(ZcChSsLink::kLinkedWithShape);
+    Write("ZcChSsLink_filled", link);
+    auto* subPlot = new ZcChSubPlot(120.0f);
+    subPlot->word = 2;
+    subPlot->Text().SetText(Text("East"));
+    Write("ZcChSubPlot_filled", subPlot);
 }
 
 }  // namespace
@@ -219,6 +232,29 @@ void WriteCharts() {
         }
         chart->Release();
     }
+    // A link in each mode (without the spreadsheet library a linked one fails the load) and a pie with
+    // a sub-plot entry.
+    for (int32_t mode = 0; mode <= ZcChSsLink::kLinkedWithShape; ++mode) {
+        auto* chart = new ZcChart;
+        if (chart->CreateSections() == ZC_OK) {
+            chart->SetDataGrid(grid);
+            chart->SetToDefaults();
+            chart->SetSsLinkProperties("Book1", "R1C1:R4C3", mode);
+            Write(std::to_string(mode), chart, "chart_file/link_");
+        }
+        chart->Release();
+    }
+    auto* pie = new ZcChart;
+    if (pie->CreateSections() == ZC_OK) {
+        pie->SetDataGrid(grid);
+        pie->SetToDefaults();
+        pie->SetChartType(7);
+        auto* entry = new ZcChSubPlot(300.0f);
+        pie->GetPlot()->SubPlots().SetAtIndex(0, entry);
+        entry->Release();
+        Write("pie", pie, "chart_file/sub_plot_");
+    }
+    pie->Release();
     grid->Release();
 }
 

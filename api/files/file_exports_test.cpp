@@ -10,6 +10,7 @@
 
 #include "api/instances/testing/chart_fixture.h"
 #include "model/chart/chart_text.h"
+#include "model/link/testing/test_sheet.h"
 #include "model/series/series.h"
 
 namespace {
@@ -173,6 +174,13 @@ const Sample kSamples[] = {
          ZcChGetPointOffset(h, 1, 3, &offset);
          return Words({fill.fillColor.red, fill.fillColor.green, static_cast<int32_t>(offset)});
      }},
+    {"spreadsheet link", [](ZcChHandle h) { ZcChSetSsLinkProperties(h, "Book1", "A1:C3", 0); },
+     [](ZcChHandle h) {
+         char first[16] = "", second[16] = "";
+         int32_t mode = -1, linked = -1;
+         ZcChGetSsLinkProperties(h, first, sizeof first, second, sizeof second, &mode, &linked);
+         return std::string(first) + "/" + second + Words({mode, linked});
+     }},
 };
 
 TEST_F(FileExportTest, ABlobReadIntoAnotherChartGivesEverySettingBackAndHoldsTheFileBytes) {
@@ -200,6 +208,32 @@ TEST_F(FileExportTest, ABlobReadIntoAnotherChartGivesEverySettingBackAndHoldsThe
     EXPECT_EQ(ZcChReadFromFile(other, path.c_str()), ZC_OK);
     for (const Sample& s : kSamples) EXPECT_EQ(s.get(other), s.get(h)) << s.name;
     std::remove(path.c_str());
+}
+
+TEST_F(FileExportTest, AStoredLinkIsLinkedAgainAndFailsTheLoadWithoutTheLibrary) {
+    zc::testing::TestSheet sheet;
+    ASSERT_TRUE(sheet.Open());
+    ASSERT_EQ(ZcChSetSsLinkProperties(h, "Book1", "A1:C3", 1), ZC_OK);
+    ZcChSetTitle(h, "Linked");
+    const Bytes bytes = Saved(h);
+    ASSERT_EQ(LoadBytes(other, bytes), ZC_OK);
+    EXPECT_EQ(sheet.links(), 2);
+    int32_t mode = 0, linked = 0;
+    char first[16], second[16];
+    ASSERT_EQ(ZcChGetSsLinkProperties(other, first, 16, second, 16, &mode, &linked), ZC_OK);
+    EXPECT_STREQ(second, "A1:C3");
+    EXPECT_EQ(linked, -1);
+    // Once no link holds the library it unloads; the same file then cannot link and leaves the default chart.
+    ZcChDelete(h);
+    ASSERT_EQ(ZcChSetSsLinkProperties(other, "", "", 0), ZC_OK);
+    EXPECT_EQ(sheet.links(), 0);
+    sheet.Close();
+    EXPECT_EQ(LoadBytes(other, bytes), ZC_E_FACILITY);
+    char title[16] = "";
+    ZcChGetTitle(other, title, sizeof title);
+    EXPECT_STREQ(title, "Chart Title");
+    EXPECT_EQ(ZcChGetSsLinkProperties(other, first, 16, second, 16, &mode, &linked), ZC_OK);
+    EXPECT_EQ(mode, 0);
 }
 
 TEST_F(FileExportTest, HostFunctionsAndBadSourcesAnswerTheirCodes) {

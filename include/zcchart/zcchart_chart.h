@@ -77,6 +77,17 @@ ZCCH_API int32_t WINAPI ZcChSetLegendLocation(ZcChHandle chart, int32_t visible,
 ZCCH_API int32_t WINAPI ZcChGetLegendTextLayout(ZcChHandle chart, ZcChTextLayout* layout);
 ZCCH_API int32_t WINAPI ZcChSetLegendTextLayout(ZcChHandle chart, ZcChTextLayout* layout);
 
+/* [Spreadsheet link] mode 0 not linked, 1 linked, 2 linked with the grid shaped by the used range;
+   `linked` reads -1 while the spreadsheet library holds the link. The update takes the library's
+   update record as it comes with the window message. */
+
+ZCCH_API int32_t WINAPI ZcChSetSsLinkProperties(ZcChHandle chart, const char* first, const char* second,
+                                                int32_t mode);
+ZCCH_API int32_t WINAPI ZcChGetSsLinkProperties(ZcChHandle chart, char* first, int32_t firstSize,
+                                                char* second, int32_t secondSize, int32_t* mode,
+                                                int32_t* linked);
+ZCCH_API int32_t WINAPI ZcChUpdateSsLink(ZcChHandle chart, int32_t code, void* request);
+
 #ifdef __cplusplus
 }
 #endif
