@@ -174,6 +174,25 @@ const Sample kSamples[] = {
          ZcChGetPointOffset(h, 1, 3, &offset);
          return Words({fill.fillColor.red, fill.fillColor.green, static_cast<int32_t>(offset)});
      }},
+    {"point labels",
+     [](ZcChHandle h) {
+         ZcChSetPointLabelAttributes(h, 1, 0, 2, 0, 5, 1);
+         ZcChSetPointLabel(h, 2, 3, "Peak");
+         ZcChSetPointLabelFormatStrings(h, 2, 3, "0.00", "0%");
+         float offset[2] = {0.5f, 0.25f};
+         ZcChSetPointLabelOffset(h, 2, 3, offset);
+     },
+     [](ZcChHandle h) {
+         char text[16] = "", value[16] = "", percent[16] = "";
+         int32_t location = 0, custom = 0, contents = 0, line = 0;
+         float offset[2] = {};
+         ZcChGetPointLabel(h, 2, 3, text, sizeof text);
+         ZcChGetPointLabelFormatStrings(h, 2, 3, value, sizeof value, percent, sizeof percent);
+         ZcChGetPointLabelAttributes(h, 1, 4, &location, &custom, &contents, &line);
+         ZcChGetPointLabelOffset(h, 2, 3, offset);
+         return std::string(text) + value + percent + Words({location, contents, line}) +
+                std::to_string(offset[0]);
+     }},
     {"spreadsheet link", [](ZcChHandle h) { ZcChSetSsLinkProperties(h, "Book1", "A1:C3", 0); },
      [](ZcChHandle h) {
          char first[16] = "", second[16] = "";

@@ -35,15 +35,20 @@ int32_t WithNewString(const char* text, Set set) {
     return status;
 }
 
-// A block's backdrop as a record, a default backdrop's when it has none.
-inline void GetBlockBackdrop(const ZcTextBlock& block, ZcChBackdrop* out) {
+// A backdrop as a record, a default backdrop's for none.
+inline void BackdropRecord(ZcBackdrop* held, ZcChBackdrop* out) {
     if (!out) return;
-    if (ZcBackdrop* held = block.GetBackdrop()) {
+    if (held) {
         held->GetExported(out);
         return;
     }
     ZcBackdrop fresh;
     fresh.GetExported(out);
+}
+
+// A block's backdrop as a record, a default backdrop's when it has none.
+inline void GetBlockBackdrop(const ZcTextBlock& block, ZcChBackdrop* out) {
+    BackdropRecord(block.GetBackdrop(), out);
 }
 
 // Fills the block's own backdrop from the record, giving it a default one first when it has none (1100).

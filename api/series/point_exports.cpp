@@ -1,31 +1,16 @@
 // The data-point exports: point 1 is the first point and point 0 the series-wide default (N = point - 1
 // reaches the series operations, which answer a negative N with the series' own settings).
-#include <limits>
-
 #include "api/series/series_lookup.h"
 #include "graphics/pictures/picture.h"
 #include "zcchart/zcchart.h"
 
 using zc::api::Apply;
+using zc::api::PointAt;
 using zc::api::ReadInto;
 using zc::api::SeriesAt;
 using zc::api::WithRecord;
 
 namespace {
-
-int32_t Base0(int32_t point) {
-    return point == std::numeric_limits<int32_t>::min() ? point : point - 1;
-}
-
-// The point family: the series and the point made 0-based.
-auto PointAt(ZcChHandle handle, int32_t series, int32_t point) {
-    return [=](auto op) -> int32_t {
-        return SeriesAt(handle, series)([&](ZcSeries& s) -> int32_t {
-            int32_t n = Base0(point);
-            return op(s, n);
-        });
-    };
-}
 
 template <class Marker, class Get>
 int32_t GetAttributes(ZcChHandle h, int32_t series, int32_t point, ZcChBrush* fill, ZcChPen* pen,

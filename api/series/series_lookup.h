@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "api/instances/export_apply.h"
 #include "api/instances/export_records.h"
@@ -32,6 +33,21 @@ int32_t WithSeries(ZcChHandle handle, int32_t index, Op op) {
 inline auto SeriesAt(ZcChHandle handle, int32_t index) {
     return [handle, index](auto op) -> int32_t {
         return WithSeries(handle, index, [&](ZcChart&, ZcSeries& series) -> int32_t { return op(series); });
+    };
+}
+
+// Point 1 is the first point: N = point - 1 (point 0 the series-wide default, N = -1).
+inline int32_t PointIndex(int32_t point) {
+    return point == std::numeric_limits<int32_t>::min() ? point : point - 1;
+}
+
+// The point family: the series and the point made 0-based.
+inline auto PointAt(ZcChHandle handle, int32_t series, int32_t point) {
+    return [=](auto op) -> int32_t {
+        return SeriesAt(handle, series)([&](ZcSeries& s) -> int32_t {
+            int32_t n = PointIndex(point);
+            return op(s, n);
+        });
     };
 }
 

@@ -114,6 +114,43 @@ ZCCH_API int32_t WINAPI ZcChSetPointOffset(ZcChHandle chart, int32_t series, int
 /* The point (0: every point) follows the series again. */
 ZCCH_API int32_t WINAPI ZcChResetCustomPoint(ZcChHandle chart, int32_t series, int32_t point);
 
+/* [Point labels] Point 0: the series-wide default; the text exports refuse points below 1 with 1104,
+   the offset setter answers 1104 for point 0. Label contents: 1 value, 2 percent, 4 series name,
+   8 point name. Offsets are in the default length unit. Setters answer the first failing step's code. */
+
+ZCCH_API int32_t WINAPI ZcChResetCustomPointLabel(ZcChHandle chart, int32_t series, int32_t point);
+ZCCH_API int32_t WINAPI ZcChGetPointLabel(ZcChHandle chart, int32_t series, int32_t point, char* text,
+                                          int32_t size);
+ZCCH_API int32_t WINAPI ZcChSetPointLabel(ZcChHandle chart, int32_t series, int32_t point, const char* text);
+ZCCH_API int32_t WINAPI ZcChGetPointLabelAttributes(ZcChHandle chart, int32_t series, int32_t point,
+                                                    int32_t* location, int32_t* customText, int32_t* contents,
+                                                    int32_t* lineStyle);
+ZCCH_API int32_t WINAPI ZcChSetPointLabelAttributes(ZcChHandle chart, int32_t series, int32_t point,
+                                                    int32_t location, int32_t customText, int32_t contents,
+                                                    int32_t lineStyle);
+/* A format without a code gives an empty text. */
+ZCCH_API int32_t WINAPI ZcChGetPointLabelFormatStrings(ZcChHandle chart, int32_t series, int32_t point,
+                                                       char* value, int32_t valueSize, char* percent,
+                                                       int32_t percentSize);
+ZCCH_API int32_t WINAPI ZcChSetPointLabelFormatStrings(ZcChHandle chart, int32_t series, int32_t point,
+                                                       const char* value, const char* percent);
+ZCCH_API int32_t WINAPI ZcChGetPointLabelFont(ZcChHandle chart, int32_t series, int32_t point,
+                                              ZcChFont* font);
+ZCCH_API int32_t WINAPI ZcChSetPointLabelFont(ZcChHandle chart, int32_t series, int32_t point,
+                                              ZcChFont* font);
+ZCCH_API int32_t WINAPI ZcChGetPointLabelTextLayout(ZcChHandle chart, int32_t series, int32_t point,
+                                                    ZcChTextLayout* layout);
+ZCCH_API int32_t WINAPI ZcChSetPointLabelTextLayout(ZcChHandle chart, int32_t series, int32_t point,
+                                                    ZcChTextLayout* layout);
+ZCCH_API int32_t WINAPI ZcChGetPointLabelBackdrop(ZcChHandle chart, int32_t series, int32_t point,
+                                                  ZcChBackdrop* backdrop);
+ZCCH_API int32_t WINAPI ZcChSetPointLabelBackdrop(ZcChHandle chart, int32_t series, int32_t point,
+                                                  ZcChBackdrop* backdrop);
+ZCCH_API int32_t WINAPI ZcChGetPointLabelOffset(ZcChHandle chart, int32_t series, int32_t point,
+                                                float* offset);
+ZCCH_API int32_t WINAPI ZcChSetPointLabelOffset(ZcChHandle chart, int32_t series, int32_t point,
+                                                float* offset);
+
 #ifdef __cplusplus
 }
 #endif

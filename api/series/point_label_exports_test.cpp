@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "api/instances/testing/chart_fixture.h"
+#include "model/series/series.h"
+
+namespace {
+
+using PointLabelExportTest = charttest::ChartFixture;
+
+TEST_F(PointLabelExportTest, TextsRefusePointZeroBeforeTheLookupAndFollowTheBufferRules) {
+    char text[16] = "x";
+    EXPECT_EQ(ZcChGetPointLabel(h + 1, 1, 0, text, sizeof text), ZC_E_STATE);
+    EXPECT_EQ(ZcChSetPointLabel(h + 1, 1, 0, "a"), ZC_E_STATE);
+    EXPECT_EQ(ZcChSetPointLabel(h + 1, 1, 1, "a"), ZC_E_NOCHART);
+    EXPECT_EQ(ZcChSetPointLabel(h, 99, 1, "a"), ZC_E_NOSERIES);
+    // A point without a label text reads empty.
+    EXPECT_EQ(ZcChGetPointLabel(h, 1, 2, text, sizeof text), ZC_OK);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(ZcChSetPointLabel(h, 1, 2, "Record high"), ZC_OK);
+    EXPECT_EQ(ZcChGetPointLabel(h, 1, 2, text, sizeof text), ZC_OK);
+    EXPECT_STREQ(text, "Record high");
+    EXPECT_EQ(ZcChGetPointLabel(h, 1, 2, text, 7), ZC_E_TRUNCATED);
+    EXPECT_STREQ(text, "Record");
+    EXPECT_EQ(ZcChGetPointLabel(h, 1, 2, text, 0), ZC_E_RANGE);
+    int32_t location = 0, custom = 0, contents = 0, line = 0;
+    EXPECT_EQ(ZcChGetPointLabelAttributes(h, 1, 2, &location, &custom, &contents, &line), ZC_OK);
+    EXPECT_NE(custom, 0);
+    // Point 0 drops every point's own label.
+    EXPECT_EQ(ZcChResetCustomPointLabel(h, 1, 0), ZC_OK);
+    EXPECT_EQ(ZcChGetPointLabelAttributes(h, 1, 2, &location, &custom, &contents, &line), ZC_OK);
+    EXPECT_EQ(custom, 0);
+}
+
+TEST_F(PointLabelExportTest, PointZeroSetsTheDefaultAndAChangedLocationPutsTheOffsetBack) {
+    EXPECT_EQ(ZcChSetPointLabelAttributes(h, 1, 0, 2, 0, 5, 1), ZC_OK);
+    int32_t location = 0, custom = -1, contents = 0, line = 0;
+    EXPECT_EQ(ZcChGetPointLabelAttributes(h, 1, 3, &location, &custom, &contents, &line), ZC_OK);
+    EXPECT_EQ(location, 2);
+    EXPECT_EQ(contents, 5);
+    EXPECT_EQ(line, 1);
+    float offset[2] = {0.5f, 0.25f};
+    EXPECT_EQ(ZcChSetPointLabelOffset(h, 1, 0, offset), ZC_E_STATE);
+    EXPECT_EQ(ZcChSetPointLabelOffset(h, 1, 3, offset), ZC_OK);
+    float back[2] = {};
+    EXPECT_EQ(ZcChGetPointLabelOffset(h, 1, 3, back), ZC_OK);
+    EXPECT_NEAR(back[0], 0.5f, 0.01f);
+    EXPECT_NEAR(back[1], 0.25f, 0.01f);
+    // The same location keeps the offset; another one puts it back to (0, 0).
+    EXPECT_EQ(ZcChSetPointLabelAttributes(h, 1, 3, 2, 0, 5, 1), ZC_OK);
+    EXPECT_EQ(ZcChGetPointLabelOffset(h, 1, 3, back), ZC_OK);
+    EXPECT_NEAR(back[0], 0.5f, 0.01f);
+    EXPECT_EQ(ZcChSetPointLabelAttributes(h, 1, 3, 3, 0, 5, 1), ZC_OK);
+    EXPECT_EQ(ZcChGetPointLabelOffset(h, 1, 3, back), ZC_OK);
+    EXPECT_EQ(back[0], 0.0f);
+    EXPECT_EQ(back[1], 0.0f);
+    // Point 2 still follows the default.
+    EXPECT_EQ(ZcChGetPointLabelAttributes(h, 1, 2, &location, &custom, &contents, &line), ZC_OK);
+    EXPECT_EQ(location, 2);
+}
+
+TEST_F(PointLabelExportTest, FormatsFontsLayoutsAndBackdrops) {
+    char value[16] = "x", percent[16] = "x";
+    // The default value format has no code: it reads as an empty text.
+    EXPECT_EQ(ZcChGetPointLabelFormatStrings(h, 1, 1, value, sizeof value, percent, sizeof percent), ZC_OK);
+    EXPECT_STREQ(value, "");
+    EXPECT_EQ(ZcChSetPointLabelFormatStrings(h, 1, 1, "0.00", "0%"), ZC_OK);
+    EXPECT_EQ(ZcChGetPointLabelFormatStrings(h, 1, 1, value, sizeof value, percent, sizeof percent), ZC_OK);
+    EXPECT_STREQ(value, "0.00");
+    EXPECT_STREQ(percent, "0%");
+    // A cut first text is answered even when the second fits.
+    EXPECT_EQ(ZcChGetPointLabelFormatStrings(h, 1, 1, value, 2, percent, sizeof percent), ZC_E_TRUNCATED);
+    EXPECT_EQ(ZcChGetPointLabelFormatStrings(h, 1, 2, value, sizeof value, percent, sizeof percent), ZC_OK);
+    EXPECT_STREQ(value, "");
+
+    ZcChTextLayout layout{7, 5, 9, 1};
+    EXPECT_EQ(ZcChSetPointLabelTextLayout(h, 1, 2, &layout), ZC_OK);
+    ZcChTextLayout back{};
+    EXPECT_EQ(ZcChGetPointLabelTextLayout(h, 1, 2, &back), ZC_OK);
+    EXPECT_EQ(back.horizontal, 0);
+    EXPECT_EQ(back.vertical, 2);
+    EXPECT_EQ(back.orientation, 0);
+    EXPECT_EQ(ZcChSetPointLabelTextLayout(h, 1, 2, nullptr), ZC_E_RANGE);
+
+    ZcChFont font{};
+    EXPECT_EQ(ZcChGetPointLabelFont(h, 1, 0, &font), ZC_OK);
+    font.size = 17.0f;
+    EXPECT_EQ(ZcChSetPointLabelFont(h, 1, 4, &font), ZC_OK);
+    ZcChFont read{};
+    EXPECT_EQ(ZcChGetPointLabelFont(h, 1, 4, &read), ZC_OK);
+    EXPECT_EQ(read.size, 17.0f);
+    EXPECT_EQ(ZcChGetPointLabelFont(h, 1, 3, &read), ZC_OK);
+    EXPECT_NE(read.size, 17.0f);
+
+    ZcChBackdrop backdrop{};
+    EXPECT_EQ(ZcChGetPointLabelBackdrop(h, 1, 2, &backdrop), ZC_OK);
+    backdrop.frame.style = 2;
+    EXPECT_EQ(ZcChSetPointLabelBackdrop(h, 1, 2, &backdrop), ZC_OK);
+    ZcChBackdrop again{};
+    EXPECT_EQ(ZcChGetPointLabelBackdrop(h, 1, 2, &again), ZC_OK);
+    EXPECT_EQ(again.frame.style, 2);
+    EXPECT_EQ(ZcChGetPointLabelBackdrop(h, 1, 3, &again), ZC_OK);
+    EXPECT_NE(again.frame.style, 2);
+}
+
+}  // namespace
