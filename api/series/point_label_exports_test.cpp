@@ -79,9 +79,9 @@ TEST_F(PointLabelExportTest, FormatsFontsLayoutsAndBackdrops) {
     EXPECT_EQ(ZcChSetPointLabelTextLayout(h, 1, 2, &layout), ZC_OK);
     ZcChTextLayout back{};
     EXPECT_EQ(ZcChGetPointLabelTextLayout(h, 1, 2, &back), ZC_OK);
-    EXPECT_EQ(back.horizontal, 0);
-    EXPECT_EQ(back.vertical, 2);
-    EXPECT_EQ(back.orientation, 0);
+    EXPECT_EQ(int32_t{back.horizontal}, 0);
+    EXPECT_EQ(int32_t{back.vertical}, 2);
+    EXPECT_EQ(int32_t{back.orientation}, 0);
     EXPECT_EQ(ZcChSetPointLabelTextLayout(h, 1, 2, nullptr), ZC_E_RANGE);
 
     ZcChFont font{};
@@ -90,19 +90,20 @@ TEST_F(PointLabelExportTest, FormatsFontsLayoutsAndBackdrops) {
     EXPECT_EQ(ZcChSetPointLabelFont(h, 1, 4, &font), ZC_OK);
     ZcChFont read{};
     EXPECT_EQ(ZcChGetPointLabelFont(h, 1, 4, &read), ZC_OK);
-    EXPECT_EQ(read.size, 17.0f);
+    EXPECT_EQ(float{read.size}, 17.0f);
     EXPECT_EQ(ZcChGetPointLabelFont(h, 1, 3, &read), ZC_OK);
-    EXPECT_NE(read.size, 17.0f);
+    EXPECT_NE(float{read.size}, 17.0f);
 
     ZcChBackdrop backdrop{};
     EXPECT_EQ(ZcChGetPointLabelBackdrop(h, 1, 2, &backdrop), ZC_OK);
     backdrop.frame.style = 2;
     EXPECT_EQ(ZcChSetPointLabelBackdrop(h, 1, 2, &backdrop), ZC_OK);
     ZcChBackdrop again{};
+    // The records are packed: their fields are read by value.
     EXPECT_EQ(ZcChGetPointLabelBackdrop(h, 1, 2, &again), ZC_OK);
-    EXPECT_EQ(again.frame.style, 2);
+    EXPECT_EQ(int32_t{again.frame.style}, 2);
     EXPECT_EQ(ZcChGetPointLabelBackdrop(h, 1, 3, &again), ZC_OK);
-    EXPECT_NE(again.frame.style, 2);
+    EXPECT_NE(int32_t{again.frame.style}, 2);
 }
 
 }  // namespace
