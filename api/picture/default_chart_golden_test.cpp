@@ -20,7 +20,9 @@
 
 #include "api/instances/handle_table.h"
 #include "graphics/drivers/gdi_resources.h"
+#include "model/axis/axis.h"
 #include "model/chart/chart.h"
+#include "model/chart/chart_plot.h"
 #include "model/chart/testing/host_window.h"
 #include "model/series/series.h"
 #include "zcchart/zcchart.h"
@@ -145,7 +147,8 @@ class DefaultChartGolden : public charttest::HostWindows {
 
     // The default chart over the seeded data, drawn as ZcChDraw draws it for a host; with the values of
     // its first category. A chart type of -1 keeps the chart's own.
-    Picture Draw(std::vector<double>* firstCategory = nullptr, int32_t chartType = -1) {
+    Picture Draw(std::vector<double>* firstCategory = nullptr, int32_t chartType = -1,
+                 void (*setUp)(ZcChHandle) = nullptr) {
         ZcChHandle h = 0;
         EXPECT_EQ(ZcChNew(&h, MakeHost(kWidth, kHeight)), ZC_OK);
         ZcChart* chart = nullptr;
@@ -153,6 +156,7 @@ class DefaultChartGolden : public charttest::HostWindows {
         if (chart && chartType >= 0) chart->SetChartType(chartType);
         std::srand(kSeed);
         EXPECT_EQ(ZcChRandomFill(h), ZC_OK);
+        if (setUp) setUp(h);
         for (int32_t s = 1; firstCategory && s <= 4; ++s) {
             double v = 0.0;
             int32_t missing = 0;
@@ -283,6 +287,25 @@ TEST_F(DefaultChartGolden, AxisLineAndBarTopsStandWhereTheScaleSays) {
         EXPECT_NEAR(top, expected, 1.5);
         while (x < kWidth && p.At(x, axisY - 1) == colour) ++x;
     }
+}
+
+// The hidden secondary Y axis mirrors the Y axis's grid too: with the Y grid turned off no horizontal
+// line crosses the plot.
+TEST_F(DefaultChartGolden, TurningTheYGridOffLeavesNoHorizontalLines) {
+    const Picture p = Draw(nullptr, -1, [](ZcChHandle h) {
+        ZcChart* chart = nullptr;
+        ASSERT_EQ(ZcChLookupHandle(h, nullptr, &chart), ZC_OK);
+        chart->GetPlot()->GetAxis(1)->SetMajorGridPen(ZcPen());
+    });
+    const Rgb black{0, 0, 0};
+    // Rows of the upper plot, sampled across the gap between the second and third categories' bars.
+    int blackRows = 0;
+    for (int y = 40; y < 300; ++y) {
+        bool line = true;
+        for (int x = 274; x <= 290 && line; x += 4) line = p.At(x, y) == black;
+        blackRows += line ? 1 : 0;
+    }
+    EXPECT_EQ(blackRows, 0);
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ void ZcAxis::InitTransforms(float originCoordinate, float length) {
 
 void ZcAxis::ResetScaleRange() {
     sharedScale_ = nullptr;
+    geometry_.shareGridPens = 0;
     if (fixedScale_ || !painter_) return;
     noData_ = kZcTrue;
     if (ZcScaleInterval* interval = painter_->GetInterval()) interval->ResetRange();
@@ -217,6 +218,8 @@ int32_t ZcAxis::ShareScaleFrom(ZcAxis& other) {
     skipWeekends_ = other.skipWeekends_;
     percentBasis_ = other.percentBasis_;
     sharedScale_ = &other;
+    // Its grid lines are the other's: drawn with the other's pens, so that one setting shows or hides both.
+    geometry_.shareGridPens = kZcTrue;
     return kZcTrue;
 }
 

@@ -111,6 +111,7 @@ TEST_F(PainterSwitch, ASecondaryYAxisWithoutSeriesIsHiddenAndMirrorsTheY) {
         if (picture) picture->Release();
         EXPECT_EQ(y2->GetSharedScaleAxis(), y) << pass;
         EXPECT_EQ(y->GetSharedScaleAxis(), nullptr) << pass;
+        EXPECT_NE(y2->Geometry().shareGridPens, 0) << pass;  // its grid is the Y axis's
         const ZcScaleInterval* own = y->GetPainter()->GetInterval();
         const ZcScaleInterval* mirrored = y2->GetPainter()->GetInterval();
         ASSERT_TRUE(own && mirrored);
