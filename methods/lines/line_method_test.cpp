@@ -9,6 +9,7 @@
 
 #include "methods/elements/element_tree.h"
 #include "methods/lines/line3d_method.h"
+#include "methods/lines/marker3d_element.h"
 #include "methods/lines/polyline2d_element.h"
 #include "methods/testing/method_doubles.h"
 
@@ -373,6 +374,26 @@ TEST(Line3d, OnlyTheTopOfAStackDrawsTheGroupsOutlines) {
     lowMethod.BuildElements(render, plot, alone, low, 0);
     ZcDrawElements(alone.tree, render, ZcRectF(), plot);
     EXPECT_EQ(render.ribbons, 1);
+}
+
+TEST(Marker3d, HandleHitsWithinTheToleranceEdgesIncluded) {
+    FakeSeries series;
+    auto* e = new ZcMarker3dElement(nullptr, &series, 4, 0.0f, 0.0f, ZcPoint3D(100.0f, 200.0f, 50.0f));
+    zc_test::RecordingDisplayDriver flat;  // no view: the position as it is
+    struct Case {
+        ZcPoint mouse;
+        int32_t hit;
+    } cases[] = {{{100, 200}, 1}, {{103, 197}, 1}, {{104, 200}, 0}, {{100, 196}, 0}};
+    for (const Case& c : cases) {
+        int32_t point = -1;
+        EXPECT_EQ(e->HitTestHandles(flat, c.mouse, point, 3), c.hit) << c.mouse.x << "," << c.mouse.y;
+        EXPECT_EQ(point, c.hit ? 4 : -1);
+    }
+    ZcPointFList handles;
+    e->GetHandlePoints(flat, -1, handles);
+    ASSERT_EQ(handles.Count(), 1u);
+    EXPECT_FLOAT_EQ(handles[0].x, 100.0f);
+    e->Release();
 }
 
 }  // namespace
