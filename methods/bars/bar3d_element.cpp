@@ -171,8 +171,7 @@ int32_t ZcBar3dElement::HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& m
     GetHandles(driver, handles[0], handles[1]);
     const float tol = static_cast<float>(tolerance);
     for (const ZcPointF& h : handles) {
-        if (std::fabs(static_cast<float>(mouse.x) - h.x) <= tol &&
-            std::fabs(static_cast<float>(mouse.y) - h.y) <= tol) {
+        if (ZcNearHandle(mouse, h, tol)) {
             point = GetPointIndex();
             return 1;
         }

@@ -20,6 +20,12 @@ class ZcMethodSeries;
 inline constexpr int32_t kZcPickDataPoint = 165;
 inline constexpr int32_t kZcPickPointLabel = 174;
 
+// A handle takes the mouse within the tolerance on both axes, edges included.
+inline bool ZcNearHandle(const ZcPoint& mouse, const ZcPointF& handle, float tolerance) {
+    const float dx = static_cast<float>(mouse.x) - handle.x, dy = static_cast<float>(mouse.y) - handle.y;
+    return dx <= tolerance && -dx <= tolerance && dy <= tolerance && -dy <= tolerance;
+}
+
 class ZcDataElement : public ZcChartElement {
     ZC_DECLARE_CLASS(ZcDataElement)
 

@@ -15,11 +15,6 @@ bool IsMissing(const ZcPathPoint& p) {
     return (p.flags & ZcPathPoint::kMissing) != 0;
 }
 
-bool Within(const ZcPoint& mouse, const ZcPointF& p, float tolerance) {
-    return std::fabs(static_cast<float>(mouse.x) - p.x) <= tolerance &&
-           std::fabs(static_cast<float>(mouse.y) - p.y) <= tolerance;
-}
-
 }  // namespace
 
 const ZcPathPoint& ZcLineGeometry::PointAt(int32_t i) const {
@@ -229,14 +224,14 @@ int32_t ZcPolyline3dElement::HitTestHandles(ZcDisplayDriver& driver, const ZcPoi
     int32_t hit = 0;
     for (size_t i = 0; i < geometry_.points.size() && !hit; ++i) {
         const ZcPathPoint& p = geometry_.points[i];
-        if ((p.flags & ZcPathPoint::kKeep) && Within(mouse, Project(render, p), tol)) {
+        if ((p.flags & ZcPathPoint::kKeep) && ZcNearHandle(mouse, Project(render, p), tol)) {
             point = static_cast<int32_t>(i);
             hit = 1;
         }
     }
     for (const ZcPath* s = &geometry_.main; s && !hit; s = s->Next()) {
         for (uint32_t i = 0; i < s->Count() && !hit; ++i) {
-            if (((*s)[i].flags & ZcPathPoint::kKeep) && Within(mouse, Project(render, (*s)[i]), tol)) {
+            if (((*s)[i].flags & ZcPathPoint::kKeep) && ZcNearHandle(mouse, Project(render, (*s)[i]), tol)) {
                 point = static_cast<int32_t>(i);
                 hit = 1;
             }
