@@ -168,6 +168,10 @@ TEST_F(ChartMouse, FeedbackDrawnTwiceLeavesTheWindowAsItWas) {
     EXPECT_NE(Pixels(), before);
     sel->ShowFeedback();
     EXPECT_EQ(Pixels(), before);
+    // A hidden part shows none.
+    chart_->GetLegend()->Location().visible = 0;
+    sel->ShowFeedback();
+    EXPECT_EQ(Pixels(), before);
 }
 
 TEST_F(ChartMouse, BoundsHitTestsTakeTheFirstHandleWithinThreeUnits) {
