@@ -12,9 +12,11 @@
 #include "model/scale/scale_interval.h"
 #include "painters/axes/xy_axis.h"
 #include "painters/plots/scale_interval_maker.h"
+#include "painters/plots/xlabeled_2d_plot.h"
 #include "zcchart/zc_status.h"
 
-ZC_IMPLEMENT_PLOT_PAINTER(ZcXYPlot, ZcChartPlotPainter)
+// Registered under the flat category painter, though it builds on the painter base directly.
+ZC_IMPLEMENT_PLOT_PAINTER(ZcXYPlot, ZcXLabeled2dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcBubble2dPlot, ZcXYPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcPolar2dPlot, ZcXYPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcRadar2dPlot, ZcPolar2dPlot)

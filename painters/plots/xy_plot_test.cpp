@@ -21,6 +21,7 @@ TEST_F(ValuePlots, UniformAxesGiveTheBoxTheRangesProportions) {
     const Case cases[] = {{100.0, 10.0, 10.0f}, {10.0, 10.0, 1.0f}, {5.0, 20.0, 0.25f}, {0.0, 0.0, 0.0f}};
     ZcXYPlot& painter = Type<ZcXYPlot>(16);
     ASSERT_EQ(painter.GetUniformAxes(*plot_), plot_->uniformAxes);
+    EXPECT_TRUE(painter.IsKindOf(&ZcXLabeled2dPlot::ClassInfo));
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
         SetRange(ZcAxisX, 0.0, c.x);
