@@ -190,10 +190,12 @@ void ZcSeriesView::DrawLabel(ZcSeriesLabel& label, ZcGraphicsDriver& driver, int
     auto* display = dynamic_cast<ZcDisplayDriver*>(&driver);
     if (!display) return;
     // A flat plot keeps its labels inside the area its axes span, in the labels' own coordinates; the
-    // section's rectangle lies in the chart's.
+    // section's rectangle lies in the chart's, which a 3D plot's faces do not share: there the labels
+    // stay where they are placed.
     ZcRectF area = plotRect;
-    if (plot) plot->GetFlatArea(area);
-    label.DrawWithLeader(*display, flags, topLeft, offset, anchor, ZcRect(area));
+    const bool flat = !plot || plot->GetFlatArea(area) || !plot->Is3D();
+    const ZcRect bounds(area);
+    label.DrawWithLeader(*display, flags, topLeft, offset, anchor, flat ? &bounds : nullptr);
 }
 
 ZcPointF ZcSeriesView::MeasurePointLabel(ZcGraphicsDriver& driver, int32_t n) {

@@ -39,7 +39,12 @@ class ZcSeriesLabel : public ZcTextBlock {
     // Placed at anchor + offset, pushed back inside the bounds and painted, then the leader line of the
     // style to the target from the unshifted rectangle; the paint status.
     int32_t DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& anchor,
-                           const ZcPoint& offset, const ZcPoint& target, const ZcRect& bounds);
+                           const ZcPoint& offset, const ZcPoint& target, const ZcRect& bounds) {
+        return DrawWithLeader(driver, lineStyle, anchor, offset, target, &bounds);
+    }
+    // Without bounds the label stays where it is placed.
+    int32_t DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& anchor,
+                           const ZcPoint& offset, const ZcPoint& target, const ZcRect* bounds);
     // The anchor and its device image.
     void SetAnchor(ZcGraphicsDriver& driver, const ZcPoint& at);
     // The four corners moved by the shift, in device units: first, (second x, first y), second,

@@ -48,7 +48,7 @@ void ZcSeriesLabel::BuildOutline(ZcGraphicsDriver& driver) {
 }
 
 int32_t ZcSeriesLabel::DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& at,
-                                      const ZcPoint& offset, const ZcPoint& target, const ZcRect& bounds) {
+                                      const ZcPoint& offset, const ZcPoint& target, const ZcRect* bounds) {
     SetAnchor(driver, at);
     MoveTo(at + offset);
     const ZcRect r = GetRect();  // the leader leaves the placed, unshifted rectangle
@@ -59,11 +59,14 @@ int32_t ZcSeriesLabel::DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle
         lo = {d.x < lo.x ? d.x : lo.x, d.y < lo.y ? d.y : lo.y};
         hi = {d.x > hi.x ? d.x : hi.x, d.y > hi.y ? d.y : hi.y};
     }
-    // The bounds' device corners in order: a mapping that turns y over must not push every label.
-    const ZcPointF b1 = Device(driver, bounds.p1.x, bounds.p1.y),
-                   b2 = Device(driver, bounds.p2.x, bounds.p2.y);
-    shift = ZcLabelShift(lo, hi, {b1.x < b2.x ? b1.x : b2.x, b1.y < b2.y ? b1.y : b2.y},
-                         {b1.x < b2.x ? b2.x : b1.x, b1.y < b2.y ? b2.y : b1.y});
+    shift = {};
+    if (bounds) {
+        // The bounds' device corners in order: a mapping that turns y over must not push every label.
+        const ZcPointF b1 = Device(driver, bounds->p1.x, bounds->p1.y);
+        const ZcPointF b2 = Device(driver, bounds->p2.x, bounds->p2.y);
+        shift = ZcLabelShift(lo, hi, {b1.x < b2.x ? b1.x : b2.x, b1.y < b2.y ? b1.y : b2.y},
+                             {b1.x < b2.x ? b2.x : b1.x, b1.y < b2.y ? b2.y : b1.y});
+    }
     BuildOutline(driver);
     const ZcPoint move(shift);
     driver.MoveOffset(move);
