@@ -16,6 +16,7 @@
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/testing/host_window.h"
 #include "model/labels/point_label_text.h"
@@ -122,6 +123,13 @@ class ChartPicture : public charttest::HostWindows {
         text->Release();
     }
 
+    // Draws the chart; the legend's row height (its tallest key) as laid out.
+    float Laidout() {
+        Canvas canvas;
+        EXPECT_EQ(ZcChDraw(h_, canvas.dc(), 0, &rect_, 0, 0), ZC_OK);
+        return chart_->GetLegend()->largestKey.y;
+    }
+
     ZcChHandle h_ = 0;
     ZcChart* chart_ = nullptr;
     const RECT rect_{0, 0, kWidth, kHeight};
@@ -148,6 +156,19 @@ TEST_F(ChartPicture, DefaultChartShowsItsFourEntriesThroughAMetafile) {
     SetMapMode(canvas.dc(), MM_TEXT);
     ExpectLegend(canvas.dc());
     DeleteMetaFile(mf);
+}
+
+// The entries are measured in the legend's font: twice the size, about twice the row height.
+TEST_F(ChartPicture, LegendEntriesTakeTheLegendsFont) {
+    ShowLegend();
+    const float before = Laidout();
+    ZcChFont font{};
+    ASSERT_EQ(ZcChGetLegendFont(h_, &font), ZC_OK);
+    font.size *= 2.0f;
+    ASSERT_EQ(ZcChSetLegendFont(h_, &font), ZC_OK);
+    const float after = Laidout();
+    ASSERT_GT(before, 0.0f);
+    EXPECT_NEAR(after / before, 2.0f, 0.4f);
 }
 
 TEST_F(ChartPicture, TextsComeFromTheValuesAndStandAboveTheBars) {
