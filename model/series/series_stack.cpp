@@ -1,6 +1,10 @@
 #include "model/series/series_stack.h"
 
+#include <algorithm>
 #include <new>
+
+#include "framework/objects/new_guarded.h"
+#include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcSeriesStackData, 1, &ZcMakeDefault<ZcSeriesStackData>, &ZcObject::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcSeriesStack, 1, &ZcMakeDefault<ZcSeriesStack>, &ZcObject::ClassInfo)
@@ -21,6 +25,12 @@ ZcSeriesStackData* ZcSeriesStack::GetTotals(int32_t category) const {
 ZcSeriesStackData* ZcSeriesStack::TotalsFor(int32_t category) {
     if (category < 0) return nullptr;
     if (ZcSeriesStackData* found = GetTotals(category)) return found;
+    // Grown by doubling, so that stacking category after category stays linear.
+    const int32_t size = totals_.GetSize();
+    if (category >= size) {
+        const int32_t doubled = std::min(2 * size, kZcMaxSlots);
+        if (totals_.SetSize(std::max(category + 1, doubled)) != ZC_OK) return nullptr;
+    }
     auto* made = new (std::nothrow) ZcSeriesStackData;
     if (!made) return nullptr;
     // The array takes the reference.

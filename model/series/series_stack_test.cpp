@@ -66,4 +66,17 @@ TEST(SeriesStack, NegativeCategoryLeavesTheValueUnstacked) {
     EXPECT_EQ(stack.GetTotals(-1), nullptr);
 }
 
+// Categories reached in any order keep their own totals, however far apart.
+TEST(SeriesStack, FarAndEarlierCategoriesKeepTheirTotals) {
+    ZcSeriesStack stack;
+    Span got{};
+    for (const int32_t category : {0, 1, 2, 9000, 3, 9000, 1}) stack.Add(category, 1.0, &got.base, got.top);
+    EXPECT_EQ(got.base, 1.0);  // the second value at category 1
+    ASSERT_NE(stack.GetTotals(9000), nullptr);
+    EXPECT_EQ(stack.GetTotals(9000)->nonNegativeTotal, 2.0);
+    EXPECT_EQ(stack.GetTotals(3)->nonNegativeTotal, 1.0);
+    EXPECT_EQ(stack.GetTotals(4), nullptr);
+    EXPECT_EQ(stack.GetTotals(20000), nullptr);
+}
+
 }  // namespace
