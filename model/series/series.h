@@ -254,8 +254,9 @@ class ZcSeries : public ZcObject {
     ZcObject* stack = nullptr;  // the stack group's running totals, shared
 
   private:
-    // Writes the value part of a label; the colour comes in as the font's and may be changed.
-    using ValueMaker = std::function<int32_t(ZcString& out, ZcFormatColor& colour)>;
+    // The value part of a label (none: empty), written into the scratch text or given; the colour comes
+    // in as the font's and may be changed.
+    using ValueMaker = std::function<const ZcString*(ZcString& scratch, ZcFormatColor& colour)>;
     int32_t BuildLabelText(const ZcChartDataSource* source, int32_t n, double percentage,
                            int32_t textLengthType, const ValueMaker& makeValue);
     // Every automatic colour (fourth byte non-zero) takes the series colour's red, green and blue.

@@ -308,19 +308,20 @@ void ZcSeries::AddPointLabelOutlines(int32_t n, ZcPointFList& path) {
 
 int32_t ZcSeries::BuildPointLabelText(const ZcChartDataSource* source, int32_t n, const ZcString* valueText,
                                       double percentage, int32_t textLengthType) {
-    return BuildLabelText(source, n, percentage, textLengthType, [&](ZcString& out, ZcFormatColor&) {
-        if (valueText) out.Assign(valueText->CStr());
-        return ZC_OK;
-    });
+    return BuildLabelText(source, n, percentage, textLengthType,
+                          [&](ZcString&, ZcFormatColor&) { return valueText; });
 }
 
 int32_t ZcSeries::BuildPointLabelText(const ZcChartDataSource* source, const ZcPointLabelValue& value,
                                       int32_t n, double percentage, int32_t textLengthType) {
-    return BuildLabelText(source, n, percentage, textLengthType, [&](ZcString& out, ZcFormatColor& colour) {
-        if (!method_ || !value.plot || !value.series || !value.data) return ZC_OK;
-        return method_->FormatPointLabel(*value.plot, *value.series, *value.data, n,
-                                         GetPointLabelValueFormat(n), value.value, &colour, out);
-    });
+    return BuildLabelText(source, n, percentage, textLengthType,
+                          [&](ZcString& scratch, ZcFormatColor& colour) -> const ZcString* {
+                              if (!method_ || !value.plot || !value.series || !value.data) return nullptr;
+                              const int32_t status = method_->FormatPointLabel(
+                                  *value.plot, *value.series, *value.data, n, GetPointLabelValueFormat(n),
+                                  value.value, &colour, scratch);
+                              return status == ZC_OK ? &scratch : nullptr;
+                          });
 }
 
 int32_t ZcSeries::BuildLabelText(const ZcChartDataSource* source, int32_t n, double percentage,
@@ -336,7 +337,9 @@ int32_t ZcSeries::BuildLabelText(const ZcChartDataSource* source, int32_t n, dou
     GetPointLabelOptions(n, customText, contents);
     if (customText) return ZC_OK;
 
-    StringRef seriesName, pointName, valueText, percentText, text;
+    StringRef seriesName, pointName, percentText, text;
+    ZcString scratch;  // the method's value text; the parts are read, not kept
+    const ZcString* valueText = nullptr;
     int32_t status = ZC_OK;
     const auto make = [&status](StringRef& ref) {
         if (status == ZC_OK && !(ref.s = new (std::nothrow) ZcString)) status = ZcError(ZC_E_NOMEMORY);
@@ -351,14 +354,14 @@ int32_t ZcSeries::BuildLabelText(const ZcChartDataSource* source, int32_t n, dou
         if (!pointName.s) status = ZcError(ZC_E_NOMEMORY);
     }
     // Without a data source the value part stays empty.
-    if ((contents & ZcLabelValue) && source && make(valueText)) status = makeValue(*valueText.s, colour);
+    if ((contents & ZcLabelValue) && source && status == ZC_OK) valueText = makeValue(scratch, colour);
     if ((contents & ZcLabelPercent) && make(percentText)) {
         const ZcDouble value(percentage);
         GetPointLabelPercentFormat(n).Format(&value, percentText.s, &colour, nullptr, nullptr);
     }
     if (make(text))
         status =
-            ZcBuildPointLabelText(contents, {seriesName.s, pointName.s, valueText.s, percentText.s}, *text.s);
+            ZcBuildPointLabelText(contents, {seriesName.s, pointName.s, valueText, percentText.s}, *text.s);
     block.Invalidate();
     block.SetTextLength(textLengthType);
     block.NotifyDependents(0, 0);
