@@ -69,6 +69,9 @@ class ZcPicture : public ZcObject {
     ZcPict* pict_ = nullptr;
 };
 
+// The record's name as text: the host's field need not be terminated.
+void ZcPictureRecordName(const ZcChPicture& record, char (&name)[ZC_CH_PICTURE_NAME_SIZE + 1]);
+
 // The global list of registered holders, made on first use and emptied at exit.
 ZcList& ZcPictureList();
 

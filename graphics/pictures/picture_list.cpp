@@ -16,13 +16,6 @@ namespace {
 constexpr int32_t kResourceLength = 128;
 constinit int32_t embeddedCounter = 0;
 
-// The record's name as text: the host's field need not be terminated.
-void RecordName(const ZcChPicture& record, char (&name)[ZC_CH_PICTURE_NAME_SIZE + 1]) {
-    const size_t n = strnlen(record.name, ZC_CH_PICTURE_NAME_SIZE);
-    std::memcpy(name, record.name, n);
-    name[n] = '\0';
-}
-
 template <class Match>
 ZcPicture* FindFirst(ZcPosition* pos, Match match) {
     ZcList& list = ZcPictureList();
@@ -64,9 +57,15 @@ ZcPicture* ZcPicture::FindByPict(const ZcPict* pict, ZcPosition* pos) {
     return FindFirst(pos, [pict](const ZcPicture& h) { return h.pict_ == pict; });
 }
 
+void ZcPictureRecordName(const ZcChPicture& record, char (&name)[ZC_CH_PICTURE_NAME_SIZE + 1]) {
+    const size_t n = strnlen(record.name, ZC_CH_PICTURE_NAME_SIZE);
+    std::memcpy(name, record.name, n);
+    name[n] = '\0';
+}
+
 ZcPicture* ZcPicture::FindByName(ZcChPicture& record) {
     char name[ZC_CH_PICTURE_NAME_SIZE + 1];
-    RecordName(record, name);
+    ZcPictureRecordName(record, name);
     ZcPicture* found = FindEntry(name, nullptr);
     record.kind = found ? found->GetKind() : 0;
     return found;
@@ -74,7 +73,7 @@ ZcPicture* ZcPicture::FindByName(ZcChPicture& record) {
 
 int32_t ZcPicture::ReleaseByName(ZcChPicture& record) {
     char name[ZC_CH_PICTURE_NAME_SIZE + 1];
-    RecordName(record, name);
+    ZcPictureRecordName(record, name);
     ZcPosition pos = nullptr;
     int32_t status = ZcError(ZC_E_NOTFOUND);
     if (FindEntry(name, &pos)) {

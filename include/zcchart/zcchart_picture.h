@@ -66,6 +66,23 @@ ZCCH_API int32_t WINAPI ZcChPrintSetup(ZcChHandle chart);
 /* The chart rectangle's width and height in twips. */
 ZCCH_API int32_t WINAPI ZcChGetChartTwips(ZcChHandle chart, SIZE* size);
 
+/* [Colour and picture helpers] No chart handle except the two point tests. Pattern indices 0-17 (any
+   other gives a null bitmap); the bitmaps stay the library's. Pictures are kept in the library's picture
+   list under the record's name (at most 64 bytes, read within the field). The point tests write 1 when
+   the point has settings (or label settings) of its own, else 0. */
+
+ZCCH_API int32_t WINAPI ZkChGetColorRef(ZcChColor* color, COLORREF* value);
+ZCCH_API COLORREF WINAPI ZkChGetInitColorRef(ZcChColor* color);
+ZCCH_API int32_t WINAPI ZkChGetZccColor(COLORREF value, ZcChColor* color);
+ZCCH_API int32_t WINAPI ZkChGetPatternBitmap(int32_t pattern, HBITMAP* bitmap);
+ZCCH_API int32_t WINAPI ZkChImportPictureFromFile(ZcChPicture* picture);
+ZCCH_API int32_t WINAPI ZkChPastePictureFromClipboard(HWND window, ZcChPicture* picture);
+ZCCH_API int32_t WINAPI ZkChDrawPicture(HDC dc, ZcChPicture* picture, RECT* rect);
+ZCCH_API int32_t WINAPI ZkChReleasePicture(ZcChPicture* picture);
+ZCCH_API int32_t WINAPI ZkChIsCustomPoint(ZcChHandle chart, int32_t series, int32_t point, int32_t* flag);
+ZCCH_API int32_t WINAPI ZkChIsCustomPointLabel(ZcChHandle chart, int32_t series, int32_t point,
+                                               int32_t* flag);
+
 #ifdef __cplusplus
 }
 #endif
