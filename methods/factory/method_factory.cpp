@@ -4,8 +4,8 @@
 
 #include "methods/bars/bar3d_method.h"
 #include "methods/bars/gantt_method.h"
-#include "methods/hilo/hilo2d_method.h"
 #include "methods/lines/line3d_method.h"
+#include "methods/marks/hilo2d_method.h"
 #include "methods/scatter/bubble2d_method.h"
 
 namespace {

@@ -246,6 +246,8 @@ void ZcSeriesView::Fill(ZcSeries& from) {
     smoothingFactor = from.smoothingFactor;
     statLines = from.statLines;
     statPen = from.statPen;
+    hiLoUp = from.hiLoUp;
+    hiLoDown = from.hiLoDown;
     seriesLabelLocation = from.labelLocation;
 }
 

@@ -193,6 +193,9 @@ class ZcMethodSeries : public ZcObject {
     int32_t seriesLabelLocation = 0;  // 3 on the middle point, 7 the first, 8 the last
     int32_t seriesLabelDistance = 0;
     ZcPen statPen;
+    // The hi-lo marks' colours of a rising and a falling close; a fourth byte other than 0 leaves it unset.
+    ZcColor hiLoUp{0, 0, 0, 1};
+    ZcColor hiLoDown{0, 0, 0, 1};
 };
 
 class ZcMethodChart;
