@@ -128,7 +128,7 @@ void ZcHiLo2dElement::TransformedHandles(ZcDisplayDriver& driver, ZcPointFList& 
     for (uint32_t i = 0; i < points.Count(); ++i) {
         ZcPointF p = points[i];
         if (view) {
-            const ZcTransform3D& t = view->is3D ? view->FullTransform() : view->DeviceTransform();
+            const ZcTransform3D& t = view->FullTransform();
             const ZcPoint3D q = t.TransformPoint(ZcPoint3D(p.x, p.y, 0.0f));
             p = ZcPointF(q.x, q.y);
         }

@@ -135,12 +135,11 @@ void ZcHiLo2dMethod::DrawSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series,
     const float q = (r.p2.x - r.p1.x) * 0.25f;
     ZcHiLo2dElement* e = CreateElement(nullptr, series, -1, r, r.p2.y - q, r.p1.y + q, 0.0f);
     if (!e) return;
-    e->AddRef();
     const float width = series.linePen.width;
     series.linePen.width = std::min(width, 100.0f);
     e->DrawMark(driver);
     series.linePen.width = width;
-    e->Release();
+    e->Release();  // at count 0: frees it
 }
 
 int32_t ZcHiLo2dMethod::MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,

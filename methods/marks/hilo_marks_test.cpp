@@ -30,11 +30,7 @@ struct HiLoChart : testing::Test {
     std::vector<const ZcHiLo2dElement*> Build(ZcHiLo2dMethod& m) {
         series.method = &m;
         m.BuildElements(driver, plot, chart, series, 0);
-        std::vector<const ZcHiLo2dElement*> out;
-        ZcPosition pos = nullptr;
-        for (ZcObject* o = chart.tree.GetHead(&pos); o; o = chart.tree.GetNext(&pos))
-            out.push_back(static_cast<const ZcHiLo2dElement*>(o));
-        return out;
+        return chart.Elements<ZcHiLo2dElement>();
     }
 
     FakeAxis x{0, 0, 100.0f, 4};
@@ -166,7 +162,6 @@ TEST(HiLoMarks, GeometryPerForm) {
         FakeSeries s;
         ZcHiLo2dElement* e = c.method->CreateElement(nullptr, s, 0, r, 300.0f, 200.0f, 0.0f);
         ASSERT_NE(e, nullptr);
-        e->AddRef();
         zc_test::RecordingDisplayDriver d;
         e->DrawShape(d);
         const auto lines = Lines(d.calls);

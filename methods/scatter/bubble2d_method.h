@@ -12,6 +12,14 @@ class ZcBubble2dMethod : public ZcChartMethod {
     ZcObject* NewInstance() const override;
     int32_t GetSeriesType() const override { return ZcSeriesBubble; }
     int32_t HasValueXAxis() const override { return -1; }
+    // X and Y to their axes' automatic scales (a missing value as 0); the largest absolute size is kept.
+    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                       int32_t absolute) override;
+    // One disc per point with X, Y and a size; none while every size is 0.
+    void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
+                       ZcMethodSeries& series, int32_t absolute) override;
+
+    double maxBubbleSize = 0.0;
 };
 
 class ZcXYZ3dMethod : public ZcChartMethod {

@@ -22,6 +22,15 @@ class FakeChart : public ZcMethodChart {
         index.Clear();
         tree.RemoveAll();
     }
+    // Every element in tree order, as T.
+    template <class T>
+    std::vector<const T*> Elements() {
+        std::vector<const T*> out;
+        ZcPosition pos = nullptr;
+        for (ZcObject* o = tree.GetHead(&pos); o; o = tree.GetNext(&pos))
+            out.push_back(static_cast<const T*>(o));
+        return out;
+    }
 
     ZcBtree tree;
     ZcElementIndex index;

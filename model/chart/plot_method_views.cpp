@@ -14,6 +14,7 @@
 #include "model/data/chart_data_source.h"
 #include "model/plot/plot_painter.h"
 #include "model/plot/series_grouping.h"
+#include "model/plot/series_origin.h"
 #include "model/scale/scale_interval.h"
 #include "model/series/chart_method.h"
 #include "model/series/series.h"
@@ -287,6 +288,7 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
     plot.barSpacing = on.gap1;
     plot.clusterGap = on.gap2;
     plot.depthGap = on.gap3;
+    plot.bubbleSize = on.bubbleRatio;
     plot.projection = on.projection;
     plot.dateColumn = -1;
     plot.viewKind = on.View().mode;
@@ -324,6 +326,13 @@ void ZcPlotMethodViews::FillAxes() {
         ZcAxis* a = plot.plot ? plot.plot->GetAxis(id) : nullptr;
         if (a) axes_[id].Fill(*a, data.source);
         plot.axes[id] = a ? &axes_[id] : nullptr;
+    }
+    if (!plot.plot) return;
+    const ZcAxis* x = plot.plot->GetAxis(0);
+    for (ZcSeriesView* view : series_) {
+        if (!view->series) continue;
+        const ZcAxis* value = ZcSelectValueAxis(*view->series, plot.plot->GetAxis(1), plot.plot->GetAxis(2));
+        view->origin = ZcSeriesOriginPoint(*view->series, x, value);
     }
 }
 

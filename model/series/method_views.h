@@ -196,6 +196,7 @@ class ZcMethodSeries : public ZcObject {
     // The hi-lo marks' colours of a rising and a falling close; a fourth byte other than 0 leaves it unset.
     ZcColor hiLoUp{0, 0, 0, 1};
     ZcColor hiLoDown{0, 0, 0, 1};
+    ZcPointF origin;  // where the series' bars and guide lines start, in plot positions
 };
 
 class ZcMethodChart;
@@ -224,6 +225,8 @@ class ZcMethodPlot {
     int32_t viewKind = 0;
     int32_t projection = 0;
     int32_t dateColumn = -1;
+    float bubbleSize = 0.1f;       // the largest bubble's radius over the shorter axis
+    int32_t bubbleByDiameter = 0;  // non-zero: the size gives the diameter, else the area
 };
 
 // The chart: data source, the series drawn in this layout and the element tree.
