@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "methods/areas/area3d_method.h"
 #include "methods/bars/bar3d_method.h"
 #include "methods/bars/gantt_method.h"
 #include "methods/lines/line3d_method.h"

@@ -183,41 +183,6 @@ class ZcRefLine2dMethod : public ZcUnbuiltLineMethod<ZcLine2dMethod> {
     int32_t CanStack() const override { return 0; }
 };
 
-class ZcArea3dMethod : public ZcUnbuiltLineMethod<ZcLine3dMethod> {
-    ZC_DECLARE_CLASS(ZcArea3dMethod)
-
-  public:
-    ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesArea3D; }
-};
-
-class ZcArea2dMethod : public ZcArea3dMethod {
-    ZC_DECLARE_CLASS(ZcArea2dMethod)
-
-  public:
-    ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesArea2D; }
-    int32_t StacksSignedValues() const override { return -1; }
-};
-
-class ZcStep3dMethod : public ZcArea3dMethod {
-    ZC_DECLARE_CLASS(ZcStep3dMethod)
-
-  public:
-    ZcStep3dMethod() { axisFlag = 0; }
-    ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesStep3D; }
-    int32_t FlagsMissingPoints() const override { return 0; }
-};
-
-class ZcStep2dMethod : public ZcStep3dMethod {
-    ZC_DECLARE_CLASS(ZcStep2dMethod)
-
-  public:
-    ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesStep2D; }
-};
-
 // Made anew at every method update: it answers the plain 3D line's type.
 class ZcRefLine3dMethod : public ZcUnbuiltLineMethod<ZcLine3dMethod> {
     ZC_DECLARE_CLASS(ZcRefLine3dMethod)

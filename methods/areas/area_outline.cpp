@@ -1,0 +1,145 @@
+#include "methods/areas/area_outline.h"
+
+#include <cmath>
+#include <new>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kParallelSlack = 0.001f;
+
+bool Same(const ZcPointF& a, const ZcPointF& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+float Ratio(float num, float den) {
+    return den == 0.0f ? 1.0f : num / den;
+}
+
+bool NearlyParallel(const ZcPointF& d, const ZcPointF& e) {
+    const bool steep = std::fabs(d.x) < std::fabs(d.y);
+    const float a = steep ? Ratio(d.x, d.y) : Ratio(d.y, d.x);
+    const float b = steep ? Ratio(e.x, e.y) : Ratio(e.y, e.x);
+    return std::fabs(a - b) < kParallelSlack;
+}
+
+// The turn at p coming from r towards q, in (-pi, pi].
+double Turn(const ZcPointF& r, const ZcPointF& p, const ZcPointF& q) {
+    double t = std::atan2(q.y - p.y, q.x - p.x) - std::atan2(p.y - r.y, p.x - r.x);
+    if (t > kPi) t -= 2.0 * kPi;
+    if (t <= -kPi) t += 2.0 * kPi;
+    return t;
+}
+
+int64_t Wrap(int64_t i, int64_t m) {
+    return ((i % m) + m) % m;
+}
+
+struct Scan {
+    std::vector<ZcPathPoint> order;  // the points in outline order, each crossing where either edge meets it
+    std::vector<ZcPointF> crossings;
+
+    void Add(const ZcPathPoint& p) {
+        if (order.empty() || !Same(order.back(), p)) order.push_back(p);
+    }
+    void Record(const ZcPointF& x) {
+        try {
+            crossings.push_back(x);
+        } catch (const std::bad_alloc&) {
+            crossings.clear();  // the crossings found so far are forgotten
+        }
+    }
+};
+
+void Insert(std::vector<ZcPathPoint>& p, size_t at, const ZcPointF& x) {
+    try {
+        p.insert(p.begin() + static_cast<std::ptrdiff_t>(at), ZcPathPoint(x, 1));
+    } catch (const std::bad_alloc&) {
+        // the outline goes on without the point
+    }
+}
+
+void FindCrossings(std::vector<ZcPathPoint>& p, bool closed, Scan& scan) {
+    size_t i = 1;
+    if (closed) {
+        scan.Add(p[0]);
+        i = 2;
+    }
+    for (; i + 1 < p.size(); ++i) {
+        scan.Add(p[i - 1]);
+        for (size_t j = i + 2; j < p.size(); ++j) {
+            const ZcRectF a(p[i - 1], p[i]);
+            const ZcRectF b(p[j - 1], p[j]);
+            ZcPointF x;
+            if (!ZcIntersectLines(a, b, &x, 1) || NearlyParallel(p[i] - p[i - 1], p[j] - p[j - 1])) continue;
+            if (!Same(x, p[j - 1]) && !Same(x, p[j])) Insert(p, j, x);
+            if (!Same(x, p[i - 1])) {
+                if (!Same(x, p[i])) Insert(p, i, x);
+                scan.Add(ZcPathPoint(x, 1));
+            }
+            scan.Record(x);
+            break;
+        }
+    }
+    scan.Add(p[i - 1]);
+    scan.Add(p.back());
+}
+
+}  // namespace
+
+void ZcRemoveSelfCrossings(std::vector<ZcPathPoint>& outline) {
+    if (outline.size() < 4) return;
+    const bool closed = Same(outline.front(), outline.back());
+    Scan scan;
+    try {
+        FindCrossings(outline, closed, scan);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    const std::vector<ZcPathPoint>& t = scan.order;
+    const auto m = static_cast<int64_t>(t.size());
+    if (m < 3 || scan.crossings.empty()) return;
+    // A crossing's two places in the walk.
+    const auto places = [&](const ZcPointF& x, int64_t& first, int64_t& second) {
+        first = second = -1;
+        for (int64_t k = 0; k < m && second < 0; ++k) {
+            if (!Same(t[static_cast<size_t>(k)], x)) continue;
+            (first < 0 ? first : second) = k;
+        }
+    };
+    const auto at = [&](int64_t k) -> const ZcPathPoint& { return t[static_cast<size_t>(Wrap(k, m))]; };
+
+    std::vector<ZcPathPoint> out;
+    out.reserve(static_cast<size_t>(m));
+    const ZcPointF virtualPrevious(2.0f * t[0].x - t[1].x, t[0].y);
+    const int64_t last = closed ? m - 2 : m - 1;
+    int64_t k = 0, dir = 1;
+    if (Turn(virtualPrevious, t[0], at(last)) > Turn(virtualPrevious, t[0], t[1])) {
+        k = last;
+        dir = -1;
+    }
+    out.push_back(at(k));
+    for (int64_t step = 1; step < m; ++step) {
+        const ZcPointF previous = at(k);
+        k += dir;
+        const ZcPathPoint& here = at(k);
+        out.push_back(here);
+        bool isCrossing = false;
+        for (const ZcPointF& c : scan.crossings) isCrossing = isCrossing || Same(c, here);
+        if (!isCrossing) continue;
+        int64_t first = 0, second = 0;
+        places(here, first, second);
+        if (first < 0 || second < 0) continue;
+        const int64_t current = Wrap(k, m) == first ? first : second;
+        const int64_t other = current == first ? second : first;
+        const double onward = Turn(previous, here, at(current + dir));
+        const double across = Turn(previous, here, at(other - dir));
+        if (across > onward) {
+            k = other;
+            dir = -dir;
+        } else {
+            k = current;
+        }
+    }
+    outline.swap(out);
+}
