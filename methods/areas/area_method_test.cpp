@@ -2,6 +2,7 @@
 // crossings of a line that dips below its baseline, and the risers of steps merged into outlines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -195,6 +196,21 @@ TEST(StepBuild, TheRiserTopsAreWhatTheNextSeriesStacksOn) {
     FakeSeries series;
     rig.Build(method, series, 0, true);
     ExpectLine(Points(rig.stack.outline), {{-50, 100}, {50, 100}, {50, 200}, {150, 200}});
+}
+
+TEST(StepBuild, OnAReversedWalkEachRiserKeepsAnOutlineOfItsOwn) {
+    Rig rig(3);
+    rig.x.sign1 = -1;  // walked from the last category: no riser starts where the one before ends
+    rig.data.rows = {{20.0}, {50.0}, {30.0}};
+    ZcStep3dMethod method;
+    FakeSeries series;
+    const ZcLineGeometry& g = rig.Build(method, series, 0, false);
+    std::vector<Line> got = SubPaths(g.main);
+    std::sort(got.begin(), got.end(), [](const Line& a, const Line& b) { return a[0].x < b[0].x; });
+    ASSERT_EQ(got.size(), 3u);
+    ExpectLine(got[0], {{-50, 200}, {50, 200}, {50, 0}, {-50, 0}});
+    ExpectLine(got[1], {{50, 500}, {150, 500}, {150, 0}, {50, 0}});
+    ExpectLine(got[2], {{150, 300}, {250, 300}, {250, 0}, {150, 0}});
 }
 
 }  // namespace

@@ -121,14 +121,12 @@ void ZcStep3dMethod::AddPolylinePoint(const ZcPathPoint& record, float unitWidth
         insert(bottomLeft);
         insertAt_ = bottom;
     } else {
-        if (current->Count() > 0) {
-            if (g.main.NewBlock() != ZC_OK) return;
-            current = g.main.Next() ? g.main.Next() : &g.main;
-        }
-        current->Append(topLeft);
-        current->Append(topRight);
-        current->Append(bottomRight);
-        current->Append(bottomLeft);
+        if (current->Count() > 0 && g.main.NewBlock() != ZC_OK) return;
+        // Through the head: a chained block's own appends would go on to the block after it.
+        g.main.Append(topLeft);
+        g.main.Append(topRight);
+        g.main.Append(bottomRight);
+        g.main.Append(bottomLeft);
         insertAt_ = 2;
     }
     if (groupTop_) {
