@@ -45,6 +45,7 @@ void ExpectLine(const Line& got, const Line& want) {
 
 // Series over a category X axis (100 per category) and a value axis from `minimum` to 100 (10 per unit),
 // sharing one stack.
+// Declared after the series and methods it builds, so that its elements go first.
 struct Rig {
     explicit Rig(int32_t categories, double minimum = 0.0) : x{0, 0, 100.0f, categories} {
         y.minimum = minimum;
@@ -81,10 +82,10 @@ struct Rig {
 };
 
 TEST(AreaBuild, ALoneAreaClosesOnTheBaseline) {
-    Rig rig(3);
-    rig.data.rows = {{10.0}, {std::nullopt}, {30.0}};
     ZcArea2dMethod method;
     FakeSeries series;
+    Rig rig(3);
+    rig.data.rows = {{10.0}, {std::nullopt}, {30.0}};
     series.drawFlags = 2;  // asks lines to break: an area still does not
     const ZcLineGeometry& g = rig.Build(method, series, 0, false);
     ASSERT_EQ(SubPaths(g.main).size(), 1u);
@@ -94,10 +95,10 @@ TEST(AreaBuild, ALoneAreaClosesOnTheBaseline) {
 }
 
 TEST(AreaBuild, TheUpperOfTwoStackedAreasClosesOnTheLineBeneath) {
-    Rig rig(3);
-    rig.data.rows = {{10.0, 10.0}, {20.0, 10.0}, {30.0, 10.0}};
     ZcArea2dMethod lowMethod, highMethod;
     FakeSeries low, high;
+    Rig rig(3);
+    rig.data.rows = {{10.0, 10.0}, {20.0, 10.0}, {30.0, 10.0}};
     rig.Build(lowMethod, low, 0, true);
     const ZcLineGeometry& g = rig.Build(highMethod, high, 1, true);
     ExpectLine(Points(g.main), {{0, 200}, {100, 300}, {200, 400}, {200, 300}, {100, 200}, {0, 100}});
@@ -106,10 +107,10 @@ TEST(AreaBuild, TheUpperOfTwoStackedAreasClosesOnTheLineBeneath) {
 }
 
 TEST(AreaBuild, ALineDippingBelowTheBaselineTurnsTheSameWayAtEachCrossing) {
-    Rig rig(3, -50.0);  // the baseline (value 0) lies at 500
-    rig.data.rows = {{10.0}, {-10.0}, {10.0}};
     ZcArea2dMethod method;
     FakeSeries series;
+    Rig rig(3, -50.0);  // the baseline (value 0) lies at 500
+    rig.data.rows = {{10.0}, {-10.0}, {10.0}};
     const ZcLineGeometry& g = rig.Build(method, series, 0, false);
     const ZcPointF a{0, 600}, x1{50, 500}, b{100, 400}, x2{150, 500}, c{200, 600}, d{200, 500}, e{0, 500};
     ExpectLine(Points(g.main), {a, x1, x2, c, d, x2, b, x1, e});
@@ -177,10 +178,10 @@ TEST(StepBuild, RisersMergeIntoOutlines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rig rig(static_cast<int32_t>(c.values.size()), c.minimum);
-        for (const auto& v : c.values) rig.data.rows.push_back({v});
         ZcStep2dMethod method;
         FakeSeries series;
+        Rig rig(static_cast<int32_t>(c.values.size()), c.minimum);
+        for (const auto& v : c.values) rig.data.rows.push_back({v});
         const ZcLineGeometry& g = rig.Build(method, series, 0, false);
         const std::vector<Line> got = SubPaths(g.main);
         ASSERT_EQ(got.size(), c.outlines.size());
@@ -190,20 +191,20 @@ TEST(StepBuild, RisersMergeIntoOutlines) {
 }
 
 TEST(StepBuild, TheRiserTopsAreWhatTheNextSeriesStacksOn) {
-    Rig rig(2);
-    rig.data.rows = {{10.0, 10.0}, {20.0, 10.0}};
     ZcStep2dMethod method;
     FakeSeries series;
+    Rig rig(2);
+    rig.data.rows = {{10.0, 10.0}, {20.0, 10.0}};
     rig.Build(method, series, 0, true);
     ExpectLine(Points(rig.stack.outline), {{-50, 100}, {50, 100}, {50, 200}, {150, 200}});
 }
 
 TEST(StepBuild, OnAReversedWalkEachRiserKeepsAnOutlineOfItsOwn) {
+    ZcStep3dMethod method;
+    FakeSeries series;
     Rig rig(3);
     rig.x.sign1 = -1;  // walked from the last category: no riser starts where the one before ends
     rig.data.rows = {{20.0}, {50.0}, {30.0}};
-    ZcStep3dMethod method;
-    FakeSeries series;
     const ZcLineGeometry& g = rig.Build(method, series, 0, false);
     std::vector<Line> got = SubPaths(g.main);
     std::sort(got.begin(), got.end(), [](const Line& a, const Line& b) { return a[0].x < b[0].x; });
