@@ -1,12 +1,18 @@
 #include "methods/areas/area_outline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kParallelSlack = 0.001f;
+constexpr float kBoxSlack = 1.0f;  // more than the rounding of a computed crossing
 
 bool Same(const ZcPointF& a, const ZcPointF& b) {
     return a.x == b.x && a.y == b.y;
@@ -23,12 +29,29 @@ bool NearlyParallel(const ZcPointF& d, const ZcPointF& e) {
     return std::fabs(a - b) < kParallelSlack;
 }
 
+// True when the boxes of the segments ab and cd lie too far apart for the segments to meet.
+bool Apart(const ZcPointF& a, const ZcPointF& b, const ZcPointF& c, const ZcPointF& d) {
+    const float slack = kBoxSlack;
+    return std::max(a.x, b.x) + slack < std::min(c.x, d.x) ||
+           std::max(c.x, d.x) + slack < std::min(a.x, b.x) ||
+           std::max(a.y, b.y) + slack < std::min(c.y, d.y) || std::max(c.y, d.y) + slack < std::min(a.y, b.y);
+}
+
 // The turn at p coming from r towards q, in (-pi, pi].
 double Turn(const ZcPointF& r, const ZcPointF& p, const ZcPointF& q) {
     double t = std::atan2(q.y - p.y, q.x - p.x) - std::atan2(p.y - r.y, p.x - r.x);
     if (t > kPi) t -= 2.0 * kPi;
     if (t <= -kPi) t += 2.0 * kPi;
     return t;
+}
+
+// Equal points give equal keys (0 and -0 alike).
+uint64_t Key(const ZcPointF& p) {
+    const float x = p.x + 0.0f, y = p.y + 0.0f;
+    uint32_t a = 0, b = 0;
+    std::memcpy(&a, &x, sizeof a);
+    std::memcpy(&b, &y, sizeof b);
+    return (static_cast<uint64_t>(a) << 32) | b;
 }
 
 int64_t Wrap(int64_t i, int64_t m) {
@@ -68,6 +91,7 @@ void FindCrossings(std::vector<ZcPathPoint>& p, bool closed, Scan& scan) {
     for (; i + 1 < p.size(); ++i) {
         scan.Add(p[i - 1]);
         for (size_t j = i + 2; j < p.size(); ++j) {
+            if (Apart(p[i - 1], p[i], p[j - 1], p[j])) continue;
             const ZcRectF a(p[i - 1], p[i]);
             const ZcRectF b(p[j - 1], p[j]);
             ZcPointF x;
@@ -99,47 +123,53 @@ void ZcRemoveSelfCrossings(std::vector<ZcPathPoint>& outline) {
     const std::vector<ZcPathPoint>& t = scan.order;
     const auto m = static_cast<int64_t>(t.size());
     if (m < 3 || scan.crossings.empty()) return;
-    // A crossing's two places in the walk.
-    const auto places = [&](const ZcPointF& x, int64_t& first, int64_t& second) {
-        first = second = -1;
-        for (int64_t k = 0; k < m && second < 0; ++k) {
-            if (!Same(t[static_cast<size_t>(k)], x)) continue;
-            (first < 0 ? first : second) = k;
+    try {
+        // Each crossing's first two places in the walk, found once.
+        std::unordered_map<uint64_t, std::pair<int64_t, int64_t>> places;
+        places.reserve(scan.crossings.size());
+        for (const ZcPointF& c : scan.crossings) places.emplace(Key(c), std::pair<int64_t, int64_t>(-1, -1));
+        for (int64_t k = 0; k < m; ++k) {
+            const auto it = places.find(Key(t[static_cast<size_t>(k)]));
+            if (it == places.end()) continue;
+            if (it->second.first < 0)
+                it->second.first = k;
+            else if (it->second.second < 0)
+                it->second.second = k;
         }
-    };
-    const auto at = [&](int64_t k) -> const ZcPathPoint& { return t[static_cast<size_t>(Wrap(k, m))]; };
+        const auto at = [&](int64_t k) -> const ZcPathPoint& { return t[static_cast<size_t>(Wrap(k, m))]; };
 
-    std::vector<ZcPathPoint> out;
-    out.reserve(static_cast<size_t>(m));
-    const ZcPointF virtualPrevious(2.0f * t[0].x - t[1].x, t[0].y);
-    const int64_t last = closed ? m - 2 : m - 1;
-    int64_t k = 0, dir = 1;
-    if (Turn(virtualPrevious, t[0], at(last)) > Turn(virtualPrevious, t[0], t[1])) {
-        k = last;
-        dir = -1;
-    }
-    out.push_back(at(k));
-    for (int64_t step = 1; step < m; ++step) {
-        const ZcPointF previous = at(k);
-        k += dir;
-        const ZcPathPoint& here = at(k);
-        out.push_back(here);
-        bool isCrossing = false;
-        for (const ZcPointF& c : scan.crossings) isCrossing = isCrossing || Same(c, here);
-        if (!isCrossing) continue;
-        int64_t first = 0, second = 0;
-        places(here, first, second);
-        if (first < 0 || second < 0) continue;
-        const int64_t current = Wrap(k, m) == first ? first : second;
-        const int64_t other = current == first ? second : first;
-        const double onward = Turn(previous, here, at(current + dir));
-        const double across = Turn(previous, here, at(other - dir));
-        if (across > onward) {
-            k = other;
-            dir = -dir;
-        } else {
-            k = current;
+        std::vector<ZcPathPoint> out;
+        out.reserve(static_cast<size_t>(m));
+        const ZcPointF virtualPrevious(2.0f * t[0].x - t[1].x, t[0].y);
+        const int64_t last = closed ? m - 2 : m - 1;
+        int64_t k = 0, dir = 1;
+        if (Turn(virtualPrevious, t[0], at(last)) > Turn(virtualPrevious, t[0], t[1])) {
+            k = last;
+            dir = -1;
         }
+        out.push_back(at(k));
+        for (int64_t step = 1; step < m; ++step) {
+            const ZcPointF previous = at(k);
+            k += dir;
+            const ZcPathPoint& here = at(k);
+            out.push_back(here);
+            const auto it = places.find(Key(here));
+            if (it == places.end()) continue;
+            const int64_t first = it->second.first, second = it->second.second;
+            if (first < 0 || second < 0) continue;
+            const int64_t current = Wrap(k, m) == first ? first : second;
+            const int64_t other = current == first ? second : first;
+            const double onward = Turn(previous, here, at(current + dir));
+            const double across = Turn(previous, here, at(other - dir));
+            if (across > onward) {
+                k = other;
+                dir = -dir;
+            } else {
+                k = current;
+            }
+        }
+        outline.swap(out);
+    } catch (const std::bad_alloc&) {
+        // the outline keeps its crossings as vertices, unwalked
     }
-    outline.swap(out);
 }
