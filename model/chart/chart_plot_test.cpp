@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "framework/data/data_grid.h"
+#include "framework/objects/string.h"
 #include "graphics/geometry/testing/archive_fixture.h"
 #include "graphics/geometry/testing/store_and_load.h"
 #include "graphics/render/render_driver.h"
@@ -231,6 +232,9 @@ TEST_F(PlotTest, NothingDrawablePaintsNotEnoughDataAndClearsTheSelection) {
     plot_->Paint(*chart_->GetRenderDriver(), *chart_);
     chart_->DetachDrivers();
     EXPECT_EQ(chart_->GetSelection(), nullptr);
+    ZcString notice;
+    notice.LoadString(ZcChartPlot::kNotEnoughDataId, 128);
+    EXPECT_STREQ(notice.CStr(), "Not Enough Data");
     // A plot with no room at all draws nothing and still clears.
     plot_->Location().rect = ZcRectF({500, 500}, {400, 400});
     chart_->SetSelection(plot_->GetSelection());
