@@ -1,5 +1,5 @@
 // Pictures of a chart checked on their pixels: the default chart's legend in a bitmap and through a
-// metafile, and point labels built from the values and drawn above their bars.
+// metafile, and point labels built from the values and drawn above their bars, flat and in 3D.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
 #include "framework/objects/string.h"
+#include "graphics/attributes/font.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
@@ -223,6 +224,53 @@ TEST_F(ChartPicture, TextsComeFromTheValuesAndStandAboveTheBars) {
         while (barTop > 0 && GetPixel(dc, mid, barTop - 1) == bar) --barTop;
         EXPECT_GT(DarkPixels(dc, left, barTop - 40, right, barTop - 1), 10)
             << "no label above the bar at " << mid;
+    }
+}
+
+// On a 3D bar chart each bar's value stands on its front face, beyond the bar's top: one text per bar,
+// left to right, higher for the larger values.
+TEST_F(ChartPicture, ThreeDBarsDrawTheirValueLabelsAboveTheBars) {
+    const double values[] = {20.0, 50.0, 70.0};
+    ASSERT_EQ(ZcChSetSize(h_, 1, 1, 3, 1), ZC_OK);
+    for (int32_t row = 0; row < 3; ++row) ASSERT_EQ(ZcChSetData(h_, row + 1, 1, values[row], 0), ZC_OK);
+    ASSERT_EQ(ZcChSetChartType(h_, 0), ZC_OK);
+    ZcSeries* series = chart_->GetSeries(0);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->SetPointLabelLocation(-1, 1), ZC_OK);
+    ASSERT_EQ(series->SetPointLabelOptions(-1, 0, ZcLabelValue), ZC_OK);
+    // A colour nothing else in the picture has.
+    ZcFont font(series->GetPointLabelFont(-1));
+    font.SetSize(font.GetSize() * 2.0f);
+    font.SetColor(ZcColor(0, 0, 255));
+    ASSERT_EQ(series->SetPointLabelFont(-1, font), ZC_OK);
+    Canvas canvas;
+    ASSERT_EQ(ZcChDraw(h_, canvas.dc(), 0, &rect_, 0, 0), ZC_OK);
+    for (int32_t i = 0; i < 3; ++i) {
+        ASSERT_NE(series->GetPointLabelText(i), nullptr) << i;
+        EXPECT_EQ(std::string(series->GetPointLabelText(i)->CStr()),
+                  std::to_string(static_cast<int>(values[i])));
+    }
+
+    const COLORREF text = RGB(0, 0, 255);
+    std::vector<Blob> labels;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y) {
+            if (GetPixel(canvas.dc(), x, y) != text) continue;
+            if (labels.empty() || labels.back().right < x - 10) labels.push_back({});
+            Blob& b = labels.back();
+            b = {std::min(b.left, x), std::max(b.right, x), std::min(b.top, y), std::max(b.bottom, y)};
+        }
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_GT(labels[0].top, labels[1].top);
+    EXPECT_GT(labels[1].top, labels[2].top);
+    // Each sits on the top of a bar: the bar's shaded red lies just below the text.
+    const auto red = [](COLORREF p) { return GetRValue(p) > 100 && GetGValue(p) < 60 && GetBValue(p) < 60; };
+    for (const Blob& b : labels) {
+        int below = 0;
+        for (int x = b.left; x <= b.right; ++x)
+            for (int y = b.bottom + 1; y <= std::min(b.bottom + 40, kHeight - 1); ++y)
+                if (red(GetPixel(canvas.dc(), x, y))) ++below;
+        EXPECT_GT(below, 10) << "no bar below the label at " << b.left;
     }
 }
 
