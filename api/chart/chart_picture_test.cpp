@@ -275,3 +275,31 @@ TEST_F(ChartPicture, ThreeDBarsDrawTheirValueLabelsAboveTheBars) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stack records the series keep between layouts start every scan empty: a layout after the first, as a
+// label change brings, gives the value axis the same scale.
+TEST_F(ChartPicture, AnotherLayoutKeepsTheValueScale) {
+    const double values[] = {20.0, 50.0, 70.0};
+    ASSERT_EQ(ZcChSetSize(h_, 1, 1, 3, 1), ZC_OK);
+    for (int32_t row = 0; row < 3; ++row) ASSERT_EQ(ZcChSetData(h_, row + 1, 1, values[row], 0), ZC_OK);
+    ZcSeries* series = chart_->GetSeries(0);
+    ASSERT_NE(series, nullptr);
+    Canvas canvas;
+    auto drawnMaximum = [&] {
+        EXPECT_EQ(ZcChDraw(h_, canvas.dc(), 0, &rect_, 0, 0), ZC_OK);
+        return chart_->GetPlot()->GetAxis(ZcAxisY)->GetMaximum();
+    };
+    const double first = drawnMaximum();
+    EXPECT_GE(first, 70.0);
+    EXPECT_LT(first, 140.0);
+    ASSERT_EQ(series->SetPointLabelOptions(-1, 0, ZcLabelValue), ZC_OK);
+    EXPECT_EQ(drawnMaximum(), first);
+    chart_->layoutValid = 0;
+    EXPECT_EQ(drawnMaximum(), first);
+    ASSERT_EQ(series->SetPointLabelOptions(-1, 0, 0), ZC_OK);
+    EXPECT_EQ(drawnMaximum(), first);
+}
+
+}  // namespace

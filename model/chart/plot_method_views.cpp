@@ -314,6 +314,8 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
         series_.push_back(view);
         chart.drawnSeries.push_back(view);
     }
+    // The series hold their stack records from one layout to the next: the scan starts from empty totals.
+    ResetStacks();
     // A method may name a column of the plot, as the date bars name their dates.
     for (ZcSeriesView* view : series_)
         if (view->method) view->method->AttachToPlot(*view, plot);
