@@ -217,6 +217,32 @@ void WriteFilled() {
 
 }  // namespace
 
+// A surface chart whose stored surface settings hold levels with and without a label.
+void WriteSurfaceChart(ZcDataGrid& grid) {
+    auto* chart = new ZcChart;
+    if (chart->CreateSections() == ZC_OK) {
+        chart->SetDataGrid(&grid);
+        chart->SetToDefaults();
+        chart->SetChartType(23);
+        ZcSurfaceDesc& surface = chart->GetPlot()->Surface();
+        surface.separateContourData = kZcTrue;
+        surface.rowSteps = 4;
+        surface.columnSteps = 70000;
+        surface.colorMode = ZcContourManual;
+        surface.automaticValues = 0;
+        surface.RemoveContourItem(-1);
+        for (double level : {25.0, 50.0}) {
+            auto* item = new ZcCLineItem(ZcColor(0, 0, 255));
+            item->level = level;
+            if (level > 30.0) item->SetLabel(Text("half"));
+            surface.AddContourItem(item);
+            item->Release();
+        }
+        Write("surface_levels", chart, "chart_file/");
+    }
+    chart->Release();
+}
+
 // A chart over a small filled grid, saved under each chart type.
 void WriteCharts() {
     auto* grid = new ZcDataGrid;
@@ -255,6 +281,7 @@ void WriteCharts() {
         Write("pie", pie, "chart_file/sub_plot_");
     }
     pie->Release();
+    WriteSurfaceChart(*grid);
     grid->Release();
 }
 

@@ -63,7 +63,7 @@ ZcObject* ZcArchive::ReadRoot(ZcObject* object, const ZcClassInfo* cls) {
     return result;
 }
 
-ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
+ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected, bool nullOk) {
     if (!IsHealthy()) return FailRead(nullptr);
     if (storing_) {
         SetError(ZC_E_STATE);
@@ -74,7 +74,7 @@ ZcObject* ZcArchive::ReadObject(ZcObject* object, const ZcClassInfo* expected) {
     if (CheckStream() != ZC_OK) return FailRead(nullptr);
 
     if (id == -1) {
-        if (!object) return nullptr;
+        if (!object || nullOk) return nullptr;
         SetError(ZC_E_BADREFERENCE);
         return FailRead(nullptr);
     }

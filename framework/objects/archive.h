@@ -41,8 +41,9 @@ class ZcArchive {
 
     // Object references.
     // With object null the archive makes the object (the caller receives one reference); otherwise
-    // it fills that object in place, which must be of exactly the expected class.
-    ZcObject* ReadObject(ZcObject* object, const ZcClassInfo* expected);
+    // it fills that object in place, which must be of exactly the expected class. A stored null
+    // reference read in place is an error unless the caller takes it (nullOk): then null is answered.
+    ZcObject* ReadObject(ZcObject* object, const ZcClassInfo* expected, bool nullOk = false);
     // Empties both maps, ReadObject (object, cls), empties them again.
     ZcObject* ReadRoot(ZcObject* object, const ZcClassInfo* cls);
     // The outcome is in the sticky error.

@@ -74,6 +74,55 @@ ZCCH_API int32_t WINAPI ZcChSetPlotLocation(ZcChHandle chart, int32_t custom, fl
 /* The default percent basis of the chart type's plot (4 without one). */
 ZCCH_API int32_t WINAPI ZcChGetDefaultPercentBasis(ZcChHandle chart, int32_t* basis);
 
+/* [Surfaces and contours] */
+
+/* Base option (0 pedestal, 1 standard, 2 bands, 3 lines), projection option (0 none, 1 bands, 2 lines),
+ * surface style (0 wireframe, 1 contour bands, 2 contour lines, 3 solid, 4 solid with contour lines), row
+ * and column wireframe (0 none, 1 major, 2 major and minor). */
+ZCCH_API int32_t WINAPI ZcChGetSurfaceOptions(ZcChHandle chart, int32_t* base, int32_t* projection,
+                                              int32_t* style, int32_t* rowWireframe,
+                                              int32_t* columnWireframe);
+ZCCH_API int32_t WINAPI ZcChSetSurfaceOptions(ZcChHandle chart, int32_t base, int32_t projection,
+                                              int32_t style, int32_t rowWireframe, int32_t columnWireframe);
+/* The surface fill and the wireframe pen; the setter needs both records (1101). */
+ZCCH_API int32_t WINAPI ZcChGetSurfaceAttributes(ZcChHandle chart, ZcChBrush* brush, ZcChPen* pen);
+ZCCH_API int32_t WINAPI ZcChSetSurfaceAttributes(ZcChHandle chart, ZcChBrush* brush, ZcChPen* pen);
+/* Separate contour data (the data columns split into an elevation and a contour half) and the smoothing
+ * steps per data cell (used up to 32). */
+ZCCH_API int32_t WINAPI ZcChGetElevationOptions(ZcChHandle chart, int32_t* separateContourData,
+                                                int32_t* rowSteps, int32_t* columnSteps);
+ZCCH_API int32_t WINAPI ZcChSetElevationOptions(ZcChHandle chart, int32_t separateContourData,
+                                                int32_t rowSteps, int32_t columnSteps);
+/* Display (0 bands, 1 lines), colour mode (0 automatic, 1 gradient, 2 manual) and automatic values; the
+ * setter recomputes the automatic levels and colours (1104 when no contour axis can be had). */
+ZCCH_API int32_t WINAPI ZcChGetContourOptions(ZcChHandle chart, int32_t* display, int32_t* colorMode,
+                                              int32_t* automaticValues);
+ZCCH_API int32_t WINAPI ZcChSetContourOptions(ZcChHandle chart, int32_t display, int32_t colorMode,
+                                              int32_t automaticValues);
+
+/* [Contouring] The levels are edited on a working copy fetched by ZcChGetChartContouring and put back by
+ * ZcChApplyChartContouring; without one the others answer 1104. Level indexes are 1-based; in the gradient
+ * colour mode 0 and the level count name the two end levels. Levels that are not numbers are refused
+ * (1101). */
+
+ZCCH_API int32_t WINAPI ZcChGetChartContouring(ZcChHandle chart, int32_t* count);
+ZCCH_API int32_t WINAPI ZcChGetContourAttributesCount(ZcChHandle chart, int32_t* count);
+ZCCH_API int32_t WINAPI ZcChGetContourAttributes(ZcChHandle chart, int32_t index, double* level,
+                                                 ZcChBrush* brush, ZcChPen* pen, char* label, int32_t size);
+/* A null or empty label adds none. */
+ZCCH_API int32_t WINAPI ZcChAddContourAttributes(ZcChHandle chart, int32_t* index, double level,
+                                                 ZcChBrush* brush, ZcChPen* pen, const char* label);
+/* The new 1-based index of the level comes back through index. */
+ZCCH_API int32_t WINAPI ZcChSetContourAttributes(ZcChHandle chart, int32_t* index, double level,
+                                                 ZcChBrush* brush, ZcChPen* pen, const char* label);
+/* An index of 0 or below removes every level. */
+ZCCH_API int32_t WINAPI ZcChRemoveContourAttributes(ZcChHandle chart, int32_t index);
+ZCCH_API int32_t WINAPI ZcChComputeChartContouring(ZcChHandle chart, int32_t colorMode,
+                                                   int32_t automaticValues, int32_t* count);
+ZCCH_API int32_t WINAPI ZcChApplyChartContouring(ZcChHandle chart);
+/* 1101 when no working copy was ever fetched for the chart's slot. */
+ZCCH_API int32_t WINAPI ZcChReleaseChartContouring(ZcChHandle chart);
+
 /* [3D view] */
 
 ZCCH_API int32_t WINAPI ZcChGetProjection(ZcChHandle chart, int32_t* code);

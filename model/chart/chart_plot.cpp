@@ -26,6 +26,7 @@ ZcChartPlot::ZcChartPlot() = default;
 
 ZcChartPlot::~ZcChartPlot() {
     ZcReleaseAndNull(painter_);
+    Detach(&surface_);
     for (ZcAxis*& axis : axes_) {
         if (axis) Detach(axis);
         ZcReleaseAndNull(axis);
@@ -53,6 +54,9 @@ void ZcChartPlot::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
 int32_t ZcChartPlot::Attach(ZcChart* chart) {
     const int32_t status = ZcChartSection::Attach(chart);
     if (status != ZC_OK) return status;
+    Detach(&surface_);
+    Attach(static_cast<ZcObject*>(&surface_));
+    surface_.CreateContourAxisPainter();
     for (int32_t id = 0; id < kAxisCount; ++id) {
         if (!axes_[id]) {
             axes_[id] = new (std::nothrow) ZcAxis;
@@ -101,6 +105,7 @@ int32_t ZcChartPlot::SetToDefaults() {
         if (axis) axis->SetToDefaults();
     // The secondary Y axis shows once the host asks for it.
     if (ZcAxis* y2 = GetAxis(ZcAxisY2)) y2->SetHidden(kZcTrue);
+    surface_.SetDefaults(GetAxis(ZcAxisY));
     if (painter_) status = painter_->ResetAxes(*this);
     if (status != ZC_OK) return status;
     SetFieldDefaults();
@@ -153,6 +158,7 @@ int32_t ZcChartPlot::CopyFrom(const ZcChartPlot& other) {
         if (ZcObject* entry = other.subPlots_.GetAtIndex(i)) status = subPlots_.SetAtIndex(i, entry);
     if (status == ZC_OK) status = subPlots_.CloneMembers();
     if (status == ZC_OK) status = (lights_ = other.lights_);
+    if (status == ZC_OK) status = surface_.CopyFrom(other.surface_);
     for (int32_t id = 0; id < kAxisCount && status == ZC_OK; ++id)
         if (axes_[id] && other.axes_[id]) status = axes_[id]->CopyFrom(*other.axes_[id]);
     if (status != ZC_OK) return status;
@@ -215,4 +221,8 @@ float ZcChartPlot::GetPointDepth(ZcRenderDriverBase& driver, const ZcPoint3D& p)
 
 ZcAxis* ZcChartPlot::GetAxis(int32_t id) const {
     return id >= 0 && id < kAxisCount ? axes_[id] : nullptr;
+}
+
+ZcSurfaceChart ZcChartPlot::SurfaceChart(const ZcChart& chart) const {
+    return {GetAxis(ZcAxisY), chart.GetDataGrid()};
 }

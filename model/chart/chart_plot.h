@@ -14,6 +14,7 @@
 #include "graphics/render/view3d.h"
 #include "model/axis/axis_id.h"
 #include "model/chart/chart_section.h"
+#include "model/plot/surface_desc.h"
 #include "support/constants.h"
 
 class ZcAxis;
@@ -100,6 +101,9 @@ class ZcChartPlot : public ZcChartSection {
     ZcViewParams3D& View() { return view_; }
     const ZcViewParams3D& View() const { return view_; }
     ZcLight3& Lights() { return lights_; }
+    ZcSurfaceDesc& Surface() { return surface_; }
+    // What the contour levels read of the chart: the value axis and the chart's data grid.
+    ZcSurfaceChart SurfaceChart(const ZcChart& chart) const;
 
     float ratio1 = 1.0f;
     float ratio2 = 1.0f;
@@ -138,6 +142,7 @@ class ZcChartPlot : public ZcChartSection {
 
     ZcViewParams3D view_;
     ZcLight3 lights_;
+    ZcSurfaceDesc surface_;
     ZcAxis* axes_[kAxisCount] = {};
     ZcPlotPainter* painter_ = nullptr;
     ZcArray subPlots_;  // ZcChSubPlot by key

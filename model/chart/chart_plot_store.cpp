@@ -43,8 +43,7 @@ int32_t ZcChartPlot::WriteBody(ZcArchive& ar) {
     ar.WriteUInt16(static_cast<uint32_t>(doughnutWord));
     ar.Write4(bubbleRatio);
     ar.WriteInt16(xValueColumn);
-    // The surface settings join the plot with the surface painters; their place holds no object.
-    ar.WriteObject(nullptr);
+    ar.WriteObject(&surface_);
     ar.WriteInt16(uniformAxes);
     for (int32_t v : {projection, subPlotLabelPosition, sortCode, weighting1, weighting2, angleUnit})
         ar.WriteInt16(v);
@@ -74,11 +73,10 @@ int32_t ZcChartPlot::ReadBody(ZcArchive& ar, int32_t schema) {
     doughnutWord = static_cast<int32_t>(word);
     ar.Read4(bubbleRatio);
     ar.ReadInt16(xValueColumn);
-    if (schema >= kSurfaceSchema) {
-        ZcObject* surface = nullptr;
-        ZcReadMember(ar, surface);
-        ZcReleaseAndNull(surface);
-    }
+    // Files from before the surface settings were stored hold a null reference there: new-chart settings.
+    if (schema >= kSurfaceSchema && !ar.ReadObject(&surface_, &ZcSurfaceDesc::ClassInfo, true) &&
+        ar.IsHealthy())
+        surface_.SetDefaults(GetAxis(ZcAxisY));
     uniformAxes = 0;
     if (schema >= kUniformAxesSchema) ar.ReadInt16(uniformAxes);
     for (int32_t* v : {&projection, &subPlotLabelPosition, &sortCode, &weighting1, &weighting2, &angleUnit})
@@ -86,6 +84,7 @@ int32_t ZcChartPlot::ReadBody(ZcArchive& ar, int32_t schema) {
     ClampStoredValues();
     if (!ar.IsHealthy()) return ar.GetResult();
     ListenToAxes();
+    if (schema >= kSurfaceSchema) surface_.SelectContourAxis(GetAxis(ZcAxisY));
     return ZcChartSection::Read(ar);
 }
 

@@ -47,7 +47,9 @@ class PlotTest : public charttest::HostWindows {
     ZcChartPlot* plot_ = nullptr;
 };
 
-// Distinct words around the uniform-axes word, so an older body can be cut out of a new one.
+// Distinct words around the surface object and the uniform-axes word, so older bodies can be cut out of
+// a new one.
+constexpr int16_t kColumnMark = 0x3C3C;
 constexpr int16_t kUniformMark = 0x2B2B;
 constexpr int16_t kProjectionMark = 0x012C;
 
@@ -58,7 +60,8 @@ std::vector<uint8_t> StorePlot(ZcChartPlot& plot) {
     return w.Bytes();
 }
 
-// The body of an older schema: the header's schema patched, the words that schema lacks cut out.
+// Bodies as older writers left them: schema 3 and 2 with a null surface reference, schema 2 without the
+// uniform-axes word, schema 1 without either.
 std::vector<uint8_t> OlderBody(std::vector<uint8_t> bytes, int32_t schema) {
     const uint8_t name[] = {'Z', 'c', 'C', 'h', 'a', 'r', 't', 'P', 'l', 'o', 't'};
     auto at = std::search(bytes.begin(), bytes.end(), std::begin(name), std::end(name));
@@ -66,13 +69,20 @@ std::vector<uint8_t> OlderBody(std::vector<uint8_t> bytes, int32_t schema) {
     auto schemaAt = std::find(at, at + 16, uint8_t{3});
     EXPECT_EQ(schemaAt[1], 0);
     *schemaAt = static_cast<uint8_t>(schema);
-    // No surface object (-1), the uniform-axes word, the projection word.
-    const uint8_t tail[] = {0xFF, 0xFF, 0xFF, 0xFF, 0x2B, 0x2B, 0x2C, 0x01};
-    auto cut = std::search(bytes.begin(), bytes.end(), std::begin(tail), std::end(tail));
-    EXPECT_NE(cut, bytes.end());
-    const auto from = schema == 1 ? cut : cut + 4;
-    bytes.erase(from, cut + 6);
-    return bytes;
+    const uint8_t surfaceName[] = {'Z', 'c', 'S', 'u', 'r', 'f', 'a', 'c', 'e', 'D', 'e', 's', 'c'};
+    const auto surfaceAt =
+        std::search(bytes.begin(), bytes.end(), std::begin(surfaceName), std::end(surfaceName));
+    EXPECT_NE(surfaceAt, bytes.end());
+    const uint8_t column[] = {0x3C, 0x3C};
+    const auto start = std::find_end(surfaceAt - 24, surfaceAt, std::begin(column), std::end(column)) + 2;
+    const uint8_t tail[] = {0x2B, 0x2B, 0x2C, 0x01};
+    const auto uniform = std::search(surfaceAt, bytes.end(), std::begin(tail), std::end(tail));
+    EXPECT_NE(uniform, bytes.end());
+    const auto end = schema == 3 ? uniform : uniform + 2;
+    std::vector<uint8_t> older(bytes.begin(), start);
+    if (schema > 1) older.insert(older.end(), {0xFF, 0xFF, 0xFF, 0xFF});
+    older.insert(older.end(), end, bytes.end());
+    return older;
 }
 
 ZcChartPlot* Load(const std::vector<uint8_t>& bytes, int32_t* status) {
@@ -87,25 +97,35 @@ TEST_F(PlotTest, StoredBodyComesBackInEverySchema) {
     plot_->gap2 = 3.0f;
     plot_->baseThickness = 720.0f;
     plot_->doughnutWord = 300;
-    plot_->xValueColumn = 2;
+    plot_->xValueColumn = kColumnMark;
     plot_->uniformAxes = kUniformMark;
     plot_->projection = kProjectionMark;
     plot_->angleUnit = 1;
     plot_->View().elevation = 45.0f;
     plot_->GetAxis(ZcAxisY)->SetLogBase(7);
+    plot_->Surface().surfaceStyle = ZcSurfaceBands;
+    plot_->Surface().FirstEnd().brush.fillColor = ZcColor(1, 2, 3);
     const std::vector<uint8_t> bytes = StorePlot(*plot_);
-    for (int32_t schema : {3, 2, 1}) {
+    for (int32_t schema : {4, 3, 2, 1}) {
         SCOPED_TRACE(schema);
         int32_t status = -1;
-        ZcChartPlot* read = Load(schema == 3 ? bytes : OlderBody(bytes, schema), &status);
+        ZcChartPlot* read = Load(schema == 4 ? bytes : OlderBody(bytes, schema), &status);
         ASSERT_EQ(status, ZC_OK);
         ASSERT_NE(read, nullptr);
         EXPECT_FLOAT_EQ(read->ratio1, 2.5f);
         EXPECT_FLOAT_EQ(read->gap2, 3.0f);
         EXPECT_FLOAT_EQ(read->baseThickness, 720.0f);
         EXPECT_EQ(read->doughnutWord, 300);
-        EXPECT_EQ(read->xValueColumn, 2);
-        EXPECT_EQ(read->uniformAxes, schema == 3 ? kUniformMark : 0);
+        EXPECT_EQ(read->xValueColumn, kColumnMark);
+        EXPECT_EQ(read->uniformAxes, schema >= 3 ? kUniformMark : 0);
+        // A null surface reference reads as a new chart's settings; schema 1 keeps the constructor's.
+        const ZcSurfaceDesc& surface = read->Surface();
+        EXPECT_EQ(surface.surfaceStyle, schema == 4 ? ZcSurfaceBands : ZcSurfaceSolid);
+        const ZcColor first = surface.FirstEnd().brush.fillColor;
+        const ZcColor expected = schema == 4   ? ZcColor(1, 2, 3)
+                                 : schema == 1 ? ZcColor(0, 0, 0)
+                                               : ZcColor(255, 0, 0);
+        EXPECT_EQ(first.Compare(expected), 0);
         EXPECT_EQ(read->projection, kProjectionMark);
         EXPECT_EQ(read->angleUnit, 1);
         EXPECT_FLOAT_EQ(read->View().elevation, 45.0f);
