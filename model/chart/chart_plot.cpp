@@ -162,6 +162,8 @@ int32_t ZcChartPlot::CopyFrom(const ZcChartPlot& other) {
     for (int32_t id = 0; id < kAxisCount && status == ZC_OK; ++id)
         if (axes_[id] && other.axes_[id]) status = axes_[id]->CopyFrom(*other.axes_[id]);
     if (status != ZC_OK) return status;
+    // The copied contouring would keep the other plot's value axis.
+    surface_.SelectContourAxis(GetAxis(ZcAxisY));
     ratio1 = other.ratio1;
     ratio2 = other.ratio2;
     gap1 = other.gap1;
