@@ -2,7 +2,8 @@
 // reference lines. ZcLine3dMethod turns a series into one element: the points placed in the plot and
 // stacked, the line broken at missing points, smoothed, clipped to the value axis' range, with markers;
 // the 3D line is a ribbon in its depth row, the 2D line (ZcLine2dMethod) is flat and has statistic
-// lines. The other classes answer the plot's questions and build nothing yet.
+// lines; the XY line (ZcXYMethod) places each point by its own X value. The other classes answer the
+// plot's questions and build nothing yet.
 #pragma once
 
 #include <cstdint>
@@ -75,14 +76,13 @@ class ZcLine3dMethod : public ZcChartMethod {
   protected:
     ZcLineGeometry* geometry_ = nullptr;  // of the element bound last; the tree owns it
     int32_t pointCount_ = 0;
+    float depthWidth_ = 0.0f;
+    int32_t pointStep_ = 1;
 
   private:
     // A record onto the drawn path, a new sub-path started when the current one is full.
     void AddToLine(const ZcPathPoint& record);
     void AddSmoothedRun(ZcMethodSeries& series, const std::vector<ZcPathPoint>& run, int32_t closed);
-
-    float depthWidth_ = 0.0f;
-    int32_t pointStep_ = 1;
 };
 
 class ZcLine2dMethod : public ZcLine3dMethod {
@@ -137,7 +137,9 @@ class ZcUnbuiltLineMethod : public Base {
     }
 };
 
-class ZcXYMethod : public ZcUnbuiltLineMethod<ZcLine2dMethod> {
+// The 2D line placed by each point's own X value: x then y in consecutive columns, never stacked nor
+// clipped; a point missing either value breaks the line whatever the draw flags say.
+class ZcXYMethod : public ZcLine2dMethod {
     ZC_DECLARE_CLASS(ZcXYMethod)
 
   public:
@@ -147,9 +149,23 @@ class ZcXYMethod : public ZcUnbuiltLineMethod<ZcLine2dMethod> {
     int32_t SupportsSecondaryAxis() const override { return 0; }
     int32_t HasValueXAxis() const override { return -1; }
     int32_t CanStack() const override { return 0; }
+    // Both values of every point to their axis' automatic scale, a missing one as 0.0.
+    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                       int32_t absolute) override;
+    void ClipToValueRange(ZcMethodPlot&, ZcMethodSeries&) override {}
+    void SetUpDepth(ZcDisplayDriver& driver, ZcMethodPlot& plot, const ZcMethodData& data) override;
+    void GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot, const ZcMethodData& data,
+                       ZcMethodSeries& series, ZcPathPoint& record, int32_t absolute) override;
+    int32_t GetSmoothingMode() const override { return 1; }
+
+    // -1 with the value through the X or Y axis, 0 when missing.
+    virtual int32_t GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
+                              double& value);  // 47
+    virtual int32_t GetYValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
+                              double& value);  // 48
 };
 
-class ZcPolar2dMethod : public ZcXYMethod {
+class ZcPolar2dMethod : public ZcUnbuiltLineMethod<ZcXYMethod> {
     ZC_DECLARE_CLASS(ZcPolar2dMethod)
 
   public:
