@@ -3,7 +3,8 @@
 // picture within a small per-channel tolerance, plus exact probes of the axis line and the bar tops.
 //
 // The default 2D line chart (chart type 3) and 3D bar chart (chart type 0, rotation 60, elevation 30) over
-// the same data are kept the same way.
+// the same data are kept the same way, as are the default bubble chart (type 19) and a hi-lo chart (type
+// 20) whose first series draws open-high-low-close marks.
 //
 // To regenerate testdata/default_bar_chart.rle (default_line_chart.rle, default_bar3d_chart.rle) after a
 // deliberate change of the default chart's looks:
@@ -24,6 +25,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/testing/host_window.h"
+#include "model/series/chart_method.h"
 #include "model/series/series.h"
 #include "zcchart/zcchart.h"
 #include "zcwin/dib.h"
@@ -227,6 +229,44 @@ TEST_F(DefaultChartGolden, TheLineChartMatchesItsStoredPicture) {
 // Base, walls and grids, the bars in their depth rows, the axes on the box edges.
 TEST_F(DefaultChartGolden, The3dBarChartMatchesItsStoredPicture) {
     CompareWithStored(Draw(nullptr, 0), "default_bar3d_chart");
+}
+
+// The default bubble chart: one bubble series over a uniform X-Y scale, sized by diameter.
+TEST_F(DefaultChartGolden, TheBubbleChartMatchesItsStoredPicture) {
+    CompareWithStored(Draw(nullptr, 19), "default_bubble_chart");
+}
+
+// Open-high-low-close marks over the four series of each category, up and down bodies.
+TEST_F(DefaultChartGolden, TheOhlcChartMatchesItsStoredPicture) {
+    CompareWithStored(Draw(nullptr, 20,
+                           [](ZcChHandle h) {
+                               ZcChart* chart = nullptr;
+                               ZcSeries* series = nullptr;
+                               ZcChartDLL* instance = nullptr;
+                               ASSERT_EQ(ZcChLookupSeries(h, 1, &instance, &chart, &series), ZC_OK);
+                               series->SetSeriesType(ZcSeriesOHLC);
+                               series->UpdateMethod(chart->GetChartType());
+                           }),
+                      "default_ohlc_chart");
+}
+
+// The weighting style sizes bubbles as it sizes pies: by area (0) every bubble but the largest is bigger
+// than by diameter (any other value), the largest is the same.
+TEST_F(DefaultChartGolden, TheWeightingStyleChoosesBubbleAreaOrDiameter) {
+    const auto inked = [](const Picture& p) {
+        const Rgb colour = SeriesColour(0);
+        size_t n = 0;
+        for (const Rgb& c : p.pixels) n += c == colour ? 1 : 0;
+        return n;
+    };
+    const size_t byDiameter = inked(Draw(nullptr, 19));
+    const size_t byArea = inked(Draw(nullptr, 19, [](ZcChHandle h) {
+        ZcChart* chart = nullptr;
+        ASSERT_EQ(ZcChLookupHandle(h, nullptr, &chart), ZC_OK);
+        chart->GetPlot()->weighting2 = 0;
+    }));
+    EXPECT_GT(byDiameter, 0u);
+    EXPECT_GT(byArea, byDiameter + byDiameter / 4);
 }
 
 // Exact probes that hold whatever the text rendering: the category axis line, the value labels left of

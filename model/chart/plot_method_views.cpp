@@ -289,6 +289,8 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
     plot.clusterGap = on.gap2;
     plot.depthGap = on.gap3;
     plot.bubbleSize = on.bubbleRatio;
+    // Bubbles share the pies' weighting style: 0 sizes by area, any other value by diameter.
+    plot.bubbleByDiameter = on.weighting2 != 0 ? 1 : 0;
     plot.projection = on.projection;
     plot.dateColumn = -1;
     plot.viewKind = on.View().mode;
