@@ -13,4 +13,5 @@ struct ZcAxisTick : ZcTickRecord {
     ZcAxis* axis = nullptr;
     ZcPointF point;  // in the axis plane: one coordinate along the axis, the other across it
     float* across = nullptr;
+    int32_t labelLevel = 0;  // the highest label level a tick mark shows (date axes)
 };

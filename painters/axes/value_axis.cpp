@@ -118,15 +118,24 @@ void ZcValueAxis::ResetScale(ZcRenderDriverBase*, ZcAxis& axis) {
     PublishScale(axis);
 }
 
-int32_t ZcValueAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                                ZcAxisPlace& place, int32_t, int32_t) {
+int32_t ZcValueAxis::NewLabelExtents() {
     FreeExtents();
     widths_ = NewExtents();
     heights_ = NewExtents();
-    if (!widths_ || !heights_) {
-        FreeExtents();
-        return ZcError(ZC_E_NOMEMORY);
-    }
+    if (widths_ && heights_) return ZC_OK;
+    FreeExtents();
+    return ZcError(ZC_E_NOMEMORY);
+}
+
+void ZcValueAxis::SetLabelExtent(int32_t level, float width, float height) {
+    if (!widths_ || !heights_ || level < 0 || level >= kLevels) return;
+    widths_[level] = width;
+    heights_[level] = height;
+}
+
+int32_t ZcValueAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                ZcAxisPlace& place, int32_t, int32_t) {
+    if (const int32_t status = NewLabelExtents(); status != ZC_OK) return status;
     ZcAxisScaleBlock* block = axis.GetLabelBlock(source, 0);
     if (!block) return ZC_OK;
     const int32_t orientation = block->Layout().orientation;
@@ -250,8 +259,15 @@ void ZcValueAxis::DrawTickLabel(ZcAxisTick& tick) {
     for (int32_t level = 0; level < kLevels; ++level) {
         ZcAxisScaleBlock* block = axis.GetStoredLabelBlock(level);
         if (!block) continue;
+        const ZcString* code = block->GetFormatCode();
+        const bool coded = code && code->GetLength() > 0;
+        const float side = ExtentAcross(axis, level);
         ZcValue* value = GetLevelValue(tick, level);
-        if (!value) continue;
+        if (!value) {
+            // A level without a label here still keeps its room, so the next level stays in its row.
+            if (coded) offset += side + kLabelGap;
+            continue;
+        }
         block->SetValue(value);
         value->Release();
         block->Measure(*tick.driver);
@@ -260,7 +276,6 @@ void ZcValueAxis::DrawTickLabel(ZcAxisTick& tick) {
         const float along = *tick.along;
         const float across = *tick.across;
         *tick.along -= level == 0 ? ExtentAlong(axis, 0) / 2.0f : static_cast<float>(block->GetMargin());
-        const float side = ExtentAcross(axis, level);
         *tick.across = g.signs[1] > 0 ? offset : -(side + offset);
         const ZcPoint at(static_cast<int32_t>(tick.point.x), static_cast<int32_t>(tick.point.y));
         block->Rect() = ZcRect(at, at + box);  // every label of the axis gets the same box
@@ -269,7 +284,6 @@ void ZcValueAxis::DrawTickLabel(ZcAxisTick& tick) {
         *tick.across = across;
         block->Rect().p2 = block->GetRect().p1 + measured;
 
-        const ZcString* code = block->GetFormatCode();
-        if (code && code->GetLength() > 0) offset += side + kLabelGap;
+        if (coded) offset += side + kLabelGap;
     }
 }

@@ -57,6 +57,9 @@ class ZcValueAxis : public ZcAxisPainter {
     float ExtentAlong(const ZcAxis& axis, int32_t level) const;
     float ExtentAcross(const ZcAxis& axis, int32_t level) const;
     void SetDivisionLength(ZcAxis& axis);
+    // The label extents made anew at 1.0 on every level; 1100 when they cannot be made.
+    int32_t NewLabelExtents();
+    void SetLabelExtent(int32_t level, float width, float height);
     // Every major tick's label measured into the level-0 extents.
     void MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block);
     void FreeExtents();
