@@ -87,6 +87,12 @@ int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t chartType, Z
     for (ZcSeriesStack*& record : records) ZcReleaseAndNull(record);
     for (const int32_t dropped : grouping.dropped)
         ordered[static_cast<size_t>(dropped)]->ClearPointOutlines();
+    // The first series of dates (one the user has not excluded) gives the X axis its values.
+    for (const ZcSeries* s : ordered) {
+        if (s->GetSeriesType(chartType) != ZcSeriesDates || s->excluded) continue;
+        xValueColumn = s->GetNumber();
+        break;
+    }
     seriesColumns_ = grouping.columns;
     clusters = grouping.clusterCount;
     clusteredGroups = grouping.clusteredGroupCount;

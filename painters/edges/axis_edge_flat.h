@@ -1,5 +1,6 @@
 // The flat kinds of axis edge beyond the base: ZcAxisEdgeHorizontal runs the categories down the left
-// side; ZcAxisEdgePolar starts the X axis at the polar centre and keeps the room even on both sides of it.
+// side and the values along the bottom; ZcAxisEdgePolar starts the X axis at the polar centre and keeps
+// the room even on both sides of it.
 #pragma once
 
 #include "painters/edges/axis_edge.h"
@@ -9,6 +10,7 @@ class ZcAxisEdgeHorizontal : public ZcAxisEdge {
     using ZcAxisEdge::ZcAxisEdge;
 
     void PlaceX() override { AlongYReversedFront(); }
+    void PlaceY() override { ZcAxisEdge::PlaceX(); }
 };
 
 class ZcAxisEdgePolar : public ZcAxisEdge {

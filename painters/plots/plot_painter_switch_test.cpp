@@ -62,6 +62,8 @@ TEST_F(PainterSwitch, EachTypeInstallsItsPainterAndAxisPainters) {
         {11, "ZcHorzBar2dPlot", "ZcCategoryAxis", "ZcValueAxis", "none", "none"},
         {12, "ZcZClustBar3dPlot", "ZcCategoryAxis", "ZcValueAxis", "ZcValueAxis", "ZcZClusteredAxis"},
         {14, "ZcPie2dPlot", "none", "none", "none", "none"},
+        {20, "ZcHiLo2dPlot", "ZcCategoryAxis", "ZcValueAxis", "ZcValueAxis", "none"},
+        {21, "ZcGantt2dPlot", "ZcCategoryAxis", "ZcDateAxis", "none", "none"},
         {16, "ZcXYPlot", "ZcXYAxis", "ZcXYAxis", "none", "none"},
         {19, "ZcBubble2dPlot", "ZcXYAxis", "ZcXYAxis", "none", "none"},
         {24, "ZcContour2dPlot", "ZcCategoryAxis", "ZcValueAxis", "none", "ZcCategoryAxis"},
@@ -90,12 +92,15 @@ TEST_F(PainterSwitch, ThreeDFlagsAndCodesOutsideTheTable) {
     EXPECT_EQ(ZcCreatePlotPainterFor(27), nullptr);
 }
 
-TEST_F(PainterSwitch, CategoryPlotsForceZeroOntoTheValueAxesButGanttDoesNot) {
+TEST_F(PainterSwitch, CategoryPlotsForceZeroOntoTheValueAxesButGanttAndHiLoDoNot) {
     chart_->SetChartType(3);
     EXPECT_EQ(chart_->GetPlot()->GetAxis(1)->GetIncludeZero(), -1);
     EXPECT_EQ(chart_->GetPlot()->GetAxis(2)->GetIncludeZero(), -1);
-    chart_->SetChartType(21);
-    EXPECT_EQ(chart_->GetPlot()->GetAxis(1)->GetIncludeZero(), 0);
+    for (int32_t type : {21, 20}) {
+        chart_->GetPlot()->GetAxis(1)->SetIncludeZero(0);
+        chart_->SetChartType(type);
+        EXPECT_EQ(chart_->GetPlot()->GetAxis(1)->GetIncludeZero(), 0) << type;
+    }
 }
 
 // No series stands on the secondary Y axis of a new chart: it is hidden, and every layout gives it the Y

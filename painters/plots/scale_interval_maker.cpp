@@ -4,9 +4,11 @@
 
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
+#include "model/scale/date_interval.h"
 #include "model/scale/log_interval.h"
 #include "model/scale/percent_interval.h"
 #include "model/scale/scale_interval.h"
+#include "painters/axes/date_axis.h"
 
 ZcScaleInterval* ZcCreateScaleInterval(const ZcAxis& axis) {
     switch (axis.GetScaleType()) {
@@ -30,4 +32,10 @@ ZcAxisPainter* ZcWithInterval(ZcAxisPainter* painter, ZcScaleInterval* interval)
     if (painter && interval) painter->SetInterval(interval);
     if (interval) interval->Release();
     return painter;
+}
+
+ZcAxisPainter* ZcNewDateAxisPainter(const ZcAxis* axis) {
+    auto* interval = new (std::nothrow) ZcDateInterval;
+    if (interval && axis) interval->SetSkipWeekends(axis->GetSkipWeekends());
+    return ZcWithInterval(new (std::nothrow) ZcDateAxis, interval);
 }

@@ -11,3 +11,7 @@ ZcScaleInterval* ZcCreateScaleInterval(const ZcAxis& axis);
 
 // Gives the painter a new interval for the axis and answers the painter; none when the painter is none.
 ZcAxisPainter* ZcWithInterval(ZcAxisPainter* painter, ZcScaleInterval* interval);
+
+// A new date painter over a new date interval that skips weekends as the axis does (none without the axis);
+// none when the painter cannot be made, a painter without interval when only the interval cannot.
+ZcAxisPainter* ZcNewDateAxisPainter(const ZcAxis* axis);

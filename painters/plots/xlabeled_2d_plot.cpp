@@ -10,6 +10,7 @@
 #include "model/scale/scale_interval.h"
 #include "painters/axes/category_axis.h"
 #include "painters/axes/value_axis.h"
+#include "painters/edges/axis_edge_flat.h"
 #include "painters/plots/scale_interval_maker.h"
 
 ZC_IMPLEMENT_CLASS(ZcXLabeled2dPlot, 1, nullptr, &ZcChartPlotPainter::ClassInfo)
@@ -18,7 +19,6 @@ ZC_IMPLEMENT_PLOT_PAINTER(ZcLine2dPlot, ZcXLabeled2dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcArea2dPlot, ZcXLabeled2dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcStep2dPlot, ZcXLabeled2dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcCombo2dPlot, ZcXLabeled2dPlot)
-ZC_IMPLEMENT_PLOT_PAINTER(ZcHiLo2dPlot, ZcXLabeled2dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcHorzBar2dPlot, ZcXLabeled2dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcGantt2dPlot, ZcHorzBar2dPlot)
 
@@ -73,4 +73,12 @@ void ZcXLabeled2dPlot::GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcCha
     ZcAxis* axis = plot.GetAxis(ZcAxisY);
     if (!axis || !axis->GetPainter()) return;
     axis->GetPainter()->GetOutlinePoints(driver, *axis, out);
+}
+
+ZcAxisEdge* ZcHorzBar2dPlot::CreateAxisEdge(int32_t, const ZcAxisEdgeBoxes& boxes) {
+    return new (std::nothrow) ZcAxisEdgeHorizontal(boxes);
+}
+
+ZcAxisPainter* ZcGantt2dPlot::CreateYAxisPainter(ZcChartPlot& plot) {
+    return ZcNewDateAxisPainter(plot.GetAxis(ZcAxisY));
 }

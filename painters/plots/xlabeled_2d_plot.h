@@ -28,21 +28,36 @@ ZC_PLOT_PAINTER_CLASS(ZcLine2dPlot, ZcXLabeled2dPlot);
 ZC_PLOT_PAINTER_CLASS(ZcArea2dPlot, ZcXLabeled2dPlot);
 ZC_PLOT_PAINTER_CLASS(ZcStep2dPlot, ZcXLabeled2dPlot);
 ZC_PLOT_PAINTER_CLASS(ZcCombo2dPlot, ZcXLabeled2dPlot);
-ZC_PLOT_PAINTER_CLASS(ZcHiLo2dPlot, ZcXLabeled2dPlot);
 
+// Its X axis shows dates when a series supplies them, one day longer than the data; its value axes need
+// not include zero.
+class ZcHiLo2dPlot : public ZcXLabeled2dPlot {
+    ZC_DECLARE_CLASS(ZcHiLo2dPlot)
+
+  public:
+    ZcObject* NewInstance() const override;
+    ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) override;
+    int32_t ResetAxes(ZcChartPlot& plot) override { return ZcChartPlotPainter::ResetAxes(plot); }
+    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                      ZcChart& chart) override;
+};
+
+// The categories run down the left side and the bars grow to the right.
 class ZcHorzBar2dPlot : public ZcXLabeled2dPlot {
     ZC_DECLARE_CLASS(ZcHorzBar2dPlot)
 
   public:
     ZcObject* NewInstance() const override;
+    ZcAxisEdge* CreateAxisEdge(int32_t projection, const ZcAxisEdgeBoxes& boxes) override;
     ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot&) override { return nullptr; }
 };
 
-// Its value axis need not include zero.
+// Its value axis shows dates and need not include zero.
 class ZcGantt2dPlot : public ZcHorzBar2dPlot {
     ZC_DECLARE_CLASS(ZcGantt2dPlot)
 
   public:
     ZcObject* NewInstance() const override;
+    ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) override;
     int32_t ResetAxes(ZcChartPlot& plot) override { return ZcChartPlotPainter::ResetAxes(plot); }
 };
