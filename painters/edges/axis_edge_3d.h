@@ -61,3 +61,21 @@ class ZcAxisEdgeXYZ : public ZcAxisEdge3D {
     int32_t grewAfter_ = 0;
     int32_t grewBeside_ = 0;
 };
+
+// The horizontal-bar kinds: the X and Y set-ups of ZcAxisEdge3D and ZcAxisEdgeFixed3D exchanged, so that
+// the categories stand up the box (top first) and the values run along its floor by the quarter turn.
+class ZcAxisEdgeHorizontal3D : public ZcAxisEdge3D {
+  public:
+    using ZcAxisEdge3D::ZcAxisEdge3D;
+
+    void PlaceX() override { AlongYReversedTurning(); }
+    void PlaceY() override { ZcAxisEdge3D::PlaceX(); }
+};
+
+class ZcAxisEdgeHorizontalFixed3D : public ZcAxisEdgeFixed3D {
+  public:
+    using ZcAxisEdgeFixed3D::ZcAxisEdgeFixed3D;
+
+    void PlaceX() override { AlongYReversedSide(); }
+    void PlaceY() override { ZcAxisEdgeFixed3D::PlaceX(); }
+};

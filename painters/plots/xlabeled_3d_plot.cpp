@@ -24,18 +24,12 @@ ZC_IMPLEMENT_PLOT_PAINTER(ZcArea3dPlot, ZcXLabeled3dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcStep3dPlot, ZcXLabeled3dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcCombo3dPlot, ZcXLabeled3dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcZClustBar3dPlot, ZcXLabeled3dPlot)
-ZC_IMPLEMENT_PLOT_PAINTER(ZcHorzBar3dPlot, ZcXLabeled3dPlot)
-ZC_IMPLEMENT_PLOT_PAINTER(ZcGantt3dPlot, ZcHorzBar3dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcSurface3dPlot, ZcXLabeled3dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcContour2dPlot, ZcSurface3dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcScatter3dPlot, ZcXLabeled3dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcXYZ3dPlot, ZcScatter3dPlot)
 
 namespace {
-
-ZcAxisPainter* NewZClustered() {
-    return ZcWithInterval(new (std::nothrow) ZcZClusteredAxis, new (std::nothrow) ZcScaleInterval);
-}
 
 ZcAxisPainter* NewXYZ(ZcChartPlot& plot, int32_t axisId) {
     const ZcAxis* axis = plot.GetAxis(axisId);
@@ -79,21 +73,16 @@ ZcAxisEdge* ZcXLabeled3dPlot::CreateAxisEdge(int32_t projection, const ZcAxisEdg
     return new (std::nothrow) ZcAxisEdge3D(boxes);
 }
 
+ZcAxisPainter* ZcXLabeled3dPlot::NewZClusteredAxisPainter() {
+    return ZcWithInterval(new (std::nothrow) ZcZClusteredAxis, new (std::nothrow) ZcScaleInterval);
+}
+
 ZcAxisPainter* ZcXLabeled3dPlot::CreateZAxisPainter(ZcChartPlot&) {
     return NewCategoryAxisPainter(ZcCategoryAxis::kSeriesLabels);
 }
 
 ZcAxisPainter* ZcZClustBar3dPlot::CreateZAxisPainter(ZcChartPlot&) {
-    return NewZClustered();
-}
-
-ZcAxisPainter* ZcHorzBar3dPlot::CreateSecondaryYAxisPainter(ZcChartPlot& plot) {
-    if (ZcAxis* axis = plot.GetAxis(ZcAxisY2)) axis->Geometry().drawnByPartner = -1;
-    return CreateYAxisPainter(plot);
-}
-
-ZcAxisPainter* ZcHorzBar3dPlot::CreateZAxisPainter(ZcChartPlot&) {
-    return NewZClustered();
+    return NewZClusteredAxisPainter();
 }
 
 ZcAxisPainter* ZcScatter3dPlot::CreateXAxisPainter(ZcChartPlot& plot) {

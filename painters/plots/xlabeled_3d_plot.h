@@ -1,7 +1,7 @@
 // ZcXLabeled3dPlot: the painter base of the 3D category charts: as the flat category painters, with a
 // depth axis of series, a 3D box fitted into the plot rectangle, a base slab and two walls, the axes on
-// the box edges by the quarter turn, and the rotation feedback. Also the horizontal-bar, surface,
-// contour, scatter 3D and XYZ painters.
+// the box edges by the quarter turn, and the rotation feedback. Also the base of the horizontal-bar,
+// surface, contour, scatter 3D and XYZ painters.
 #pragma once
 
 #include "graphics/geometry/point3d.h"
@@ -49,6 +49,8 @@ class ZcXLabeled3dPlot : public ZcXLabeled2dPlot {
     virtual void SetBaseTop(int32_t projection, const ZcBox3D& model);
     virtual void GrowForBaseAndWalls(int32_t projection, float base, float wall, ZcBox3D& box);
     virtual int32_t HasWalls() const { return -1; }
+    // A z-clustered depth axis over a new linear interval.
+    static ZcAxisPainter* NewZClusteredAxisPainter();
 
     // The whole outline of the walls, six points in the walls' plane.
     const ZcPointFList& GetWallOutline() const { return outline_; }
@@ -74,25 +76,6 @@ class ZcZClustBar3dPlot : public ZcXLabeled3dPlot {
   public:
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) override;
-};
-
-// Its secondary Y axis shows the Y axis's scale; the depth axis is z-clustered.
-class ZcHorzBar3dPlot : public ZcXLabeled3dPlot {
-    ZC_DECLARE_CLASS(ZcHorzBar3dPlot)
-
-  public:
-    ZcObject* NewInstance() const override;
-    ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot& plot) override;
-    ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) override;
-    float GetMaxAngle(const ZcChartPlot&) const override { return 90.0f; }
-};
-
-class ZcGantt3dPlot : public ZcHorzBar3dPlot {
-    ZC_DECLARE_CLASS(ZcGantt3dPlot)
-
-  public:
-    ZcObject* NewInstance() const override;
-    int32_t ResetAxes(ZcChartPlot& plot) override { return ZcChartPlotPainter::ResetAxes(plot); }
 };
 
 class ZcSurface3dPlot : public ZcXLabeled3dPlot {
