@@ -292,7 +292,8 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
     // Bubbles share the pies' weighting style: 0 sizes by area, any other value by diameter.
     plot.bubbleByDiameter = on.weighting2 != 0 ? 1 : 0;
     plot.projection = on.projection;
-    plot.dateColumn = -1;
+    // The dates series is no drawn series, so the plot's grouping names its column.
+    plot.dateColumn = on.xValueColumn;
     plot.viewKind = on.View().mode;
     chart.data = &data;
     chart.elements = &from.Elements();

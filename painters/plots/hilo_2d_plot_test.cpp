@@ -5,6 +5,7 @@
 #include "framework/format/date_time.h"
 #include "framework/objects/double.h"
 #include "graphics/pictures/pict.h"
+#include "model/chart/plot_method_views.h"
 #include "model/scale/date_interval.h"
 #include "model/scale/testing/date_serial.h"
 #include "model/series/chart_method.h"
@@ -46,6 +47,8 @@ TEST_F(HiLo, DatesSeriesTurnsTheXAxisIntoADateAxisOneDayLonger) {
     chart_->positionsValid = 0;
     Render();
     EXPECT_EQ(plot_->xValueColumn, 0);
+    ASSERT_NE(plot_->GetMethodViews(), nullptr);
+    EXPECT_EQ(plot_->GetMethodViews()->plot.dateColumn, 0);  // the marks stand at their dates
     ASSERT_EQ(XPainter(), "ZcDateAxis");
     EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMinimum(), Serial(2009, 3, 1));
     EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMaximum(), Serial(2009, 3, 11));
