@@ -7,6 +7,7 @@ void ZcAxisEdgePolar::PlaceX() {
     ZcAxisEdge::PlaceX();
     SetOrigin(&centre.x, &centre.y, &centre.z);
     spanLow = &centre.x;
+    crossLow = &centre.y;
 }
 
 float ZcAxisEdgePolar::GetLength() const {

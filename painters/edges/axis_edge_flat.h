@@ -1,5 +1,5 @@
 // The flat kinds of axis edge beyond the base: ZcAxisEdgeHorizontal runs the categories down the left
-// side and the values along the bottom; ZcAxisEdgePolar starts the X axis at the polar centre and keeps
+// side and the values along the bottom; ZcAxisEdgePolar starts both axes at the polar centre and keeps
 // the room even on both sides of it.
 #pragma once
 
@@ -18,7 +18,9 @@ class ZcAxisEdgePolar : public ZcAxisEdge {
     using ZcAxisEdge::ZcAxisEdge;
 
     void PlaceX() override;
-    // The smaller of the span and the cross extent.
+    // The radius starts at the centre as the angle axis does.
+    void PlaceY() override { PlaceX(); }
+    // The smaller of the centre's distances to the far x and far y edges.
     float GetLength() const override;
     int32_t GrowRoomAfter(float value) override;
     int32_t GrowRoomBeside(float value) override;

@@ -214,6 +214,12 @@ TEST(AxisEdge, PolarKeepsTheRoomEvenAroundTheCentre) {
     x.centre = {550.0f, 1100.0f, 0.0f};
     EXPECT_EQ(x.originX, &x.centre.x);
     EXPECT_FLOAT_EQ(x.GetLength(), 450.0f);  // the span from the centre, shorter than the cross
+    x.centre.y = 1800.0f;
+    EXPECT_FLOAT_EQ(x.GetLength(), 200.0f);  // the centre's distance to the far y edge
+    ZcAxisEdgePolar y(b.Edges());
+    y.Orient(1, 1, 0.0f, 0.0f);  // the radius starts at the centre as the angle axis does
+    EXPECT_EQ(y.originY, &y.centre.y);
+    EXPECT_EQ(y.direction, 0);
     EXPECT_EQ(x.GrowRoomAfter(120.0f), -1);
     EXPECT_FLOAT_EQ(b.room.p1.y, 120.0f);
     EXPECT_FLOAT_EQ(b.room.p2.y, 120.0f);

@@ -5,6 +5,7 @@
 #include "model/plot/plot_painter_maker.h"
 #include "painters/plots/horz_bar_3d_plot.h"
 #include "painters/plots/pie_plot.h"
+#include "painters/plots/polar_plot.h"
 #include "painters/plots/xlabeled_3d_plot.h"
 #include "painters/plots/xy_plot.h"
 

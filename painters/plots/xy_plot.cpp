@@ -18,8 +18,6 @@
 // Registered under the flat category painter, though it builds on the painter base directly.
 ZC_IMPLEMENT_PLOT_PAINTER(ZcXYPlot, ZcXLabeled2dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcBubble2dPlot, ZcXYPlot)
-ZC_IMPLEMENT_PLOT_PAINTER(ZcPolar2dPlot, ZcXYPlot)
-ZC_IMPLEMENT_PLOT_PAINTER(ZcRadar2dPlot, ZcPolar2dPlot)
 
 namespace {
 

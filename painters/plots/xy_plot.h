@@ -1,6 +1,5 @@
 // ZcXYPlot: the painter of charts whose both axes show values (XY scatter) and, through it, the bubble,
-// polar and radar painters. With uniform axes one data unit has the same length on both axes. The polar
-// and radar axis painters are still to come: those two show no axes and draw no plot area.
+// polar and radar painters. With uniform axes one data unit has the same length on both axes.
 #pragma once
 
 #include "painters/base/chart_plot_painter.h"
@@ -41,20 +40,3 @@ class ZcBubble2dPlot : public ZcXYPlot {
     double yMaximum = 0.0;
     double yMinimum = 0.0;
 };
-
-class ZcPolar2dPlot : public ZcXYPlot {
-    ZC_DECLARE_CLASS(ZcPolar2dPlot)
-
-  public:
-    ZcObject* NewInstance() const override;
-    ZcAxisPainter* CreateXAxisPainter(ZcChartPlot&) override { return nullptr; }
-    ZcAxisPainter* CreateYAxisPainter(ZcChartPlot&) override { return nullptr; }
-    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override {
-        return ZcChartPlotPainter::MapChangeCode(part, code);
-    }
-    void DrawPlotArea(ZcRenderDriverBase&, ZcChart&, ZcChartPlot&) override {}
-    void GetPlotAreaHandlePoints(ZcRenderDriverBase&, ZcChartPlot&, ZcPointFList&) override {}
-    int32_t GetUniformAxes(const ZcChartPlot&) const override { return 0; }
-};
-
-ZC_PLOT_PAINTER_CLASS(ZcRadar2dPlot, ZcPolar2dPlot);
