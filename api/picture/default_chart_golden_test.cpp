@@ -250,6 +250,12 @@ TEST_F(DefaultChartGolden, TheOhlcChartMatchesItsStoredPicture) {
                       "default_ohlc_chart");
 }
 
+// The default radar chart: one spoke and label per category, rings at the radius ticks, each series a
+// closed polygon around the centre.
+TEST_F(DefaultChartGolden, TheRadarChartMatchesItsStoredPicture) {
+    CompareWithStored(Draw(nullptr, 18), "default_radar_chart");
+}
+
 // The weighting style sizes bubbles as it sizes pies: by area (0) every bubble but the largest is bigger
 // than by diameter (any other value), the largest is the same.
 TEST_F(DefaultChartGolden, TheWeightingStyleChoosesBubbleAreaOrDiameter) {

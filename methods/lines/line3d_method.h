@@ -2,8 +2,8 @@
 // reference lines. ZcLine3dMethod turns a series into one element: the points placed in the plot and
 // stacked, the line broken at missing points, smoothed, clipped to the value axis' range, with markers;
 // the 3D line is a ribbon in its depth row, the 2D line (ZcLine2dMethod) is flat and has statistic
-// lines; the XY line (ZcXYMethod) places each point by its own X value. The other classes answer the
-// plot's questions and build nothing yet.
+// lines; the XY line (ZcXYMethod) places each point by its own X value, the polar and radar lines by an
+// angle and a radius. The other classes answer the plot's questions and build nothing yet.
 #pragma once
 
 #include <cstdint>
@@ -165,14 +165,33 @@ class ZcXYMethod : public ZcLine2dMethod {
                               double& value);  // 48
 };
 
-class ZcPolar2dMethod : public ZcUnbuiltLineMethod<ZcXYMethod> {
+// The XY line in (angle, radius): built, broken and smoothed in those coordinates, then turned around the
+// plot centre; the angle comes in the plot's angle unit. A line whose ends meet is closed.
+class ZcPolar2dMethod : public ZcXYMethod {
     ZC_DECLARE_CLASS(ZcPolar2dMethod)
 
   public:
     ZcObject* NewInstance() const override;
     int32_t GetSeriesType() const override { return ZcSeriesPolar; }
+    int32_t StacksSignedValues() const override { return -1; }
+    // The radius values only, to the radius axis' automatic scale.
+    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                       int32_t absolute) override;
+    void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t closed) override;
+    ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
+                                       float depth, float depthWidth) override;
+    int32_t HasAngularX() const override { return -1; }
+    // The angle in degrees; 0 for an unknown unit.
+    int32_t GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
+                      double& value) override;
+
+    // Every record of the drawn path, the point buffer and the markers from (angle, radius) to plot x, y.
+    static void ToPlot(ZcLineGeometry& geometry);
 };
 
+// One value per category: the category's angle and the value as radius, a missing or too small value at
+// the centre. The polygon closes without missing points; with some, the piece across the last and the
+// first category stays whole.
 class ZcRadarLine2dMethod : public ZcPolar2dMethod {
     ZC_DECLARE_CLASS(ZcRadarLine2dMethod)
 
@@ -180,14 +199,38 @@ class ZcRadarLine2dMethod : public ZcPolar2dMethod {
     ZcRadarLine2dMethod() { valuesPerPoint = 1; }
     ZcObject* NewInstance() const override;
     int32_t GetSeriesType() const override { return ZcSeriesRadarLine; }
+    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                       int32_t absolute) override;
+    void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t closed) override;
+    void GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot, const ZcMethodData& data,
+                       ZcMethodSeries& series, ZcPathPoint& record, int32_t absolute) override;
+    ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
+                                       float depth, float depthWidth) override;
+    // The radar polygon has no statistic lines: it binds as the plain line element does.
+    void BindElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
+                     ZcMethodSeries& series, ZcPolyline3dElement& element) override;
+    int32_t GetSmoothingMode() const override { return 2; }
+
+  protected:
+    virtual int32_t Fill() const { return 0; }
 };
 
+// The radar polygon filled; a missing value is drawn at the centre, so the area never breaks.
 class ZcRadarArea2dMethod : public ZcRadarLine2dMethod {
     ZC_DECLARE_CLASS(ZcRadarArea2dMethod)
 
   public:
     ZcObject* NewInstance() const override;
     int32_t GetSeriesType() const override { return ZcSeriesRadarArea; }
+    void GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot, const ZcMethodData& data,
+                       ZcMethodSeries& series, ZcPathPoint& record, int32_t absolute) override;
+    // The filled square of the base.
+    int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override;
+    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
+                               ZcPointF& text) override;
+
+  protected:
+    int32_t Fill() const override { return -1; }
 };
 
 // Made anew at every method update: it answers the plain line's type.

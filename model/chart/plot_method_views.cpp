@@ -291,6 +291,8 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
     plot.bubbleSize = on.bubbleRatio;
     // Bubbles share the pies' weighting style: 0 sizes by area, any other value by diameter.
     plot.bubbleByDiameter = on.weighting2 != 0 ? 1 : 0;
+    plot.angleUnit = on.angleUnit;
+    plot.clockwise = on.clockwise;
     plot.projection = on.projection;
     // The dates series is no drawn series, so the plot's grouping names its column.
     plot.dateColumn = on.xValueColumn;

@@ -227,6 +227,8 @@ class ZcMethodPlot {
     int32_t dateColumn = -1;
     float bubbleSize = 0.1f;       // the largest bubble's radius over the shorter axis
     int32_t bubbleByDiameter = 0;  // non-zero: the size gives the diameter, else the area
+    int32_t angleUnit = 0;         // of polar angle values: 0 degrees, 1 radians, 2 grads
+    int32_t clockwise = -1;        // non-zero: polar angles run clockwise
 };
 
 // The chart: data source, the series drawn in this layout and the element tree.

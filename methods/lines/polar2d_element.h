@@ -1,0 +1,38 @@
+// The polar and radar line elements: ZcPolar2dElement draws a polar series' open line, ZcRadar2dElement a
+// radar series' polygon (outlined, or filled for an area). Neither is clipped to the plot rectangle (the
+// plot is a circle), neither draws statistic lines, and their guide lines run from the centre.
+#pragma once
+
+#include "methods/lines/polyline2d_element.h"
+
+class ZcPolar2dElement : public ZcPolyline2dElement {
+    ZC_DECLARE_CLASS(ZcPolar2dElement)
+
+  public:
+    ZcPolar2dElement() = default;
+    ZcPolar2dElement(ZcObject* owner, ZcMethodSeries* series, float orderKey)
+        : ZcPolyline2dElement(owner, series, orderKey) {}
+
+    ZcObject* NewInstance() const override;
+    int32_t BeginDraw(ZcDisplayDriver&, ZcMethodPlot&) override { return 0; }
+    void EndDraw(ZcDisplayDriver&, ZcMethodPlot&) override {}
+    void DrawMarkers(ZcDisplayDriver& driver) override { ZcPolyline3dElement::DrawMarkers(driver); }
+    void DrawStatLines(ZcDisplayDriver&) override {}
+    // The centre.
+    int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
+};
+
+class ZcRadar2dElement : public ZcPolygon2dElement {
+    ZC_DECLARE_CLASS(ZcRadar2dElement)
+
+  public:
+    ZcRadar2dElement() = default;
+    ZcRadar2dElement(ZcObject* owner, ZcMethodSeries* series, float orderKey)
+        : ZcPolygon2dElement(owner, series, orderKey) {}
+
+    ZcObject* NewInstance() const override;
+    int32_t BeginDraw(ZcDisplayDriver&, ZcMethodPlot&) override { return 0; }
+    void EndDraw(ZcDisplayDriver&, ZcMethodPlot&) override {}
+    // The centre.
+    int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
+};
