@@ -26,11 +26,20 @@ TEST_F(HorzBar3d, RotationStaysWithinAQuarterTurn) {
 }
 
 TEST_F(HorzBar3d, CategoriesStandUpAndValuesRunAlongTheFloor) {
-    Type<ZcHorzBar3dPlot>(10);
-    Render();
-    EXPECT_EQ(Axis(ZcAxisX).Geometry().edgeDirection, 1);
-    EXPECT_NE(Axis(ZcAxisY).Geometry().edgeDirection, 1);
-    EXPECT_GT(Interval(ZcAxisY).GetDivisionCount(), 1);
+    // 2D and 3D horizontal bars and gantts.
+    for (int32_t type : {11, 21, 10, 22}) {
+        SCOPED_TRACE(testing::Message() << "chart type " << type);
+        chart_->SetChartType(type);
+        Render();
+        EXPECT_EQ(Axis(ZcAxisX).Geometry().edgeDirection, 1);
+        EXPECT_NE(Axis(ZcAxisY).Geometry().edgeDirection, 1);
+        // Without chart methods here no gantt value reaches the date scale.
+        if (type < 21) {
+            EXPECT_GT(Interval(ZcAxisY).GetDivisionCount(), 1);
+        }
+        EXPECT_EQ(Interval(ZcAxisY).GetKind(),
+                  type >= 21 ? ZcScaleInterval::kDate : ZcScaleInterval::kLinear);
+    }
 }
 
 TEST_F(HorzBar3d, SecondaryYAxisTakesPartButDrawsNoLineOrTicks) {
