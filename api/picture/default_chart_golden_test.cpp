@@ -4,7 +4,7 @@
 //
 // The default 2D line chart (chart type 3) and 3D bar chart (chart type 0, rotation 60, elevation 30) over
 // the same data are kept the same way, as are the default bubble chart (type 19) and a hi-lo chart (type
-// 20) whose first series draws open-high-low-close marks.
+// 20) whose first series draws open-high-low-close marks, and the default gantt chart (type 21).
 //
 // To regenerate testdata/default_bar_chart.rle (default_line_chart.rle, default_bar3d_chart.rle) after a
 // deliberate change of the default chart's looks:
@@ -248,6 +248,12 @@ TEST_F(DefaultChartGolden, TheOhlcChartMatchesItsStoredPicture) {
                                series->UpdateMethod(chart->GetChartType());
                            }),
                       "default_ohlc_chart");
+}
+
+// The default gantt chart: the categories down the left side, each series a bar from its start date over
+// its duration, a date axis along the bottom with month labels and week ticks.
+TEST_F(DefaultChartGolden, TheGanttChartMatchesItsStoredPicture) {
+    CompareWithStored(Draw(nullptr, 21), "default_gantt_chart");
 }
 
 // The default radar chart: one spoke and label per category, rings at the radius ticks, each series a
