@@ -22,6 +22,8 @@ class ZcAxisEdgePolar : public ZcAxisEdge {
     void PlaceY() override { PlaceX(); }
     // The smaller of the centre's distances to the far x and far y edges.
     float GetLength() const override;
+    // The room before the low x side would move the centre off the middle: it never grows.
+    int32_t GrowRoomBefore(float) override { return 0; }
     int32_t GrowRoomAfter(float value) override;
     int32_t GrowRoomBeside(float value) override;
 

@@ -220,6 +220,8 @@ TEST(AxisEdge, PolarKeepsTheRoomEvenAroundTheCentre) {
     y.Orient(1, 1, 0.0f, 0.0f);  // the radius starts at the centre as the angle axis does
     EXPECT_EQ(y.originY, &y.centre.y);
     EXPECT_EQ(y.direction, 0);
+    EXPECT_EQ(x.GrowRoomBefore(500.0f), 0);
+    EXPECT_FLOAT_EQ(b.room.p1.x, 0.0f);
     EXPECT_EQ(x.GrowRoomAfter(120.0f), -1);
     EXPECT_FLOAT_EQ(b.room.p1.y, 120.0f);
     EXPECT_FLOAT_EQ(b.room.p2.y, 120.0f);
