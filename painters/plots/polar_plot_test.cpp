@@ -67,9 +67,19 @@ TEST_F(PolarPlots, DefaultsGiveFourSpokesMinorSpokesEveryThirtyDegreesAndTwelveL
     Axis(ZcAxisY).SetTickStyle(0);
     Axis(ZcAxisY).DrawLineAndTicks(render_);
     EXPECT_EQ(Calls("poly").size(), 4u);
-    Axis(ZcAxisY).SetTickStyle(1);
-    Axis(ZcAxisY).DrawLineAndTicks(render_);
-    EXPECT_GT(Calls("poly").size(), 4u);
+    // Any other style gives every tick but the centre the same crossing mark.
+    size_t marked = 0;
+    for (int32_t style : {1, 2, 3}) {
+        SCOPED_TRACE(style);
+        Axis(ZcAxisY).SetTickStyle(style);
+        Axis(ZcAxisY).DrawLineAndTicks(render_);
+        const size_t n = Calls("poly").size();
+        EXPECT_GT(n, 4u);
+        if (marked) {
+            EXPECT_EQ(n, marked);
+        }
+        marked = n;
+    }
     // A ring at every tick of the radius.
     Axis(ZcAxisY).DrawGridLines(render_);
     EXPECT_GE(Calls("ellipse").size(), 2u);
@@ -130,6 +140,21 @@ TEST_F(PolarPlots, RadarWithoutCategoriesDrawsNoLabelsAndOneSpoke) {
     Axis(ZcAxisY).SetTickStyle(0);
     Axis(ZcAxisY).DrawLineAndTicks(render_);
     EXPECT_EQ(Calls("poly").size(), 1u);
+}
+
+TEST_F(PolarPlots, AFixedNegativeRadiusMinimumStartsAtTheCentre) {
+    Type<ZcPolar2dPlot>(17);
+    ZcAxis& radius = Axis(ZcAxisY);
+    radius.SetAutoScale(0);
+    radius.SetMinimum(-3.0);
+    radius.SetMaximum(6.0);
+    LayOut(17);
+    EXPECT_DOUBLE_EQ(radius.GetMinimum(), 0.0);
+    EXPECT_DOUBLE_EQ(Interval(ZcAxisY).GetMinimum(), 0.0);
+    // -2 lies as far out as 2, on the other side of the centre.
+    const ZcAxisPainter& p = *radius.GetPainter();
+    EXPECT_GT(p.ValueToPosition(radius, 2.0), 0.0f);
+    EXPECT_FLOAT_EQ(p.ValueToPosition(radius, -2.0), -p.ValueToPosition(radius, 2.0));
 }
 
 TEST_F(PolarPlots, AZeroAngleStepDrawsNoLabels) {
