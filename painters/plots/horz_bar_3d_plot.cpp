@@ -1,6 +1,7 @@
 #include "painters/plots/horz_bar_3d_plot.h"
 
 #include <new>
+#include <utility>
 
 #include "graphics/render/render_driver_base.h"
 #include "model/axis/axis.h"
@@ -35,6 +36,18 @@ int32_t ZcHorzBar3dPlot::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& in
                                    ZcChart& chart) {
     chart.SetRotation(chart.GetRotation());
     return ZcXLabeled3dPlot::SetUpAxes(driver, inner, plot, chart);
+}
+
+int32_t ZcHorzBar3dPlot::SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                   ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                   ZcBox3D& bounds) {
+    const int32_t status =
+        ZcXLabeled3dPlot::SetUpView(driver, inner, chart, plot, room, model, layout, bounds);
+    // The depth axis is no axis of the box, so the base sized it as if it ran along z; where it runs along
+    // x the values take z.
+    const ZcAxis* z = plot.GetAxis(ZcAxisZ);
+    if (z && z->Geometry().edgeDirection != 2) std::swap(model.p2.x, model.p2.z);
+    return status;
 }
 
 void ZcHorzBar3dPlot::GetAxes(ZcChartPlot& plot, ZcAxis* out[4]) {

@@ -21,6 +21,10 @@ class ZcHorzBar3dPlot : public ZcXLabeled3dPlot {
     int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                       ZcChart& chart) override;
 
+    // The box as the category painter sizes it, the values along the floor direction that the depth axis
+    // leaves them.
+    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
+                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
     void GetAxes(ZcChartPlot& plot, ZcAxis* out[4]) override;
     void SelectBoxExtents(ZcPoint3D& p, int32_t zDirection, float*& width, float*& height,
                           float*& depth) override;

@@ -37,6 +37,10 @@ TEST_F(HorzBar3d, CategoriesStandUpAndValuesRunAlongTheFloor) {
         if (type < 21) {
             EXPECT_GT(Interval(ZcAxisY).GetDivisionCount(), 1);
         }
+        // In 3D the values run along the box's long floor side, about as long as the categories stand.
+        if (type == 10 || type == 22) {
+            EXPECT_GT(Axis(ZcAxisY).Geometry().length, 0.5f * Axis(ZcAxisX).Geometry().length);
+        }
         EXPECT_EQ(Interval(ZcAxisY).GetKind(),
                   type >= 21 ? ZcScaleInterval::kDate : ZcScaleInterval::kLinear);
     }
