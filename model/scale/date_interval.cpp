@@ -124,8 +124,12 @@ float ZcDateInterval::ValueToPosition(double value) const {
 
 int32_t ZcDateInterval::IsTickAt(int32_t unit, int32_t count, double serial) const {
     if (unit == kNone || count < 1 || !InCalendar(serial)) return 0;
-    ZcDateTime date;
-    if (date.SetSerial(serial) != 0) return 0;
+    // The painter asks about one day for several units in a row: the day's fields are read once.
+    if (serial != fieldsSerial_) {
+        if (fields_.SetSerial(serial) != 0) return 0;
+        fieldsSerial_ = serial;
+    }
+    const ZcDateTime& date = fields_;
     const int64_t n = count;
     const bool monday = date.Weekday() == kMonday;
     // With weekends skipped a unit that begins on a Saturday or Sunday begins on the Monday after.

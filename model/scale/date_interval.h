@@ -63,4 +63,7 @@ class ZcDateInterval : public ZcScaleInterval {
 
     ZcDateTime baseDate_;
     int32_t skipWeekends_ = 0;
+    // The calendar fields of the day IsTickAt read last.
+    mutable ZcDateTime fields_;
+    mutable double fieldsSerial_ = -1.0;
 };

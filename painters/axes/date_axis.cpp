@@ -211,6 +211,7 @@ void ZcDateAxis::DrawTickMark(ZcAxisTick& tick) {
         tick.minorCounter = 0;
     }
     // A month start (a year start in January) shows the highest level below it that has a format.
+    if (!HasCode(axis.GetStoredLabelBlock(1)) && !HasCode(axis.GetStoredLabelBlock(2))) return;
     if (!interval->IsTickAt(ZcDateInterval::kMonth, 1, tick.value)) return;
     ZcDateTime date;
     if (date.SetSerial(tick.value) != ZC_OK) return;
