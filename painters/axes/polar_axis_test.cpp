@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "graphics/drivers/testing/recording_drivers.h"
+#include "graphics/render/render_driver.h"
 #include "graphics/text/text_layout.h"
 #include "model/axis/axis.h"
 #include "model/scale/scale_interval.h"
@@ -119,6 +121,25 @@ TEST(ValuePolarAxis, NegativeRadii) {
     EXPECT_FLOAT_EQ(polar.ValueToPosition(axis, 2.0), 2000.0f);
     EXPECT_FLOAT_EQ(radar.ValueToPosition(axis, -2.0), -2000.0f);  // below the minimum, as the scale maps it
     EXPECT_FLOAT_EQ(radar.ValueToPosition(axis, 2.0), 2000.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A radius squeezed to almost nothing keeps a finite number of rings among its grid points.
+TEST(ValuePolarAxis, GridPointsOfAVanishingRadiusStayFinite) {
+    zc_test::RecordingDisplayDriver target;
+    ZcRenderDriver driver(nullptr, &target);
+    ZcAxis axis;
+    axis.Attach(nullptr, ZcAxisY);
+    ZcValuePolarAxis painter;
+    axis.Geometry().length = 1.0e-6f;
+    axis.Geometry().divisionLength = 1.0e-9f;
+    ZcPointFList out;
+    painter.GetGridPoints(driver, axis, out);
+    EXPECT_LE(out.Count(), 1u + 4u * static_cast<uint32_t>(ZcAxis::kMaxDivisions));
+    EXPECT_GT(out.Count(), 1u);
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ void ZcValuePolarAxis::GetGridPoints(ZcRenderDriverBase& driver, ZcAxis& axis, Z
     if (out.Append(ZcProjectPoint(driver, {0.0f, 0.0f, 0.0f})) != ZC_OK) return;
     const float step = std::fabs(g.divisionLength);
     if (!(step > 0.0f)) return;
-    for (int32_t k = 1;; ++k) {
+    // A radius of almost no length has almost no step: the twip of slack must not make endless rings.
+    for (int32_t k = 1; k <= ZcAxis::kMaxDivisions; ++k) {
         const float r = static_cast<float>(k) * step;
         if (!(r <= g.length + 1.0f)) return;
         const ZcPoint3D ends[] = {{0.0f, r, 0.0f}, {0.0f, -r, 0.0f}, {r, 0.0f, 0.0f}, {-r, 0.0f, 0.0f}};
