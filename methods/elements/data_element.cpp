@@ -217,6 +217,38 @@ void ZcDataElement::DrawBarLabel(ZcGraphicsDriver& driver, const ZcPointF& p1, c
     driver.ClearPartTag();
 }
 
+void ZcDataElement::DrawLabelAround(ZcGraphicsDriver& driver, int32_t point, const ZcPointF& centre,
+                                    float clearance, const ZcRectF& plotRect) {
+    const int32_t location = series_ ? series_->GetPointLabelLocation(point) : 0;
+    if (location == 0) return;
+    const ZcPointF extent = series_->MeasurePointLabel(driver, point);
+    const ZcPointF h(extent.x / 2.0f, extent.y / 2.0f);
+    const float d = clearance + static_cast<float>(series_->GetPointLabelDistance(point));
+    ZcPointF at = centre;
+    switch (location) {
+        case 1:
+            at.y += d + h.y;
+            break;
+        case 2:
+            at.y -= d + h.y;
+            break;
+        case 7:
+            at.x -= d + h.x;
+            break;
+        case 8:
+            at.x += d + h.x;
+            break;
+        default:
+            break;
+    }
+    const auto round = [](float v) { return static_cast<int32_t>(std::lround(v)); };
+    series_->TagPointLabel(driver, owner_, point);
+    series_->DrawPointLabel(
+        driver, point, series_->GetPointLabelFlags(point), ZcPoint(round(at.x - h.x), round(at.y - h.y)),
+        series_->GetPointLabelOffset(point), ZcPoint(round(centre.x), round(centre.y)), plotRect);
+    driver.ClearPartTag();
+}
+
 void ZcDataElement::DrawGuideLine(ZcDisplayDriver& driver, const ZcPointF& from, const ZcPointF& to) {
     if (!series_) return;
     ZcPointFList line;

@@ -75,6 +75,10 @@ class ZcDataElement : public ZcChartElement {
     // A label between two corners along a bar, placed by the point's label location.
     void DrawBarLabel(ZcGraphicsDriver& driver, const ZcPointF& p1, const ZcPointF& p2, int32_t horizontal,
                       int32_t point, const ZcRectF& plotRect);
+    // The point's label beside `centre`, pushed out by `clearance` plus the label's distance on the side
+    // its location names (1 below, 2 above, 7 left, 8 right; on the centre otherwise).
+    void DrawLabelAround(ZcGraphicsDriver& driver, int32_t point, const ZcPointF& centre, float clearance,
+                         const ZcRectF& plotRect);
     // A two-point polyline with the series' guide-line pen.
     void DrawGuideLine(ZcDisplayDriver& driver, const ZcPointF& from, const ZcPointF& to);
 

@@ -8,6 +8,7 @@
 #include "methods/lines/line3d_method.h"
 #include "methods/marks/hilo2d_method.h"
 #include "methods/scatter/bubble2d_method.h"
+#include "methods/scatter/xyz3d_method.h"
 
 namespace {
 

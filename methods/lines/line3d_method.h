@@ -3,7 +3,7 @@
 // stacked, the line broken at missing points, smoothed, clipped to the value axis' range, with markers;
 // the 3D line is a ribbon in its depth row, the 2D line (ZcLine2dMethod) is flat and has statistic
 // lines; the XY line (ZcXYMethod) places each point by its own X value, the polar and radar lines by an
-// angle and a radius. The other classes answer the plot's questions and build nothing yet.
+// angle and a radius; a reference line draws each value as a level one category wide.
 #pragma once
 
 #include <cstdint>
@@ -79,9 +79,13 @@ class ZcLine3dMethod : public ZcChartMethod {
     float depthWidth_ = 0.0f;
     int32_t pointStep_ = 1;
 
-  private:
     // A record onto the drawn path, a new sub-path started when the current one is full.
     void AddToLine(const ZcPathPoint& record);
+    // The record as a level one unit wide, centred on it, joined to the level before; the record itself
+    // to the point buffer and the markers.
+    void AddLevel(const ZcPathPoint& record, float unitWidth);
+
+  private:
     void AddSmoothedRun(ZcMethodSeries& series, const std::vector<ZcPathPoint>& run, int32_t closed);
 };
 
@@ -118,25 +122,6 @@ class ZcLine2dMethod : public ZcLine3dMethod {
     Values x_, y_;
 };
 
-// The family members whose own builds are still to come: their values are not scanned, nothing is built
-// and the legend shows the base symbol.
-template <class Base>
-class ZcUnbuiltLineMethod : public Base {
-  public:
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override {
-        return ZcChartMethod::ScanValues(plot, series, data, absolute);
-    }
-    int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override {
-        return ZcChartMethod::DrawLegendSymbol(driver, series, r);
-    }
-    void BuildElements(ZcDisplayDriver&, ZcMethodPlot&, ZcMethodChart&, ZcMethodSeries&, int32_t) override {}
-    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
-                               ZcPointF& text) override {
-        return ZcChartMethod::MeasureLegendEntry(driver, series, symbol, text);
-    }
-};
-
 // The 2D line placed by each point's own X value: x then y in consecutive columns, never stacked nor
 // clipped; a point missing either value breaks the line whatever the draw flags say.
 class ZcXYMethod : public ZcLine2dMethod {
@@ -157,12 +142,18 @@ class ZcXYMethod : public ZcLine2dMethod {
     void GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot, const ZcMethodData& data,
                        ZcMethodSeries& series, ZcPathPoint& record, int32_t absolute) override;
     int32_t GetSmoothingMode() const override { return 1; }
+    // NewElement's element; the 2D line's binding gives it the plot rectangle and the origin.
+    ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
+                                       float depth, float depthWidth) override;
 
     // -1 with the value through the X or Y axis, 0 when missing.
     virtual int32_t GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
                               double& value);  // 47
     virtual int32_t GetYValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
                               double& value);  // 48
+    // A ZcXY2dElement (count 0) that clips its markers to the plot's flat area, or null.
+    virtual ZcPolyline3dElement* NewElement(ZcMethodPlot& plot, ZcMethodData& data, ZcMethodSeries& series,
+                                            float depth, float depthWidth);  // 49
 };
 
 // The XY line in (angle, radius): built, broken and smoothed in those coordinates, then turned around the
@@ -233,20 +224,32 @@ class ZcRadarArea2dMethod : public ZcRadarLine2dMethod {
     int32_t Fill() const override { return -1; }
 };
 
+// A reference line: each value a level one category wide, never smoothed nor broken, with no statistic
+// lines; not stacked on other series.
+template <class Base>
+class ZcLevelLineMethod : public Base {
+  public:
+    int32_t CanStack() const override { return 0; }
+    void AddPolylinePoint(const ZcPathPoint& record, float unitWidth) override {
+        this->AddLevel(record, unitWidth);
+    }
+    void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t) override {
+        this->ClipToValueRange(plot, series);
+    }
+};
+
 // Made anew at every method update: it answers the plain line's type.
-class ZcRefLine2dMethod : public ZcUnbuiltLineMethod<ZcLine2dMethod> {
+class ZcRefLine2dMethod : public ZcLevelLineMethod<ZcLine2dMethod> {
     ZC_DECLARE_CLASS(ZcRefLine2dMethod)
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t CanStack() const override { return 0; }
 };
 
 // Made anew at every method update: it answers the plain 3D line's type.
-class ZcRefLine3dMethod : public ZcUnbuiltLineMethod<ZcLine3dMethod> {
+class ZcRefLine3dMethod : public ZcLevelLineMethod<ZcLine3dMethod> {
     ZC_DECLARE_CLASS(ZcRefLine3dMethod)
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t CanStack() const override { return 0; }
 };

@@ -166,14 +166,8 @@ void ZcLine3dMethod::BindElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, Zc
                               view && view->mode == 1 ? 1 : 0);
     element.SetPlane(plane, face);
     geometry_ = &element.Geometry();
-    // The base of a point with nothing beneath: the value axis' minimum, or 0 when that is below 0.
-    ZcPointF originPoint(x ? x->offset : 0.0f, 0.0f);
-    if (value) {
-        double minimum = 0.0, maximum = 0.0;
-        value->GetScaleRange(minimum, maximum);
-        originPoint.y = value->ValuePosition(std::max(std::min(minimum, maximum), 0.0));
-    }
-    element.SetOrigin(originPoint);
+    // The base of a point with nothing beneath, and where the XY guide lines end.
+    element.SetOrigin(series.origin);
 }
 
 void ZcLine3dMethod::ResetBuffers(ZcMethodPlot&, ZcMethodChart&, ZcMethodSeries& series,
@@ -227,6 +221,22 @@ void ZcLine3dMethod::AddPolylinePoint(const ZcPathPoint& record, float) {
     } catch (const std::bad_alloc&) {
         return;  // the point is dropped; the line goes on without it
     }
+    if (IsMissing(record)) geometry_->hasMissing = -1;
+}
+
+void ZcLine3dMethod::AddLevel(const ZcPathPoint& record, float unitWidth) {
+    if (!geometry_) return;
+    try {
+        geometry_->points.push_back(record);
+        geometry_->markers.push_back(record);
+    } catch (const std::bad_alloc&) {
+        return;  // the point is dropped; the line goes on without it
+    }
+    ZcPathPoint edge = record;
+    edge.x = record.x - unitWidth / 2.0f;
+    AddToLine(edge);
+    edge.x = record.x + unitWidth / 2.0f;
+    AddToLine(edge);
     if (IsMissing(record)) geometry_->hasMissing = -1;
 }
 

@@ -1,5 +1,6 @@
 // The line methods' build: breaks at missing points, smoothing runs, the value-range clip with its
-// crossings, the walk of a reversed X axis, statistic lines, the 3D stack and the legend measures.
+// crossings, the walk of a reversed X axis, statistic lines, the 3D stack and the legend measures; the
+// reference line's levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,8 +44,9 @@ std::vector<float> Xs(const Line& l) {
 }
 
 // One series over a category X axis (100 per category) and a value axis 0-100 (10 per unit).
-struct Rig {
-    explicit Rig(std::vector<std::optional<double>> values) {
+template <class Method = ZcLine2dMethod>
+struct RigOf {
+    explicit RigOf(std::vector<std::optional<double>> values) {
         for (const auto& v : values) data.rows.push_back({v});
         x.categoryCount = static_cast<int32_t>(values.size());
         plot.axes[0] = &x;
@@ -66,11 +68,12 @@ struct Rig {
     FakeAxis x{0, 0, 100.0f, 1};
     FakeAxis y{1, 1, 100.0f, 10};
     FakePlot plot;
-    ZcLine2dMethod method;
+    Method method;
     FakeSeries series;
     FakeChart chart;
     zc_test::RecordingDisplayDriver driver;
 };
+using Rig = RigOf<>;
 
 const std::vector<std::optional<double>> kSevenWithGaps{10, 20, std::nullopt, 40, 50, std::nullopt, 70};
 
@@ -394,6 +397,44 @@ TEST(Marker3d, HandleHitsWithinTheToleranceEdgesIncluded) {
     ASSERT_EQ(handles.Count(), 1u);
     EXPECT_FLOAT_EQ(handles[0].x, 100.0f);
     e->Release();
+}
+
+TEST(RefLine, EachValueIsALevelOneCategoryWideJoinedToTheNext) {
+    RigOf<ZcRefLine2dMethod> rig({1, 1, 2});
+    rig.series.drawFlags = 2;
+    rig.series.smoothingType = 2;  // never smoothed
+    rig.series.statLines = 4;      // nor given statistic lines
+    ZcPolyline2dElement* e = rig.Build();
+    ASSERT_NE(e, nullptr);
+    const std::vector<Line> pieces = SubPaths(e->Geometry().main);
+    ASSERT_EQ(pieces.size(), 1u);
+    // Category centres at 0, 100, 200: level 1 (y 10) from -50 to 150, a step at 150 up to level 2.
+    const Line expected{{-50, 10}, {50, 10}, {150, 10}, {150, 20}, {250, 20}};
+    ASSERT_EQ(pieces[0].size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_FLOAT_EQ(pieces[0][i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(pieces[0][i].y, expected[i].y) << i;
+    }
+    EXPECT_EQ(e->Geometry().markers.size(), 3u);
+    EXPECT_EQ(e->Stats().valid, 0);
+    EXPECT_EQ(rig.method.CanStack(), 0);
+    EXPECT_EQ(rig.method.GetSeriesType(), ZcSeriesLine2D);
+}
+
+TEST(RefLine, AMissingValueKeepsItsLevelAndMarksTheElement) {
+    RigOf<ZcRefLine3dMethod> rig({5, std::nullopt, 5});
+    rig.series.drawFlags = 2;
+    rig.method.BuildElements(rig.driver, rig.plot, rig.chart, rig.series, 0);
+    const auto elements = rig.chart.Elements<ZcPolyline3dElement>();
+    ASSERT_EQ(elements.size(), 1u);
+    const ZcLineGeometry& g = elements[0]->Geometry();
+    EXPECT_EQ(g.hasMissing, -1);
+    const std::vector<Line> pieces = SubPaths(g.main);
+    ASSERT_EQ(pieces.size(), 1u);  // not broken
+    // 50 down to 0 for the missing one and back: one segment each.
+    EXPECT_EQ(Xs(pieces[0]), (std::vector<float>{-50, 50, 50, 150, 150, 250}));
+    EXPECT_FLOAT_EQ(pieces[0][2].y, 0.0f);
+    EXPECT_NE(g.markers[1].flags & ZcPathPoint::kMissing, 0);
 }
 
 }  // namespace

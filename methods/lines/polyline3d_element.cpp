@@ -182,6 +182,29 @@ void ZcPolyline3dElement::DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF
     EndPlane(driver);
 }
 
+void ZcPolyline3dElement::DrawVertexLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) {
+    for (size_t i = 0; i < geometry_.markers.size(); ++i)
+        if (!IsMissing(geometry_.markers[i]))
+            DrawLabelAround(driver, static_cast<int32_t>(i), geometry_.markers[i], 0.0f, plotRect);
+    DrawSeriesLabel(driver, 0, plotRect);
+    for (size_t i = 0; i < geometry_.markers.size(); ++i)
+        if (!IsMissing(geometry_.markers[i]))
+            DrawMarker(driver, static_cast<int32_t>(i), geometry_.markers[i]);
+}
+
+bool ZcPolyline3dElement::GetHandleAnchor(int32_t point, ZcPointF& out) const {
+    const ZcMethodSeries* series = GetSeries();
+    const bool plain =
+        !series || (!series->GetPointMarkersAndLines(point) && series->GetPointLabelLocation(point) == 0);
+    if (point < 0 || static_cast<size_t>(point) >= geometry_.markers.size()) {
+        out = geometry_.PointAt(point);
+        return false;
+    }
+    const ZcPathPoint& m = geometry_.markers[static_cast<size_t>(point)];
+    out = plain ? static_cast<ZcPointF>(geometry_.PointAt(point)) : static_cast<ZcPointF>(m);
+    return !IsMissing(m);
+}
+
 void ZcPolyline3dElement::DrawMarkers(ZcDisplayDriver& driver) {
     ZcMethodSeries* series = GetSeries();
     for (size_t i = 0; i < geometry_.markers.size(); ++i) {

@@ -57,6 +57,13 @@ class ZcPolyline3dElement : public ZcDataElement {
     virtual int32_t BeginPlane(ZcDisplayDriver& driver);  // 38
     virtual void EndPlane(ZcDisplayDriver& driver);       // 39
 
+    // Each shown point's label beside its marker record, the series label on the marker records, then
+    // every shown point's marker.
+    void DrawVertexLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect);
+    // Where point i's handle sits: its record while it shows neither marker nor label, else its marker
+    // record; true when that marker record is not missing.
+    bool GetHandleAnchor(int32_t point, ZcPointF& out) const;
+
     ZcLineGeometry& Geometry() { return geometry_; }
     const ZcLineGeometry& Geometry() const { return geometry_; }
     float GetDepthWidth() const { return depthWidth_; }

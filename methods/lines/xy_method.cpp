@@ -1,5 +1,8 @@
 // ZcXYMethod: the line build with each point placed by its X and Y values.
+#include <new>
+
 #include "methods/lines/line3d_method.h"
+#include "methods/lines/xy2d_element.h"
 #include "model/series/method_views.h"
 
 int32_t ZcXYMethod::GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
@@ -54,4 +57,18 @@ void ZcXYMethod::GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot
     if (!GetYValue(plot, data, point, column + 1, v)) record.flags |= ZcPathPoint::kMissing;
     const ZcMethodAxis* y = plot.GetAxis(1);
     record.y = y ? YValueToDevice(*y, point, v, missing()) : 0.0f;
+}
+
+ZcPolyline3dElement* ZcXYMethod::NewElement(ZcMethodPlot& plot, ZcMethodData& data, ZcMethodSeries& series,
+                                            float depth, float) {
+    ZcRectF clip;
+    const int32_t clipped = plot.GetFlatArea(clip) ? -1 : 0;
+    auto* e = new (std::nothrow) ZcXY2dElement(&data, &series, depth, clip, clipped);
+    if (e) e->SetDepth(depth);
+    return e;
+}
+
+ZcPolyline3dElement* ZcXYMethod::CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
+                                               float depth, float depthWidth) {
+    return NewElement(plot, data, series, depth, depthWidth);
 }

@@ -41,37 +41,7 @@ void ZcBubble2dElement::DrawGuideLines(ZcDisplayDriver& driver) {
 }
 
 void ZcBubble2dElement::DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) {
-    ZcMethodSeries* series = GetSeries();
-    const int32_t point = GetPointIndex();
-    const int32_t location = series ? series->GetPointLabelLocation(point) : 0;
-    if (location == 0) return;
-    const ZcPointF extent = series->MeasurePointLabel(driver, point);
-    const ZcPointF h(extent.x / 2.0f, extent.y / 2.0f);
-    const auto d = static_cast<float>(series->GetPointLabelDistance(point));
-    const float r = disc_.radii.x;
-    ZcPointF at = disc_.centre;
-    switch (location) {
-        case 1:
-            at.y += r + d + h.y;
-            break;
-        case 2:
-            at.y -= r + d + h.y;
-            break;
-        case 7:
-            at.x -= r + d + h.x;
-            break;
-        case 8:
-            at.x += r + d + h.x;
-            break;
-        default:
-            break;
-    }
-    const auto round = [](float v) { return static_cast<int32_t>(std::lround(v)); };
-    series->TagPointLabel(driver, GetOwner(), point);
-    series->DrawPointLabel(driver, point, series->GetPointLabelFlags(point),
-                           ZcPoint(round(at.x - h.x), round(at.y - h.y)), series->GetPointLabelOffset(point),
-                           ZcPoint(round(disc_.centre.x), round(disc_.centre.y)), plotRect);
-    driver.ClearPartTag();
+    DrawLabelAround(driver, GetPointIndex(), disc_.centre, disc_.radii.x, plotRect);
 }
 
 void ZcBubble2dElement::Handles(ZcDisplayDriver& driver, ZcPointF (&out)[4]) const {

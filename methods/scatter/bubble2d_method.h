@@ -1,5 +1,4 @@
-// Methods of three values per point as the plot sees them before a layout: the bubble (X, Y and size, on
-// a value X axis) and XYZ, which answers the plain type so that it is made anew at every method update.
+// ZcBubble2dMethod: three values per point (X, Y and size, on a value X axis), one disc per point.
 #pragma once
 
 #include "model/series/chart_method.h"
@@ -20,12 +19,4 @@ class ZcBubble2dMethod : public ZcChartMethod {
                        ZcMethodSeries& series, int32_t absolute) override;
 
     double maxBubbleSize = 0.0;
-};
-
-class ZcXYZ3dMethod : public ZcChartMethod {
-    ZC_DECLARE_CLASS(ZcXYZ3dMethod)
-
-  public:
-    ZcXYZ3dMethod() { valuesPerPoint = 3; }
-    ZcObject* NewInstance() const override;
 };

@@ -131,6 +131,7 @@ void ZcAxisView::Fill(ZcAxis& from, ZcChartDataSource* data) {
     fixedMaximum = from.GetMaximum();
     scaleEmpty = from.GetNoData();
     customCrossing = from.GetCrossingFixed();
+    crossingPosition = from.GetCrossingPosition();
     pen = from.GetAxisPen();
 }
 

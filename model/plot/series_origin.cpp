@@ -39,8 +39,10 @@ const ZcAxis* ZcSelectValueAxis(const ZcSeries& series, const ZcAxis* yAxis, con
 }
 
 ZcPointF ZcSeriesOriginPoint(const ZcSeries& series, const ZcAxis* xAxis, const ZcAxis* valueAxis) {
-    // A method with a value X axis starts at both value scales' bases alike.
+    // With a value X axis the origin is where the two axis lines cross: the value axis' line runs at an
+    // x, the X axis' line at a y.
     if (series.GetMethod() && series.GetMethod()->HasValueXAxis())
-        return {BasePosition(valueAxis), BasePosition(xAxis)};
+        return {valueAxis ? valueAxis->GetCrossingPosition() : 0.0f,
+                xAxis ? xAxis->GetCrossingPosition() : 0.0f};
     return {BasePosition(xAxis), BasePosition(valueAxis)};
 }

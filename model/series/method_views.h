@@ -104,6 +104,7 @@ class ZcMethodAxis {
     int32_t facing = -1;  // -1 flat, 0 faces away, 1 faces the viewer
     int32_t drawsAtOnce = 0;
     int32_t customCrossing = 0;
+    float crossingPosition = 0.0f;  // where the axis' line runs across the plot
     ZcPen pen;
 };
 
