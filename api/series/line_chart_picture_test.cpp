@@ -26,14 +26,15 @@ class LineChartPicture : public charttest::ChartFixture {
 };
 
 TEST_F(LineChartPicture, TheLineRunsLevelAcrossThePlotAtItsValue) {
-    // Chart types 3 (2D line), 2 (3D line) and 9 (2D combination, its second series turned into a 2D
-    // line): a level line at 50, or at 90 over bars at 30.
+    // Chart types 3 (2D line), 2 (3D line), 9 and 8 (2D and 3D combinations, their second series turned
+    // into a 2D line or a reference line): a level line at 50, or at 90 over bars at 30.
     struct Case {
         int32_t type;
         int32_t series;
-    } cases[] = {{3, 1}, {2, 1}, {9, 2}};
+        int32_t seriesType;
+    } cases[] = {{3, 1, 0}, {2, 1, 0}, {9, 2, 6}, {9, 2, 36}, {8, 2, 35}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(c.type * 100 + c.seriesType);
         ZcChHandle chart = 0;
         ASSERT_EQ(ZcChNew(&chart, MakeHost(640, 480)), ZC_OK);
         ASSERT_EQ(ZcChSetChartType(chart, c.type), ZC_OK);
@@ -43,9 +44,9 @@ TEST_F(LineChartPicture, TheLineRunsLevelAcrossThePlotAtItsValue) {
             ASSERT_EQ(ZcChSetData(chart, row, c.series, c.series == 1 ? 50.0 : 90.0, 0), ZC_OK);
         }
         if (c.series == 2) {
-            ASSERT_EQ(ZcChSetSeriesType(chart, 2, 6), ZC_OK);
+            ASSERT_EQ(ZcChSetSeriesType(chart, 2, c.seriesType), ZC_OK);
         }
-        if (c.type == 2) {
+        if (c.type == 2 || c.type == 8) {
             // The 3D line seen square on from a little above: its categories level across the picture.
             ZcChart* model = nullptr;
             ASSERT_EQ(ZcChLookupHandle(chart, nullptr, &model), ZC_OK);
