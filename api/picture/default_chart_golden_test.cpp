@@ -3,8 +3,9 @@
 // picture within a small per-channel tolerance, plus exact probes of the axis line and the bar tops.
 //
 // The default 2D line chart (chart type 3) and 3D bar chart (chart type 0, rotation 60, elevation 30) over
-// the same data are kept the same way, as are the default bubble chart (type 19) and a hi-lo chart (type
-// 20) whose first series draws open-high-low-close marks, and the default gantt chart (type 21).
+// the same data are kept the same way, as are the default bubble chart (type 19), a hi-lo chart (type
+// 20) whose first series draws open-high-low-close marks, the default gantt chart (type 21), and the 2D
+// area (type 5), XY (type 16) and 3D line (type 2) charts.
 //
 // To regenerate testdata/default_bar_chart.rle (default_line_chart.rle, default_bar3d_chart.rle) after a
 // deliberate change of the default chart's looks:
@@ -279,6 +280,19 @@ TEST_F(DefaultChartGolden, TheWeightingStyleChoosesBubbleAreaOrDiameter) {
     }));
     EXPECT_GT(byDiameter, 0u);
     EXPECT_GT(byArea, byDiameter + byDiameter / 4);
+}
+
+// Filled areas over each other in series order; points placed by their own X values; line ribbons in
+// their depth rows.
+TEST_F(DefaultChartGolden, TheAreaXYAnd3dLineChartsMatchTheirStoredPictures) {
+    const struct {
+        int32_t type;
+        const char* name;
+    } charts[] = {{5, "default_area_chart"}, {16, "default_xy_chart"}, {2, "default_line3d_chart"}};
+    for (const auto& c : charts) {
+        SCOPED_TRACE(c.name);
+        CompareWithStored(Draw(nullptr, c.type), c.name);
+    }
 }
 
 // Exact probes that hold whatever the text rendering: the category axis line, the value labels left of
