@@ -1,6 +1,7 @@
 // Freeing an area's outline of self-crossings: a line zigzagging across its baseline, so every other
 // segment crosses it; the baseline is the last edge. Baseline: one pass over the same outline testing
-// each edge against the baseline only.
+// each edge against the baseline only. The crossing search alone: the sweep against testing every pair
+// of edges.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -57,9 +58,41 @@ void BM_AreaCrossings10000_Ours(benchmark::State& state) {
 void BM_AreaCrossings10000_Baseline(benchmark::State& state) {
     Baseline(state, 10000);
 }
+void Search(benchmark::State& state, int n, bool sweep) {
+    const std::vector<ZcPathPoint> zigzag = Zigzag(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<ZcPathPoint> outline = zigzag;
+        std::vector<ZcPointF> crossings;
+        state.ResumeTiming();
+        if (sweep)
+            ZcSweepCrossings(outline, false, crossings);
+        else
+            ZcScanCrossingsByPairs(outline, false, crossings);
+        benchmark::DoNotOptimize(crossings.data());
+    }
+}
+
+void BM_CrossingSearch2000_Ours(benchmark::State& state) {
+    Search(state, 2000, true);
+}
+void BM_CrossingSearch2000_Baseline(benchmark::State& state) {
+    Search(state, 2000, false);
+}
+void BM_CrossingSearch10000_Ours(benchmark::State& state) {
+    Search(state, 10000, true);
+}
+void BM_CrossingSearch10000_Baseline(benchmark::State& state) {
+    Search(state, 10000, false);
+}
+
 BENCHMARK(BM_AreaCrossings2000_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AreaCrossings2000_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AreaCrossings10000_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AreaCrossings10000_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossingSearch2000_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossingSearch2000_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossingSearch10000_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossingSearch10000_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -143,6 +143,20 @@ TEST(AreaOutline, CrossingsBecomeVerticesAndEveryLobeRunsOneWay) {
     }
 }
 
+// Edges meeting at shared vertices, where a computed crossing lands a rounding beside a point it split
+// off before: the scan once inserted such neighbours in turn without end.
+TEST(AreaOutline, CrossingsBesideAVertexAreThatVertex) {
+    const Line in{{-8, 8},  {0, -4},   {12, 2},   {4, -2},  {20, 10},  {8, 4},   {-12, -2}, {-20, -10},
+                  {0, 8},   {-16, 0},  {4, 8},    {12, 2},  {0, -10},  {-16, 2}, {-16, 8},  {20, -2},
+                  {-16, 0}, {8, 8},    {-20, -8}, {4, 0},   {-20, -4}, {-12, 4}, {16, 4},   {4, -4},
+                  {4, 10},  {-4, -10}, {4, 10},   {-16, 0}, {12, -10}, {12, 0},  {-8, 0}};
+    std::vector<ZcPathPoint> outline;
+    for (const ZcPointF& p : in) outline.push_back(ZcPathPoint(p, 1));
+    ZcRemoveSelfCrossings(outline);
+    EXPECT_GT(outline.size(), in.size());
+    EXPECT_LT(outline.size(), 4 * in.size() * in.size());  // each pair of edges crosses once at most
+}
+
 TEST(AreaOutline, AnOutlineWithoutCrossingsStaysAsItIs) {
     std::vector<ZcPathPoint> outline;
     const Line in{{0, 10}, {10, 20}, {20, 10}, {20, 0}, {0, 0}};

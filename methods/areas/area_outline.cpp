@@ -13,6 +13,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kParallelSlack = 0.001f;
 constexpr float kBoxSlack = 1.0f;  // more than the rounding of a computed crossing
+constexpr float kSnap = 0.01f;     // a few roundings of a position near the plot's limit
 
 bool Same(const ZcPointF& a, const ZcPointF& b) {
     return a.x == b.x && a.y == b.y;
@@ -58,76 +59,64 @@ int64_t Wrap(int64_t i, int64_t m) {
     return ((i % m) + m) % m;
 }
 
-struct Scan {
-    std::vector<ZcPathPoint> order;  // the points in outline order, each crossing where either edge meets it
-    std::vector<ZcPointF> crossings;
-
-    void Add(const ZcPathPoint& p) {
-        if (order.empty() || !Same(order.back(), p)) order.push_back(p);
-    }
-    void Record(const ZcPointF& x) {
-        try {
-            crossings.push_back(x);
-        } catch (const std::bad_alloc&) {
-            crossings.clear();  // the crossings found so far are forgotten
-        }
-    }
-};
-
 void Insert(std::vector<ZcPathPoint>& p, size_t at, const ZcPointF& x) {
-    try {
-        p.insert(p.begin() + static_cast<std::ptrdiff_t>(at), ZcPathPoint(x, 1));
-    } catch (const std::bad_alloc&) {
-        // the outline goes on without the point
-    }
-}
-
-void FindCrossings(std::vector<ZcPathPoint>& p, bool closed, Scan& scan) {
-    size_t i = 1;
-    if (closed) {
-        scan.Add(p[0]);
-        i = 2;
-    }
-    for (; i + 1 < p.size(); ++i) {
-        scan.Add(p[i - 1]);
-        for (size_t j = i + 2; j < p.size(); ++j) {
-            if (Apart(p[i - 1], p[i], p[j - 1], p[j])) continue;
-            const ZcRectF a(p[i - 1], p[i]);
-            const ZcRectF b(p[j - 1], p[j]);
-            ZcPointF x;
-            if (!ZcIntersectLines(a, b, &x, 1) || NearlyParallel(p[i] - p[i - 1], p[j] - p[j - 1])) continue;
-            if (!Same(x, p[j - 1]) && !Same(x, p[j])) Insert(p, j, x);
-            if (!Same(x, p[i - 1])) {
-                if (!Same(x, p[i])) Insert(p, i, x);
-                scan.Add(ZcPathPoint(x, 1));
-            }
-            scan.Record(x);
-            break;
-        }
-    }
-    scan.Add(p[i - 1]);
-    scan.Add(p.back());
+    p.insert(p.begin() + static_cast<std::ptrdiff_t>(at), ZcPathPoint(x, 1));
 }
 
 }  // namespace
 
+bool ZcEdgesCross(const ZcPointF& a, const ZcPointF& b, const ZcPointF& c, const ZcPointF& d, ZcPointF& x) {
+    if (Apart(a, b, c, d)) return false;
+    if (!ZcIntersectLines(ZcRectF(a, b), ZcRectF(c, d), &x, 1) || NearlyParallel(b - a, d - c)) return false;
+    // A crossing a rounding away from an end is that end: else each split could find the crossing again
+    // beside the point just inserted, without end.
+    const ZcPointF* nearest = nullptr;
+    float best = kSnap;
+    for (const ZcPointF* e : {&c, &d, &a, &b}) {
+        const float off = std::max(std::fabs(e->x - x.x), std::fabs(e->y - x.y));
+        if (off <= best) {
+            best = off;
+            nearest = e;
+        }
+    }
+    if (nearest) x = *nearest;
+    return true;
+}
+
+void ZcScanCrossingsByPairs(std::vector<ZcPathPoint>& p, bool closed, std::vector<ZcPointF>& crossings) {
+    for (size_t i = closed ? 2 : 1; i + 1 < p.size(); ++i) {
+        for (size_t j = i + 2; j < p.size(); ++j) {
+            ZcPointF x;
+            if (!ZcEdgesCross(p[i - 1], p[i], p[j - 1], p[j], x)) continue;
+            if (!Same(x, p[j - 1]) && !Same(x, p[j])) Insert(p, j, x);
+            if (!Same(x, p[i - 1]) && !Same(x, p[i])) Insert(p, i, x);
+            crossings.push_back(x);
+            break;
+        }
+    }
+}
+
 void ZcRemoveSelfCrossings(std::vector<ZcPathPoint>& outline) {
     if (outline.size() < 4) return;
     const bool closed = Same(outline.front(), outline.back());
-    Scan scan;
+    std::vector<ZcPathPoint> t;
+    std::vector<ZcPointF> crossings;
     try {
-        FindCrossings(outline, closed, scan);
+        ZcSweepCrossings(outline, closed, crossings);
+        // The walk visits equal neighbours once.
+        t.reserve(outline.size());
+        for (const ZcPathPoint& p : outline)
+            if (t.empty() || !Same(t.back(), p)) t.push_back(p);
     } catch (const std::bad_alloc&) {
         return;
     }
-    const std::vector<ZcPathPoint>& t = scan.order;
     const auto m = static_cast<int64_t>(t.size());
-    if (m < 3 || scan.crossings.empty()) return;
+    if (m < 3 || crossings.empty()) return;
     try {
         // Each crossing's first two places in the walk, found once.
         std::unordered_map<uint64_t, std::pair<int64_t, int64_t>> places;
-        places.reserve(scan.crossings.size());
-        for (const ZcPointF& c : scan.crossings) places.emplace(Key(c), std::pair<int64_t, int64_t>(-1, -1));
+        places.reserve(crossings.size());
+        for (const ZcPointF& c : crossings) places.emplace(Key(c), std::pair<int64_t, int64_t>(-1, -1));
         for (int64_t k = 0; k < m; ++k) {
             const auto it = places.find(Key(t[static_cast<size_t>(k)]));
             if (it == places.end()) continue;
