@@ -18,6 +18,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
+#include "model/chart/testing/golden_image.h"
 #include "model/chart/testing/host_window.h"
 #include "model/series/series.h"
 #include "painters/plots/pie_plot.h"
@@ -297,24 +298,6 @@ TEST_F(PieCharts, TheThreeKindsPaintTheirSlices) {
 
 namespace {
 
-// Pixels whose channels differ by more than a few steps.
-int32_t DifferingPixels(cairo_surface_t* a, cairo_surface_t* b) {
-    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return w * h;
-    const unsigned char* pa = cairo_image_surface_get_data(a);
-    const unsigned char* pb = cairo_image_surface_get_data(b);
-    const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
-    int32_t n = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(pa[y * sa + x * 4 + c] - pb[y * sb + x * 4 + c]) > 8) {
-                    ++n;
-                    break;
-                }
-    return n;
-}
-
 // Three slices of 1, 2 and 3 without row labels, 240 x 180 pixels; ZC_UPDATE_GOLDEN=1 writes the images anew.
 TEST_F(PieCharts, GoldenImagesOfAFlatPieASolidPieAndADoughnut) {
     for (const int32_t type : {kPie2D, kPie3D, kDoughnut}) {
@@ -322,18 +305,12 @@ TEST_F(PieCharts, GoldenImagesOfAFlatPieASolidPieAndADoughnut) {
         Make({{1, 2, 3}}, type, 240, 180);
         Plot().subPlotLabelPosition = 0;
         Paint();
-        cairo_surface_t* drawn = pl::testing::WindowSurface(hwnd_);
-        cairo_surface_flush(drawn);
         const std::string path =
             std::string(ZC_TESTDATA_DIR) + "/testdata/golden_pie_" + std::to_string(type) + ".png";
-        if (std::getenv("ZC_UPDATE_GOLDEN")) {
-            ASSERT_EQ(cairo_surface_write_to_png(drawn, path.c_str()), CAIRO_STATUS_SUCCESS);
-        }
-        cairo_surface_t* golden = cairo_image_surface_create_from_png(path.c_str());
-        ASSERT_EQ(cairo_surface_status(golden), CAIRO_STATUS_SUCCESS) << path;
         // A few edge pixels may round the other way; a wrong slice or angle changes thousands.
-        EXPECT_LE(DifferingPixels(drawn, golden), 40);
-        cairo_surface_destroy(golden);
+        const int32_t differing = charttest::DifferFromGolden(hwnd_, path);
+        EXPECT_GE(differing, 0);
+        EXPECT_LE(differing, 40);
         chart_->Release();
         chart_ = nullptr;
     }

@@ -45,6 +45,10 @@ struct ZcContourAxisPainterMaker {
 };
 ZcContourAxisPainterMaker& ZcTheContourAxisPainterMaker();
 
+// The device position of a value along an axis: its painter's mapping times the mapping sign plus the
+// axis's offset, clamped to -32000..32000; 0 without an axis, a painter or a length.
+float ZcAxisDevicePosition(const ZcAxis* axis, double value);
+
 class ZcSurfaceDesc : public ZcObject {
     ZC_DECLARE_CLASS(ZcSurfaceDesc)
 

@@ -54,12 +54,16 @@ ZcAxis* ZcSurfaceDesc::SelectContourAxis(ZcAxis* valueAxis) {
     return chosen_;
 }
 
-float ZcSurfaceDesc::LevelPosition(double value) const {
-    if (!chosen_ || !chosen_->GetPainter() || chosen_->Geometry().length == 0.0f) return 0.0f;
-    const ZcAxisGeometry& g = chosen_->Geometry();
-    const float p = chosen_->GetPainter()->ValueToPosition(*chosen_, value) * static_cast<float>(g.signs[2]) +
+float ZcAxisDevicePosition(const ZcAxis* axis, double value) {
+    if (!axis || !axis->GetPainter() || axis->Geometry().length == 0.0f) return 0.0f;
+    const ZcAxisGeometry& g = axis->Geometry();
+    const float p = axis->GetPainter()->ValueToPosition(*axis, value) * static_cast<float>(g.signs[2]) +
                     g.originCoordinate;
     return p != p ? 0.0f : std::clamp(p, -kPositionLimit, kPositionLimit);
+}
+
+float ZcSurfaceDesc::LevelPosition(double value) const {
+    return ZcAxisDevicePosition(chosen_, value);
 }
 
 void ZcSurfaceDesc::GetDataRanges(const ZcDataGrid* grid, ZcCellRange& elevation,

@@ -6,6 +6,7 @@
 #include "painters/plots/horz_bar_3d_plot.h"
 #include "painters/plots/pie_plot.h"
 #include "painters/plots/polar_plot.h"
+#include "painters/plots/surface_plot.h"
 #include "painters/plots/xlabeled_3d_plot.h"
 #include "painters/plots/xy_plot.h"
 

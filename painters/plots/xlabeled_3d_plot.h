@@ -78,20 +78,6 @@ class ZcZClustBar3dPlot : public ZcXLabeled3dPlot {
     ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) override;
 };
 
-class ZcSurface3dPlot : public ZcXLabeled3dPlot {
-    ZC_DECLARE_CLASS(ZcSurface3dPlot)
-
-  public:
-    ZcObject* NewInstance() const override;
-    int32_t AllowsSeriesInRows() const override { return 0; }
-};
-
-class ZcContour2dPlot : public ZcSurface3dPlot {
-    ZC_DECLARE_CLASS(ZcContour2dPlot)
-
-  public:
-    ZcObject* NewInstance() const override;
-    ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot&) override { return nullptr; }
 };
 
 // Value axes on all four sides; with uniform axes the box takes the proportions of the three ranges,

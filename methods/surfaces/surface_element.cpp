@@ -1,0 +1,259 @@
+#include "methods/surfaces/surface_element.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "graphics/render/render_driver_base.h"
+#include "methods/surfaces/bicubic_parser.h"
+#include "methods/surfaces/surface_cell_painter.h"
+#include "model/axis/axis.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_plot.h"
+#include "model/chart/plot_method_views.h"
+#include "model/parts/chart_item_selection.h"
+#include "model/plot/surface_desc.h"
+#include "painters/base/chart_plot_painter.h"
+#include "zcchart/zc_status.h"
+
+ZC_IMPLEMENT_CLASS(ZcSurfaceElement, 1, &ZcMakeDefault<ZcSurfaceElement>, &ZcBaseElement::ClassInfo)
+ZC_IMPLEMENT_CLASS(ZcSurfaceDispElement, 1, &ZcMakeDefault<ZcSurfaceDispElement>,
+                   &ZcSurfaceElement::ClassInfo)
+ZC_IMPLEMENT_CLASS(ZcSurfaceBaseElement, 1, &ZcMakeDefault<ZcSurfaceBaseElement>,
+                   &ZcSurfaceElement::ClassInfo)
+ZC_IMPLEMENT_CLASS(ZcSurfaceProjElement, 1, &ZcMakeDefault<ZcSurfaceProjElement>,
+                   &ZcSurfaceElement::ClassInfo)
+ZC_IMPLEMENT_CLASS(ZcContourDispElement, 1, &ZcMakeDefault<ZcContourDispElement>,
+                   &ZcSurfaceElement::ClassInfo)
+
+namespace {
+
+constexpr int32_t kPlotAreaPick = 170;
+constexpr int32_t kSurfacePick = 191;
+
+ZcRenderDriverBase* AsRender(ZcDisplayDriver& driver) {
+    return dynamic_cast<ZcRenderDriverBase*>(&driver);
+}
+
+ZcMethodChart* ViewChart(ZcChartPlot& plot) {
+    ZcPlotMethodViews* views = plot.GetMethodViews();
+    return views ? &views->chart : nullptr;
+}
+
+ZcMethodPlot* ViewPlot(ZcChartPlot& plot) {
+    ZcPlotMethodViews* views = plot.GetMethodViews();
+    return views ? &views->plot : nullptr;
+}
+
+void Tag(ZcRenderDriverBase& driver, ZcChartPlot& plot, int32_t code) {
+    ZcPickTag tag(nullptr, code);
+    plot.TagPart(driver, tag);
+}
+
+}  // namespace
+
+// ---- ZcSurfaceElement
+
+ZcSurfaceElement::ZcSurfaceElement(ZcChart& chart, ZcChartPlot& plot, ZcBiCubicParser& parser, int32_t flag)
+    : ZcBaseElement(ViewChart(plot), ViewPlot(plot)),
+      modelChart_(&chart),
+      modelPlot_(&plot),
+      parser_(ZcAddRef(&parser)),
+      flag_(flag) {}
+
+ZcSurfaceElement::~ZcSurfaceElement() {
+    ZcReleaseAndNull(parser_);
+}
+
+ZcObject* ZcSurfaceElement::NewInstance() const {
+    return new (std::nothrow) ZcSurfaceElement;
+}
+
+bool ZcSurfaceElement::GetBoxes(ZcBox3D& box, ZcBox3D& box3D) const {
+    ZcPlotPainter* p = modelPlot_ ? modelPlot_->GetPainter() : nullptr;
+    const auto* painter =
+        p && p->IsKindOf(&ZcChartPlotPainter::ClassInfo) ? static_cast<ZcChartPlotPainter*>(p) : nullptr;
+    const ZcBox3D* model = painter ? painter->GetModelBox() : nullptr;
+    const ZcBox3D* plotBox = painter ? painter->GetPlotBox3D() : nullptr;
+    if (!model || !plotBox) return false;
+    box = *model;
+    box3D = *plotBox;
+    return true;
+}
+
+void ZcSurfaceElement::Walk(ZcRenderDriverBase& driver, int32_t mode, float low, float high, float flat) {
+    if (!parser_ || !modelPlot_) return;
+    ZcSurfaceCellPainter painter(modelPlot_->Surface(), mode, driver, flag_, low, high, flat);
+    painter.PaintAll(*parser_);
+}
+
+void ZcSurfaceElement::DrawFloorGrids(ZcRenderDriverBase& driver) {
+    for (int32_t id : {ZcAxisX, ZcAxisZ})
+        if (ZcAxis* axis = modelPlot_->GetAxis(id)) axis->DrawGridLines(driver);
+}
+
+int32_t ZcSurfaceElement::PlaneFacing(ZcRenderDriverBase& driver, float height) {
+    return driver.ShadeTriangle({0.0f, height, 0.0f}, {0.0f, height, 1.0f}, {1.0f, height, 1.0f}, 1, 0) < 0
+               ? 1
+               : -1;
+}
+
+// ---- ZcSurfaceBaseElement
+
+ZcSurfaceBaseElement::ZcSurfaceBaseElement(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot,
+                                           ZcBiCubicParser& parser, int32_t flag)
+    : ZcSurfaceElement(chart, plot, parser, flag) {
+    ZcBox3D box, box3D;
+    if (GetBoxes(box, box3D)) facing_ = PlaneFacing(driver, box3D.p2.y);
+}
+
+ZcObject* ZcSurfaceBaseElement::NewInstance() const {
+    return new (std::nothrow) ZcSurfaceBaseElement;
+}
+
+void ZcSurfaceBaseElement::Draw(ZcDisplayDriver& driver, const ZcRectF& plotRect) {
+    ZcBaseElement::Draw(driver, plotRect);
+    ZcRenderDriverBase* render = AsRender(driver);
+    ZcBox3D box, box3D;
+    if (!render || !modelPlot_ || !GetBoxes(box, box3D)) return;
+    const int32_t option = modelPlot_->Surface().baseOption;
+    if (option != 2 && option != 3) return;
+    Walk(*render, option == 2 ? ZcSurfaceCellPainter::kFlatBands : ZcSurfaceCellPainter::kFlatLines, box.p1.y,
+         box.p2.y, box.p1.y);
+    DrawFloorGrids(*render);
+}
+
+// ---- ZcSurfaceProjElement
+
+ZcSurfaceProjElement::ZcSurfaceProjElement(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot,
+                                           ZcBiCubicParser& parser, int32_t flag)
+    : ZcSurfaceElement(chart, plot, parser, flag) {
+    ZcBox3D box, box3D;
+    if (GetBoxes(box, box3D)) facing_ = -PlaneFacing(driver, box.p2.y);
+}
+
+ZcObject* ZcSurfaceProjElement::NewInstance() const {
+    return new (std::nothrow) ZcSurfaceProjElement;
+}
+
+void ZcSurfaceProjElement::Draw(ZcDisplayDriver& driver, const ZcRectF&) {
+    ZcRenderDriverBase* render = AsRender(driver);
+    ZcBox3D box, box3D;
+    if (!render || !modelPlot_ || !GetBoxes(box, box3D)) return;
+    const int32_t option = modelPlot_->Surface().projectionOption;
+    if (option != 1 && option != 2) return;
+    Walk(*render, option == 1 ? ZcSurfaceCellPainter::kFlatBands : ZcSurfaceCellPainter::kFlatLines, box.p1.y,
+         box.p2.y, box.p2.y);
+    const ZcPen& pen = modelPlot_->wallPen;
+    if (pen.style == 0) return;
+    const float y = box.p2.y;
+    const ZcPoint3D c[4] = {
+        {box.p1.x, y, box.p1.z}, {box.p2.x, y, box.p1.z}, {box.p2.x, y, box.p2.z}, {box.p1.x, y, box.p2.z}};
+    for (int32_t k = 0; k < 4; ++k) render->DrawLine3D(c[k], c[(k + 1) % 4], pen);
+}
+
+// ---- ZcContourDispElement
+
+ZcObject* ZcContourDispElement::NewInstance() const {
+    return new (std::nothrow) ZcContourDispElement;
+}
+
+void ZcContourDispElement::Draw(ZcDisplayDriver& driver, const ZcRectF& plotRect) {
+    ZcRenderDriverBase* render = AsRender(driver);
+    ZcBox3D box, box3D;
+    if (!render || !modelPlot_ || !GetBoxes(box, box3D)) return;
+    const int32_t mode = modelPlot_->Surface().contourDisplay == 1 ? ZcSurfaceCellPainter::kFlatLines
+                                                                   : ZcSurfaceCellPainter::kFlatBands;
+    ZcLight3 light;
+    if ((light = render->GetLighting()) != ZC_OK) return;
+    const float saved = light.GetAmbient();
+    light.SetAmbient(1.0f);
+    render->SetLighting(light);
+    ZcBaseElement::Draw(driver, plotRect);
+    Walk(*render, mode, box.p1.y, box.p2.y, box.p1.y);
+    DrawFloorGrids(*render);
+    light.SetAmbient(saved);
+    render->SetLighting(light);
+}
+
+// ---- ZcSurfaceDispElement
+
+ZcObject* ZcSurfaceDispElement::NewInstance() const {
+    return new (std::nothrow) ZcSurfaceDispElement;
+}
+
+void ZcSurfaceDispElement::Draw(ZcDisplayDriver& driver, const ZcRectF& plotRect) {
+    ZcRenderDriverBase* render = AsRender(driver);
+    ZcBox3D box, box3D;
+    if (!render || !modelPlot_ || !parser_ || !GetBoxes(box, box3D)) return;
+    const ZcSurfaceDesc& desc = modelPlot_->Surface();
+    int32_t rowOption = desc.rowWireframe;
+    int32_t columnOption = desc.columnWireframe;
+    int32_t rowSteps = desc.UsedRowSteps();
+    int32_t columnSteps = desc.UsedColumnSteps();
+    if (flag_) {
+        std::swap(rowOption, columnOption);
+        std::swap(rowSteps, columnSteps);
+    }
+    // The pedestal: the base slab and the walls, as the plot area draws them.
+    if (desc.baseOption == 0) ZcBaseElement::Draw(driver, plotRect);
+    Tag(*render, *modelPlot_, kSurfacePick);
+    if (desc.surfaceStyle == ZcSurfaceWireframe)
+        DrawWireframe(*render, rowOption, columnOption, rowSteps, columnSteps);
+    else
+        Walk(*render, ZcSurfaceCellPainter::kSurface, box.p1.y, box.p2.y, 0.0f);
+    if (desc.baseOption == 0 || desc.surfaceStyle == ZcSurfaceWireframe) {
+        DrawEdge(*render, 0, box3D);
+        DrawEdge(*render, 1, box3D);
+    }
+    render->ClearPartTag();
+    line_.RemoveAll(0);
+}
+
+void ZcSurfaceDispElement::DrawWireframe(ZcRenderDriverBase& driver, int32_t rowOption, int32_t columnOption,
+                                         int32_t rowSteps, int32_t columnSteps) {
+    const ZcPen& pen = modelPlot_->Surface().wireframePen;
+    const ZcBiCubicCursor& grid = parser_->GetElevationCursor();
+    const auto lines = [&](int32_t option, int32_t steps, int32_t last, auto&& build) {
+        const int32_t count = option == 0 ? 1 : last;
+        const int32_t subs = option == 2 ? std::max(1, steps) : 1;
+        for (int32_t i = 0; i < count; ++i)
+            for (int32_t s = 0; s < subs; ++s)
+                if (build(i, s) == ZC_OK) driver.DrawPolyline3D(line_, pen);
+    };
+    lines(rowOption, rowSteps, grid.GetLastRow(),
+          [&](int32_t i, int32_t s) { return parser_->RowLine(i, s, line_); });
+    lines(columnOption, columnSteps, grid.GetLastColumn(),
+          [&](int32_t j, int32_t s) { return parser_->ColumnLine(j, s, line_); });
+}
+
+void ZcSurfaceDispElement::DrawEdge(ZcRenderDriverBase& driver, int32_t columnEdge, const ZcBox3D& box3D) {
+    const ZcSurfaceDesc& desc = modelPlot_->Surface();
+    const ZcBiCubicCursor& grid = parser_->GetElevationCursor();
+    const int32_t status = columnEdge ? parser_->ColumnLine(grid.GetLastColumn(), 0, line_)
+                                      : parser_->RowLine(grid.GetLastRow(), 0, line_);
+    if (status != ZC_OK) return;
+    const bool pedestal = desc.baseOption == 0;
+    int32_t facing = -1;
+    if (pedestal) {
+        const ZcPoint3D& c = box3D.p1;
+        facing = columnEdge
+                     ? driver.ShadeTriangle({0.0f, 0.0f, c.z}, {0.0f, 1.0f, c.z}, {1.0f, 1.0f, c.z}, 0, 0)
+                     : driver.ShadeTriangle({c.x, 0.0f, 0.0f}, {c.x, 0.0f, 1.0f}, {c.x, 1.0f, 1.0f}, 0, 0);
+        if (facing >= 0) {
+            // The skirt: the edge closed down to the floor of the slab.
+            ZcPoint3DList skirt;
+            bool built = true;
+            for (uint32_t k = 0; k < line_.Count() && built; ++k) built = skirt.Add(line_[k]) == ZC_OK;
+            const ZcPoint3D back =
+                columnEdge ? ZcPoint3D(box3D.p2.x, c.y, c.z) : ZcPoint3D(c.x, c.y, box3D.p2.z);
+            if (built && skirt.Add(c) == ZC_OK && skirt.Add(back) == ZC_OK) {
+                Tag(driver, *modelPlot_, kPlotAreaPick);
+                driver.FillPolygon3D(skirt, modelPlot_->baseBrush, modelPlot_->basePen, facing);
+                Tag(driver, *modelPlot_, kSurfacePick);
+            }
+        }
+    }
+    if (desc.surfaceStyle == ZcSurfaceWireframe || !pedestal || facing >= 0)
+        driver.DrawPolyline3D(line_, desc.wireframePen);
+}

@@ -1,0 +1,156 @@
+// Surface and contour charts in a window: the elements the painters build, the layout's answers, the
+// ambient light around a contour map, and what the two charts paint.
+#include "methods/surfaces/surface_element.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/data/data_grid.h"
+#include "framework/objects/double.h"
+#include "graphics/drivers/ds_gdi2.h"
+#include "graphics/render/render_driver.h"
+#include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
+#include "model/chart/chart_plot.h"
+#include "model/chart/testing/golden_image.h"
+#include "model/chart/testing/host_window.h"
+#include "painters/plots/surface_plot.h"
+#include "platform/user/user_testhooks.h"
+#include "zcchart/zc_status.h"
+
+namespace {
+
+constexpr int32_t kSurface = 23, kContour = 24;
+
+class SurfaceCharts : public charttest::HostWindows {
+  protected:
+    void TearDown() override {
+        if (chart_) chart_->Release();
+        HostWindows::TearDown();
+    }
+    // rows x columns of 10 sin(r) cos(c)-like heights.
+    void Make(int32_t type, int32_t rows, int32_t columns, int width = 320, int height = 240) {
+        hwnd_ = MakeHost(width, height);
+        chart_ = new ZcChart;
+        auto* grid = new ZcDataGrid;
+        ASSERT_EQ(grid->SetDimensions(1, 1, rows, columns), 0);
+        for (int32_t r = 0; r < rows; ++r)
+            for (int32_t c = 0; c < columns; ++c) {
+                auto* v = new ZcDouble(std::round(50.0 + 40.0 * std::sin(r * 0.9) * std::cos(c * 0.7)));
+                grid->SetData(r, c, v);
+                v->Release();
+            }
+        ASSERT_EQ(chart_->AttachHwnd(hwnd_), 0);
+        ASSERT_EQ(chart_->CreateSections(), 0);
+        chart_->SetDataGrid(grid);
+        grid->Release();
+        ASSERT_EQ(chart_->SetToDefaults(), 0);
+        chart_->SetChartType(type);
+    }
+    void Paint() {
+        chart_->Update(chart_, 1, 0);
+        InvalidateRect(hwnd_, nullptr, FALSE);
+        UpdateWindow(hwnd_);
+    }
+    ZcChartPlot& Plot() { return *chart_->GetPlot(); }
+    ZcSurfaceDesc& Desc() { return Plot().Surface(); }
+    // The tree's elements other than the axes', in tree order.
+    std::vector<std::string> ElementClasses() {
+        std::vector<std::string> out;
+        ZcPosition at = nullptr;
+        for (ZcObject* o = chart_->Elements().GetHead(&at); o; o = chart_->Elements().GetNext(&at))
+            if (std::string(o->GetClass()->name) != "ZcAxisElement") out.push_back(o->GetClass()->name);
+        return out;
+    }
+    template <class T>
+    T* Find() {
+        ZcPosition at = nullptr;
+        for (ZcObject* o = chart_->Elements().GetHead(&at); o; o = chart_->Elements().GetNext(&at))
+            if (o->GetClass() == &T::ClassInfo) return static_cast<T*>(o);
+        return nullptr;
+    }
+
+    HWND hwnd_ = nullptr;
+    ZcChart* chart_ = nullptr;
+};
+
+bool Has(const std::vector<std::string>& v, const char* name) {
+    for (const std::string& s : v)
+        if (s == name) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(SurfaceCharts, ElementsFollowTheBaseAndProjectionOptions) {
+    Make(kSurface, 4, 5);
+    const struct {
+        int32_t base, projection;
+        bool baseElement, projectionElement;
+    } cases[] = {{0, 0, false, false}, {1, 0, true, false}, {2, 1, true, true}, {3, 2, true, true}};
+    for (const auto& c : cases) {
+        Desc().baseOption = c.base;
+        Desc().projectionOption = c.projection;
+        Paint();
+        const std::vector<std::string> classes = ElementClasses();
+        EXPECT_TRUE(Has(classes, "ZcSurfaceDispElement")) << c.base;
+        EXPECT_EQ(Has(classes, "ZcSurfaceBaseElement"), c.baseElement) << c.base;
+        EXPECT_EQ(Has(classes, "ZcSurfaceProjElement"), c.projectionElement) << c.base;
+        EXPECT_FALSE(Has(classes, "ZcBaseElement"));
+    }
+    chart_->SetChartType(kContour);
+    Paint();
+    EXPECT_EQ(ElementClasses(), std::vector<std::string>{"ZcContourDispElement"});
+}
+
+TEST_F(SurfaceCharts, OneRowAnswersNoDataAndBuildsNoSurface) {
+    Make(kSurface, 1, 5);
+    Paint();
+    EXPECT_TRUE(ElementClasses().empty());
+    ZcDsGdi2 display;
+    ZcRenderDriver render(nullptr, &display);
+    auto& painter = *static_cast<ZcSurface3dPlot*>(Plot().GetPainter());
+    const ZcRectF inner{{0.0f, 0.0f}, {4000.0f, 3000.0f}};
+    EXPECT_EQ(painter.SetUpAxes(render, inner, Plot(), *chart_), ZC_E_NODATAGRID);
+}
+
+TEST_F(SurfaceCharts, AmbientLightIsRestoredAfterAContourMap) {
+    Make(kContour, 4, 5);
+    Paint();
+    auto* map = Find<ZcContourDispElement>();
+    ASSERT_NE(map, nullptr);
+    ZcDsGdi2 display;
+    ZcRenderDriver render(nullptr, &display);
+    for (float ambient : {0.15f, 0.6f, -1.0f}) {
+        ZcLight3 light;
+        ASSERT_EQ(light = render.GetLighting(), ZC_OK);
+        light.SetAmbient(ambient);
+        render.SetLighting(light);
+        map->Draw(render, ZcRectF());
+        EXPECT_EQ(render.GetLighting().GetAmbient(), ambient);
+        EXPECT_EQ(render.GetLighting().GetAmbientFixed(), ZcToFixed16(ambient));
+    }
+}
+
+// 8 x 6 heights, 320 x 240 pixels; ZC_UPDATE_GOLDEN=1 writes the images anew.
+TEST_F(SurfaceCharts, GoldenImagesOfASurfaceAndAContourMap) {
+    for (const int32_t type : {kSurface, kContour}) {
+        SCOPED_TRACE(type);
+        Make(type, 8, 6);
+        chart_->GetLegend()->Location().visible = 0;
+        Desc().rowSteps = Desc().columnSteps = 2;
+        Paint();
+        const std::string path =
+            std::string(ZC_TESTDATA_DIR) + "/testdata/golden_surface_" + std::to_string(type) + ".png";
+        // A few edge pixels may round the other way; a wrong facet or band changes hundreds.
+        const int32_t differing = charttest::DifferFromGolden(hwnd_, path);
+        EXPECT_GE(differing, 0);
+        EXPECT_LE(differing, 40);
+        chart_->Release();
+        chart_ = nullptr;
+    }
+}

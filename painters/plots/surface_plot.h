@@ -1,0 +1,53 @@
+// ZcSurface3dPlot: the surface chart's painter: the data grid as a 3D height field over the rows (X axis)
+// and columns (Z axis), scaled from the grid itself, drawn by surface elements over a shared facet parser
+// instead of the series' methods. ZcContour2dPlot: the same surface seen from straight above as a flat
+// contour map.
+#pragma once
+
+#include "painters/plots/xlabeled_3d_plot.h"
+
+class ZcSurface3dPlot : public ZcXLabeled3dPlot {
+    ZC_DECLARE_CLASS(ZcSurface3dPlot)
+
+  public:
+    ZcObject* NewInstance() const override;
+    int32_t AllowsSeriesInRows() const override { return 0; }
+    ZcObject* CreateBaseElement(ZcChart&, ZcChartPlot&) override { return nullptr; }
+    int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
+                      ZcBtree& drawable) override;
+    // The base layout, then the grids, the facet parser and the surface elements: 2002 for a grid under
+    // 2 x 2, 1100 without memory, or the contour levels' error.
+    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                      ZcChart& chart) override;
+    // The grid's points lie on the X and Z axes' ticks.
+    int32_t ResetAxes(ZcChartPlot& plot) override;
+    int32_t GetZGroupCount(ZcChart& chart, ZcChartPlot& plot) const override;
+    int32_t GetZSeriesCount(ZcChart& chart, ZcChartPlot& plot) const override;
+
+    // Adds the elements over the parser to the chart's element tree.
+    virtual void BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot,
+                                      ZcObject& parser, int32_t flag);
+
+  protected:
+    // A new element of the kind into the tree; one left out when it cannot be made.
+    static void AddElement(int32_t kind, ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot,
+                           ZcObject& parser, int32_t flag);
+
+  private:
+    int32_t BuildSurface(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart);
+};
+
+class ZcContour2dPlot : public ZcSurface3dPlot {
+    ZC_DECLARE_CLASS(ZcContour2dPlot)
+
+  public:
+    ZcObject* NewInstance() const override;
+    ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot&) override { return nullptr; }
+    // Seen from above: a flat box whose depth follows the rectangle's proportions.
+    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
+                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
+                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    void BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot, ZcObject& parser,
+                              int32_t flag) override;
+};
