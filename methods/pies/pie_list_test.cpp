@@ -18,8 +18,8 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
+#include "model/chart/testing/chart_window.h"
 #include "model/chart/testing/golden_image.h"
-#include "model/chart/testing/host_window.h"
 #include "model/series/series.h"
 #include "painters/plots/pie_plot.h"
 #include "platform/user/user_testhooks.h"
@@ -28,47 +28,19 @@ namespace {
 
 constexpr int32_t kPie2D = 14, kPie3D = 13, kDoughnut = 15;
 
-class PieCharts : public charttest::HostWindows {
+class PieCharts : public charttest::ChartWindows {
   protected:
-    void TearDown() override {
-        if (chart_) chart_->Release();
-        HostWindows::TearDown();
-    }
     // One row of values per pie, one column per series.
     void Make(const std::vector<std::vector<double>>& rows, int32_t type = kPie2D, int width = 400,
               int height = 300) {
-        hwnd_ = MakeHost(width, height);
-        chart_ = new ZcChart;
-        auto* grid = new ZcDataGrid;
-        const auto columns = static_cast<int32_t>(rows[0].size());
-        ASSERT_EQ(grid->SetDimensions(1, 1, static_cast<int32_t>(rows.size()), columns), 0);
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t c = 0; c < rows[r].size(); ++c) {
-                auto* v = new ZcDouble(rows[r][c]);
-                grid->SetData(static_cast<int32_t>(r), static_cast<int32_t>(c), v);
-                v->Release();
-            }
-        ASSERT_EQ(chart_->AttachHwnd(hwnd_), 0);
-        ASSERT_EQ(chart_->CreateSections(), 0);
-        chart_->SetDataGrid(grid);
-        grid->Release();
-        ASSERT_EQ(chart_->SetToDefaults(), 0);
-        chart_->SetChartType(type);
+        MakeChart(rows, type, width, height);
         chart_->GetLegend()->Location().visible = 0;
-    }
-    void Paint() {
-        chart_->Update(chart_, 1, 0);
-        InvalidateRect(hwnd_, nullptr, FALSE);
-        UpdateWindow(hwnd_);
     }
     ZcChartPlot& Plot() { return *chart_->GetPlot(); }
     ZcPie2dPlot& Painter() { return *static_cast<ZcPie2dPlot*>(Plot().GetPainter()); }
     ZcPieList& List() { return *static_cast<ZcPieList*>(Painter().GetPieList()); }
     ZcPie2D& Pie(int32_t i) { return *List().GetPie(i); }
     ZcSeries& Series(int32_t i) { return *static_cast<ZcSeries*>(chart_->Series().GetAtIndex(i)); }
-
-    HWND hwnd_ = nullptr;
-    ZcChart* chart_ = nullptr;
 };
 
 struct Angles {

@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/data_grid.h"
-#include "framework/objects/double.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/render_driver.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
+#include "model/chart/testing/chart_window.h"
 #include "model/chart/testing/golden_image.h"
-#include "model/chart/testing/host_window.h"
 #include "painters/plots/surface_plot.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
@@ -26,35 +24,16 @@ namespace {
 
 constexpr int32_t kSurface = 23, kContour = 24;
 
-class SurfaceCharts : public charttest::HostWindows {
+class SurfaceCharts : public charttest::ChartWindows {
   protected:
-    void TearDown() override {
-        if (chart_) chart_->Release();
-        HostWindows::TearDown();
-    }
-    // rows x columns of 10 sin(r) cos(c)-like heights.
+    // rows x columns of heights rising and falling around 50.
     void Make(int32_t type, int32_t rows, int32_t columns, int width = 320, int height = 240) {
-        hwnd_ = MakeHost(width, height);
-        chart_ = new ZcChart;
-        auto* grid = new ZcDataGrid;
-        ASSERT_EQ(grid->SetDimensions(1, 1, rows, columns), 0);
+        std::vector<std::vector<double>> values(static_cast<size_t>(rows));
         for (int32_t r = 0; r < rows; ++r)
-            for (int32_t c = 0; c < columns; ++c) {
-                auto* v = new ZcDouble(std::round(50.0 + 40.0 * std::sin(r * 0.9) * std::cos(c * 0.7)));
-                grid->SetData(r, c, v);
-                v->Release();
-            }
-        ASSERT_EQ(chart_->AttachHwnd(hwnd_), 0);
-        ASSERT_EQ(chart_->CreateSections(), 0);
-        chart_->SetDataGrid(grid);
-        grid->Release();
-        ASSERT_EQ(chart_->SetToDefaults(), 0);
-        chart_->SetChartType(type);
-    }
-    void Paint() {
-        chart_->Update(chart_, 1, 0);
-        InvalidateRect(hwnd_, nullptr, FALSE);
-        UpdateWindow(hwnd_);
+            for (int32_t c = 0; c < columns; ++c)
+                values[static_cast<size_t>(r)].push_back(
+                    std::round(50.0 + 40.0 * std::sin(r * 0.9) * std::cos(c * 0.7)));
+        MakeChart(values, type, width, height);
     }
     ZcChartPlot& Plot() { return *chart_->GetPlot(); }
     ZcSurfaceDesc& Desc() { return Plot().Surface(); }
@@ -73,9 +52,6 @@ class SurfaceCharts : public charttest::HostWindows {
             if (o->GetClass() == &T::ClassInfo) return static_cast<T*>(o);
         return nullptr;
     }
-
-    HWND hwnd_ = nullptr;
-    ZcChart* chart_ = nullptr;
 };
 
 bool Has(const std::vector<std::string>& v, const char* name) {

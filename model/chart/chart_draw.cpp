@@ -92,8 +92,20 @@ int32_t ZcChart::LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2*) {
         offscreen_.DeleteBitmap();
     }
     PrepareSeriesLayout();
-    for (ZcChartSection* s : Sections())
-        if (s) s->Place(driver, area, *this);
+    // A section that a later one's layout leaves unplaced (a legend listing the levels the plot has just
+    // computed) is placed once more, with the others after it.
+    const ZcRectF whole = area;
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        area = whole;
+        for (ZcChartSection* s : Sections())
+            if (s) s->Place(driver, area, *this);
+        bool again = false;
+        for (const ZcChartSection* s : Sections())
+            if (s && !s->placed) again = true;
+        if (!again) break;
+        for (ZcChartSection* s : Sections())
+            if (s) s->Unplace();
+    }
     return ZC_OK;
 }
 

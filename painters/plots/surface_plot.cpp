@@ -9,8 +9,10 @@
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
+#include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/plot/surface_desc.h"
+#include "painters/plots/contour_legend_painter.h"
 #include "painters/plots/surface_making.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"
@@ -45,6 +47,38 @@ bool GridRange(const ZcSurfaceMaking& m, ZcDataGrid* data, const ZcAxis* axis, c
 }
 
 }  // namespace
+
+ZcObject* ZcSurface3dPlot::CreateLegendPainter(ZcChartPlot& plot) {
+    const ZcSurfaceDesc& desc = plot.Surface();
+    bool lines = false;
+    if (desc.surfaceStyle == ZcSurfaceBands)
+        lines = false;
+    else if (desc.surfaceStyle == ZcSurfaceLines || desc.surfaceStyle == ZcSurfaceSolidLines)
+        lines = true;
+    else if (desc.projectionOption == 1 || desc.projectionOption == 2)
+        lines = desc.projectionOption == 2;
+    else
+        lines = desc.baseOption == 3;
+    if (lines) return new (std::nothrow) ZcCLineLegendPainter;
+    return new (std::nothrow) ZcCBandLegendPainter;
+}
+
+ZcObject* ZcContour2dPlot::CreateLegendPainter(ZcChartPlot& plot) {
+    if (plot.Surface().contourDisplay != 0) return new (std::nothrow) ZcCLineLegendPainter;
+    return new (std::nothrow) ZcCBandLegendPainter;
+}
+
+void ZcSurface3dPlot::RenewLegendPainter(ZcChart& chart, ZcChartPlot& plot) {
+    ZcChartLegend* legend = chart.GetLegend();
+    if (!legend) return;
+    // The legend was measured before the axes gave the levels: it is placed again for the ones now had.
+    const size_t lines = plot.Surface().GetLineTable().size();
+    if (legend->IsVisible() && legend->entryCount != (lines > 0 ? lines - 1 : 0)) legend->placed = 0;
+    ZcObject* painter = CreateLegendPainter(plot);
+    if (painter && painter->IsKindOf(&ZcChartLegendPainter::ClassInfo))
+        legend->SetPainter(static_cast<ZcChartLegendPainter*>(painter));
+    ZcReleaseAndNull(painter);
+}
 
 int32_t ZcSurface3dPlot::GetZGroupCount(ZcChart& chart, ZcChartPlot& plot) const {
     ZcCellRange elevation;
@@ -155,11 +189,13 @@ void ZcSurface3dPlot::BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& 
     AddElement(ZcSurfaceDisplayKind, driver, chart, plot, parser, flag);
     if (desc.baseOption != 0) AddElement(ZcSurfaceBaseKind, driver, chart, plot, parser, flag);
     if (desc.projectionOption != 0) AddElement(ZcSurfaceProjectionKind, driver, chart, plot, parser, flag);
+    RenewLegendPainter(chart, plot);
 }
 
 void ZcContour2dPlot::BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot,
                                            ZcObject& parser, int32_t flag) {
     AddElement(ZcContourDisplayKind, driver, chart, plot, parser, flag);
+    RenewLegendPainter(chart, plot);
 }
 
 int32_t ZcContour2dPlot::SetUpView(ZcRenderDriverBase&, const ZcRectF&, ZcChart&, ZcChartPlot& plot, ZcBox3D&,

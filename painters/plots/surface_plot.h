@@ -13,6 +13,9 @@ class ZcSurface3dPlot : public ZcXLabeled3dPlot {
     ZcObject* NewInstance() const override;
     int32_t AllowsSeriesInRows() const override { return 0; }
     ZcObject* CreateBaseElement(ZcChart&, ZcChartPlot&) override { return nullptr; }
+    // A contour-band or contour-line legend painter by the surface style, then the projection, then the
+    // base option.
+    ZcObject* CreateLegendPainter(ZcChartPlot& plot) override;
     int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
                       ZcBtree& drawable) override;
     // The base layout, then the grids, the facet parser and the surface elements: 2002 for a grid under
@@ -29,6 +32,8 @@ class ZcSurface3dPlot : public ZcXLabeled3dPlot {
                                       ZcObject& parser, int32_t flag);
 
   protected:
+    // The legend, when there is one, takes a new painter.
+    void RenewLegendPainter(ZcChart& chart, ZcChartPlot& plot);
     // A new element of the kind into the tree; one left out when it cannot be made.
     static void AddElement(int32_t kind, ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot,
                            ZcObject& parser, int32_t flag);
@@ -43,6 +48,8 @@ class ZcContour2dPlot : public ZcSurface3dPlot {
   public:
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot&) override { return nullptr; }
+    // Lines for contour display option 1, else bands.
+    ZcObject* CreateLegendPainter(ZcChartPlot& plot) override;
     // Seen from above: a flat box whose depth follows the rectangle's proportions.
     int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
                       ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
