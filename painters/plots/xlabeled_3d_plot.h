@@ -78,8 +78,6 @@ class ZcZClustBar3dPlot : public ZcXLabeled3dPlot {
     ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) override;
 };
 
-};
-
 // Value axes on all four sides; with uniform axes the box takes the proportions of the three ranges,
 // else those of the plot's two ratios. Its series show their markers.
 class ZcScatter3dPlot : public ZcXLabeled3dPlot {
