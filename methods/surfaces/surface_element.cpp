@@ -1,6 +1,7 @@
 #include "methods/surfaces/surface_element.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <utility>
 
@@ -8,11 +9,14 @@
 #include "methods/surfaces/bicubic_parser.h"
 #include "methods/surfaces/surface_cell_painter.h"
 #include "model/axis/axis.h"
+#include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/plot_method_views.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/plot/surface_desc.h"
+#include "model/scale/scale_interval.h"
+#include "model/scale/tick_record.h"
 #include "painters/base/chart_plot_painter.h"
 #include "zcchart/zc_status.h"
 
@@ -250,10 +254,63 @@ void ZcSurfaceDispElement::DrawEdge(ZcRenderDriverBase& driver, int32_t columnEd
             if (built && skirt.Add(c) == ZC_OK && skirt.Add(back) == ZC_OK) {
                 Tag(driver, *modelPlot_, kPlotAreaPick);
                 driver.FillPolygon3D(skirt, modelPlot_->baseBrush, modelPlot_->basePen, facing);
+                driver.ClearPartTag();
+                const int32_t alongZ = columnEdge ? 0 : 1;
+                const int32_t id = (alongZ != 0) == (flag_ != 0) ? ZcAxisX : ZcAxisZ;
+                if (ZcAxis* axis = modelPlot_->GetAxis(id)) DrawSkirtGridLines(driver, *axis, alongZ, box3D);
                 Tag(driver, *modelPlot_, kSurfacePick);
             }
         }
     }
     if (desc.surfaceStyle == ZcSurfaceWireframe || !pedestal || facing >= 0)
         driver.DrawPolyline3D(line_, desc.wireframePen);
+}
+
+void ZcSurfaceDispElement::DrawSkirtGridLines(ZcRenderDriverBase& driver, ZcAxis& axis, int32_t alongZ,
+                                              const ZcBox3D& box3D) {
+    const ZcAxisPainter* painter = axis.GetPainter();
+    const ZcScaleInterval* interval = painter ? painter->GetInterval() : nullptr;
+    const uint32_t n = line_.Count();
+    if (!interval || n < 2) return;
+    const ZcAxisGeometry& g = axis.Geometry();
+    const ZcAxis& pens = axis.GetSharedScaleAxis() ? *axis.GetSharedScaleAxis() : axis;
+    const auto coordinate = [alongZ](const ZcPoint3D& p) { return alongZ ? p.z : p.x; };
+    const ZcPoint3D& floor = box3D.p1;
+    // Positions count from the first corner, or from the second when the axis runs the other way.
+    const float start = g.signs[0] < 0 ? coordinate(box3D.p2) : coordinate(floor);
+    const float step = g.signs[0] < 0 ? -1.0f : 1.0f;
+    const auto at = [&](float c) {
+        ZcPoint3D p = floor;
+        (alongZ ? p.z : p.x) = c;
+        return p;
+    };
+    ZcTickRecord tick;
+    float along = 0.0f;
+    tick.along = &along;
+    for (ZcTickRecord* t = interval->BeginTicks(tick, 0); t; t = interval->NextTicks(tick, 0)) {
+        if (t->index == 0 && !axis.GetHidden()) {
+            const bool tagged = ZcAxis::TagPart(driver, g.tags.line);
+            const ZcPoint3D far = at(coordinate(box3D.p2));
+            driver.DrawLine3D(floor, far, axis.GetAxisPen());
+            if (tagged) driver.ClearPartTag();
+        }
+        const float position = std::fabs(along);
+        const float c = start + step * position;
+        float height = line_[n - 1].y;
+        if (position <= g.length) {
+            for (uint32_t k = 0; k + 1 < n; ++k) {
+                const float c0 = coordinate(line_[k]);
+                const float c1 = coordinate(line_[k + 1]);
+                if (std::min(c0, c1) > c || c > std::max(c0, c1)) continue;
+                const float share = c1 != c0 ? (c - c0) / (c1 - c0) : 0.0f;
+                height = line_[k].y + (line_[k + 1].y - line_[k].y) * share;
+                break;
+            }
+        }
+        ZcPoint3D top = at(c);
+        top.y = height;
+        const bool tagged = ZcAxis::TagPart(driver, g.tags.grid);
+        driver.DrawLine3D(at(c), top, pens.GetMajorGridPen());
+        if (tagged) driver.ClearPartTag();
+    }
 }

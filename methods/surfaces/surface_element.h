@@ -8,6 +8,7 @@
 #include "graphics/geometry/point3d_list.h"
 #include "methods/elements/chart_element.h"
 
+class ZcAxis;
 class ZcBiCubicParser;
 class ZcChart;
 class ZcChartPlot;
@@ -64,6 +65,8 @@ class ZcSurfaceDispElement : public ZcSurfaceElement {
                        int32_t columnSteps);
     // The last row (column) line, with its skirt down to the floor where the side faces the viewer.
     void DrawEdge(ZcRenderDriverBase& driver, int32_t columnEdge, const ZcBox3D& box3D);
+    // The floor edge and the axis's major grid lines standing on a skirt up to the edge line.
+    void DrawSkirtGridLines(ZcRenderDriverBase& driver, ZcAxis& axis, int32_t alongZ, const ZcBox3D& box3D);
 
     ZcPoint3DList line_;
 };

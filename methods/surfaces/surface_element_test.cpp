@@ -130,3 +130,16 @@ TEST_F(SurfaceCharts, GoldenImagesOfASurfaceAndAContourMap) {
         chart_ = nullptr;
     }
 }
+
+TEST(ContourMap, DepthFollowsTheRoomAndStaysSquareWithoutIt) {
+    const ZcRectF inner{{0.0f, 0.0f}, {4000.0f, 3000.0f}};
+    const struct {
+        ZcBox3D room;
+        float depth;
+    } cases[] = {
+        {ZcBox3D({500.0f, 0.0f, 0.0f}, {500.0f, 1000.0f, 0.0f}), 2000.0f / 3000.0f},
+        {ZcBox3D({3000.0f, 0.0f, 0.0f}, {3000.0f, 0.0f, 0.0f}), 1.0f},  // labels wider than the rectangle
+        {ZcBox3D({0.0f, 2000.0f, 0.0f}, {0.0f, 2000.0f, 0.0f}), 1.0f},
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(ZcContour2dPlot::MapDepth(inner, c.room), c.depth);
+}

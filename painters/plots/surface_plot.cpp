@@ -208,11 +208,15 @@ int32_t ZcContour2dPlot::SetUpView(ZcRenderDriverBase&, const ZcRectF&, ZcChart&
     return ZC_OK;
 }
 
-int32_t ZcContour2dPlot::LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                                       ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) {
+float ZcContour2dPlot::MapDepth(const ZcRectF& inner, const ZcBox3D& room) {
     const float w = inner.p2.x - inner.p1.x - room.p1.x - room.p2.x;
     const float h = inner.p2.y - inner.p1.y - room.p1.y - room.p2.y;
-    // A rectangle left without width keeps a square map.
-    model.p2.z = w > 0.0f && h > 0.0f ? h / w : 1.0f;
+    // Labels that leave the rectangle no width or height keep a square map.
+    return w > 0.0f && h > 0.0f ? h / w : 1.0f;
+}
+
+int32_t ZcContour2dPlot::LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                       ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) {
+    model.p2.z = MapDepth(inner, room);
     return ZcXLabeled3dPlot::LayoutPlotBox(driver, inner, plot, room, model, layout, bounds);
 }

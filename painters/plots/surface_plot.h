@@ -57,4 +57,8 @@ class ZcContour2dPlot : public ZcSurface3dPlot {
                           ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
     void BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot, ZcObject& parser,
                               int32_t flag) override;
+
+    // The map's depth: the rectangle's height over its width, each less the label room on its two sides;
+    // 1 when the labels leave no room.
+    static float MapDepth(const ZcRectF& inner, const ZcBox3D& room);
 };
