@@ -24,7 +24,6 @@ ZC_IMPLEMENT_CLASS(ZcValueRadarAxis, 1, &ZcMakeDefault<ZcValueRadarAxis>, &ZcVal
 
 namespace {
 constexpr float kFullTurn = 360.0f;
-constexpr float kLabelGap = 100.0f;
 
 float SignedLength(const ZcAxisGeometry& g) {
     return g.length * static_cast<float>(g.signs[0]);

@@ -15,8 +15,6 @@ class ZcValuePolarAxis : public ZcValueAxis {
     ZC_DECLARE_CLASS(ZcValuePolarAxis)
 
   public:
-    static constexpr float kAngleLimit = 32000.0f;
-
     int32_t IsEqual(const ZcObject* other) const override;
     int32_t Compare(const ZcObject* other) const override;
     ZcObject* NewInstance() const override;
