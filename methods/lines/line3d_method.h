@@ -169,12 +169,13 @@ class ZcPolar2dMethod : public ZcXYMethod {
     int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
                        int32_t absolute) override;
     void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t closed) override;
-    ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
-                                       float depth, float depthWidth) override;
     int32_t HasAngularX() const override { return -1; }
     // The angle in degrees; 0 for an unknown unit.
     int32_t GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
                       double& value) override;
+    // A ZcPolar2dElement: not clipped, as the plot is a circle.
+    ZcPolyline3dElement* NewElement(ZcMethodPlot& plot, ZcMethodData& data, ZcMethodSeries& series,
+                                    float depth, float depthWidth) override;
 
     // Every record of the drawn path, the point buffer and the markers from (angle, radius) to plot x, y.
     static void ToPlot(ZcLineGeometry& geometry);

@@ -2,7 +2,7 @@
 
 #include <new>
 
-ZC_IMPLEMENT_CLASS(ZcPolar2dElement, 1, &ZcMakeDefault<ZcPolar2dElement>, &ZcPolyline2dElement::ClassInfo)
+ZC_IMPLEMENT_CLASS(ZcPolar2dElement, 1, &ZcMakeDefault<ZcPolar2dElement>, &ZcXY2dElement::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcRadar2dElement, 1, &ZcMakeDefault<ZcRadar2dElement>, &ZcPolygon2dElement::ClassInfo)
 
 namespace {

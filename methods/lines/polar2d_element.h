@@ -4,20 +4,24 @@
 #pragma once
 
 #include "methods/lines/polyline2d_element.h"
+#include "methods/lines/xy2d_element.h"
 
-class ZcPolar2dElement : public ZcPolyline2dElement {
+// Labels and markers as the XY line draws them, its markers unclipped.
+class ZcPolar2dElement : public ZcXY2dElement {
     ZC_DECLARE_CLASS(ZcPolar2dElement)
 
   public:
     ZcPolar2dElement() = default;
     ZcPolar2dElement(ZcObject* owner, ZcMethodSeries* series, float orderKey)
-        : ZcPolyline2dElement(owner, series, orderKey) {}
+        : ZcXY2dElement(owner, series, orderKey, ZcRectF(), 0) {}
 
     ZcObject* NewInstance() const override;
     int32_t BeginDraw(ZcDisplayDriver&, ZcMethodPlot&) override { return 0; }
     void EndDraw(ZcDisplayDriver&, ZcMethodPlot&) override {}
     void DrawMarkers(ZcDisplayDriver& driver) override { ZcPolyline3dElement::DrawMarkers(driver); }
     void DrawStatLines(ZcDisplayDriver&) override {}
+    // Radial: from the centre to each point.
+    void DrawGuideLines(ZcDisplayDriver& driver) override { ZcPolyline3dElement::DrawGuideLines(driver); }
     // The centre.
     int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
 };

@@ -63,8 +63,8 @@ int32_t ZcPolar2dMethod::ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, 
     return 0;
 }
 
-ZcPolyline3dElement* ZcPolar2dMethod::CreateElement(ZcMethodData& data, ZcMethodPlot&, ZcMethodSeries& series,
-                                                    float depth, float) {
+ZcPolyline3dElement* ZcPolar2dMethod::NewElement(ZcMethodPlot&, ZcMethodData& data, ZcMethodSeries& series,
+                                                 float depth, float) {
     auto* e = new (std::nothrow) ZcPolar2dElement(&data, &series, depth);
     if (e) e->SetDepth(depth);
     return e;

@@ -11,6 +11,7 @@
 #include "methods/lines/line3d_method.h"
 #include "methods/lines/polar2d_element.h"
 #include "methods/lines/polyline_smoother.h"
+#include "methods/lines/xy2d_element.h"
 #include "methods/testing/method_doubles.h"
 
 namespace {
@@ -116,6 +117,20 @@ TEST(PolarMethod, ScansTheRadiiOnly) {
     rig.method.ScanValues(rig.plot, rig.series, rig.data, 0);
     EXPECT_TRUE(rig.x.added.empty());
     EXPECT_EQ(rig.y.added, (std::vector<double>{-5, 3}));
+}
+
+// The plot is a circle: neither element clips to the plot rectangle.
+TEST(PolarMethod, ElementsAreNotClippedToThePlotRectangle) {
+    PolarRig<ZcPolar2dMethod> polar({{0, 2}, {90, 3}});
+    PolarRig<ZcRadarLine2dMethod> radar({{2}, {3}, {4}});
+    for (ZcPolyline3dElement* e : {polar.Build(), radar.Build()}) {
+        ASSERT_NE(e, nullptr);
+        zc_test::RecordingDisplayDriver driver;
+        EXPECT_EQ(e->BeginDraw(driver, polar.plot), 0);
+        e->EndDraw(driver, polar.plot);
+        EXPECT_TRUE(driver.calls.empty());
+    }
+    EXPECT_TRUE(polar.Build()->IsKindOf(&ZcXY2dElement::ClassInfo));
 }
 
 std::vector<Row> EightCategories(int missing) {
