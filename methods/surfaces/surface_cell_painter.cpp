@@ -110,7 +110,7 @@ bool ZcSurfaceCellPainter::PaintTriangle() {
     } else if (style == ZcSurfaceSolid || style == ZcSurfaceSolidLines) {
         triangle_.RemoveAll(0);
         if (triangle_.Add(a) == 0 && triangle_.Add(b) == 0 && triangle_.Add(d) == 0)
-            driver_.FillPolygon3D(triangle_, desc_.surfaceBrush, ZcDefaultPen, shade);
+            driver_.DrawPolygon3D(triangle_, desc_.surfaceBrush, ZcDefaultPen, shade, scratch_);
         if (style == ZcSurfaceSolidLines) DrawContourLines();
     }
     return true;
@@ -169,7 +169,7 @@ void ZcSurfaceCellPainter::FillBands(int32_t shade) {
             const BandRecord& r = records_[k];
             if ((r.band == u - 1 || (r.band == u && r.onLevel)) && band_.Add(triangle_[k]) != 0) break;
         }
-        if (band_.Count() > 2) driver_.FillPolygon3D(band_, item.brush, ZcDefaultPen, shade);
+        if (band_.Count() > 2) driver_.DrawPolygon3D(band_, item.brush, ZcDefaultPen, shade, scratch_);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "graphics/geometry/point3d_list.h"
+#include "graphics/geometry/point_list.h"
 #include "methods/surfaces/bicubic_parser.h"
 
 class ZcRenderDriverBase;
@@ -56,6 +57,7 @@ class ZcSurfaceCellPainter {
     int32_t columnOption_ = 0;
     ZcPoint3DList triangle_;
     ZcPoint3DList band_;
+    ZcPointFList scratch_;  // the projected polygon, kept from facet to facet
     std::unique_ptr<BandRecord[]> records_;
     uint32_t recordRoom_ = 0;
     uint32_t recordCount_ = 0;

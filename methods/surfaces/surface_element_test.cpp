@@ -11,6 +11,7 @@
 
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/render_driver.h"
+#include "methods/surfaces/testing/surface_doubles.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
@@ -128,6 +129,30 @@ TEST_F(SurfaceCharts, GoldenImagesOfASurfaceAndAContourMap) {
         EXPECT_LE(differing, 40);
         chart_->Release();
         chart_ = nullptr;
+    }
+}
+
+TEST_F(SurfaceCharts, WireframeLinesFollowTheOptionsAndSteps) {
+    Make(kSurface, 4, 5);
+    Desc().surfaceStyle = ZcSurfaceWireframe;
+    Desc().baseOption = 1;  // no pedestal: the element draws only its lines
+    // Grid lines between the outlines: 3 + 4 for the 4 x 5 values; the last lines come with the edges.
+    const struct {
+        int32_t option, steps;
+        size_t polylines;
+    } cases[] = {
+        {0, 0, 1 + 1 + 2}, {1, 3, 3 + 4 + 2}, {2, 3, 3 * (3 + 4) + 2}, {2, 1, 3 + 4 + 2}, {2, 0, 3 + 4 + 2}};
+    for (const auto& c : cases) {
+        Desc().rowWireframe = Desc().columnWireframe = c.option;
+        Desc().rowSteps = Desc().columnSteps = c.steps;
+        Desc().Changed(ZcSurfaceDesc::kChangeSmoothing);
+        Paint();
+        auto* surface = Find<ZcSurfaceDispElement>();
+        ASSERT_NE(surface, nullptr);
+        zc_test::SurfaceRender render;
+        surface->Draw(render, ZcRectF());
+        EXPECT_EQ(render.polylines.size(), c.polylines) << c.option << " " << c.steps;
+        EXPECT_TRUE(render.fills.empty());
     }
 }
 

@@ -1,5 +1,5 @@
 // Test doubles of the surface code: a height grid from a table, and a render driver that records the
-// filled polygons and 3D lines and answers the facing test as told.
+// filled polygons, 3D lines and polylines and answers the facing test as told.
 #pragma once
 
 #include <utility>
@@ -42,7 +42,8 @@ class SurfaceRender : public ZcRenderDriver {
         ZcPoint3D b;
         ZcColor color;
     };
-    int32_t FillPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen&, int32_t) override {
+    int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen&, int32_t,
+                          ZcPointFList&) override {
         Fill f{brush.fillColor, {}};
         for (uint32_t i = 0; i < points.Count(); ++i) f.points.push_back(points[i]);
         fills.push_back(f);
@@ -52,18 +53,24 @@ class SurfaceRender : public ZcRenderDriver {
         lines.push_back({a, b, pen.color});
         return 1;
     }
+    int32_t DrawPolyline3D(const ZcPoint3DList& points, const ZcPen&) override {
+        polylines.push_back(points.Count());
+        return 1;
+    }
     int32_t ShadeTriangle(const ZcPoint3D&, const ZcPoint3D&, const ZcPoint3D&, int32_t, int32_t) override {
         return facing;
     }
     void Clear() {
         fills.clear();
         lines.clear();
+        polylines.clear();
     }
 
     FakeTextDriver text;
     RecordingDisplayDriver target;
     std::vector<Fill> fills;
     std::vector<Line> lines;
+    std::vector<uint32_t> polylines;  // point counts
     int32_t facing = 1;
 };
 
