@@ -84,6 +84,10 @@ uint32_t* PixelRow(cairo_surface_t* s, int32_t y) {
 
 }  // namespace
 
+HGDIOBJ MakeStockBrush(COLORREF color) {
+    return MakeStock(NewBrush(BS_SOLID, color, 0));
+}
+
 HGDIOBJ AddObject(std::unique_ptr<GdiObject> object) {
     return ToHandle<HGDIOBJ>(Objects().Add(std::move(object)));
 }

@@ -75,6 +75,8 @@ HGDIOBJ AddObject(std::unique_ptr<GdiObject> object);
 GdiObject* GetObject(HGDIOBJ handle);
 // Null also when the object is of another kind.
 GdiObject* GetObject(HGDIOBJ handle, ObjectKind kind);
+// A solid brush that is never deleted, as the stock brushes (the system colour brushes).
+HGDIOBJ MakeStockBrush(COLORREF color);
 // Objects alive of one kind, stock objects left out.
 std::size_t LiveObjects(ObjectKind kind);
 

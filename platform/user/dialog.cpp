@@ -9,6 +9,7 @@
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/timer.h"
 #include "platform/user/window.h"
+#include "zcwin/controls.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
 
@@ -16,7 +17,6 @@ namespace pl::user {
 namespace {
 
 constexpr const char* kDialogClass = "#32770";
-constexpr COLORREF kFaceColour = RGB(192, 192, 192);
 
 void ForgetDialog(HWND hwnd);
 
@@ -85,6 +85,14 @@ bool IsPushButton(const DialogItem& item, BYTE kind) {
     return lstrcmpiA(item.windowClass.c_str(), "button") == 0 && (item.style & BS_TYPEMASK) == kind;
 }
 
+// The template's list items, in order (a sorted list sorts them).
+void AddEntries(HWND control, const DialogItem& item) {
+    const bool list = lstrcmpiA(item.windowClass.c_str(), "listbox") == 0;
+    if (!list && lstrcmpiA(item.windowClass.c_str(), "combobox") != 0) return;
+    for (const std::string& e : item.entries)
+        SendMessageA(control, list ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e.c_str()));
+}
+
 bool MakeControls(HWND dialog, const DialogTemplate& t, DialogState& s, HINSTANCE instance) {
     for (const DialogItem& item : t.items) {
         const RECT r = ToPixels(s, item.box);
@@ -95,6 +103,7 @@ bool MakeControls(HWND dialog, const DialogTemplate& t, DialogState& s, HINSTANC
         // New windows come to the front: template order is tab order, so each goes behind the last.
         SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(s.font), FALSE);
+        AddEntries(c, item);
         if (!s.defaultId && IsPushButton(item, BS_DEFPUSHBUTTON)) s.defaultId = item.id;
     }
     return true;
@@ -236,10 +245,8 @@ LRESULT DefaultHandling(HWND hwnd, DialogState& s, UINT message, WPARAM wparam, 
             return reinterpret_cast<LRESULT>(s.font);
         case WM_ERASEBKGND: {
             RECT r;
-            HBRUSH face = CreateSolidBrush(kFaceColour);
-            const bool filled =
-                face && GetClientRect(hwnd, &r) && FillRect(reinterpret_cast<HDC>(wparam), &r, face);
-            if (face) DeleteObject(face);
+            const bool filled = GetClientRect(hwnd, &r) &&
+                                FillRect(reinterpret_cast<HDC>(wparam), &r, GetSysColorBrush(COLOR_BTNFACE));
             return filled ? 1 : 0;
         }
         case WM_COMMAND:

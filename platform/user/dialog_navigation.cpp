@@ -6,6 +6,7 @@
 #include "platform/user/dialog_state.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/window.h"
+#include "zcwin/controls.h"
 #include "zcwin/kernel.h"
 
 namespace pl::user {
@@ -32,21 +33,6 @@ std::vector<HWND> RoundFrom(HWND dialog, HWND control, bool previous) {
     std::vector<HWND> out(at + 1, order.end());
     out.insert(out.end(), order.begin(), at);
     return out;
-}
-
-// The group `control` belongs to: from the nearest control at or before it with WS_GROUP to the one
-// before the next WS_GROUP.
-std::vector<HWND> GroupOf(HWND dialog, HWND control) {
-    const Window* d = Find(dialog);
-    if (!d) return {};
-    const auto& all = d->children;
-    const auto at = std::find(all.begin(), all.end(), control);
-    if (at == all.end()) return {};
-    auto first = at;
-    while (first != all.begin() && !(StyleOf(*first) & WS_GROUP)) --first;
-    auto last = at + 1;
-    while (last != all.end() && !(StyleOf(*last) & WS_GROUP)) ++last;
-    return std::vector<HWND>(first, last);
 }
 
 HWND ControlOf(HWND dialog, HWND hwnd) {
@@ -86,7 +72,11 @@ bool DialogKey(HWND dialog, const MSG& m) {
             if (code & DLGC_WANTARROWS) return false;
             const BOOL back = m.wParam == VK_LEFT || m.wParam == VK_UP;
             const HWND next = GetNextDlgGroupItem(dialog, ControlOf(dialog, focus), back);
-            if (next) SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+            if (!next) return true;
+            SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+            // A radio button reached by the arrows is also chosen.
+            if (next != focus && (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+                SendMessageA(next, BM_CLICK, 0, 0);
             return true;
         }
         case VK_RETURN:
@@ -114,6 +104,20 @@ HelpStore& Help() {
 constexpr size_t kMaxKept = 1000;
 
 }  // namespace
+
+std::vector<HWND> GroupOf(HWND dialog, HWND control) {
+    const Window* d = Find(dialog);
+    if (!d) return {};
+    const auto& all = d->children;
+    const auto at = std::find(all.begin(), all.end(), control);
+    if (at == all.end()) return {};
+    auto first = at;
+    while (first != all.begin() && !(StyleOf(*first) & WS_GROUP)) --first;
+    auto last = at + 1;
+    while (last != all.end() && !(StyleOf(*last) & WS_GROUP)) ++last;
+    return std::vector<HWND>(first, last);
+}
+
 }  // namespace pl::user
 
 using pl::user::Find;

@@ -1,6 +1,8 @@
 // What the dialog manager keeps for each dialog window.
 #pragma once
 
+#include <vector>
+
 #include "zcwin/dialog.h"
 #include "zcwin/kernel.h"
 
@@ -24,6 +26,10 @@ inline RECT DialogUnitsToPixels(SIZE base, RECT r) {
     return RECT{MulDiv(r.left, base.cx, 4), MulDiv(r.top, base.cy, 8), MulDiv(r.right, base.cx, 4),
                 MulDiv(r.bottom, base.cy, 8)};
 }
+
+// The group `control` belongs to among `parent`'s children: from the nearest control at or before it
+// with WS_GROUP to the one before the next WS_GROUP; empty when it is no child of `parent`.
+std::vector<HWND> GroupOf(HWND parent, HWND control);
 
 // Null for a window that is no dialog.
 DialogState* FindDialog(HWND hwnd);

@@ -17,7 +17,9 @@ std::map<UINT, DialogTemplate> BuiltIn() {
     *open = DialogTemplate{id, style, caption, RECT{x, y, x + (cx), y + (cy)}, face, points, {}};
 #define ZC_CONTROL(id, cls, style, text, x, y, cx, cy) \
     open->items.push_back(DialogItem{id, cls, style, text, RECT{x, y, x + (cx), y + (cy)}, {}});
+#define ZC_ITEM(text) open->items.back().entries.push_back(text);
 #include "resources/dialogs.inc"
+#undef ZC_ITEM
 #undef ZC_CONTROL
 #undef ZC_DIALOG
     (void)open;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/kernel/resources.h"
+#include "platform/user/dialog_steps_testing.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_test_fixture.h"
 #include "zcwin/kernel.h"
@@ -71,31 +71,8 @@ INT_PTR CALLBACK DialogProc(HWND h, UINT m, WPARAM wp, LPARAM) {
     }
 }
 
-// A script that takes one step per idle, then lets the loop wait.
-class Steps {
-  public:
-    Steps& Then(std::function<void(HWND)> step) {
-        steps_.push_back(std::move(step));
-        return *this;
-    }
-    void Install() {
-        pl::testing::SetDialogScript([this](HWND dialog) {
-            if (steps_.empty()) return false;
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            step(dialog);
-            return true;
-        });
-    }
-
-  private:
-    std::deque<std::function<void(HWND)>> steps_;
-};
-
-void Tap(int vk) {
-    PressKey(vk);
-    ReleaseKey(vk);
-}
+using pl::testing::Steps;
+using pl::testing::Tap;
 
 class DialogTest : public usertest::UserTest {
   protected:

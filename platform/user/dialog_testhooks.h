@@ -30,6 +30,20 @@ struct HelpCall {
 };
 const std::vector<HelpCall>& HelpCalls();
 
+// What a script does with a dialog's controls (by id), as the user would: a click is a mouse click at
+// the control's centre (so a disabled control takes none), typing goes to the control as characters,
+// choosing a list item selects it and tells the parent as a click would. Each answers false when the
+// control is missing or cannot take it.
+bool ClickControl(HWND dialog, int id);
+bool TypeText(HWND dialog, int id, const std::string& text);
+bool ChooseItem(HWND dialog, int id, int index);
+// State: the control's text, its check state (BM_GETCHECK) and its chosen list item (-1 for none).
+std::string ControlText(HWND dialog, int id);
+bool SetControlText(HWND dialog, int id, const std::string& text);
+int ControlCheck(HWND dialog, int id);
+bool SetControlCheck(HWND dialog, int id, int check);
+int ChosenItem(HWND dialog, int id);
+
 // Forgets the script and the help calls.
 void ResetDialogs();
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/core/handle_table.h"
+#include "platform/user/control_base.h"
 
 namespace pl::user {
 namespace {
@@ -150,6 +151,10 @@ HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_nam
                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                             LPVOID param) try {
     pl::user::WindowClass* cls = pl::user::FindClass(class_name);
+    if (!cls) {  // the system's control classes come into being when first used
+        pl::user::RegisterControlClass(class_name);
+        cls = pl::user::FindClass(class_name);
+    }
     if (!cls) return nullptr;
     const bool child = (style & WS_CHILD) != 0;
     Window* p = Find(parent);

@@ -1,0 +1,361 @@
+// The "combobox" class: simple (list always shown), drop-down (editable) and drop-down list, sorted or
+// owner-drawn fixed. The list drops below the field inside the box's own window, which grows to the
+// height it was made with while dropped; CBN_DROPDOWN comes before, CBN_CLOSEUP after.
+#include <optional>
+#include <string>
+
+#include "platform/user/control_base.h"
+#include "platform/user/edit_text.h"
+#include "platform/user/list_paint.h"
+#include "platform/user/window.h"
+
+namespace pl::user {
+namespace {
+
+struct ComboData : ControlData {
+    ComboData() {
+        setFocusCode = CBN_SETFOCUS;
+        killFocusCode = CBN_KILLFOCUS;
+    }
+    ItemList list;
+    EditText edit;
+    bool dropped = false;
+    int field = 0;       // height of the selection field
+    int fullHeight = 0;  // the window's height with the list shown
+};
+
+DWORD StyleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+DWORD Kind(HWND hwnd) {
+    return StyleOf(hwnd) & CBS_TYPEMASK;
+}
+bool Editable(HWND hwnd) {
+    return Kind(hwnd) != CBS_DROPDOWNLIST;
+}
+bool OwnerDrawn(HWND hwnd) {
+    return (StyleOf(hwnd) & CBS_OWNERDRAWFIXED) != 0;
+}
+bool ListShown(HWND hwnd, const ComboData& d) {
+    return Kind(hwnd) == CBS_SIMPLE || d.dropped;
+}
+
+std::optional<ListOp> OpOf(UINT message) {
+    switch (message) {
+        case CB_ADDSTRING:
+            return ListOp::Add;
+        case CB_INSERTSTRING:
+            return ListOp::Insert;
+        case CB_DELETESTRING:
+            return ListOp::Delete;
+        case CB_RESETCONTENT:
+            return ListOp::Reset;
+        case CB_GETCOUNT:
+            return ListOp::Count;
+        case CB_GETLBTEXT:
+            return ListOp::GetText;
+        case CB_GETLBTEXTLEN:
+            return ListOp::GetTextLength;
+        case CB_FINDSTRING:
+            return ListOp::Find;
+        case CB_FINDSTRINGEXACT:
+            return ListOp::FindExact;
+        case CB_SELECTSTRING:
+            return ListOp::SelectString;
+        case CB_SETCURSEL:
+            return ListOp::SetSelection;
+        case CB_GETCURSEL:
+            return ListOp::GetSelection;
+        case CB_GETITEMDATA:
+            return ListOp::GetData;
+        case CB_SETITEMDATA:
+            return ListOp::SetData;
+        case CB_GETITEMHEIGHT:
+            return ListOp::GetItemHeight;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The text the box shows: the edit field's, or the selected item's.
+std::string TextOf(HWND hwnd, const ComboData& d) {
+    if (Editable(hwnd)) return d.edit.text();
+    const ListItem* item = d.list.At(d.list.selection());
+    return item && d.list.hasStrings() ? item->text : std::string();
+}
+
+// The edit field follows the selection.
+void SyncEdit(HWND hwnd, ComboData& d) {
+    if (!Editable(hwnd)) return;
+    const ListItem* item = d.list.At(d.list.selection());
+    d.edit.Set(item ? item->text : "");
+    d.edit.SetSelection(0, -1);
+}
+
+int Rows(const ComboData& d) {
+    return std::max((d.fullHeight - d.field - 2) / d.list.itemHeight(), 1);
+}
+
+void Resize(HWND hwnd, const ComboData& d) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    const int height = ListShown(hwnd, d) ? d.fullHeight : d.field;
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void Drop(HWND hwnd, ComboData& d, bool drop) {
+    if (Kind(hwnd) == CBS_SIMPLE || d.dropped == drop) return;
+    if (drop) NotifyParent(hwnd, CBN_DROPDOWN);
+    if (!IsWindow(hwnd)) return;
+    d.dropped = drop;
+    if (drop) d.list.ScrollTo(std::max(d.list.selection(), 0), Rows(d));
+    Resize(hwnd, d);
+    if (!drop) NotifyParent(hwnd, CBN_CLOSEUP);
+}
+
+void CloseUp(HWND hwnd, ComboData& d, bool ok) {
+    if (!d.dropped) return;
+    NotifyParent(hwnd, ok ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    if (IsWindow(hwnd)) Drop(hwnd, d, false);
+}
+
+void UserSelect(HWND hwnd, ComboData& d, int index) {
+    if (index < 0 || index >= d.list.Count() || index == d.list.selection()) return;
+    d.list.Select(index);
+    d.list.ScrollTo(index, Rows(d));
+    SyncEdit(hwnd, d);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    NotifyParent(hwnd, CBN_SELCHANGE);
+}
+
+void EditChanged(HWND hwnd, ComboData& d) {
+    // The selection is the item the text names, if any.
+    d.list.Select(d.list.Find(-1, d.edit.text(), true));
+    InvalidateRect(hwnd, nullptr, FALSE);
+    NotifyParent(hwnd, CBN_EDITUPDATE);
+    NotifyParent(hwnd, CBN_EDITCHANGE);
+}
+
+void Key(HWND hwnd, ComboData& d, WPARAM vk) {
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    if (vk == VK_F4 || (alt && (vk == VK_DOWN || vk == VK_UP))) {
+        if (d.dropped)
+            CloseUp(hwnd, d, true);
+        else
+            Drop(hwnd, d, true);
+        return;
+    }
+    if (vk == VK_RETURN || vk == VK_ESCAPE) {
+        CloseUp(hwnd, d, vk == VK_RETURN);
+        return;
+    }
+    if (Editable(hwnd) &&
+        (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_HOME || vk == VK_END || vk == VK_DELETE)) {
+        if (vk == VK_DELETE ? d.edit.Erase(true) : d.edit.MoveCaret(static_cast<int>(vk))) {
+            if (vk == VK_DELETE)
+                EditChanged(hwnd, d);
+            else
+                InvalidateRect(hwnd, nullptr, FALSE);
+        }
+        return;
+    }
+    UserSelect(hwnd, d, d.list.KeyTarget(static_cast<int>(vk), Rows(d)));
+}
+
+void Char(HWND hwnd, ComboData& d, char c) {
+    if (Editable(hwnd)) {
+        bool maxed = false;
+        if (c == '\b' ? d.edit.Erase(false) : d.edit.Type(c, false, 0, &maxed)) EditChanged(hwnd, d);
+        return;
+    }
+    if (static_cast<unsigned char>(c) < 0x20 || !d.list.hasStrings()) return;
+    UserSelect(hwnd, d, d.list.Find(d.list.selection(), std::string(1, c), false));
+}
+
+void Click(HWND hwnd, ComboData& d, LPARAM lparam, bool twice) {
+    const int x = static_cast<SHORT>(LOWORD(lparam)), y = static_cast<SHORT>(HIWORD(lparam));
+    RECT r;
+    GetClientRect(hwnd, &r);
+    if (y < d.field) {
+        if (twice) return;
+        if (Kind(hwnd) == CBS_DROPDOWNLIST || (Kind(hwnd) == CBS_DROPDOWN && x >= r.right - d.field)) {
+            if (d.dropped)
+                CloseUp(hwnd, d, true);
+            else
+                Drop(hwnd, d, true);
+        }
+        return;
+    }
+    if (!ListShown(hwnd, d)) return;
+    const int index = d.list.top() + (y - d.field - 1) / d.list.itemHeight();
+    if (index < 0 || index >= d.list.Count()) return;
+    if (twice) {
+        if (Kind(hwnd) == CBS_SIMPLE) NotifyParent(hwnd, CBN_DBLCLK);
+        return;
+    }
+    UserSelect(hwnd, d, index);
+    if (IsWindow(hwnd)) CloseUp(hwnd, d, true);
+}
+
+void PaintArrow(HDC dc, const RECT& b) {
+    FillSys(dc, b, COLOR_BTNFACE);
+    Edge(dc, b, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+    const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2 - 1;
+    for (int i = 0; i < 4; ++i) FillSys(dc, RECT{cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, COLOR_BTNTEXT);
+}
+
+void Paint(HWND hwnd, const ComboData& d) {
+    ControlPaint p(hwnd, d);
+    if (!p.dc()) return;
+    const RECT& c = p.client();
+    const RECT fieldBox{c.left, c.top, c.right, c.top + d.field};
+    RECT inside = SunkenBox(p.dc(), fieldBox, p.enabled() ? COLOR_WINDOW : COLOR_BTNFACE);
+    if (Kind(hwnd) != CBS_SIMPLE) {
+        PaintArrow(p.dc(), RECT{inside.right - (d.field - 4), inside.top, inside.right, inside.bottom});
+        inside.right -= d.field - 4;
+    }
+    if (Editable(hwnd)) {
+        SetTextColor(p.dc(), GetSysColor(p.enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+        RECT t{inside.left + 2, inside.top, inside.right, inside.bottom};
+        DrawTextA(p.dc(), d.edit.text().c_str(), -1, &t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    } else {
+        const RECT item{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1};
+        const UINT state = ODS_COMBOBOXEDIT | (d.focused && !d.dropped ? ODS_SELECTED | ODS_FOCUS : 0);
+        PaintItem(hwnd, p.dc(), item, d.list, d.list.selection(), OwnerDrawn(hwnd), ODT_COMBOBOX, state);
+    }
+    if (!ListShown(hwnd, d)) return;
+    const RECT listBox{c.left, c.top + d.field, c.right, c.bottom};
+    Edge(p.dc(), listBox, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+    const RECT area{listBox.left + 1, listBox.top + 1, listBox.right - 1, listBox.bottom - 1};
+    FillSys(p.dc(), area, COLOR_WINDOW);
+    PaintItems(hwnd, p.dc(), area, d.list, OwnerDrawn(hwnd), ODT_COMBOBOX, false);
+}
+
+void Create(HWND hwnd, ComboData& d) {
+    const DWORD style = StyleOf(hwnd);
+    SetUpItems(hwnd, d.list, d.font, (style & CBS_SORT) != 0, OwnerDrawn(hwnd), (style & CBS_HASSTRINGS) != 0,
+               ODT_COMBOBOX);
+    d.field = d.list.itemHeight() + 6;
+    RECT r;
+    GetClientRect(hwnd, &r);
+    d.fullHeight = std::max<int>(r.bottom - r.top, d.field + d.list.itemHeight() + 2);
+    if (const Window* w = Find(hwnd); w && Editable(hwnd)) d.edit.Set(w->text);
+    Resize(hwnd, d);
+}
+
+LRESULT DialogCode(HWND hwnd, const ComboData& d, LPARAM lparam) {
+    LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS | (Editable(hwnd) ? DLGC_HASSETSEL : 0);
+    const MSG* m = reinterpret_cast<const MSG*>(lparam);
+    if (d.dropped && m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE))
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+}  // namespace
+
+LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) SetControlData(hwnd, std::make_unique<ComboData>());
+    ComboData* d = DataOf<ComboData>(hwnd);
+    if (!d) return DefWindowProcA(hwnd, message, wparam, lparam);
+    if (const auto op = OpOf(message)) {
+        const LRESULT r = d->list.Handle(*op, wparam, lparam);
+        if (*op == ListOp::SetSelection || *op == ListOp::SelectString || *op == ListOp::Reset ||
+            (*op == ListOp::Delete && d->list.selection() < 0 && !Editable(hwnd)))
+            SyncEdit(hwnd, *d);
+        d->list.Fit(Rows(*d));
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return r;
+    }
+    if (message == WM_SETFOCUS && Editable(hwnd)) d->edit.SetSelection(0, -1);
+    if (message == WM_KILLFOCUS) {
+        CloseUp(hwnd, *d, false);
+        if (!IsWindow(hwnd)) return 0;
+    }
+    LRESULT out = 0;
+    if (CommonMessage(hwnd, *d, message, wparam, lparam, &out)) {
+        if (message == WM_SETFONT && !OwnerDrawn(hwnd) && d->field) {
+            d->list.SetItemHeight(FontHeight(hwnd, d->font));
+            d->field = d->list.itemHeight() + 6;
+            Resize(hwnd, *d);
+        }
+        return out;
+    }
+    switch (message) {
+        case WM_CREATE:
+            Create(hwnd, *d);
+            return 0;
+        case WM_GETDLGCODE:
+            return DialogCode(hwnd, *d, lparam);
+        case WM_SETTEXT: {
+            const std::string text = lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
+            if (Editable(hwnd)) {
+                d->edit.Set(text);
+                d->list.Select(d->list.Find(-1, text, true));
+                InvalidateRect(hwnd, nullptr, FALSE);
+                return TRUE;
+            }
+            const int found = d->list.Find(-1, text, true);
+            if (found < 0) return CB_ERR;
+            d->list.Select(found);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return TRUE;
+        }
+        case WM_GETTEXT:
+            return CopyText(TextOf(hwnd, *d), wparam, lparam);
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(TextOf(hwnd, *d).size());
+        case CB_GETEDITSEL:
+            if (!Editable(hwnd)) return CB_ERR;
+            if (wparam) *reinterpret_cast<DWORD*>(wparam) = static_cast<DWORD>(d->edit.selStart());
+            if (lparam) *reinterpret_cast<DWORD*>(lparam) = static_cast<DWORD>(d->edit.selEnd());
+            return MAKELONG(d->edit.selStart(), d->edit.selEnd());
+        case CB_SETEDITSEL:
+            if (!Editable(hwnd)) return CB_ERR;
+            d->edit.SetSelection(static_cast<SHORT>(LOWORD(lparam)), static_cast<SHORT>(HIWORD(lparam)));
+            return TRUE;
+        case CB_LIMITTEXT:
+            if (!Editable(hwnd)) return CB_ERR;
+            d->edit.SetLimit(static_cast<int>(std::min<WPARAM>(wparam, 0x7FFFFFFE)));
+            return TRUE;
+        case CB_SHOWDROPDOWN:
+            Drop(hwnd, *d, wparam != 0);
+            return TRUE;
+        case CB_GETDROPPEDSTATE:
+            return d->dropped ? TRUE : FALSE;
+        case CB_GETDROPPEDCONTROLRECT: {
+            RECT r;
+            if (!lparam || !GetWindowRect(hwnd, &r)) return CB_ERR;
+            *reinterpret_cast<RECT*>(lparam) = RECT{r.left, r.top + d->field, r.right, r.top + d->fullHeight};
+            return CB_OKAY;
+        }
+        case CB_SETITEMHEIGHT: {
+            const int h = LOWORD(lparam);
+            if (h <= 0 || h > 255) return CB_ERR;
+            if (static_cast<INT_PTR>(wparam) == -1)
+                d->field = h + 6;
+            else
+                d->list.SetItemHeight(h);
+            Resize(hwnd, *d);
+            return CB_OKAY;
+        }
+        case WM_KEYDOWN:
+            Key(hwnd, *d, wparam);
+            return 0;
+        case WM_CHAR:
+            Char(hwnd, *d, static_cast<char>(wparam));
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            SetFocus(hwnd);
+            if (IsWindow(hwnd)) Click(hwnd, *d, lparam, message == WM_LBUTTONDBLCLK);
+            return 0;
+        case WM_PAINT:
+            Paint(hwnd, *d);
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, message, wparam, lparam);
+    }
+}
+
+}  // namespace pl::user

@@ -1,0 +1,78 @@
+// What every control of the platform layer shares: its state kept beside the window, the parent's
+// notifications and the paint context with the control's font.
+#pragma once
+
+#include <memory>
+
+#include "zcwin/controls.h"
+#include "zcwin/font.h"
+
+namespace pl::user {
+
+struct ControlData {
+    virtual ~ControlData() = default;
+    HFONT font = nullptr;  // from WM_SETFONT; not the control's to delete
+    bool focused = false;
+    int setFocusCode = -1;  // told to the parent when the focus comes and goes; -1 for nothing
+    int killFocusCode = -1;
+};
+
+// The data of a control: made at WM_NCCREATE, gone with the window.
+void SetControlData(HWND hwnd, std::unique_ptr<ControlData> data);
+ControlData* FindControlData(HWND hwnd);
+template <class T>
+T* DataOf(HWND hwnd) {
+    return dynamic_cast<T*>(FindControlData(hwnd));
+}
+
+// WM_COMMAND (id, code) from the control to its parent.
+void NotifyParent(HWND control, int code);
+
+// WM_SETFONT, WM_GETFONT, WM_ENABLE, WM_ERASEBKGND (controls paint all of themselves), WM_SETFOCUS and
+// WM_KILLFOCUS (repainted, told by the data's codes) for every control; answers whether it took the
+// message. A control with more to do on a focus change does it first.
+bool CommonMessage(HWND hwnd, ControlData& data, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* out);
+
+// Registers the control class of that name when it is one and not registered yet.
+void RegisterControlClass(LPCSTR name);
+
+// BeginPaint with the control's font selected, a transparent background and the system text colour
+// (grayed when the control is disabled); EndPaint when it goes.
+class ControlPaint {
+  public:
+    ControlPaint(HWND hwnd, const ControlData& data);
+    ~ControlPaint();
+    ControlPaint(const ControlPaint&) = delete;
+    ControlPaint& operator=(const ControlPaint&) = delete;
+    HDC dc() const { return ps_.hdc; }
+    const RECT& client() const { return client_; }
+    bool enabled() const { return enabled_; }
+
+  private:
+    HWND hwnd_;
+    PAINTSTRUCT ps_{};
+    RECT client_{};
+    HGDIOBJ oldFont_ = nullptr;
+    bool enabled_ = true;
+};
+
+// Fills with a system colour.
+void FillSys(HDC dc, const RECT& r, int color);
+// A one-pixel outline: `topLeft` along the left and top, `bottomRight` along the right and bottom.
+void Edge(HDC dc, const RECT& r, int topLeft, int bottomRight);
+// The sunken two-pixel border of edits and lists, the inside filled with `fill`; answers the inside.
+RECT SunkenBox(HDC dc, const RECT& r, int fill);
+
+// Text height of the control's font, at least 1.
+int FontHeight(HWND hwnd, HFONT font);
+
+}  // namespace pl::user
+
+namespace pl::user {
+// The class procedures.
+LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+}  // namespace pl::user

@@ -1,0 +1,83 @@
+// What dialog scripts do with controls.
+#include <string>
+
+#include "platform/user/control_base.h"
+#include "platform/user/dialog_testhooks.h"
+#include "platform/user/user_testhooks.h"
+#include "platform/user/window.h"
+#include "zcwin/kernel.h"
+
+namespace pl::testing {
+namespace {
+
+enum class Kind { Other, List, Combo };
+
+Kind KindOf(HWND control) {
+    const pl::user::Window* w = pl::user::Find(control);
+    if (!w) return Kind::Other;
+    if (lstrcmpiA(w->cls->name.c_str(), "listbox") == 0) return Kind::List;
+    if (lstrcmpiA(w->cls->name.c_str(), "combobox") == 0) return Kind::Combo;
+    return Kind::Other;
+}
+
+}  // namespace
+
+bool ClickControl(HWND dialog, int id) {
+    const HWND c = GetDlgItem(dialog, id);
+    RECT r;
+    if (!c || !IsWindowVisible(c) || !GetClientRect(c, &r)) return false;
+    ClickClient(c, (r.right - r.left) / 2, (r.bottom - r.top) / 2);
+    return true;
+}
+
+bool TypeText(HWND dialog, int id, const std::string& text) {
+    const HWND c = GetDlgItem(dialog, id);
+    if (!c) return false;
+    for (char ch : text) SendMessageA(c, WM_CHAR, static_cast<unsigned char>(ch), 0);
+    return true;
+}
+
+bool ChooseItem(HWND dialog, int id, int index) {
+    const HWND c = GetDlgItem(dialog, id);
+    const Kind kind = KindOf(c);
+    if (kind == Kind::Other || !IsWindowEnabled(c)) return false;
+    const bool list = kind == Kind::List;
+    if (SendMessageA(c, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0) != index)
+        return false;
+    if (!list || (GetWindowLongA(c, GWL_STYLE) & LBS_NOTIFY))
+        pl::user::NotifyParent(c, list ? LBN_SELCHANGE : CBN_SELCHANGE);
+    return true;
+}
+
+std::string ControlText(HWND dialog, int id) {
+    const HWND c = GetDlgItem(dialog, id);
+    const int n = c ? GetWindowTextLengthA(c) : 0;
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    if (c) GetWindowTextA(c, text.data(), n + 1);
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+bool SetControlText(HWND dialog, int id, const std::string& text) {
+    return SetDlgItemTextA(dialog, id, text.c_str()) != FALSE;
+}
+
+int ControlCheck(HWND dialog, int id) {
+    return static_cast<int>(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0));
+}
+
+bool SetControlCheck(HWND dialog, int id, int check) {
+    const HWND c = GetDlgItem(dialog, id);
+    if (!c) return false;
+    SendMessageA(c, BM_SETCHECK, static_cast<WPARAM>(check), 0);
+    return true;
+}
+
+int ChosenItem(HWND dialog, int id) {
+    const HWND c = GetDlgItem(dialog, id);
+    const Kind kind = KindOf(c);
+    if (kind == Kind::Other) return -1;
+    return static_cast<int>(SendMessageA(c, kind == Kind::List ? LB_GETCURSEL : CB_GETCURSEL, 0, 0));
+}
+
+}  // namespace pl::testing
