@@ -8,6 +8,7 @@
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
 #include "zcwin/kernel.h"
+#include "zcwin/menu.h"
 #include "zcwin/metafile.h"
 #include "zcwin/print.h"
 #include "zcwin/user.h"

@@ -6,6 +6,7 @@
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/input.h"
+#include "platform/user/menu.h"
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
 #include "platform/user/timer.h"
@@ -47,6 +48,7 @@ void ResetUser() {
     pl::user::ClearQueue();
     pl::user::ResetInput();
     pl::user::ResetMessageBoxes();
+    pl::user::ResetMenus();
     pl::user::ResetClipboard();
     pl::user::KillAllTimers();
     pl::user::ResetActivation();

@@ -34,7 +34,8 @@ void PressKey(int virtual_key, int repeat = 1);
 void ReleaseKey(int virtual_key);
 
 // Forgets every queued message, the quit request, focus, capture, key state and click history, the
-// recorded message boxes and their scripted answers, every timer, the active window, the dialog script
+// recorded message boxes and their scripted answers, the menu choices, script, answerer and record,
+// every timer, the active window, the dialog script
 // and the recorded help calls; empties and closes the clipboard.
 void ResetUser();
 // Empties and closes the clipboard.
