@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "api/axis/axis_lookup.h"
 #include "api/instances/export_apply.h"
 #include "api/instances/export_records.h"
 #include "graphics/attributes/font.h"
@@ -17,24 +18,12 @@
 #include "zcchart/zcchart.h"
 
 using zc::api::Apply;
+using zc::api::AxisAt;
+using zc::api::LabelAt;
 using zc::api::ReadInto;
 using zc::api::WithRecord;
 
 namespace {
-
-// The axis family: the chart and the axis (2001, 2004).
-auto AxisAt(ZcChHandle handle, int32_t id, int32_t index) {
-    return [=](auto op) -> int32_t {
-        ZcChartDLL* instance = nullptr;
-        ZcChart* chart = nullptr;
-        ZcChartPlot* plot = nullptr;
-        ZcAxis* axis = nullptr;
-        if (const int32_t status = ZcChLookupAxis(handle, id, index, &instance, &chart, &plot, &axis);
-            status != ZC_OK)
-            return status;
-        return op(*chart, *axis);
-    };
-}
 
 int32_t AutomaticOf(int32_t fixed) {
     return fixed ? 0 : 1;
@@ -67,21 +56,6 @@ bool CrossesCategories(const ZcAxis& a) {
     const ZcAxis* partner = a.GetCrossingAxis();
     const ZcAxisPainter* painter = partner ? partner->GetPainter() : nullptr;
     return painter && painter->GetScaleKind() == ZcAxisPainter::kCategory;
-}
-
-// The label block of a 1-based level, made on demand; null when the level has none.
-ZcAxisScaleBlock* LabelBlock(ZcChart& c, ZcAxis& a, int32_t level) {
-    return level >= 1 ? a.GetLabelBlock(c.GetDataSource(), level - 1) : nullptr;
-}
-
-// The label-level family: the axis and the block of the level (1100 when it has none).
-auto LabelAt(ZcChHandle handle, int32_t id, int32_t index, int32_t level) {
-    return [=](auto op) -> int32_t {
-        return AxisAt(handle, id, index)([&](ZcChart& c, ZcAxis& a) -> int32_t {
-            ZcAxisScaleBlock* block = LabelBlock(c, a, level);
-            return block ? op(a, *block, level - 1) : ZcError(ZC_E_NOMEMORY);
-        });
-    };
 }
 
 // The block's font or layout changed: caches cleared, the block told.

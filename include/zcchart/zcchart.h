@@ -74,6 +74,7 @@ ZCCH_API int32_t WINAPI ZcChGet3dChart(ZcChHandle chart, int32_t* flag);
 #include "zcchart/zcchart_files.h"
 #include "zcchart/zcchart_picture.h"
 #include "zcchart/zcchart_plot.h"
+#include "zcchart/zcchart_selection.h"
 #include "zcchart/zcchart_series.h"
 
 #endif

@@ -3,6 +3,7 @@
 #include "graphics/window/click_timer.h"
 #include "graphics/window/selection.h"
 #include "graphics/window/window.h"
+#include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/user.h"
@@ -22,6 +23,11 @@ ZcChSelectManager* ZcTheChSelectManager() {
 void ZcChSelectManager::OnLButtonDblClk(ZcWindow* window, int32_t flags, const ZcPoint& point) {
     CancelClickTimer();
     ZcSelectManager::OnLButtonDblClk(window, flags, point);
+}
+
+void ZcChSelectManager::OnRButtonDown(ZcWindow* window, int32_t, const ZcPoint& point) {
+    auto* chart = dynamic_cast<ZcChart*>(window);
+    if (chart && chart->allowUserChanges) chart->TrackFormatMenu(point);
 }
 
 void ZcChSelectManager::OnLButtonDown(ZcWindow* window, int32_t flags, const ZcPoint& point) {

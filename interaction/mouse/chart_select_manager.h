@@ -13,6 +13,8 @@ class ZcChSelectManager : public ZcSelectManager {
 
     void OnLButtonDblClk(ZcWindow* window, int32_t flags, const ZcPoint& point) override;
     void OnLButtonDown(ZcWindow* window, int32_t flags, const ZcPoint& point) override;
+    // The format pop-up menu of a chart that allows user changes; the part under the mouse stays as it is.
+    void OnRButtonDown(ZcWindow* window, int32_t flags, const ZcPoint& point) override;
     void OnMouseMove(ZcWindow* window, int32_t flags, const ZcPoint& point) override;
     void OnClickTimeout(ZcWindow* window, ZcClickTimer* timer) override;
 

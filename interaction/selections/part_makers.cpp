@@ -1,5 +1,6 @@
 // Installs the part selections and the select manager into the chart model while the library loads.
 #include "interaction/mouse/chart_select_manager.h"
+#include "interaction/selections/part_factory.h"
 #include "interaction/selections/plot_selection.h"
 #include "interaction/selections/section_selections.h"
 
@@ -31,6 +32,7 @@ const bool kInstalled = [] {
     ZcChartInteraction& hooks = ZcTheChartInteraction();
     hooks.makeSelection = &MakeSelection;
     hooks.selectManager = &SelectManager;
+    hooks.makePart = &ZcChMakePart;
     return true;
 }();
 

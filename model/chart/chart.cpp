@@ -18,6 +18,7 @@
 #include "model/plot/plot_painter.h"
 #include "model/plot/plot_painter_maker.h"
 #include "model/series/series.h"
+#include "platform/mfc/wnd.h"
 #include "support/constants.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"
@@ -29,6 +30,7 @@ ZcChart::ZcChart() {
     backdrop_.Fill().Gradient().firstColor = ZcColor(128, 192, 255);
     backdrop_.Fill().Gradient().secondColor = ZcColor(255, 255, 255);
     SetMouseManager(ZcChartSelectManager());
+    commandWnd_ = ZcMakeChartCommandWindow(*this);
 }
 
 ZcChart::~ZcChart() {
@@ -38,6 +40,7 @@ ZcChart::~ZcChart() {
     ReleaseParts();
     ZcReleaseAndNull(rotationCursor_);
     SetMouseManager(nullptr);
+    delete commandWnd_;
 }
 
 ZcObject* ZcChart::NewInstance() const {

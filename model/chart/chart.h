@@ -49,6 +49,7 @@ enum ZcChartChange : int32_t {
     ZcChangeChartType = 61,
 };
 
+class CWnd;
 class ZcChart;
 // A host event handler as the chart calls it: (chart, event code, argument, slot data).
 using ZcChartEventProc = int32_t (*)(ZcChart* chart, int32_t code, void* argument, int32_t data);
@@ -211,6 +212,36 @@ class ZcChart : public ZcWindow {
     // The part selection drawn within 6 device units of the point, its bounds updated; none when the
     // chart cannot draw.
     ZcChartItemSelection* PickSelectionAt(const ZcPoint& point);
+    // Part selections (part codes of ZcChartPartCode, indices 0-based, -1 where one does not apply).
+    // Makes the part's selection and selects it; 1100 when it cannot be made.
+    int32_t SelectPart(int32_t code, int32_t first, int32_t second, int32_t third, int32_t fourth);
+    // 1102 when nothing is selected.
+    int32_t GetSelectedPart(int32_t* code, int32_t indices[4]);
+    // The exact part under a window point; 1102 when there is none.
+    int32_t GetPartAt(const ZcPoint& point, int32_t* code, int32_t indices[4]);
+    // The current selection when its handles take the point, else the part picked there (not a copy).
+    ZcSelection* FindSelectionAt(const ZcPoint& point);
+    // A copy of the part under the point with its sub-part filled in by a second pass; none when none.
+    ZcChartItemSelection* SelectionAt(const ZcPoint& point);
+    // The Format commands: an open selection of the part, completed, selected and activated.
+    void SelectChart();
+    void SelectTitle();
+    void SelectFootnote();
+    void SelectLegend();
+    void SelectPlot();
+    void SelectSeries();
+    void SelectSeriesLabels();
+    void SelectDataPoint();
+    void SelectPointLabel();
+    void SelectAxis();
+    void SelectAxisLabels();
+    void SelectAxisTitle();
+    // Completes the selection, then selects and activates it; releases it in every case.
+    void ActivateSelection(ZcChartItemSelection* selection);
+    // The format pop-up menu at a window point; (-1, y) or (x, -1) opens it in the middle of the window.
+    void TrackFormatMenu(const ZcPoint& point);
+    // The hidden window that receives the menu's commands; none without the interaction layer.
+    HWND GetCommandWindow() const;
     // The hit-testing driver, which works in the render driver's view.
     ZcPickRenderDriver* GetPickDriver() const { return pick_; }
     ZcChartItemSelection* GetChartSelection() const { return chartSelection_; }
@@ -285,6 +316,7 @@ class ZcChart : public ZcWindow {
     ZcPrintInfo printInfo_;
     ZcChSsLink* link_ = nullptr;  // the spreadsheet link, none until one is made
     ZcCursor* rotationCursor_ = nullptr;
+    CWnd* commandWnd_ = nullptr;
     int32_t feedbackAside_ = 0;
     bool recovered_ = false;  // a failed load's body already made the default chart  // set while drawing
                               // elsewhere than into the window

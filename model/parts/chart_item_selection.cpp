@@ -40,6 +40,16 @@ ZcChartItemSelection* ZcMakePartSelection(int32_t partCode) {
     return new (std::nothrow) ZcChartItemSelection(partCode);
 }
 
+ZcChartItemSelection* ZcMakeChartPart(ZcChart& chart, int32_t partCode, const int32_t indices[4]) {
+    auto make = ZcTheChartInteraction().makePart;
+    return make ? make(chart, partCode, indices) : nullptr;
+}
+
+CWnd* ZcMakeChartCommandWindow(ZcChart& chart) {
+    auto make = ZcTheChartInteraction().makeCommandWindow;
+    return make ? make(chart) : nullptr;
+}
+
 ZcMouseManager* ZcChartSelectManager() {
     if (auto manager = ZcTheChartInteraction().selectManager) return manager();
     return ZcTheSelectManager();

@@ -11,6 +11,8 @@
 #include "graphics/window/selection.h"
 #include "support/constants.h"
 
+class CWnd;
+class ZcChart;
 class ZcMouseManager;
 
 enum ZcChartPartCode : int32_t {
@@ -87,11 +89,19 @@ struct ZcChartInteraction {
     ZcChartItemSelection* (*makeSelection)(int32_t partCode) = nullptr;
     // The mouse manager every chart starts with.
     ZcMouseManager* (*selectManager)() = nullptr;
+    // A new selection (count 1) of a chart's part with its indices (0-based, -1 where one does not apply),
+    // or null when that part cannot be made.
+    ZcChartItemSelection* (*makePart)(ZcChart& chart, int32_t partCode, const int32_t indices[4]) = nullptr;
+    // The hidden window a chart makes at construction for its menu commands, or null.
+    CWnd* (*makeCommandWindow)(ZcChart& chart) = nullptr;
 };
 
 ZcChartInteraction& ZcTheChartInteraction();
 
 // A new selection for the part from the installed maker or the plain one; null when out of memory.
 ZcChartItemSelection* ZcMakePartSelection(int32_t partCode);
+// The installed maker's selection of a chart's part; null without one.
+ZcChartItemSelection* ZcMakeChartPart(ZcChart& chart, int32_t partCode, const int32_t indices[4]);
+CWnd* ZcMakeChartCommandWindow(ZcChart& chart);
 // The installed manager, else the window layer's select manager.
 ZcMouseManager* ZcChartSelectManager();
