@@ -1,5 +1,6 @@
 // Finding the selection under a point on a bar chart of 10 000 bars (1000 points of 10 series): the
 // current selection's own test, then a pick through the chart, against painting the same chart once;
+// the exact part there (both pick passes) against the first pass alone;
 // and one feedback draw plus its erase in the not-xor mode against drawing the eight handle squares
 // once in the copy mode.
 #include <benchmark/benchmark.h>
@@ -62,6 +63,25 @@ void BM_SelectionAtPoint10k_Baseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectionAtPoint10k_Baseline)->Unit(benchmark::kMicrosecond);
+
+// The exact part under a point: the whole-chart pick, then the plot painted alone in the second pass;
+// against the whole-chart pick alone.
+void BM_PartAt10k_Ours(benchmark::State& state) {
+    Scene s;
+    const ZcPoint at = s.Centre(*s.chart->GetPlot());
+    int32_t code = -1;
+    int32_t indices[4] = {};
+    for (auto _ : state) benchmark::DoNotOptimize(s.chart->GetPartAt(at, &code, indices));
+    if (code != 4) state.SkipWithError("the plot was not found");
+}
+BENCHMARK(BM_PartAt10k_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_PartAt10k_Baseline(benchmark::State& state) {
+    Scene s;
+    const ZcPoint at = s.Centre(*s.chart->GetPlot());
+    for (auto _ : state) benchmark::DoNotOptimize(s.chart->PickSelectionAt(at));
+}
+BENCHMARK(BM_PartAt10k_Baseline)->Unit(benchmark::kMicrosecond);
 
 void BM_FeedbackDrawErase_Ours(benchmark::State& state) {
     Scene s;
