@@ -94,8 +94,5 @@ void ZcArea3dMethod::BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, 
 
 void ZcArea3dMethod::AddStrokedOutline(ZcDisplayDriver&, ZcMethodSeries& series) {
     if (!geometry_ || !series.stack) return;
-    const auto fill = reinterpret_cast<uintptr_t>(&series.GetPointFill(-1));
-    const auto pen = reinterpret_cast<uintptr_t>(&series.GetPointPen(-1));
-    for (const ZcPath* s = &geometry_->main; s; s = s->Next())
-        if (s->Count() > 0) series.stack->strokes.AppendPath(*s, -1, 1, fill, pen, 0);
+    AddToStrokes(series, geometry_->main);
 }

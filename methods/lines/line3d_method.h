@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/geometry/path.h"
+#include "methods/lines/line_hit_tag.h"
 #include "model/series/chart_method.h"
 
 struct ZcLineGeometry;
@@ -74,7 +75,12 @@ class ZcLine3dMethod : public ZcChartMethod {
     int32_t GetPointStep() const { return pointStep_; }
 
   protected:
+    // Each sub-path of the outline into the stack group's strokes with the series' fill and pen and the
+    // hit tag.
+    void AddToStrokes(ZcMethodSeries& series, const ZcPath& outline);
+
     ZcLineGeometry* geometry_ = nullptr;  // of the element bound last; the tree owns it
+    ZcLineHitTag hitTag_;                 // holds the element bound last
     int32_t pointCount_ = 0;
     float depthWidth_ = 0.0f;
     int32_t pointStep_ = 1;

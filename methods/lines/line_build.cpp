@@ -166,6 +166,7 @@ void ZcLine3dMethod::BindElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, Zc
                               view && view->mode == 1 ? 1 : 0);
     element.SetPlane(plane, face);
     geometry_ = &element.Geometry();
+    hitTag_.Set(&element, view ? view->FullTransform() : ZcTransform3D());
     // The base of a point with nothing beneath, and where the XY guide lines end.
     element.SetOrigin(series.origin);
 }
@@ -329,8 +330,13 @@ void ZcLine3dMethod::AddStrokedOutline(ZcDisplayDriver& driver, ZcMethodSeries& 
     ZcPath outline;
     ZcPenStroker stroker(&driver);
     if (!stroker.StrokePolylines(&geometry_->main, series.linePen, 0, outline, 0)) return;
+    AddToStrokes(series, outline);
+}
+
+void ZcLine3dMethod::AddToStrokes(ZcMethodSeries& series, const ZcPath& outline) {
     const auto fill = reinterpret_cast<uintptr_t>(&series.GetPointFill(-1));
     const auto pen = reinterpret_cast<uintptr_t>(&series.GetPointPen(-1));
+    const auto tag = reinterpret_cast<uintptr_t>(static_cast<ZcTagObject*>(&hitTag_));
     for (const ZcPath* s = &outline; s; s = s->Next())
-        if (s->Count() > 0) series.stack->strokes.AppendPath(*s, -1, 1, fill, pen, 0);
+        if (s->Count() > 0) series.stack->strokes.AppendPath(*s, -1, 1, fill, pen, tag);
 }

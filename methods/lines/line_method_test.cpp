@@ -353,6 +353,8 @@ TEST(Line3d, OnlyTheTopOfAStackDrawsTheGroupsOutlines) {
     high.method = &highMethod;
     high.firstColumn = 1;
     high.stackOrder = 1;
+    low.fill = ZcBrush(ZcColor(0, 0, 255));
+    high.fill = ZcBrush(ZcColor(0, 255, 0));
     for (FakeSeries* s : {&low, &high}) {
         s->stack = &stack;
         s->linePen = ZcPen(ZcColor(255, 0, 0));
@@ -368,6 +370,26 @@ TEST(Line3d, OnlyTheTopOfAStackDrawsTheGroupsOutlines) {
     EXPECT_EQ(render.ribbons, 0);
     ASSERT_EQ(render.extruded.size(), 1u);
     EXPECT_EQ(render.extruded[0], stack.strokes.CountBlocks());
+
+    // Every layer's outline carries its method's tag; a hit on the lower layer's fill, taken by the top
+    // layer's tag, binds the lower series through the stack.
+    const ZcPath* last = nullptr;
+    for (const ZcPath* p = &stack.strokes; p; p = p->Next()) {
+        if (p->Count() == 0) continue;
+        EXPECT_NE(p->Attribute(2), 0u);
+        last = p;
+    }
+    ASSERT_NE(last, nullptr);
+    auto* topTag = reinterpret_cast<ZcTagObject*>(last->Attribute(2));
+    void* identity = nullptr;
+    ZcBrush lowFill = low.fill;
+    EXPECT_EQ(topTag->MakeIdentity(&lowFill, &identity), 0);
+    EXPECT_EQ(low.binds, 1);
+    EXPECT_EQ(high.binds, 0);
+    const ZcBrush other(ZcColor(1, 2, 3));
+    EXPECT_EQ(topTag->MakeIdentity(const_cast<ZcBrush*>(&other), &identity), 0);
+    EXPECT_EQ(identity, nullptr);
+    EXPECT_EQ(low.binds + high.binds, 1);
 
     // A line of its own is a ribbon.
     FakeChart alone;

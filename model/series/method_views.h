@@ -23,7 +23,9 @@ class ZcChartMethod;
 class ZcDisplayDriver;
 class ZcElementIndex;
 class ZcGraphicsDriver;
+class ZcPartSelection;
 class ZcPicture;
+struct ZcTransform3D;
 class ZcTextBlock;
 
 // Positions in plot coordinates never leave this range.
@@ -166,6 +168,9 @@ class ZcMethodSeries : public ZcObject {
     virtual void TagDataPoint(ZcGraphicsDriver& driver, ZcObject* owner, int32_t n) {}
     virtual void TagPointLabel(ZcGraphicsDriver& driver, ZcObject* owner, int32_t n) {}
     virtual void TagElementLabel(ZcGraphicsDriver& driver, ZcObject* owner) {}
+    // The series' selection bound for a hit on the whole series (point -1) drawn under `view`: the
+    // selection to show, or none.
+    virtual ZcPartSelection* BindSeriesSelection(const ZcTransform3D& view) { return nullptr; }
 
     ZcChartMethod* method = nullptr;  // not counted here: the series holds it
     ZcMethodStack* stack = nullptr;   // the stack group, shared by the series at one position

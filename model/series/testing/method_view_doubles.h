@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/drivers/testing/recording_drivers.h"
+#include "graphics/geometry/transform3d.h"
 #include "model/series/chart_method.h"
 #include "model/series/method_views.h"
 
@@ -80,8 +81,15 @@ class FakeSeries : public ZcMethodSeries {
     }
     ZcPicture* GetPointPicture(int32_t) const override { return picture; }
     void TagDataPoint(ZcGraphicsDriver&, ZcObject*, int32_t) override { ++dataTags; }
+    ZcPartSelection* BindSeriesSelection(const ZcTransform3D& view) override {
+        ++binds;
+        boundView = view;
+        return nullptr;
+    }
 
     int32_t dataTags = 0;
+    int32_t binds = 0;
+    ZcTransform3D boundView;
     int32_t labelLocation = 0;
     int32_t labelDistance = 0;
     ZcPointF labelExtent{40.0f, 20.0f};
