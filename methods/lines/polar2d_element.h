@@ -37,6 +37,10 @@ class ZcRadar2dElement : public ZcPolygon2dElement {
     ZcObject* NewInstance() const override;
     int32_t BeginDraw(ZcDisplayDriver&, ZcMethodPlot&) override { return 0; }
     void EndDraw(ZcDisplayDriver&, ZcMethodPlot&) override {}
+    // As the XY line: labels beside the points, the series label, then the markers above every shape.
+    void DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) override {
+        DrawVertexLabels(driver, plotRect);
+    }
     // The centre.
     int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
 };
