@@ -1,17 +1,15 @@
-/* Menus and pop-up menus of the platform layer, and the owner-drawn item records. Without a display a
- * tracked pop-up menu is answered by the installed answerer (a host's, or none, which dismisses it). */
+/* Menus and pop-up menus of the platform layer. Without a display a tracked pop-up menu is answered by the
+ * installed answerer (a host's, or none, which dismisses it). */
 #ifndef ZCWIN_MENU_H
 #define ZCWIN_MENU_H
 
+#include "zcwin/controls.h"
 #include "zcwin/windef.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-#define WM_DRAWITEM 0x002B
-#define WM_MEASUREITEM 0x002C
-#define WM_COMMAND 0x0111
 #define WM_INITMENUPOPUP 0x0117
 
 /* Item flags of AppendMenuA and the state words of GetMenuState. */
@@ -41,34 +39,8 @@ extern "C" {
 #define TPM_NONOTIFY 0x0080u
 #define TPM_RETURNCMD 0x0100u
 
-/* Owner-drawn items. */
-#define ODT_MENU 1
-#define ODA_DRAWENTIRE 0x0001u
-#define ODS_SELECTED 0x0001u
-#define ODS_GRAYED 0x0002u
-#define ODS_DISABLED 0x0004u
-#define ODS_CHECKED 0x0008u
-
-typedef struct tagMEASUREITEMSTRUCT {
-    UINT CtlType;
-    UINT CtlID;
-    UINT itemID;
-    UINT itemWidth;
-    UINT itemHeight;
-    ULONG_PTR itemData;
-} MEASUREITEMSTRUCT, *LPMEASUREITEMSTRUCT;
-
-typedef struct tagDRAWITEMSTRUCT {
-    UINT CtlType;
-    UINT CtlID;
-    UINT itemID;
-    UINT itemAction;
-    UINT itemState;
-    HWND hwndItem; /* for a menu item: the menu's handle */
-    HDC hDC;
-    RECT rcItem;
-    ULONG_PTR itemData;
-} DRAWITEMSTRUCT, *LPDRAWITEMSTRUCT;
+/* Owner-drawn menu items are measured and drawn through the records of zcwin/controls.h (ODT_MENU; a
+ * DRAWITEMSTRUCT's hwndItem is then the menu's handle). */
 
 /* Menus from the engine's resources (MAKEINTRESOURCE ids of its own module) and built at run time. A
  * menu owns its sub-menus: destroying or deleting an item destroys the sub-menu it opens. */
