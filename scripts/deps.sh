@@ -6,13 +6,15 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-liberation
+  libxcb1-dev libx11-dev libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
   # Fuzzers (clang with libFuzzer) and the independent readers used by interoperability tests.
   # ImageMagick reads written bitmap files back.
   # libwmf takes its fonts from fonts-urw-base35, which it only recommends; clang-format checks the style.
-  packages+=(clang libclang-rt-14-dev clang-format libwmf-bin fonts-urw-base35 poppler-utils imagemagick)
+  # The display tests start their own X server.
+  packages+=(clang libclang-rt-14-dev clang-format libwmf-bin fonts-urw-base35 poppler-utils imagemagick xvfb)
 fi
 
 missing=()

@@ -5,6 +5,7 @@
 #include "zcwin/controls.h"
 #include "zcwin/dialog.h"
 #include "zcwin/dib.h"
+#include "zcwin/display.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
 #include "zcwin/kernel.h"

@@ -6,6 +6,7 @@
 
 #include "platform/core/handle_table.h"
 #include "platform/kernel/resources.h"
+#include "platform/user/display_backend.h"
 #include "platform/user/input.h"
 #include "zcwin/user.h"
 
@@ -58,6 +59,15 @@ HCURSOR Load(bool standard, WORD id) {
 }
 
 }  // namespace
+
+bool CursorIdentity(HCURSOR cursor, bool* standard, WORD* id) {
+    const Cursor* c = Store().table.Get(cursor);
+    if (!c) return false;
+    *standard = c->standard;
+    *id = c->id;
+    return true;
+}
+
 }  // namespace pl::user
 
 extern "C" {
@@ -78,6 +88,7 @@ HCURSOR WINAPI SetCursor(HCURSOR cursor) try {
     if (cursor && !s.table.Get(cursor)) return nullptr;
     const HCURSOR old = s.shown;
     s.shown = cursor;
+    if (auto* display = pl::user::ActiveDisplay(); display && cursor != old) display->CursorChanged(cursor);
     return old;
 } catch (...) {
     return nullptr;

@@ -77,11 +77,11 @@ struct ButtonInfo {
     UINT up;
     UINT dblclk;
 };
-ButtonInfo Info(pl::testing::MouseButton b) {
+ButtonInfo Info(MouseButton b) {
     switch (b) {
-        case pl::testing::MouseButton::Right:
+        case MouseButton::Right:
             return {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK};
-        case pl::testing::MouseButton::Middle:
+        case MouseButton::Middle:
             return {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK};
         default:
             return {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
@@ -204,34 +204,59 @@ SHORT WINAPI GetKeyState(int virtual_key) try {
 
 }  // extern "C"
 
-namespace pl::testing {
+namespace pl::user {
 
-void MoveMouse(POINT screen) {
-    pl::user::SetCursorPos(screen);
-    if (HWND target = pl::user::MouseTarget()) pl::user::PostMouse(target, WM_MOUSEMOVE);
+void DeliverMouseMove(POINT screen) {
+    SetCursorPos(screen);
+    if (HWND target = MouseTarget()) PostMouse(target, WM_MOUSEMOVE);
 }
 
-void PressMouse(MouseButton button) {
-    auto& s = pl::user::State();
-    const auto info = pl::user::Info(button);
-    s.held[info.vk] = true;
-    const HWND target = pl::user::MouseTarget();
+void DeliverMouseButton(MouseButton button, bool down) {
+    auto& s = State();
+    const auto info = Info(button);
+    s.held[info.vk] = down;
+    const HWND target = MouseTarget();
     if (!target) return;
-    const pl::user::Window* w = pl::user::Find(target);
+    if (!down) {
+        PostMouse(target, info.up);
+        return;
+    }
+    const Window* w = Find(target);
     UINT message = info.down;
-    if (pl::user::IsDoubleClick(s.last, target, info.down, s.cursor)) {
+    if (IsDoubleClick(s.last, target, info.down, s.cursor)) {
         if (w->cls->style & CS_DBLCLKS) message = info.dblclk;
         s.last.valid = false;  // a third press starts a new pair
     } else {
-        s.last = pl::user::Click{true, info.down, target, pl::user::Now(), s.cursor};
+        s.last = Click{true, info.down, target, Now(), s.cursor};
     }
-    pl::user::PostMouse(target, message);
+    PostMouse(target, message);
+}
+
+void DeliverKey(int virtual_key, bool down, int repeat) {
+    auto& s = State();
+    const int vk = virtual_key & 0xFF;
+    const bool wasDown = s.held[vk];
+    s.held[vk] = down;
+    const LPARAM lp =
+        down ? static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) | (wasDown ? 1u << 30 : 0))
+             : static_cast<LPARAM>(1u | (1u << 30) | (1u << 31));
+    Enqueue(MakeMessage(s.focus, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), lp));
+}
+
+}  // namespace pl::user
+
+namespace pl::testing {
+
+void MoveMouse(POINT screen) {
+    pl::user::DeliverMouseMove(screen);
+}
+
+void PressMouse(MouseButton button) {
+    pl::user::DeliverMouseButton(static_cast<pl::user::MouseButton>(button), true);
 }
 
 void ReleaseMouse(MouseButton button) {
-    const auto info = pl::user::Info(button);
-    pl::user::State().held[info.vk] = false;
-    if (HWND target = pl::user::MouseTarget()) pl::user::PostMouse(target, info.up);
+    pl::user::DeliverMouseButton(static_cast<pl::user::MouseButton>(button), false);
 }
 
 void ClickClient(HWND hwnd, int x, int y, MouseButton button) {
@@ -243,21 +268,11 @@ void ClickClient(HWND hwnd, int x, int y, MouseButton button) {
 }
 
 void PressKey(int virtual_key, int repeat) {
-    auto& s = pl::user::State();
-    const int vk = virtual_key & 0xFF;
-    const bool wasDown = s.held[vk];
-    s.held[vk] = true;
-    const LPARAM lp =
-        static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) | (wasDown ? 1u << 30 : 0));
-    pl::user::Enqueue(pl::user::MakeMessage(s.focus, WM_KEYDOWN, static_cast<WPARAM>(vk), lp));
+    pl::user::DeliverKey(virtual_key, true, repeat);
 }
 
 void ReleaseKey(int virtual_key) {
-    auto& s = pl::user::State();
-    const int vk = virtual_key & 0xFF;
-    s.held[vk] = false;
-    const LPARAM lp = static_cast<LPARAM>(1u | (1u << 30) | (1u << 31));
-    pl::user::Enqueue(pl::user::MakeMessage(s.focus, WM_KEYUP, static_cast<WPARAM>(vk), lp));
+    pl::user::DeliverKey(virtual_key, false);
 }
 
 }  // namespace pl::testing

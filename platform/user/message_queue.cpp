@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/core/handle_table.h"
+#include "platform/user/display_backend.h"
 #include "platform/user/input.h"
 #include "platform/user/queue.h"
 #include "platform/user/timer.h"
@@ -63,6 +64,7 @@ bool FindPaint(HWND filter, MSG* out) {
 }
 
 bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
+    if (DisplayBackend* d = ActiveDisplay()) d->Poll();
     QueueState& s = State();
     bool found = false;
     for (auto it = s.messages.begin(); it != s.messages.end(); ++it) {
@@ -136,10 +138,16 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) 
     if (!pl::user::ValidFilter(hwnd)) return -1;
     for (;;) {
         if (pl::user::Retrieve(msg, hwnd, filter_min, filter_max, true)) return msg->message != WM_QUIT;
-        // Nothing to wait for but timers: their time comes at once.
-        uint64_t due;
-        if (!pl::user::InRange(WM_TIMER, filter_min, filter_max) || !pl::user::NextTimerDue(hwnd, &due))
+        uint64_t due = 0;
+        const bool timer =
+            pl::user::InRange(WM_TIMER, filter_min, filter_max) && pl::user::NextTimerDue(hwnd, &due);
+        if (pl::user::DisplayBackend* d = pl::user::ActiveDisplay()) {
+            // A display: wait for its events and the next timer.
+            if (d->Wait(timer, due)) continue;
             break;
+        }
+        // Nothing to wait for but timers: their time comes at once.
+        if (!timer) break;
         pl::user::AdvanceClockTo(due);
     }
     // No display: nothing can ever arrive, so the loop ends as if asked to quit.

@@ -5,6 +5,7 @@
 
 #include "platform/core/handle_table.h"
 #include "platform/gdi/dc.h"
+#include "platform/user/display_backend.h"
 #include "platform/user/window.h"
 
 namespace pl::user {
@@ -47,6 +48,19 @@ cairo_rectangle_int_t Clipped(const Window& w, const RECT* rect) {
     const int l = std::max(rect->left, 0), t = std::max(rect->top, 0);
     const int r = std::min(rect->right, area.width), b = std::min(rect->bottom, area.height);
     return cairo_rectangle_int_t{l, t, r > l ? r - l : 0, b > t ? b - t : 0};
+}
+
+// Gives back a window's DC; what it drew (`drawn`, null for the whole client area) is shown.
+int GiveBack(HWND hwnd, HDC dc, const RECT* drawn) {
+    if (!dc) return 0;
+    auto& lent = LentDcs();
+    const auto it = std::find(lent.begin(), lent.end(), std::pair<HDC, HWND>{dc, hwnd});
+    if (it == lent.end()) return 0;
+    lent.erase(it);
+    if (!hwnd) return DeleteDC(dc) ? 1 : 0;
+    const bool released = gdi::ReleaseSurfaceDc(dc);
+    if (DisplayBackend* d = ActiveDisplay()) d->Damaged(hwnd, drawn);
+    return released ? 1 : 0;
 }
 
 RECT UpdateBounds(const Window& w) {
@@ -148,7 +162,7 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) try {
 
 BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint) try {
     if (!paint) return FALSE;
-    ReleaseDC(hwnd, paint->hdc);
+    pl::user::GiveBack(hwnd, paint->hdc, &paint->rcPaint);
     return TRUE;
 } catch (...) {
     return FALSE;
@@ -166,14 +180,7 @@ HDC WINAPI GetDC(HWND hwnd) try {
     return nullptr;
 }
 
-int WINAPI ReleaseDC(HWND hwnd, HDC dc) try {
-    if (!dc) return 0;
-    auto& lent = pl::user::LentDcs();
-    const auto it = std::find(lent.begin(), lent.end(), std::pair<HDC, HWND>{dc, hwnd});
-    if (it == lent.end()) return 0;
-    lent.erase(it);
-    return (hwnd ? pl::gdi::ReleaseSurfaceDc(dc) : DeleteDC(dc)) ? 1 : 0;
-} catch (...) {
+int WINAPI ReleaseDC(HWND hwnd, HDC dc) try { return pl::user::GiveBack(hwnd, dc, nullptr); } catch (...) {
     return 0;
 }
 

@@ -2,6 +2,9 @@
 #include "platform/user/timer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/handle_table.h"
@@ -23,6 +26,13 @@ struct Timer {
 uint64_t& Clock() {
     static uint64_t now = 0;
     return now;
+}
+
+using Steady = std::chrono::steady_clock;
+// While real time drives the clock: where the clock and real time stood when it began.
+std::optional<std::pair<uint64_t, Steady::time_point>>& RealBase() {
+    static std::optional<std::pair<uint64_t, Steady::time_point>> base;
+    return base;
 }
 
 void KillWindowTimers(HWND hwnd);
@@ -78,7 +88,19 @@ UINT_PTR FreeThreadId() {
 }  // namespace
 
 uint64_t Now() {
+    if (const auto& base = RealBase()) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - base->second);
+        Clock() = std::max(Clock(), base->first + static_cast<uint64_t>(ms.count()));
+    }
     return Clock();
+}
+
+void UseRealClock(bool real) {
+    if (real == RealBase().has_value()) return;
+    if (real)
+        RealBase().emplace(Now(), Steady::now());
+    else
+        RealBase().reset();
 }
 void AdvanceClockTo(uint64_t when) {
     Clock() = std::max(Clock(), when);

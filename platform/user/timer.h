@@ -7,9 +7,10 @@
 
 namespace pl::user {
 
-// Milliseconds on the layer's clock; it moves only when told to.
+// Milliseconds on the layer's clock; it moves only when told to, or with real time while `real` is set.
 uint64_t Now();
 void AdvanceClockTo(uint64_t when);
+void UseRealClock(bool real);
 
 // The earliest due time of the timers that `filter` (GetMessage's window filter) lets through.
 bool NextTimerDue(HWND filter, uint64_t* due);

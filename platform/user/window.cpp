@@ -9,6 +9,7 @@
 
 #include "platform/core/handle_table.h"
 #include "platform/user/control_base.h"
+#include "platform/user/display_backend.h"
 
 namespace pl::user {
 namespace {
@@ -68,6 +69,10 @@ cairo_surface_t* NewSurface(SIZE size, cairo_surface_t* old) {
 void Unlink(Window& w) {
     std::vector<HWND>& list = SiblingList(w);
     list.erase(std::remove(list.begin(), list.end(), w.self), list.end());
+}
+
+void TellDisplay(HWND hwnd) {
+    if (DisplayBackend* d = ActiveDisplay()) d->WindowChanged(hwnd);
 }
 
 LPARAM PackPoint(int x, int y) {
@@ -274,6 +279,7 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
     const SIZE size = pl::user::ClientSize(*w);
     const bool moved = pos.x != oldPos.x || pos.y != oldPos.y;
     const bool sized = size.cx != oldSize.cx || size.cy != oldSize.cy;
+    if (moved || sized) pl::user::TellDisplay(hwnd);
     if (sized) {
         w->surface.reset(pl::user::NewSurface(size, w->surface.get()));
         const cairo_rectangle_int_t client{0, 0, size.cx, size.cy};
@@ -302,6 +308,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) try {
     } else {
         w->style &= ~WS_VISIBLE;
     }
+    pl::user::TellDisplay(hwnd);
     return was ? TRUE : FALSE;
 } catch (...) {
     return FALSE;
