@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,11 +43,14 @@ bool OverrideRedirect(const user::Window& w) {
     return (w.style & WS_POPUP) && (w.style & WS_CAPTION) != WS_CAPTION;
 }
 
-// Where the client area of a top-level window sits on the screen.
+// Where the client area of a top-level window sits on the screen, as far as X coordinates (16 bits) reach;
+// an empty area is shown as one pixel, the least an X window has.
 cairo_rectangle_int_t ClientBox(const user::Window& w) {
     const POINT o = user::ClientOrigin(w);
     const SIZE s = user::ClientSize(w);
-    return cairo_rectangle_int_t{o.x, o.y, s.cx, s.cy};
+    return cairo_rectangle_int_t{std::clamp<int>(o.x, INT16_MIN, INT16_MAX),
+                                 std::clamp<int>(o.y, INT16_MIN, INT16_MAX), std::max<int>(s.cx, 1),
+                                 std::max<int>(s.cy, 1)};
 }
 
 }  // namespace
@@ -147,12 +151,11 @@ void X11Display::Create(HWND hwnd, const user::Window& w) {
     shown.pending.reset(cairo_region_create());
     // Value order follows the mask bits: back pixmap, override-redirect, event mask, cursor.
     const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, OverrideRedirect(w) ? 1u : 0u, kEvents, cursor_};
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, shown.xid, screen_->root, static_cast<int16_t>(box.x),
-                      static_cast<int16_t>(box.y), static_cast<uint16_t>(std::max(box.width, 1)),
-                      static_cast<uint16_t>(std::max(box.height, 1)), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen_->root_visual,
-                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK | XCB_CW_CURSOR,
-                      values);
+    xcb_create_window(
+        c_, XCB_COPY_FROM_PARENT, shown.xid, screen_->root, static_cast<int16_t>(box.x),
+        static_cast<int16_t>(box.y), static_cast<uint16_t>(box.width), static_cast<uint16_t>(box.height), 0,
+        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual,
+        XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK | XCB_CW_CURSOR, values);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, shown.xid, protocols_, XCB_ATOM_ATOM, 32, 1,
                         &deleteWindow_);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, shown.xid, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
@@ -179,8 +182,7 @@ void X11Display::WindowChanged(HWND hwnd) {
     } else if (!applying_) {
         const cairo_rectangle_int_t box = ClientBox(*w);
         const uint32_t geometry[] = {static_cast<uint32_t>(box.x), static_cast<uint32_t>(box.y),
-                                     static_cast<uint32_t>(std::max(box.width, 1)),
-                                     static_cast<uint32_t>(std::max(box.height, 1))};
+                                     static_cast<uint32_t>(box.width), static_cast<uint32_t>(box.height)};
         xcb_configure_window(
             c_, it->second.xid,
             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
@@ -431,8 +433,12 @@ void X11Display::Configure(HWND hwnd, const xcb_configure_notify_event_t& ev) {
         c_, xcb_translate_coordinates(c_, ev.window, screen_->root, 0, 0), nullptr));
     if (at) x = at->dst_x, y = at->dst_y;
     const int b = user::BorderWidth(*w);
+    // An empty client area is shown one pixel wide: that pixel is not a size.
+    const SIZE now = user::ClientSize(*w);
+    const int width = (ev.width == 1 && now.cx == 0) ? 0 : ev.width;
+    const int height = (ev.height == 1 && now.cy == 0) ? 0 : ev.height;
     applying_ = true;
-    MoveWindow(hwnd, x - b, y - b, ev.width + 2 * b, ev.height + 2 * b, TRUE);
+    MoveWindow(hwnd, x - b, y - b, width + 2 * b, height + 2 * b, TRUE);
     applying_ = false;
 }
 
