@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libcairo2-dev libfreetype-dev libfontconfig-dev fonts-liberation
-  libxcb1-dev libx11-dev libxcb-xtest0-dev
+  libxcb1-dev libxcb-shm0-dev libx11-dev libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then

@@ -96,6 +96,7 @@ bool X11Display::Setup(std::string* error) {
         return false;
     }
     maxRequest_ = static_cast<size_t>(xcb_get_maximum_request_length(c_)) * 4;
+    shm_ = SharedImage::Available(c_);
     gc_ = xcb_generate_id(c_);
     xcb_create_gc(c_, gc_, screen_->root, 0, nullptr);
     cursorFont_ = xcb_generate_id(c_);
@@ -120,6 +121,7 @@ bool X11Display::Setup(std::string* error) {
 X11Display::~X11Display() {
     if (Current() == this) Current() = nullptr;
     for (auto& [hwnd, shown] : shown_) xcb_destroy_window(c_, shown.xid);
+    shown_.clear();
     for (auto& [glyph, cursor] : cursors_) xcb_free_cursor(c_, cursor);
     if (cursorFont_) xcb_close_font(c_, cursorFont_);
     if (gc_) xcb_free_gc(c_, gc_);
@@ -264,10 +266,48 @@ void X11Display::Present(HWND hwnd, Shown& shown) {
     const SIZE size = user::ClientSize(*w);
     const cairo_rectangle_int_t client{0, 0, size.cx, size.cy};
     cairo_region_intersect_rectangle(pending.get(), &client);
-    const int n = cairo_region_num_rectangles(pending.get());
+    if (cairo_region_is_empty(pending.get())) return;
+    if (shm_ && !shown.shared) shown.shared = std::make_unique<SharedImage>(c_);
+    if (shown.shared && shown.shared->Resize(size.cx, size.cy)) {
+        PresentShared(hwnd, *shown.shared, pending.get());
+        return;
+    }
+    // No shared memory to be had: every window goes through requests from now on.
+    shm_ = false;
+    shown.shared.reset();
+    PresentByRequests(hwnd, shown.xid, pending.get());
+}
+
+void X11Display::PresentShared(HWND hwnd, SharedImage& image, cairo_region_t* area) {
+    image.WaitForServer();
+    user::Surface surface(cairo_image_surface_create_for_data(image.Data(), CAIRO_FORMAT_RGB24, image.Width(),
+                                                              image.Height(), image.Width() * 4));
+    cairo_t* cr = cairo_create(surface.get());
+    const int n = cairo_region_num_rectangles(area);
     for (int i = 0; i < n; ++i) {
         cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(pending.get(), i, &r);
+        cairo_region_get_rectangle(area, i, &r);
+        cairo_save(cr);
+        cairo_translate(cr, r.x, r.y);
+        Compose(hwnd, r, cr);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    const xcb_window_t xid = XWindowOf(hwnd);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(area, i, &r);
+        image.Put(xid, gc_, r.x, r.y, r.width, r.height);
+    }
+    image.Finish();
+}
+
+void X11Display::PresentByRequests(HWND hwnd, xcb_window_t xid, cairo_region_t* area) {
+    const int n = cairo_region_num_rectangles(area);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(area, i, &r);
         user::Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.width, r.height));
         cairo_t* cr = cairo_create(image.get());
         Compose(hwnd, r, cr);
@@ -282,7 +322,7 @@ void X11Display::Present(HWND hwnd, Shown& shown) {
             static_cast<int>(std::max<size_t>(1, (maxRequest_ - header) / static_cast<size_t>(stride)));
         for (int y = 0; y < r.height; y += rows) {
             const int h = std::min(rows, r.height - y);
-            xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, shown.xid, gc_, static_cast<uint16_t>(r.width),
+            xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, xid, gc_, static_cast<uint16_t>(r.width),
                           static_cast<uint16_t>(h), static_cast<int16_t>(r.x), static_cast<int16_t>(r.y + y),
                           0, 24, static_cast<uint32_t>(stride) * static_cast<uint32_t>(h),
                           data + static_cast<size_t>(y) * static_cast<size_t>(stride));

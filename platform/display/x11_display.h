@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/shared_image.h"
 #include "platform/user/display_backend.h"
 #include "platform/user/window.h"
 
@@ -37,6 +38,7 @@ class X11Display final : public user::DisplayBackend {
     struct Shown {
         xcb_window_t xid = 0;
         user::Region pending;  // client area still to present
+        std::unique_ptr<SharedImage> shared;
     };
 
     explicit X11Display(xcb_connection_t* c);
@@ -48,6 +50,8 @@ class X11Display final : public user::DisplayBackend {
     void DamageAll(HWND top);
     void PresentAll();
     void Present(HWND hwnd, Shown& shown);
+    void PresentShared(HWND hwnd, SharedImage& image, cairo_region_t* area);
+    void PresentByRequests(HWND hwnd, xcb_window_t xid, cairo_region_t* area);
     int Drain();
     void Handle(const xcb_generic_event_t* ev, const xcb_generic_event_t* next);
     void Configure(HWND hwnd, const xcb_configure_notify_event_t& ev);
@@ -61,6 +65,7 @@ class X11Display final : public user::DisplayBackend {
     xcb_font_t cursorFont_ = 0;
     xcb_atom_t protocols_ = 0, deleteWindow_ = 0;
     size_t maxRequest_ = 0;  // bytes
+    bool shm_ = false;       // the server takes shared-memory images
     xcb_keycode_t minKeycode_ = 0;
     int perKeycode_ = 0;
     std::vector<xcb_keysym_t> keysyms_;
