@@ -38,9 +38,10 @@ TEST(ChartWindowOnDisplay, ShowsTheChartAndLaysItOutAgainWhenSizedOnTheDisplay) 
         return GetClientRect(hwnd, &r) && r.right == 520 && r.bottom == 360 && shown(520, 360);
     }));
 
-    // Laid out for its new size: what the same chart draws when made at that size.
+    // Laid out for its new size: what a copy of the chart draws in a window made at that size.
     ZcChHandle fresh = 0;
     ASSERT_EQ(ZcChCreateWindow(&fresh, nullptr), ZC_OK);
+    ASSERT_EQ(ZcChCopy(chart, &fresh, 0), ZC_OK);
     ZcChMove(fresh, 600, 40, 522, 362);
     HWND freshWindow = ZcChGetHWND(fresh);
     EXPECT_TRUE(
