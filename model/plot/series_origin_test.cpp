@@ -6,6 +6,8 @@
 #include "model/axis/axis_geometry.h"
 #include "model/axis/axis_painter.h"
 #include "model/scale/scale_interval.h"
+#include "model/series/chart_method.h"
+#include "model/series/chart_type_entry.h"
 #include "model/series/series.h"
 
 namespace {
@@ -35,6 +37,35 @@ TEST(SeriesServices, OriginLiesAtTheAxisMinimumOrAtZero) {
         EXPECT_FLOAT_EQ(p.y, c.origin) << c.lo;
         EXPECT_EQ(p.x, 0.0f);
     }
+}
+
+// A method placing points by their own X value starts where the two axis lines run, not at the
+// scales' bases: the value axis' line gives x, the X axis' line gives y.
+struct ValueXMethod : ZcChartMethod {
+    int32_t GetSeriesType() const override { return 11; }
+    int32_t HasValueXAxis() const override { return -1; }
+};
+struct ValueXEntry : ZcChartTypeEntry {
+    ValueXEntry() : ZcChartTypeEntry(16) {}
+    int32_t GetDefaultSeriesType() const override { return 11; }
+};
+
+TEST(SeriesServices, AValueXOriginIsWhereTheAxisLinesRun) {
+    ValueXEntry entry;
+    ZcTheChartMethodMaker().make = [](int32_t) -> ZcChartMethod* { return new ValueXMethod; };
+    ZcSeries s;
+    s.SetSeriesType(-1);
+    s.UpdateMethod(16);
+    ASSERT_NE(s.GetMethod(), nullptr);
+    ZcAxis x, y;
+    y.SetDirection(1);
+    x.Geometry().origin = ZcPoint3D(10.0f, 77.0f, 0.0f);  // the X axis runs along y = 77
+    y.Geometry().origin = ZcPoint3D(55.0f, 20.0f, 0.0f);  // the Y axis up x = 55
+    const ZcPointF p = ZcSeriesOriginPoint(s, &x, &y);
+    EXPECT_FLOAT_EQ(p.x, 55.0f);
+    EXPECT_FLOAT_EQ(p.y, 77.0f);
+    s.UpdateMethod(-1);
+    ZcTheChartMethodMaker().make = nullptr;
 }
 
 }  // namespace
