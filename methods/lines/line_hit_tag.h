@@ -7,7 +7,7 @@
 #include "graphics/drivers/graphics_driver.h"
 #include "graphics/geometry/transform3d.h"
 
-class ZcBrush;
+struct ZcBrush;
 class ZcMethodSeries;
 class ZcPolyline3dElement;
 
