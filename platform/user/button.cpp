@@ -172,6 +172,7 @@ void PaintGroup(HDC dc, const RECT& r, const std::string& text) {
     TEXTMETRICA tm{};
     GetTextMetricsA(dc, &tm);
     const int mid = r.top + tm.tmHeight / 2;
+    FillSys(dc, r, COLOR_BTNFACE);
     Edge(dc, RECT{r.left, mid, r.right - 1, r.bottom - 1}, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
     Edge(dc, RECT{r.left + 1, mid + 1, r.right, r.bottom}, COLOR_BTNHIGHLIGHT, COLOR_BTNHIGHLIGHT);
     if (text.empty()) return;

@@ -10,6 +10,7 @@
 #include "platform/user/dialog_steps_testing.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_test_fixture.h"
+#include "platform/user/window_picture_testing.h"
 #include "zcwin/controls.h"
 
 namespace {
@@ -186,6 +187,34 @@ TEST_F(DialogControlsTest, ScriptsCannotReachDisabledControls) {
     EXPECT_FALSE(chosen);
     EXPECT_EQ(std::count_if(seen_.told.begin(), seen_.told.end(), [](auto p) { return p.first == kCheck; }),
               0);
+}
+
+// Every control kind as a picture, as a display would show the dialog.
+TEST_F(DialogControlsTest, EveryControlKindPaintsItself) {
+    using namespace pl::testing;
+    Steps steps;
+    int differing = -1;
+    steps
+        .Then([](HWND d) {
+            SetControlCheck(d, kCheck, BST_CHECKED);
+            SetControlCheck(d, kThree, BST_INDETERMINATE);
+            SetControlCheck(d, kRadio2, BST_CHECKED);
+            ChooseItem(d, kList, 1);
+            ChooseItem(d, kDropList, 2);
+            ChooseItem(d, kSimple, 0);
+            EnableWindow(GetDlgItem(d, kRight), FALSE);
+            SetFocus(GetDlgItem(d, IDCANCEL));
+        })
+        .Then([&](HWND d) {
+            PumpMessages();
+            cairo_surface_t* picture = ComposeWindow(d);
+            differing = DifferFromGolden(picture, ZC_TESTDATA_DIR "/user/testdata/every_control.png");
+            cairo_surface_destroy(picture);
+            EndDialog(d, IDOK);
+        });
+    steps.Install();
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
