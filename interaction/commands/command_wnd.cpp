@@ -71,7 +71,7 @@ const bool kInstalled = [] {
 }  // namespace
 
 ZcChCommandWnd::~ZcChCommandWnd() {
-    if (HWND hwnd = Detach()) DestroyWindow(hwnd);
+    if (HWND hwnd = Detach()) ::DestroyWindow(hwnd);
 }
 
 BOOL ZcChCommandWnd::Create() {
@@ -80,7 +80,7 @@ BOOL ZcChCommandWnd::Create() {
                                 nullptr, nullptr, nullptr);
     if (!hwnd) return FALSE;
     if (!Attach(hwnd)) {
-        DestroyWindow(hwnd);
+        ::DestroyWindow(hwnd);
         return FALSE;
     }
     return TRUE;

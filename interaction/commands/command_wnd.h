@@ -18,6 +18,7 @@ class ZcChCommandWnd : public CWnd {
     BOOL Create();
     // One menu command to its chart operation; false for a command not in the map.
     bool OnCommand(uint32_t command);
+    using CWnd::OnCommand;
 
     void OnFormatGeneral();
     void OnFormatPlot();
