@@ -4,6 +4,7 @@
 // contour map.
 #pragma once
 
+#include "model/axis/axis_id.h"
 #include "painters/plots/xlabeled_3d_plot.h"
 
 class ZcSurface3dPlot : public ZcXLabeled3dPlot {
@@ -13,6 +14,10 @@ class ZcSurface3dPlot : public ZcXLabeled3dPlot {
     ZcObject* NewInstance() const override;
     int32_t AllowsSeriesInRows() const override { return 0; }
     ZcObject* CreateBaseElement(ZcChart&, ZcChartPlot&) override { return nullptr; }
+    // A value axis with the interval of the Y axis's scale type.
+    ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot& plot) override {
+        return NewValueAxisPainter(plot, ZcAxisY);
+    }
     // A contour-band or contour-line legend painter by the surface style, then the projection, then the
     // base option.
     ZcObject* CreateLegendPainter(ZcChartPlot& plot) override;
