@@ -13,6 +13,10 @@ const ZcSurfaceData* AsData(const ZcObject& o) {
     return o.IsKindOf(&ZcSurfaceData::ClassInfo) ? static_cast<const ZcSurfaceData*>(&o) : nullptr;
 }
 
+ZcSurfaceData* AsData(ZcObject& o) {
+    return o.IsKindOf(&ZcSurfaceData::ClassInfo) ? static_cast<ZcSurfaceData*>(&o) : nullptr;
+}
+
 ZcObject* MakeGrid(ZcDataGrid* grid, const ZcAxis* axis, const ZcCellRange& range, float rotation) {
     return new (std::nothrow) ZcSurfaceData(grid, axis, range, rotation);
 }
@@ -29,8 +33,8 @@ void GridSize(const ZcObject& grid, int32_t& rows, int32_t& columns) {
 
 ZcObject* MakeParser(ZcObject& elevation, ZcObject& contour, const ZcPoint3D& a, const ZcPoint3D& b,
                      int32_t rowSteps, int32_t columnSteps, int32_t walkFlag) {
-    auto* e = const_cast<ZcSurfaceData*>(AsData(elevation));
-    auto* c = const_cast<ZcSurfaceData*>(AsData(contour));
+    ZcSurfaceData* e = AsData(elevation);
+    ZcSurfaceData* c = AsData(contour);
     if (!e || !c) return nullptr;
     return new (std::nothrow) ZcBiCubicParser(e, c, a, b, rowSteps, columnSteps, walkFlag);
 }
