@@ -4,7 +4,6 @@
 
 #include "api/instances/handle_table.h"
 #include "framework/objects/archive.h"
-#include "framework/objects/file_archive.h"
 #include "framework/streams/callback_stream.h"
 #include "framework/streams/data_archive.h"
 #include "framework/streams/memory_stream.h"
@@ -36,24 +35,12 @@ int32_t Load(ZcChart& chart, ZcStream& stream) {
 extern "C" {
 
 ZCCH_API int32_t WINAPI ZcChWriteToFile(ZcChHandle h, const char* path) {
-    return ZcChWithChart(h, [&](ZcChart& c) {
-        if (!path) return ZcError(ZC_E_CANNOTOPEN);
-        ZcFileArchive ar(path, true);
-        if (ar.IsHealthy()) ar.WriteObject(&c);
-        return ar.Close();
-    });
+    return ZcChWithChart(h, [&](ZcChart& c) { return c.WriteFile(path); });
 }
 
 ZCCH_API int32_t WINAPI ZcChReadFromFile(ZcChHandle h, const char* path) {
-    return ZcChWithChart(h, [&](ZcChart& c) {
-        if (!path) return ZcError(ZC_E_CANNOTOPEN);
-        ZcFileArchive ar(path, false);
-        // A file that cannot be opened leaves the chart as it is.
-        if (const int32_t opened = ar.GetResult(); opened != ZC_OK) return opened;
-        const int32_t status = c.Load(ar);
-        const int32_t closed = ar.Close();
-        return status != ZC_OK ? status : closed;
-    });
+    // A file that cannot be opened leaves the chart as it is.
+    return ZcChWithChart(h, [&](ZcChart& c) { return c.ReadFile(path); });
 }
 
 ZCCH_API int32_t WINAPI ZcChWriteByUserFunction(ZcChHandle h, uint32_t userData, ZcChStreamFunction write,

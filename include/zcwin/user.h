@@ -331,8 +331,16 @@ ZCWIN_API HANDLE WINAPI SetClipboardData(UINT format, HANDLE data);
 ZCWIN_API HANDLE WINAPI GetClipboardData(UINT format);
 ZCWIN_API BOOL WINAPI IsClipboardFormatAvailable(UINT format);
 
-/* Message boxes never wait: the box is recorded and answered at once. */
+/* Message boxes never wait: the box is recorded and answered at once, by the host's answerer when one is
+ * set (its non-zero answer is the button pressed; 0 leaves the box to its default button). */
 ZCWIN_API int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT type);
+typedef int(CALLBACK* ZCWIN_MESSAGE_BOX_ANSWERER)(void* context, HWND owner, LPCSTR text, LPCSTR caption,
+                                                  UINT type);
+/* A null answerer removes it. */
+ZCWIN_API void WINAPI ZcWinSetMessageBoxAnswerer(ZCWIN_MESSAGE_BOX_ANSWERER answerer, void* context);
+
+/* One message number per name (case ignored), from 0xC000 up; 0 for an empty name. */
+ZCWIN_API UINT WINAPI RegisterWindowMessageA(LPCSTR name);
 
 #ifdef __cplusplus
 }

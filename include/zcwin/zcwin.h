@@ -2,6 +2,7 @@
 #ifndef ZCWIN_ZCWIN_H
 #define ZCWIN_ZCWIN_H
 
+#include "zcwin/commdlg.h"
 #include "zcwin/controls.h"
 #include "zcwin/dialog.h"
 #include "zcwin/dib.h"

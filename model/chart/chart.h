@@ -134,6 +134,16 @@ class ZcChart : public ZcWindow {
     int32_t Print(int32_t copies);
     // The print tab dialog through the formatting-dialog bridge; prints when the user asks to.
     int32_t OnPrintSetup();
+    // The chart file at `path` read into this chart (1111, the chart unchanged, when it cannot be opened),
+    // or this chart written there (the file replaced only when the whole chart was written).
+    int32_t ReadFile(const char* path);
+    int32_t WriteFile(const char* path);
+    // Load and Save As through the file dialogs; 0 when cancelled, else the result, shown in a message box
+    // with its number when it is an error.
+    int32_t OnFileOpen();
+    int32_t OnFileSaveAs();
+    // The message `messageId` followed by the status number, over the chart's window.
+    void ReportFileError(int32_t messageId, int32_t status);
     void SetPictureView(const ZcPoint& resolution);
     void DrawFocusFrame();
     // A chart point in window device units.

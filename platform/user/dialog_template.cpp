@@ -5,6 +5,8 @@
 
 #include "platform/kernel/resources.h"
 #include "platform/user/dialog_testhooks.h"
+#include "zcwin/commdlg.h"
+#include "zcwin/controls.h"
 
 namespace pl::user {
 namespace {

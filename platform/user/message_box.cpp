@@ -14,6 +14,8 @@ namespace {
 struct MessageBoxState {
     std::vector<pl::testing::MessageBoxRecord> shown;
     std::deque<int> answers;
+    ZCWIN_MESSAGE_BOX_ANSWERER host = nullptr;
+    void* hostContext = nullptr;
 };
 
 MessageBoxState& State() {
@@ -39,6 +41,8 @@ int DefaultAnswer(UINT type) {
 void ResetMessageBoxes() {
     State().shown.clear();
     State().answers.clear();
+    State().host = nullptr;
+    State().hostContext = nullptr;
 }
 
 }  // namespace pl::user
@@ -49,6 +53,8 @@ extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT t
     if (!s.answers.empty()) {
         answer = s.answers.front();
         s.answers.pop_front();
+    } else if (s.host) {
+        if (const int given = s.host(s.hostContext, hwnd, text, caption, type); given != 0) answer = given;
     }
     if (s.shown.size() >= pl::user::kMaxKept) s.shown.erase(s.shown.begin());
     // A box without a caption is titled as the system titles it.
@@ -57,6 +63,12 @@ extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT t
     return answer;
 } catch (...) {
     return 0;
+}
+
+extern "C" void WINAPI ZcWinSetMessageBoxAnswerer(ZCWIN_MESSAGE_BOX_ANSWERER answerer, void* context) {
+    auto& s = pl::user::State();
+    s.host = answerer;
+    s.hostContext = answerer ? context : nullptr;
 }
 
 namespace pl::testing {
