@@ -32,6 +32,8 @@ constexpr MapEntry kMessageMap[] = {
     {ZcCmdEditCopy, &ZcChCommandWnd::OnEditCopy},
     {ZcCmdEditPaste, &ZcChCommandWnd::OnEditPaste},
     {ZcCmdFilePrint, &ZcChCommandWnd::OnFilePrint},
+    {ZcCmdFileSaveAs, &ZcChCommandWnd::OnFileSaveAs},
+    {ZcCmdFileLoad, &ZcChCommandWnd::OnFileLoad},
 };
 
 LRESULT CALLBACK CommandProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,4 +141,10 @@ void ZcChCommandWnd::OnEditPaste() {
 }
 void ZcChCommandWnd::OnFilePrint() {
     chart_->OnPrintSetup();
+}
+void ZcChCommandWnd::OnFileSaveAs() {
+    chart_->OnFileSaveAs();
+}
+void ZcChCommandWnd::OnFileLoad() {
+    chart_->OnFileOpen();
 }

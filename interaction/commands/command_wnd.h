@@ -35,6 +35,8 @@ class ZcChCommandWnd : public CWnd {
     void OnEditCopy();
     void OnEditPaste();
     void OnFilePrint();
+    void OnFileSaveAs();
+    void OnFileLoad();
 
   private:
     ZcChart* chart_;  // not counted: the chart owns this window

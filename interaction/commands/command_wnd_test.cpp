@@ -7,7 +7,9 @@
 
 #include "interaction/selections/testing/chart_mouse_fixture.h"
 #include "model/chart/format_menu.h"
+#include "platform/user/dialog_testhooks.h"
 #include "platform/user/menu_testhooks.h"
+#include "zcwin/commdlg.h"
 #include "zcwin/menu.h"
 
 namespace selectiontest {
@@ -77,6 +79,20 @@ TEST_F(FormatMenu, ACommandChosenWithTheRightButtonFormatsItsPart) {
     pl::testing::QueueMenuChoice(ZcCmdEditCopy, true);
     RightClick(Centre(*chart_->GetLegend()));
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_METAFILEPICT));
+
+    // Save As and Load open their file dialogs (cancelled here).
+    std::vector<UINT> templates;
+    pl::testing::SetDialogScript([&](HWND d) {
+        templates.push_back(pl::testing::DialogTemplateId(d));
+        SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    pl::testing::QueueMenuChoice(ZcCmdFileSaveAs, true);
+    RightClick(Centre(*chart_->GetLegend()));
+    pl::testing::QueueMenuChoice(ZcCmdFileLoad, true);
+    RightClick(Centre(*chart_->GetLegend()));
+    pl::testing::SetDialogScript({});
+    EXPECT_EQ(templates, (std::vector<UINT>{190, FILEOPENORD}));
 
     // A host that cancels the format event opens no dialog, but the part is selected.
     Log() = {};
