@@ -101,9 +101,17 @@ typedef struct tagPDA {
 } PRINTDLGA, *LPPRINTDLGA;
 #define PRINTDLGA_PACKED_SIZE 66
 
+#define PD_NOSELECTION 0x00000004
+#define PD_NOPAGENUMS 0x00000008
+#define PD_PRINTSETUP 0x00000040
 #define PD_RETURNDC 0x00000100
 #define PD_RETURNIC 0x00000200
 #define PD_RETURNDEFAULT 0x00000400
+#define PD_SHOWHELP 0x00000800
+#define PD_ENABLESETUPHOOK 0x00002000
+#define PD_ENABLESETUPTEMPLATE 0x00008000
+#define PD_USEDEVMODECOPIES 0x00040000
+#define PD_HIDEPRINTTOFILE 0x00100000
 
 typedef struct _DOCINFOA {
     int cbSize;
@@ -129,8 +137,9 @@ typedef struct _DOCINFOA {
 #define ZC_PRINTER_DEVICE "PDF Printer"
 #define ZC_PRINTER_PORT "SPOOL:"
 
-/* Only the default query (PD_RETURNDEFAULT, optionally with PD_RETURNDC or PD_RETURNIC) is answered:
- * no dialog is shown. The caller frees hDevMode and hDevNames with GlobalFree and the DC with DeleteDC. */
+/* The default query (PD_RETURNDEFAULT, optionally with PD_RETURNDC or PD_RETURNIC) shows no dialog;
+ * PD_PRINTSETUP runs the print setup dialog (printer, paper, orientation) over the record's device mode
+ * and names, or the default printer's when it has none. The print dialog itself is not offered. The caller frees hDevMode and hDevNames with GlobalFree and the DC with DeleteDC. */
 ZCWIN_API BOOL WINAPI PrintDlgA(LPPRINTDLGA pd);
 
 ZCWIN_API int WINAPI StartDocA(HDC dc, const DOCINFOA* info);

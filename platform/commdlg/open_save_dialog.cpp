@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/commdlg/common_dialog.h"
 #include "platform/commdlg/file_filter.h"
 #include "platform/kernel/resources.h"
 #include "zcwin/commdlg.h"
@@ -31,10 +32,6 @@ struct Answerer {
 Answerer& HostAnswerer() {
     static Answerer a;
     return a;
-}
-DWORD& LastError() {
-    static DWORD error = 0;
-    return error;
 }
 
 struct FileDialog {

@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/commdlg/print_setup.h"
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/gdi/recording.h"
 #include "zcwin/kernel.h"
@@ -210,6 +211,43 @@ void EndPrintJob(Dc& dc, bool keep) {
     job->in_doc = false;
 }
 
+bool DefaultPrinterBlocks(HGLOBAL& mode_block, HGLOBAL& names_block) {
+    mode_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEA));
+    const std::size_t names_size = sizeof(DEVNAMES) + sizeof kPrinterDriver + sizeof kPrinterDevice +
+                                   sizeof kPrinterPort;
+    names_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, names_size);
+    auto* mode = static_cast<DEVMODEA*>(GlobalLock(mode_block));
+    auto* names = static_cast<DEVNAMES*>(GlobalLock(names_block));
+    if (!mode || !names) {
+        GlobalFree(mode_block);
+        GlobalFree(names_block);
+        mode_block = names_block = nullptr;
+        return false;
+    }
+    std::memcpy(mode->dmDeviceName, kPrinterDevice, sizeof kPrinterDevice);
+    mode->dmSpecVersion = DM_SPECVERSION;
+    mode->dmSize = sizeof(DEVMODEA);
+    mode->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION;
+    mode->dmOrientation = DMORIENT_PORTRAIT;
+    mode->dmPaperSize = DMPAPER_A4;
+    mode->dmCopies = 1;
+    mode->dmPrintQuality = kPrinterDpi;
+    mode->dmYResolution = kPrinterDpi;
+    char* text = reinterpret_cast<char*>(names);
+    WORD at = sizeof(DEVNAMES);
+    for (auto [field, value, size] : {std::tuple{&names->wDriverOffset, kPrinterDriver, sizeof kPrinterDriver},
+                                      std::tuple{&names->wDeviceOffset, kPrinterDevice, sizeof kPrinterDevice},
+                                      std::tuple{&names->wOutputOffset, kPrinterPort, sizeof kPrinterPort}}) {
+        *field = at;
+        std::memcpy(text + at, value, size);
+        at = static_cast<WORD>(at + size);
+    }
+    names->wDefault = DN_DEFAULTPRN;
+    GlobalUnlock(mode_block);
+    GlobalUnlock(names_block);
+    return true;
+}
+
 namespace testing {
 std::string LastSpoolFile() {
     return LastSpool();
@@ -225,44 +263,17 @@ extern "C" {
 BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) try {
     if (!pd || (pd->lStructSize != sizeof(PRINTDLGA) && pd->lStructSize != PRINTDLGA_PACKED_SIZE))
         return FALSE;
-    // Headless: only the default printer query is answered; it never shows a dialog.
+    if ((pd->Flags & PD_PRINTSETUP) && !(pd->Flags & PD_RETURNDEFAULT)) return pl::commdlg::RunPrintSetup(pd);
+    // Headless: the default printer query never shows a dialog.
     if (!(pd->Flags & PD_RETURNDEFAULT) || pd->hDevMode || pd->hDevNames) return FALSE;
-    HGLOBAL mode_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEA));
-    const std::size_t names_size = sizeof(DEVNAMES) + sizeof pl::gdi::kPrinterDriver +
-                                   sizeof pl::gdi::kPrinterDevice + sizeof pl::gdi::kPrinterPort;
-    HGLOBAL names_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, names_size);
+    HGLOBAL mode_block = nullptr;
+    HGLOBAL names_block = nullptr;
+    if (!pl::gdi::DefaultPrinterBlocks(mode_block, names_block)) return FALSE;
     auto* mode = static_cast<DEVMODEA*>(GlobalLock(mode_block));
-    auto* names = static_cast<DEVNAMES*>(GlobalLock(names_block));
-    if (!mode || !names) {
-        GlobalFree(mode_block);
-        GlobalFree(names_block);
-        return FALSE;
-    }
-    std::memcpy(mode->dmDeviceName, pl::gdi::kPrinterDevice, sizeof pl::gdi::kPrinterDevice);
-    mode->dmSpecVersion = DM_SPECVERSION;
-    mode->dmSize = sizeof(DEVMODEA);
-    mode->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION;
-    mode->dmOrientation = DMORIENT_PORTRAIT;
-    mode->dmPaperSize = DMPAPER_A4;
-    mode->dmCopies = 1;
-    mode->dmPrintQuality = pl::gdi::kPrinterDpi;
-    mode->dmYResolution = pl::gdi::kPrinterDpi;
-    char* text = reinterpret_cast<char*>(names);
-    WORD at = sizeof(DEVNAMES);
-    for (auto [field, value, size] :
-         {std::tuple{&names->wDriverOffset, pl::gdi::kPrinterDriver, sizeof pl::gdi::kPrinterDriver},
-          std::tuple{&names->wDeviceOffset, pl::gdi::kPrinterDevice, sizeof pl::gdi::kPrinterDevice},
-          std::tuple{&names->wOutputOffset, pl::gdi::kPrinterPort, sizeof pl::gdi::kPrinterPort}}) {
-        *field = at;
-        std::memcpy(text + at, value, size);
-        at = static_cast<WORD>(at + size);
-    }
-    names->wDefault = DN_DEFAULTPRN;
     pd->nCopies = static_cast<WORD>(mode->dmCopies);
     if (pd->Flags & (PD_RETURNDC | PD_RETURNIC))
         pd->hDC = CreateDCA(pl::gdi::kPrinterDriver, pl::gdi::kPrinterDevice, pl::gdi::kPrinterPort, mode);
     GlobalUnlock(mode_block);
-    GlobalUnlock(names_block);
     pd->hDevMode = mode_block;
     pd->hDevNames = names_block;
     return TRUE;

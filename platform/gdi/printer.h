@@ -27,6 +27,10 @@ constexpr int32_t kPrinterDpi = 300;
 // given, chooses orientation, paper (A4 or Letter) and copies.
 HDC CreatePrinterDc(const char* device, const void* devmode);
 
+// New movable blocks with the default printer's device mode (A4, portrait, one copy) and names; false
+// (nothing allocated) when memory runs out.
+bool DefaultPrinterBlocks(HGLOBAL& mode, HGLOBAL& names);
+
 // Ends the job: with keep, the document is finished; otherwise it is abandoned and its file removed.
 void EndPrintJob(Dc& dc, bool keep);
 

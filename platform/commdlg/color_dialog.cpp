@@ -1,0 +1,229 @@
+// The colour dialog: 16 custom colour cells, the spectrum and the colour sample, and the hue,
+// saturation, luminosity, red, green and blue fields, which follow each other as one is edited. Without
+// CC_FULLOPEN only the cells show until "Define Custom Colors" opens the rest.
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "platform/commdlg/common_dialog.h"
+#include "platform/commdlg/hls.h"
+#include "platform/kernel/resources.h"
+#include "zcwin/gdi.h"
+
+namespace pl::commdlg {
+namespace {
+
+constexpr int kCustomCount = 16;
+constexpr int kFields[] = {COLOR_HUE, COLOR_SAT, COLOR_LUM, COLOR_RED, COLOR_GREEN, COLOR_BLUE};
+// The controls that define a colour, off while the dialog is not fully open.
+constexpr int kDefining[] = {COLOR_RAINBOW, COLOR_HUE, COLOR_SAT, COLOR_LUM, COLOR_RED,
+                             COLOR_GREEN,   COLOR_BLUE, COLOR_ADD};
+
+struct ColorDialog {
+    CHOOSECOLORA* cc = nullptr;
+    COLORREF color = 0;
+    std::array<COLORREF, kCustomCount> custom{};
+    int chosenCell = 0;   // where "Add to Custom Colors" puts the colour
+    bool filling = false; // the dialog itself is writing the fields
+    bool hooked = false;
+    int fullWidth = 0;
+};
+
+std::map<HWND, ColorDialog*>& Open() {
+    static std::map<HWND, ColorDialog*> open;
+    return open;
+}
+
+ColorDialog* Of(HWND hwnd) {
+    const auto it = Open().find(hwnd);
+    return it != Open().end() ? it->second : nullptr;
+}
+
+void SetField(HWND dialog, int id, int value) {
+    SetDlgItemTextA(dialog, id, std::to_string(value).c_str());
+}
+
+// Shows the colour in the sample and in every field but the one being edited.
+void ShowColor(HWND dialog, ColorDialog& d, int editing, const Hls* hls = nullptr) {
+    const Hls shown = hls ? *hls : ToHls(d.color);
+    const int values[] = {shown.hue, shown.sat, shown.lum, GetRValue(d.color), GetGValue(d.color),
+                          GetBValue(d.color)};
+    d.filling = true;
+    for (size_t i = 0; i < std::size(kFields); ++i)
+        if (kFields[i] != editing) SetField(dialog, kFields[i], values[i]);
+    d.filling = false;
+    if (HWND sample = GetDlgItem(dialog, COLOR_CURRENT)) InvalidateRect(sample, nullptr, TRUE);
+}
+
+void FieldEdited(HWND dialog, ColorDialog& d, int id) {
+    if (id <= COLOR_LUM) {
+        const Hls hls{FieldValue(dialog, COLOR_HUE, 0, kHlsMax - 1), FieldValue(dialog, COLOR_LUM, 0, kHlsMax),
+                      FieldValue(dialog, COLOR_SAT, 0, kHlsMax)};
+        d.color = FromHls(hls);
+        ShowColor(dialog, d, id, &hls);
+    } else {
+        d.color = RGB(FieldValue(dialog, COLOR_RED, 0, 255), FieldValue(dialog, COLOR_GREEN, 0, 255),
+                      FieldValue(dialog, COLOR_BLUE, 0, 255));
+        ShowColor(dialog, d, id);
+    }
+}
+
+void OpenFully(HWND dialog, ColorDialog& d, bool open) {
+    for (int id : kDefining) EnableWindow(GetDlgItem(dialog, id), open);
+    RECT r{};
+    GetWindowRect(dialog, &r);
+    if (!d.fullWidth) d.fullWidth = r.right - r.left;
+    int width = d.fullWidth;
+    if (!open) {
+        // The left half: up to the spectrum.
+        RECT spectrum{};
+        if (HWND s = GetDlgItem(dialog, COLOR_RAINBOW); s && GetWindowRect(s, &spectrum) && spectrum.left > r.left)
+            width = spectrum.left - r.left;
+    }
+    SetWindowPos(dialog, nullptr, 0, 0, width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void Initialise(HWND dialog, ColorDialog& d) {
+    const CHOOSECOLORA& cc = *d.cc;
+    d.color = (cc.Flags & CC_RGBINIT) ? (cc.rgbResult & 0xFFFFFFu) : 0;
+    d.custom.fill(RGB(255, 255, 255));
+    if (cc.lpCustColors) std::copy_n(cc.lpCustColors, kCustomCount, d.custom.begin());
+    if (!(cc.Flags & CC_SHOWHELP)) ShowWindow(GetDlgItem(dialog, pshHelp), SW_HIDE);
+    if (cc.Flags & (CC_FULLOPEN | CC_PREVENTFULLOPEN)) EnableWindow(GetDlgItem(dialog, COLOR_MIX), FALSE);
+    if (!(cc.Flags & CC_FULLOPEN)) OpenFully(dialog, d, false);
+    for (int id : kFields) SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, 3, 0);
+    ShowColor(dialog, d, 0);
+}
+
+void DrawSpectrum(const DRAWITEMSTRUCT& item) {
+    const RECT& r = item.rcItem;
+    const int w = std::max<int>(1, r.right - r.left), h = std::max<int>(1, r.bottom - r.top);
+    constexpr int kStep = 4;
+    for (int x = 0; x < w; x += kStep)
+        for (int y = 0; y < h; y += kStep) {
+            const Hls hls{x * (kHlsMax - 1) / w, kHlsMax / 2, kHlsMax - y * kHlsMax / h};
+            HBRUSH b = CreateSolidBrush(FromHls(hls));
+            const RECT cell{r.left + x, r.top + y, std::min<LONG>(r.left + x + kStep, r.right),
+                            std::min<LONG>(r.top + y + kStep, r.bottom)};
+            FillRect(item.hDC, &cell, b);
+            DeleteObject(b);
+        }
+}
+
+BOOL DrawItem(ColorDialog& d, const DRAWITEMSTRUCT& item) {
+    const int id = static_cast<int>(item.CtlID);
+    if (id == COLOR_CURRENT) {
+        DrawColorCell(item, d.color, false);
+    } else if (id == COLOR_RAINBOW) {
+        DrawSpectrum(item);
+    } else if (id >= COLOR_CUSTOM1 && id < COLOR_CUSTOM1 + kCustomCount) {
+        DrawColorCell(item, d.custom[static_cast<size_t>(id - COLOR_CUSTOM1)], id - COLOR_CUSTOM1 == d.chosenCell);
+    } else {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void Redraw(HWND dialog, int id) {
+    if (HWND item = GetDlgItem(dialog, id)) InvalidateRect(item, nullptr, TRUE);
+}
+
+INT_PTR Command(HWND dialog, ColorDialog& d, WPARAM wparam) {
+    const int id = LOWORD(wparam);
+    const int code = HIWORD(wparam);
+    if (id >= COLOR_HUE && id <= COLOR_BLUE) {
+        if (code == EN_CHANGE && !d.filling) FieldEdited(dialog, d, id);
+        return TRUE;
+    }
+    if (id >= COLOR_CUSTOM1 && id < COLOR_CUSTOM1 + kCustomCount) {
+        Redraw(dialog, COLOR_CUSTOM1 + d.chosenCell);
+        d.chosenCell = id - COLOR_CUSTOM1;
+        d.color = d.custom[static_cast<size_t>(d.chosenCell)];
+        Redraw(dialog, id);
+        ShowColor(dialog, d, 0);
+        return TRUE;
+    }
+    switch (id) {
+        case IDOK:
+            d.cc->rgbResult = d.color;
+            if (d.cc->lpCustColors) std::copy(d.custom.begin(), d.custom.end(), d.cc->lpCustColors);
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, 0);
+            return TRUE;
+        case COLOR_MIX:
+            OpenFully(dialog, d, true);
+            EnableWindow(GetDlgItem(dialog, COLOR_MIX), FALSE);
+            return TRUE;
+        case COLOR_ADD:
+            d.custom[static_cast<size_t>(d.chosenCell)] = d.color;
+            Redraw(dialog, COLOR_CUSTOM1 + d.chosenCell);
+            d.chosenCell = (d.chosenCell + 1) % kCustomCount;
+            Redraw(dialog, COLOR_CUSTOM1 + d.chosenCell);
+            return TRUE;
+        case pshHelp:
+            if (d.cc->hwndOwner)
+                SendMessageA(d.cc->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA),
+                             reinterpret_cast<WPARAM>(dialog), reinterpret_cast<LPARAM>(d.cc));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+bool Hooked(const ColorDialog& d) {
+    return (d.cc->Flags & CC_ENABLEHOOK) && d.cc->lpfnHook;
+}
+
+INT_PTR CALLBACK ColorDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_INITDIALOG) {
+        auto* d = reinterpret_cast<ColorDialog*>(lparam);
+        Open()[dialog] = d;
+        Initialise(dialog, *d);
+        INT_PTR focus = TRUE;
+        if (Hooked(*d))
+            focus = static_cast<INT_PTR>(d->cc->lpfnHook(dialog, message, wparam, reinterpret_cast<LPARAM>(d->cc)));
+        d->hooked = true;
+        return focus;
+    }
+    ColorDialog* d = Of(dialog);
+    if (!d) return FALSE;
+    if (message == WM_NCDESTROY) {
+        Open().erase(dialog);
+        return FALSE;
+    }
+    if (d->hooked && Hooked(*d) && d->cc->lpfnHook(dialog, message, wparam, lparam)) return TRUE;
+    if (message == WM_COMMAND) return Command(dialog, *d, wparam);
+    if (message == WM_DRAWITEM) return DrawItem(*d, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    return FALSE;
+}
+
+BOOL Run(LPCHOOSECOLORA cc) {
+    LastError() = 0;
+    if (!cc || cc->lStructSize != sizeof(CHOOSECOLORA)) {
+        LastError() = CDERR_STRUCTSIZE;
+        return FALSE;
+    }
+    ColorDialog d;
+    d.cc = cc;
+    const bool own = (cc->Flags & CC_ENABLETEMPLATE) != 0;
+    const HINSTANCE module = own ? cc->hInstance : pl::EngineModule();
+    const LPCSTR name = own ? cc->lpTemplateName : MAKEINTRESOURCEA(ZC_COLORDLGORD);
+    const INT_PTR result =
+        DialogBoxParamA(module, name, cc->hwndOwner, &ColorDialogProc, reinterpret_cast<LPARAM>(&d));
+    for (auto it = Open().begin(); it != Open().end();) it = it->second == &d ? Open().erase(it) : std::next(it);
+    if (result == -1) {
+        LastError() = own ? CDERR_NOTEMPLATE : CDERR_DIALOGFAILURE;
+        return FALSE;
+    }
+    return result == 1 ? TRUE : FALSE;
+}
+
+}  // namespace
+}  // namespace pl::commdlg
+
+extern "C" BOOL WINAPI ChooseColorA(LPCHOOSECOLORA cc) try { return pl::commdlg::Run(cc); } catch (...) {
+    pl::commdlg::LastError() = CDERR_DIALOGFAILURE;
+    return FALSE;
+}

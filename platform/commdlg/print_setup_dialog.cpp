@@ -1,0 +1,163 @@
+// The print setup dialog: the printer, its paper and the orientation, kept in the caller's device mode.
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/commdlg/common_dialog.h"
+#include "platform/commdlg/print_setup.h"
+#include "platform/gdi/printer.h"
+#include "platform/kernel/resources.h"
+#include "zcwin/kernel.h"
+
+namespace pl::commdlg {
+namespace {
+
+struct Paper {
+    const char* name;
+    SHORT code;
+};
+constexpr Paper kPapers[] = {{"A4 210 x 297 mm", DMPAPER_A4}, {"Letter 8 1/2 x 11 in", DMPAPER_LETTER}};
+
+struct PrintSetup {
+    PRINTDLGA* pd = nullptr;
+    DEVMODEA* mode = nullptr;  // locked while the dialog runs
+    std::string device;
+    bool hooked = false;
+};
+
+std::map<HWND, PrintSetup*>& Open() {
+    static std::map<HWND, PrintSetup*> open;
+    return open;
+}
+
+bool Hooked(const PrintSetup& s) {
+    return (s.pd->Flags & PD_ENABLESETUPHOOK) && s.pd->lpfnSetupHook;
+}
+
+void Initialise(HWND dialog, PrintSetup& s) {
+    const std::string printer = s.device + " on " ZC_PRINTER_PORT;
+    SendDlgItemMessageA(dialog, cmb1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(printer.c_str()));
+    SendDlgItemMessageA(dialog, cmb1, CB_SETCURSEL, 0, 0);
+    LRESULT chosen = 0;
+    for (const Paper& p : kPapers) {
+        const LRESULT at = SendDlgItemMessageA(dialog, cmb2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.name));
+        SendDlgItemMessageA(dialog, cmb2, CB_SETITEMDATA, static_cast<WPARAM>(at), p.code);
+        if (p.code == s.mode->dmPaperSize) chosen = at;
+    }
+    SendDlgItemMessageA(dialog, cmb2, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+    const bool landscape = s.mode->dmOrientation == DMORIENT_LANDSCAPE;
+    SendDlgItemMessageA(dialog, landscape ? rad2 : rad1, BM_SETCHECK, BST_CHECKED, 0);
+    if (!(s.pd->Flags & PD_SHOWHELP)) ShowWindow(GetDlgItem(dialog, pshHelp), SW_HIDE);
+}
+
+void PressOk(HWND dialog, PrintSetup& s) {
+    const LRESULT sel = SendDlgItemMessageA(dialog, cmb2, CB_GETCURSEL, 0, 0);
+    if (sel >= 0)
+        s.mode->dmPaperSize =
+            static_cast<SHORT>(SendDlgItemMessageA(dialog, cmb2, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
+    const bool landscape = SendDlgItemMessageA(dialog, rad2, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    s.mode->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    s.mode->dmFields |= DM_ORIENTATION | DM_PAPERSIZE;
+    EndDialog(dialog, 1);
+}
+
+INT_PTR CALLBACK PrintSetupProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_INITDIALOG) {
+        auto* s = reinterpret_cast<PrintSetup*>(lparam);
+        Open()[dialog] = s;
+        Initialise(dialog, *s);
+        INT_PTR focus = TRUE;
+        if (Hooked(*s))
+            focus = static_cast<INT_PTR>(s->pd->lpfnSetupHook(dialog, message, wparam, reinterpret_cast<LPARAM>(s->pd)));
+        s->hooked = true;
+        return focus;
+    }
+    const auto it = Open().find(dialog);
+    if (it == Open().end()) return FALSE;
+    PrintSetup& s = *it->second;
+    if (message == WM_NCDESTROY) {
+        Open().erase(it);
+        return FALSE;
+    }
+    if (s.hooked && Hooked(s) && s.pd->lpfnSetupHook(dialog, message, wparam, lparam)) return TRUE;
+    if (message != WM_COMMAND) return FALSE;
+    switch (LOWORD(wparam)) {
+        case IDOK:
+            PressOk(dialog, s);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, 0);
+            return TRUE;
+        case pshHelp:
+            if (s.pd->hwndOwner)
+                SendMessageA(s.pd->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA), reinterpret_cast<WPARAM>(dialog),
+                             reinterpret_cast<LPARAM>(s.pd));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+// The device name of a names block; empty when the block is too small for its offsets.
+std::string DeviceName(HGLOBAL names_block) {
+    const size_t size = GlobalSize(names_block);
+    const auto* names = static_cast<const DEVNAMES*>(GlobalLock(names_block));
+    std::string device;
+    if (names && size > sizeof(DEVNAMES) && names->wDeviceOffset >= sizeof(DEVNAMES) && names->wDeviceOffset < size) {
+        const char* text = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
+        device.assign(text, strnlen(text, size - names->wDeviceOffset));
+    }
+    GlobalUnlock(names_block);
+    return device;
+}
+
+}  // namespace
+
+BOOL RunPrintSetup(LPPRINTDLGA pd) {
+    LastError() = 0;
+    if (pd->lStructSize != sizeof(PRINTDLGA)) {
+        LastError() = CDERR_STRUCTSIZE;
+        return FALSE;
+    }
+    // Blocks the dialog made go again on cancel: the caller gets back what it gave.
+    HGLOBAL made_mode = nullptr;
+    HGLOBAL made_names = nullptr;
+    if (!pd->hDevMode || !pd->hDevNames) {
+        if (!gdi::DefaultPrinterBlocks(made_mode, made_names)) {
+            LastError() = CDERR_DIALOGFAILURE;
+            return FALSE;
+        }
+        if (!pd->hDevMode) pd->hDevMode = made_mode; else made_mode = GlobalFree(made_mode);
+        if (!pd->hDevNames) pd->hDevNames = made_names; else made_names = GlobalFree(made_names);
+    }
+    auto forget = [&] {
+        if (made_mode) pd->hDevMode = GlobalFree(made_mode);
+        if (made_names) pd->hDevNames = GlobalFree(made_names);
+    };
+    PrintSetup s;
+    s.pd = pd;
+    s.device = DeviceName(pd->hDevNames);
+    if (GlobalSize(pd->hDevMode) < sizeof(DEVMODEA) || s.device.empty()) {
+        forget();
+        LastError() = CDERR_INITIALIZATION;
+        return FALSE;
+    }
+    s.mode = static_cast<DEVMODEA*>(GlobalLock(pd->hDevMode));
+    const bool own = (pd->Flags & PD_ENABLESETUPTEMPLATE) != 0;
+    const HINSTANCE module = own ? pd->hInstance : pl::EngineModule();
+    const LPCSTR name = own ? pd->lpSetupTemplateName : MAKEINTRESOURCEA(PRNSETUPDLGORD);
+    const INT_PTR result = DialogBoxParamA(module, name, pd->hwndOwner, &PrintSetupProc, reinterpret_cast<LPARAM>(&s));
+    for (auto it = Open().begin(); it != Open().end();) it = it->second == &s ? Open().erase(it) : std::next(it);
+    if (result == 1 && (pd->Flags & (PD_RETURNDC | PD_RETURNIC)))
+        pd->hDC = CreateDCA(ZC_PRINTER_DRIVER, s.device.c_str(), ZC_PRINTER_PORT, s.mode);
+    GlobalUnlock(pd->hDevMode);
+    if (result != 1) forget();
+    if (result == -1) {
+        LastError() = own ? CDERR_NOTEMPLATE : CDERR_DIALOGFAILURE;
+        return FALSE;
+    }
+    return result == 1 ? TRUE : FALSE;
+}
+
+}  // namespace pl::commdlg
