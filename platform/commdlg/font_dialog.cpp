@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <strings.h>
+#include <utility>
 #include <vector>
 
 #include "platform/commdlg/common_dialog.h"
@@ -110,7 +111,7 @@ COLORREF ChosenColor(HWND dialog) {
     return sel < 0 ? 0 : static_cast<COLORREF>(SendDlgItemMessageA(dialog, cmb4, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
 }
 
-void FillStyles(HWND dialog, const FontDialog& d, LPARAM keep) {
+void FillStyles(HWND dialog, LPARAM keep) {
     SendDlgItemMessageA(dialog, cmb2, CB_RESETCONTENT, 0, 0);
     const LRESULT face = FaceIndex(dialog);
     std::vector<LPARAM> styles;
@@ -121,7 +122,10 @@ void FillStyles(HWND dialog, const FontDialog& d, LPARAM keep) {
         DeleteDC(dc);
     }
     if (styles.empty()) styles.push_back(FW_NORMAL);
-    std::sort(styles.begin(), styles.end());
+    // Regular, Italic, Bold, Bold Italic.
+    std::sort(styles.begin(), styles.end(), [](LPARAM a, LPARAM b) {
+        return std::make_pair(a & 0xFFFF, a & kItalicStyle) < std::make_pair(b & 0xFFFF, b & kItalicStyle);
+    });
     LRESULT chosen = 0;
     for (LPARAM s : styles) {
         const LRESULT at = SendDlgItemMessageA(dialog, cmb2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(StyleName(s)));
@@ -129,7 +133,6 @@ void FillStyles(HWND dialog, const FontDialog& d, LPARAM keep) {
         if (s == keep) chosen = at;
     }
     SendDlgItemMessageA(dialog, cmb2, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
-    (void)d;
 }
 
 void FillSizes(HWND dialog, const FontDialog& d) {
@@ -214,7 +217,7 @@ void Initialise(HWND dialog, FontDialog& d, const std::vector<std::string>& face
             SendDlgItemMessageA(dialog, chx2, BM_SETCHECK, lf.lfUnderline ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     }
-    FillStyles(dialog, d, style);
+    FillStyles(dialog, style);
     UpdateSample(dialog, d);
 }
 
@@ -267,21 +270,12 @@ INT_PTR Command(HWND dialog, FontDialog& d, WPARAM wparam) {
             return TRUE;
         case cmb1:
             if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) {
-                if (code == CBN_SELCHANGE) {
-                    const LRESULT sel = SendDlgItemMessageA(dialog, cmb1, CB_GETCURSEL, 0, 0);
-                    SetDlgItemTextA(dialog, cmb1, ComboText(dialog, cmb1, sel).c_str());
-                }
-                FillStyles(dialog, d, ChosenStyle(dialog));
+                FillStyles(dialog, ChosenStyle(dialog));
                 UpdateSample(dialog, d);
             }
             return TRUE;
-        case cmb3:
-            if (code == CBN_SELCHANGE) {
-                const LRESULT sel = SendDlgItemMessageA(dialog, cmb3, CB_GETCURSEL, 0, 0);
-                SetDlgItemTextA(dialog, cmb3, ComboText(dialog, cmb3, sel).c_str());
-            }
-            [[fallthrough]];
         case cmb2:
+        case cmb3:
         case cmb4:
         case chx1:
         case chx2:
@@ -296,27 +290,6 @@ INT_PTR Command(HWND dialog, FontDialog& d, WPARAM wparam) {
             return FALSE;
     }
 }
-
-BOOL DrawItem(HWND dialog, const DRAWITEMSTRUCT& item) {
-    const int id = static_cast<int>(item.CtlID);
-    if (id != cmb1 && id != cmb4) return FALSE;
-    if (static_cast<int>(item.itemID) < 0) return TRUE;
-    const std::string text = ComboText(dialog, id, static_cast<LRESULT>(item.itemID));
-    if (id == cmb1) {
-        DrawTextItem(item, text);
-        return TRUE;
-    }
-    DRAWITEMSTRUCT swatch = item;
-    swatch.rcItem.right = swatch.rcItem.left + (item.rcItem.bottom - item.rcItem.top) * 2;
-    DRAWITEMSTRUCT name = item;
-    name.rcItem.left = swatch.rcItem.right;
-    DrawTextItem(name, text);
-    swatch.itemState &= ~static_cast<UINT>(ODS_FOCUS);
-    DrawColorCell(swatch, static_cast<COLORREF>(item.itemData), false);
-    return TRUE;
-}
-
-INT_PTR CALLBACK FontDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 struct Start {
     FontDialog* dialog;
@@ -348,8 +321,6 @@ INT_PTR CALLBACK FontDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
             return TRUE;
         case WM_COMMAND:
             return Command(dialog, *d, wparam);
-        case WM_DRAWITEM:
-            return DrawItem(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         default:
             return FALSE;
     }
