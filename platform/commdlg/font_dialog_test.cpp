@@ -98,7 +98,7 @@ TEST_F(FontDialogTest, AFontWithStyleAndSizeIsChosen) {
         .Then([&](HWND d) { pl::testing::ChooseItem(d, cmb2, ItemIndex(d, cmb2, "Bold Italic")); })
         .Then([&](HWND d) {
             pl::testing::SetControlText(d, cmb3, "10.5");
-            pl::testing::SetControlCheck(d, chx1, BST_CHECKED);
+            pl::testing::ClickControl(d, chx1);
             pl::testing::ChooseItem(d, cmb4, ItemIndex(d, cmb4, "Red"));
         })
         .Then([&](HWND d) {
