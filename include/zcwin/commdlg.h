@@ -77,7 +77,8 @@ typedef struct tagOFNA {
 #define FILEOPENORD 1536
 #define FILESAVEORD 1537
 #define PRNSETUPDLGORD 1539 /* printer cmb1, paper cmb2, orientation rad1 (portrait) and rad2 */
-#define FORMATDLGORD31 1543 /* face cmb1, style cmb2, size cmb3, colour cmb4, effects chx1/chx2, sample stc6 */
+#define FORMATDLGORD31 \
+    1543 /* face cmb1, style cmb2, size cmb3, colour cmb4, effects chx1/chx2, sample stc6 */
 #define ZC_COLORDLGORD 1545 /* the colour dialog: custom colours, spectrum and the colour fields */
 
 /* Sent to the hook when OK has passed the dialog's checks; a non-zero answer keeps the dialog open. */
@@ -134,8 +135,8 @@ typedef UINT_PTR(CALLBACK* LPCCHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef struct tagCHOOSECOLORA {
     DWORD lStructSize;
     HWND hwndOwner;
-    HINSTANCE hInstance; /* the module of lpTemplateName */
-    COLORREF rgbResult;  /* in with CC_RGBINIT: the initial colour; out: the chosen one */
+    HINSTANCE hInstance;    /* the module of lpTemplateName */
+    COLORREF rgbResult;     /* in with CC_RGBINIT: the initial colour; out: the chosen one */
     COLORREF* lpCustColors; /* 16 colours, read and written back */
     DWORD Flags;
     LPARAM lCustData;
@@ -170,19 +171,19 @@ typedef UINT_PTR(CALLBACK* LPCFHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef struct tagCHOOSEFONTA {
     DWORD lStructSize;
     HWND hwndOwner;
-    HDC hDC;              /* printer fonts: not listed, the screen's are */
-    LOGFONTA* lpLogFont;  /* in with CF_INITTOLOGFONTSTRUCT; out: the chosen font */
-    INT iPointSize;       /* out: tenths of a point */
+    HDC hDC;             /* printer fonts: not listed, the screen's are */
+    LOGFONTA* lpLogFont; /* in with CF_INITTOLOGFONTSTRUCT; out: the chosen font */
+    INT iPointSize;      /* out: tenths of a point */
     DWORD Flags;
-    COLORREF rgbColors;   /* with CF_EFFECTS: the text colour, in and out */
+    COLORREF rgbColors; /* with CF_EFFECTS: the text colour, in and out */
     LPARAM lCustData;
     LPCFHOOKPROC lpfnHook;
     LPCSTR lpTemplateName;
     HINSTANCE hInstance;
     LPSTR lpszStyle;
-    WORD nFontType;       /* out: BOLD_FONTTYPE, ITALIC_FONTTYPE or REGULAR_FONTTYPE, with SCREEN_FONTTYPE */
+    WORD nFontType; /* out: BOLD_FONTTYPE, ITALIC_FONTTYPE or REGULAR_FONTTYPE, with SCREEN_FONTTYPE */
     WORD wReserved;
-    INT nSizeMin;         /* with CF_LIMITSIZE: the sizes offered and taken, in points */
+    INT nSizeMin; /* with CF_LIMITSIZE: the sizes offered and taken, in points */
     INT nSizeMax;
 } CHOOSEFONTA, *LPCHOOSEFONTA;
 

@@ -139,7 +139,8 @@ typedef struct _DOCINFOA {
 
 /* The default query (PD_RETURNDEFAULT, optionally with PD_RETURNDC or PD_RETURNIC) shows no dialog;
  * PD_PRINTSETUP runs the print setup dialog (printer, paper, orientation) over the record's device mode
- * and names, or the default printer's when it has none. The print dialog itself is not offered. The caller frees hDevMode and hDevNames with GlobalFree and the DC with DeleteDC. */
+ * and names, or the default printer's when it has none. The print dialog itself is not offered. The caller
+ * frees hDevMode and hDevNames with GlobalFree and the DC with DeleteDC. */
 ZCWIN_API BOOL WINAPI PrintDlgA(LPPRINTDLGA pd);
 
 ZCWIN_API int WINAPI StartDocA(HDC dc, const DOCINFOA* info);

@@ -16,15 +16,15 @@ namespace {
 constexpr int kCustomCount = 16;
 constexpr int kFields[] = {COLOR_HUE, COLOR_SAT, COLOR_LUM, COLOR_RED, COLOR_GREEN, COLOR_BLUE};
 // The controls that define a colour, off while the dialog is not fully open.
-constexpr int kDefining[] = {COLOR_RAINBOW, COLOR_HUE, COLOR_SAT, COLOR_LUM, COLOR_RED,
-                             COLOR_GREEN,   COLOR_BLUE, COLOR_ADD};
+constexpr int kDefining[] = {COLOR_RAINBOW, COLOR_HUE,   COLOR_SAT,  COLOR_LUM,
+                             COLOR_RED,     COLOR_GREEN, COLOR_BLUE, COLOR_ADD};
 
 struct ColorDialog {
     CHOOSECOLORA* cc = nullptr;
     COLORREF color = 0;
     std::array<COLORREF, kCustomCount> custom{};
-    int chosenCell = 0;   // where "Add to Custom Colors" puts the colour
-    bool filling = false; // the dialog itself is writing the fields
+    int chosenCell = 0;    // where "Add to Custom Colors" puts the colour
+    bool filling = false;  // the dialog itself is writing the fields
     bool hooked = false;
     int fullWidth = 0;
 };
@@ -46,8 +46,8 @@ void SetField(HWND dialog, int id, int value) {
 // Shows the colour in the sample and in every field but the one being edited.
 void ShowColor(HWND dialog, ColorDialog& d, int editing, const Hls* hls = nullptr) {
     const Hls shown = hls ? *hls : ToHls(d.color);
-    const int values[] = {shown.hue, shown.sat, shown.lum, GetRValue(d.color), GetGValue(d.color),
-                          GetBValue(d.color)};
+    const int values[] = {shown.hue,          shown.sat,          shown.lum,
+                          GetRValue(d.color), GetGValue(d.color), GetBValue(d.color)};
     d.filling = true;
     for (size_t i = 0; i < std::size(kFields); ++i)
         if (kFields[i] != editing) SetField(dialog, kFields[i], values[i]);
@@ -57,8 +57,8 @@ void ShowColor(HWND dialog, ColorDialog& d, int editing, const Hls* hls = nullpt
 
 void FieldEdited(HWND dialog, ColorDialog& d, int id) {
     if (id <= COLOR_LUM) {
-        const Hls hls{FieldValue(dialog, COLOR_HUE, 0, kHlsMax - 1), FieldValue(dialog, COLOR_LUM, 0, kHlsMax),
-                      FieldValue(dialog, COLOR_SAT, 0, kHlsMax)};
+        const Hls hls{FieldValue(dialog, COLOR_HUE, 0, kHlsMax - 1),
+                      FieldValue(dialog, COLOR_LUM, 0, kHlsMax), FieldValue(dialog, COLOR_SAT, 0, kHlsMax)};
         d.color = FromHls(hls);
         ShowColor(dialog, d, id, &hls);
     } else {
@@ -77,7 +77,8 @@ void OpenFully(HWND dialog, ColorDialog& d, bool open) {
     if (!open) {
         // The left half: up to the spectrum.
         RECT spectrum{};
-        if (HWND s = GetDlgItem(dialog, COLOR_RAINBOW); s && GetWindowRect(s, &spectrum) && spectrum.left > r.left)
+        if (HWND s = GetDlgItem(dialog, COLOR_RAINBOW);
+            s && GetWindowRect(s, &spectrum) && spectrum.left > r.left)
             width = spectrum.left - r.left;
     }
     SetWindowPos(dialog, nullptr, 0, 0, width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
@@ -117,7 +118,8 @@ BOOL DrawItem(ColorDialog& d, const DRAWITEMSTRUCT& item) {
     } else if (id == COLOR_RAINBOW) {
         DrawSpectrum(item);
     } else if (id >= COLOR_CUSTOM1 && id < COLOR_CUSTOM1 + kCustomCount) {
-        DrawColorCell(item, d.custom[static_cast<size_t>(id - COLOR_CUSTOM1)], id - COLOR_CUSTOM1 == d.chosenCell);
+        DrawColorCell(item, d.custom[static_cast<size_t>(id - COLOR_CUSTOM1)],
+                      id - COLOR_CUSTOM1 == d.chosenCell);
     } else {
         return FALSE;
     }
@@ -183,7 +185,8 @@ INT_PTR CALLBACK ColorDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARA
         Initialise(dialog, *d);
         INT_PTR focus = TRUE;
         if (Hooked(*d))
-            focus = static_cast<INT_PTR>(d->cc->lpfnHook(dialog, message, wparam, reinterpret_cast<LPARAM>(d->cc)));
+            focus = static_cast<INT_PTR>(
+                d->cc->lpfnHook(dialog, message, wparam, reinterpret_cast<LPARAM>(d->cc)));
         d->hooked = true;
         return focus;
     }
@@ -212,7 +215,8 @@ BOOL Run(LPCHOOSECOLORA cc) {
     const LPCSTR name = own ? cc->lpTemplateName : MAKEINTRESOURCEA(ZC_COLORDLGORD);
     const INT_PTR result =
         DialogBoxParamA(module, name, cc->hwndOwner, &ColorDialogProc, reinterpret_cast<LPARAM>(&d));
-    for (auto it = Open().begin(); it != Open().end();) it = it->second == &d ? Open().erase(it) : std::next(it);
+    for (auto it = Open().begin(); it != Open().end();)
+        it = it->second == &d ? Open().erase(it) : std::next(it);
     if (result == -1) {
         LastError() = own ? CDERR_NOTEMPLATE : CDERR_DIALOGFAILURE;
         return FALSE;

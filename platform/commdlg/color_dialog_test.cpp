@@ -54,8 +54,8 @@ TEST(Hls, ConvertsBothWaysOnTheDialogScale) {
         int hue, lum, sat;
     };
     const Case cases[] = {
-        {RGB(255, 0, 0), 0, 120, 240},   {RGB(0, 255, 0), 80, 120, 240}, {RGB(0, 0, 255), 160, 120, 240},
-        {RGB(255, 255, 255), 160, 240, 0}, {RGB(0, 0, 0), 160, 0, 0},    {RGB(128, 128, 128), 160, 120, 0},
+        {RGB(255, 0, 0), 0, 120, 240},     {RGB(0, 255, 0), 80, 120, 240}, {RGB(0, 0, 255), 160, 120, 240},
+        {RGB(255, 255, 255), 160, 240, 0}, {RGB(0, 0, 0), 160, 0, 0},      {RGB(128, 128, 128), 160, 120, 0},
     };
     for (const Case& c : cases) {
         const pl::commdlg::Hls hls = pl::commdlg::ToHls(c.rgb);
@@ -176,7 +176,8 @@ TEST_F(ColorDialogTest, CancelKeepsTheCallersColoursAndIsNoError) {
     EXPECT_FALSE(ChooseColorA(&cc_));
     EXPECT_EQ(CommDlgExtendedError(), 0u);
     EXPECT_EQ(cc_.rgbResult, RGB(1, 2, 3));
-    EXPECT_TRUE(std::all_of(custom_.begin(), custom_.end(), [](COLORREF c) { return c == RGB(255, 255, 255); }));
+    EXPECT_TRUE(
+        std::all_of(custom_.begin(), custom_.end(), [](COLORREF c) { return c == RGB(255, 255, 255); }));
 }
 
 TEST_F(ColorDialogTest, BadRecordsAreRefusedWithTheirError) {

@@ -1,13 +1,14 @@
 // The font dialog over the TrueType screen fonts fontconfig knows: face, style and size (typed or chosen),
 // strike-out, underline and colour, and a sample in the chosen font. WM_CHOOSEFONT_GETLOGFONT answers
 // the font as it stands; Apply is the hook's to handle.
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
-#include <strings.h>
 #include <utility>
 #include <vector>
 
@@ -24,10 +25,10 @@ struct NamedColor {
     COLORREF color;
 };
 constexpr NamedColor kColors[] = {
-    {"Black", RGB(0, 0, 0)},       {"Maroon", RGB(128, 0, 0)},   {"Green", RGB(0, 128, 0)},
-    {"Olive", RGB(128, 128, 0)},   {"Navy", RGB(0, 0, 128)},     {"Purple", RGB(128, 0, 128)},
-    {"Teal", RGB(0, 128, 128)},    {"Gray", RGB(128, 128, 128)}, {"Silver", RGB(192, 192, 192)},
-    {"Red", RGB(255, 0, 0)},       {"Lime", RGB(0, 255, 0)},     {"Yellow", RGB(255, 255, 0)},
+    {"Black", RGB(0, 0, 0)},       {"Maroon", RGB(128, 0, 0)},    {"Green", RGB(0, 128, 0)},
+    {"Olive", RGB(128, 128, 0)},   {"Navy", RGB(0, 0, 128)},      {"Purple", RGB(128, 0, 128)},
+    {"Teal", RGB(0, 128, 128)},    {"Gray", RGB(128, 128, 128)},  {"Silver", RGB(192, 192, 192)},
+    {"Red", RGB(255, 0, 0)},       {"Lime", RGB(0, 255, 0)},      {"Yellow", RGB(255, 255, 0)},
     {"Blue", RGB(0, 0, 255)},      {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
     {"White", RGB(255, 255, 255)},
 };
@@ -94,7 +95,8 @@ LRESULT FaceIndex(HWND dialog) {
 
 LPARAM ChosenStyle(HWND dialog) {
     const LRESULT sel = SendDlgItemMessageA(dialog, cmb2, CB_GETCURSEL, 0, 0);
-    return sel < 0 ? FW_NORMAL : SendDlgItemMessageA(dialog, cmb2, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0);
+    return sel < 0 ? FW_NORMAL
+                   : SendDlgItemMessageA(dialog, cmb2, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0);
 }
 
 // The typed size in tenths of a point; 0 when it is no positive number.
@@ -108,7 +110,9 @@ int SizeTenths(HWND dialog) {
 
 COLORREF ChosenColor(HWND dialog) {
     const LRESULT sel = SendDlgItemMessageA(dialog, cmb4, CB_GETCURSEL, 0, 0);
-    return sel < 0 ? 0 : static_cast<COLORREF>(SendDlgItemMessageA(dialog, cmb4, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
+    return sel < 0 ? 0
+                   : static_cast<COLORREF>(
+                         SendDlgItemMessageA(dialog, cmb4, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
 }
 
 void FillStyles(HWND dialog, LPARAM keep) {
@@ -128,7 +132,8 @@ void FillStyles(HWND dialog, LPARAM keep) {
     });
     LRESULT chosen = 0;
     for (LPARAM s : styles) {
-        const LRESULT at = SendDlgItemMessageA(dialog, cmb2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(StyleName(s)));
+        const LRESULT at =
+            SendDlgItemMessageA(dialog, cmb2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(StyleName(s)));
         SendDlgItemMessageA(dialog, cmb2, CB_SETITEMDATA, static_cast<WPARAM>(at), s);
         if (s == keep) chosen = at;
     }
@@ -139,14 +144,16 @@ void FillSizes(HWND dialog, const FontDialog& d) {
     const CHOOSEFONTA& cf = *d.cf;
     for (int size : kSizes) {
         if ((cf.Flags & CF_LIMITSIZE) && (size < cf.nSizeMin || size > cf.nSizeMax)) continue;
-        SendDlgItemMessageA(dialog, cmb3, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(size).c_str()));
+        SendDlgItemMessageA(dialog, cmb3, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(std::to_string(size).c_str()));
     }
 }
 
 void FillColors(HWND dialog, COLORREF initial) {
     LRESULT chosen = -1;
     for (const NamedColor& c : kColors) {
-        const LRESULT at = SendDlgItemMessageA(dialog, cmb4, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.name));
+        const LRESULT at =
+            SendDlgItemMessageA(dialog, cmb4, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.name));
         SendDlgItemMessageA(dialog, cmb4, CB_SETITEMDATA, static_cast<WPARAM>(at), c.color);
         if (c.color == initial) chosen = at;
     }
@@ -208,8 +215,9 @@ void Initialise(HWND dialog, FontDialog& d, const std::vector<std::string>& face
         if (lf.lfHeight != 0) {
             // A height of either sign is taken as the character height, so a size comes back as it went.
             const int tenths = MulDiv(std::abs(static_cast<int>(lf.lfHeight)), 720, d.dpi);
-            const std::string size = tenths % 10 ? std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)
-                                                 : std::to_string(tenths / 10);
+            const std::string size = tenths % 10
+                                         ? std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)
+                                         : std::to_string(tenths / 10);
             SetDlgItemTextA(dialog, cmb3, size.c_str());
         }
         if (cf.Flags & CF_EFFECTS) {
@@ -231,7 +239,8 @@ bool Complain(HWND dialog, const std::string& text, int id) {
 
 bool Validate(HWND dialog, const FontDialog& d) {
     if (FaceIndex(dialog) < 0)
-        return Complain(dialog, "There is no font with that name.\nChoose a font from the list of fonts.", cmb1);
+        return Complain(dialog, "There is no font with that name.\nChoose a font from the list of fonts.",
+                        cmb1);
     const int tenths = SizeTenths(dialog);
     if (tenths == 0) return Complain(dialog, "Size must be a number.", cmb3);
     const CHOOSEFONTA& cf = *d.cf;
@@ -283,8 +292,8 @@ INT_PTR Command(HWND dialog, FontDialog& d, WPARAM wparam) {
             return TRUE;
         case pshHelp:
             if (d.cf->hwndOwner)
-                SendMessageA(d.cf->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA), reinterpret_cast<WPARAM>(dialog),
-                             reinterpret_cast<LPARAM>(d.cf));
+                SendMessageA(d.cf->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA),
+                             reinterpret_cast<WPARAM>(dialog), reinterpret_cast<LPARAM>(d.cf));
             return TRUE;
         default:
             return FALSE;
@@ -304,7 +313,8 @@ INT_PTR CALLBACK FontDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
         Initialise(dialog, *d, *start->faces);
         INT_PTR focus = TRUE;
         if (Hooked(*d))
-            focus = static_cast<INT_PTR>(d->cf->lpfnHook(dialog, message, wparam, reinterpret_cast<LPARAM>(d->cf)));
+            focus = static_cast<INT_PTR>(
+                d->cf->lpfnHook(dialog, message, wparam, reinterpret_cast<LPARAM>(d->cf)));
         d->hooked = true;
         return focus;
     }
@@ -334,8 +344,9 @@ std::vector<std::string> ScreenFaces(DWORD flags, int& dpi) {
     dpi = y > 0 ? y : 96;
     EnumFontFamiliesA(dc, nullptr, &CollectFace, reinterpret_cast<LPARAM>(&faces));
     DeleteDC(dc);
-    std::sort(faces.names.begin(), faces.names.end(),
-              [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
+    std::sort(faces.names.begin(), faces.names.end(), [](const std::string& a, const std::string& b) {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    });
     faces.names.erase(std::unique(faces.names.begin(), faces.names.end()), faces.names.end());
     return faces.names;
 }
@@ -367,7 +378,8 @@ BOOL Run(LPCHOOSEFONTA cf) {
     const LPCSTR name = own ? cf->lpTemplateName : MAKEINTRESOURCEA(FORMATDLGORD31);
     const INT_PTR result =
         DialogBoxParamA(module, name, cf->hwndOwner, &FontDialogProc, reinterpret_cast<LPARAM>(&start));
-    for (auto it = Open().begin(); it != Open().end();) it = it->second == &d ? Open().erase(it) : std::next(it);
+    for (auto it = Open().begin(); it != Open().end();)
+        it = it->second == &d ? Open().erase(it) : std::next(it);
     if (d.sample) DeleteObject(d.sample);
     if (result == -1) {
         LastError() = own ? CDERR_NOTEMPLATE : CDERR_DIALOGFAILURE;

@@ -41,7 +41,8 @@ void Initialise(HWND dialog, PrintSetup& s) {
     SendDlgItemMessageA(dialog, cmb1, CB_SETCURSEL, 0, 0);
     LRESULT chosen = 0;
     for (const Paper& p : kPapers) {
-        const LRESULT at = SendDlgItemMessageA(dialog, cmb2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.name));
+        const LRESULT at =
+            SendDlgItemMessageA(dialog, cmb2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.name));
         SendDlgItemMessageA(dialog, cmb2, CB_SETITEMDATA, static_cast<WPARAM>(at), p.code);
         if (p.code == s.mode->dmPaperSize) chosen = at;
     }
@@ -54,8 +55,8 @@ void Initialise(HWND dialog, PrintSetup& s) {
 void PressOk(HWND dialog, PrintSetup& s) {
     const LRESULT sel = SendDlgItemMessageA(dialog, cmb2, CB_GETCURSEL, 0, 0);
     if (sel >= 0)
-        s.mode->dmPaperSize =
-            static_cast<SHORT>(SendDlgItemMessageA(dialog, cmb2, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
+        s.mode->dmPaperSize = static_cast<SHORT>(
+            SendDlgItemMessageA(dialog, cmb2, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
     const bool landscape = SendDlgItemMessageA(dialog, rad2, BM_GETCHECK, 0, 0) == BST_CHECKED;
     s.mode->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     s.mode->dmFields |= DM_ORIENTATION | DM_PAPERSIZE;
@@ -69,7 +70,8 @@ INT_PTR CALLBACK PrintSetupProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
         Initialise(dialog, *s);
         INT_PTR focus = TRUE;
         if (Hooked(*s))
-            focus = static_cast<INT_PTR>(s->pd->lpfnSetupHook(dialog, message, wparam, reinterpret_cast<LPARAM>(s->pd)));
+            focus = static_cast<INT_PTR>(
+                s->pd->lpfnSetupHook(dialog, message, wparam, reinterpret_cast<LPARAM>(s->pd)));
         s->hooked = true;
         return focus;
     }
@@ -91,25 +93,12 @@ INT_PTR CALLBACK PrintSetupProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
             return TRUE;
         case pshHelp:
             if (s.pd->hwndOwner)
-                SendMessageA(s.pd->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA), reinterpret_cast<WPARAM>(dialog),
-                             reinterpret_cast<LPARAM>(s.pd));
+                SendMessageA(s.pd->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA),
+                             reinterpret_cast<WPARAM>(dialog), reinterpret_cast<LPARAM>(s.pd));
             return TRUE;
         default:
             return FALSE;
     }
-}
-
-// The device name of a names block; empty when the block is too small for its offsets.
-std::string DeviceName(HGLOBAL names_block) {
-    const size_t size = GlobalSize(names_block);
-    const auto* names = static_cast<const DEVNAMES*>(GlobalLock(names_block));
-    std::string device;
-    if (names && size > sizeof(DEVNAMES) && names->wDeviceOffset >= sizeof(DEVNAMES) && names->wDeviceOffset < size) {
-        const char* text = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
-        device.assign(text, strnlen(text, size - names->wDeviceOffset));
-    }
-    GlobalUnlock(names_block);
-    return device;
 }
 
 }  // namespace
@@ -128,8 +117,14 @@ BOOL RunPrintSetup(LPPRINTDLGA pd) {
             LastError() = CDERR_DIALOGFAILURE;
             return FALSE;
         }
-        if (!pd->hDevMode) pd->hDevMode = made_mode; else made_mode = GlobalFree(made_mode);
-        if (!pd->hDevNames) pd->hDevNames = made_names; else made_names = GlobalFree(made_names);
+        if (!pd->hDevMode)
+            pd->hDevMode = made_mode;
+        else
+            made_mode = GlobalFree(made_mode);
+        if (!pd->hDevNames)
+            pd->hDevNames = made_names;
+        else
+            made_names = GlobalFree(made_names);
     }
     auto forget = [&] {
         if (made_mode) pd->hDevMode = GlobalFree(made_mode);
@@ -137,7 +132,7 @@ BOOL RunPrintSetup(LPPRINTDLGA pd) {
     };
     PrintSetup s;
     s.pd = pd;
-    s.device = DeviceName(pd->hDevNames);
+    s.device = gdi::DeviceNameOf(pd->hDevNames);
     if (GlobalSize(pd->hDevMode) < sizeof(DEVMODEA) || s.device.empty()) {
         forget();
         LastError() = CDERR_INITIALIZATION;
@@ -147,8 +142,10 @@ BOOL RunPrintSetup(LPPRINTDLGA pd) {
     const bool own = (pd->Flags & PD_ENABLESETUPTEMPLATE) != 0;
     const HINSTANCE module = own ? pd->hInstance : pl::EngineModule();
     const LPCSTR name = own ? pd->lpSetupTemplateName : MAKEINTRESOURCEA(PRNSETUPDLGORD);
-    const INT_PTR result = DialogBoxParamA(module, name, pd->hwndOwner, &PrintSetupProc, reinterpret_cast<LPARAM>(&s));
-    for (auto it = Open().begin(); it != Open().end();) it = it->second == &s ? Open().erase(it) : std::next(it);
+    const INT_PTR result =
+        DialogBoxParamA(module, name, pd->hwndOwner, &PrintSetupProc, reinterpret_cast<LPARAM>(&s));
+    for (auto it = Open().begin(); it != Open().end();)
+        it = it->second == &s ? Open().erase(it) : std::next(it);
     if (result == 1 && (pd->Flags & (PD_RETURNDC | PD_RETURNIC)))
         pd->hDC = CreateDCA(ZC_PRINTER_DRIVER, s.device.c_str(), ZC_PRINTER_PORT, s.mode);
     GlobalUnlock(pd->hDevMode);

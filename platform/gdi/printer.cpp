@@ -213,8 +213,8 @@ void EndPrintJob(Dc& dc, bool keep) {
 
 bool DefaultPrinterBlocks(HGLOBAL& mode_block, HGLOBAL& names_block) {
     mode_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEA));
-    const std::size_t names_size = sizeof(DEVNAMES) + sizeof kPrinterDriver + sizeof kPrinterDevice +
-                                   sizeof kPrinterPort;
+    const std::size_t names_size =
+        sizeof(DEVNAMES) + sizeof kPrinterDriver + sizeof kPrinterDevice + sizeof kPrinterPort;
     names_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, names_size);
     auto* mode = static_cast<DEVMODEA*>(GlobalLock(mode_block));
     auto* names = static_cast<DEVNAMES*>(GlobalLock(names_block));
@@ -235,9 +235,10 @@ bool DefaultPrinterBlocks(HGLOBAL& mode_block, HGLOBAL& names_block) {
     mode->dmYResolution = kPrinterDpi;
     char* text = reinterpret_cast<char*>(names);
     WORD at = sizeof(DEVNAMES);
-    for (auto [field, value, size] : {std::tuple{&names->wDriverOffset, kPrinterDriver, sizeof kPrinterDriver},
-                                      std::tuple{&names->wDeviceOffset, kPrinterDevice, sizeof kPrinterDevice},
-                                      std::tuple{&names->wOutputOffset, kPrinterPort, sizeof kPrinterPort}}) {
+    for (auto [field, value, size] :
+         {std::tuple{&names->wDriverOffset, kPrinterDriver, sizeof kPrinterDriver},
+          std::tuple{&names->wDeviceOffset, kPrinterDevice, sizeof kPrinterDevice},
+          std::tuple{&names->wOutputOffset, kPrinterPort, sizeof kPrinterPort}}) {
         *field = at;
         std::memcpy(text + at, value, size);
         at = static_cast<WORD>(at + size);
@@ -246,6 +247,20 @@ bool DefaultPrinterBlocks(HGLOBAL& mode_block, HGLOBAL& names_block) {
     GlobalUnlock(mode_block);
     GlobalUnlock(names_block);
     return true;
+}
+
+std::string DeviceNameOf(HGLOBAL names_block) {
+    if (!names_block) return {};
+    const std::size_t size = GlobalSize(names_block);
+    const auto* names = static_cast<const DEVNAMES*>(GlobalLock(names_block));
+    std::string device;
+    if (names && size > sizeof(DEVNAMES) && names->wDeviceOffset >= sizeof(DEVNAMES) &&
+        names->wDeviceOffset < size) {
+        const char* text = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
+        device.assign(text, strnlen(text, size - names->wDeviceOffset));
+    }
+    GlobalUnlock(names_block);
+    return device;
 }
 
 namespace testing {

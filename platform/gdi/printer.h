@@ -31,6 +31,9 @@ HDC CreatePrinterDc(const char* device, const void* devmode);
 // (nothing allocated) when memory runs out.
 bool DefaultPrinterBlocks(HGLOBAL& mode, HGLOBAL& names);
 
+// The device name in a names block; empty when the block is too small for its offsets.
+std::string DeviceNameOf(HGLOBAL names);
+
 // Ends the job: with keep, the document is finished; otherwise it is abandoned and its file removed.
 void EndPrintJob(Dc& dc, bool keep);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/kernel/resources.h"
+#include "zcwin/kernel.h"
 
 namespace {
 
@@ -19,6 +20,30 @@ CWinApp::CWinApp(LPCSTR appName) : m_pszAppName(appName) {}
 
 CWinApp::~CWinApp() {
     if (started == this) started = nullptr;
+    SelectPrinter(nullptr, nullptr);
+}
+
+BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLGA* pd) {
+    if (!pd) return FALSE;
+    if (!m_hDevMode || !m_hDevNames) {
+        PRINTDLGA query{};
+        query.lStructSize = sizeof query;
+        query.Flags = PD_RETURNDEFAULT;
+        if (!PrintDlgA(&query)) return FALSE;
+        SelectPrinter(query.hDevNames, query.hDevMode);
+    }
+    pd->hDevMode = m_hDevMode;
+    pd->hDevNames = m_hDevNames;
+    return TRUE;
+}
+
+void CWinApp::SelectPrinter(HGLOBAL devNames, HGLOBAL devMode, BOOL freeOld) {
+    if (freeOld) {
+        if (m_hDevMode && m_hDevMode != devMode) GlobalFree(m_hDevMode);
+        if (m_hDevNames && m_hDevNames != devNames) GlobalFree(m_hDevNames);
+    }
+    m_hDevMode = devMode;
+    m_hDevNames = devNames;
 }
 
 BOOL CWinApp::InitInstance() {

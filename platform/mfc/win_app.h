@@ -2,7 +2,7 @@
 // entry that starts and stops it when the library is loaded and unloaded. Inside the engine only.
 #pragma once
 
-#include "zcwin/windef.h"
+#include "zcwin/print.h"
 
 class CWinApp {
   public:
@@ -16,7 +16,15 @@ class CWinApp {
     // The library's exit code, 0.
     virtual int ExitInstance();
 
+    // The application's default printer settings into the record (the default printer's on first use);
+    // the application keeps owning them. FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLGA* pd);
+    // Makes these the application's settings, freeing the ones it had when asked to.
+    void SelectPrinter(HGLOBAL devNames, HGLOBAL devMode, BOOL freeOld = TRUE);
+
     HINSTANCE m_hInstance = nullptr;
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
     LPCSTR m_pszAppName;
 };
 
