@@ -59,16 +59,4 @@ void DrawColorCell(const DRAWITEMSTRUCT& item, COLORREF color, bool chosen) {
     }
 }
 
-void DrawTextItem(const DRAWITEMSTRUCT& item, const std::string& text) {
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    RECT r = item.rcItem;
-    FillRect(item.hDC, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    r.left += 2;
-    DrawTextA(item.hDC, text.c_str(), static_cast<int>(text.size()), &r,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
-}
-
 }  // namespace pl::commdlg

@@ -1,4 +1,4 @@
-// What the common dialogs share: their last error, the hook call and owner-drawn items.
+// What the common dialogs share: their last error, combo box texts, number fields and colour cells.
 #pragma once
 
 #include <string>
@@ -17,7 +17,5 @@ std::string ComboText(HWND dialog, int id, LRESULT index);
 int FieldValue(HWND dialog, int id, int low, int high);
 // A colour cell: the colour with a frame, and a focus frame when it is chosen or has the focus.
 void DrawColorCell(const DRAWITEMSTRUCT& item, COLORREF color, bool chosen);
-// A text item of an owner-drawn list, highlighted when selected.
-void DrawTextItem(const DRAWITEMSTRUCT& item, const std::string& text);
 
 }  // namespace pl::commdlg
