@@ -6,6 +6,8 @@
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
 #include "framework/objects/array.h"
+#include "interaction/selections/point_selections.h"
+#include "interaction/selections/series_selections.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_text.h"
 #include "model/chart/testing/host_window.h"
@@ -151,6 +153,44 @@ TEST_F(EventTest, AHostThatCancelsAPartsSelectEventLeavesItUnselected) {
     EXPECT_EQ(chart_->GetSelection(), title);
     chart_->SetSelection(nullptr);
     title->Release();
+}
+
+TEST_F(EventTest, TheHostSeesSeriesAndPointNumbersOneBasedAndMayCancel) {
+    // The records are {series, [point,] key flags, cancel}: the point's select event is cancelled.
+    static constexpr auto record = [](ZcChHandle chart, int32_t code, void* words, int32_t data) -> int32_t {
+        auto* w = static_cast<int32_t*>(words);
+        seen.push_back({chart, code, data, {w[0], w[1], w[2], w[3]}});
+        if (code == 9 && w[0] == 1 && w[1] == 2) w[3] = 1;
+        return 0;
+    };
+    ASSERT_NE(chart_->GetSeries(0), nullptr);
+    for (int32_t code : {9, 10, 11, 12}) ASSERT_EQ(ZcChSetEventHandler(handle_, code, record, 0), ZC_OK);
+    const struct {
+        ZcChItemSelection* sel;
+        int32_t code;
+        std::vector<int32_t> words;
+    } cases[] = {
+        {new ZcChDataPointSelection(chart_, 0, 3), 9, {1, 4, 8, 0}},
+        {new ZcChDataPointLabelSelection(chart_, 0, 3), 10, {1, 4, 8, 0}},
+        {new ZcChSeriesSelection(chart_, 0, 0), 11, {1, 8, 0, 0}},
+        {new ZcChSeriesLabelSelection(chart_, 0, 0), 12, {1, 8, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        c.sel->keyFlags = 8;
+        ASSERT_EQ(c.sel->Select(), ZC_OK);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].code, c.code);
+        EXPECT_EQ(seen[0].words, c.words);
+        EXPECT_EQ(chart_->GetSelection(), c.sel);
+    }
+    // Point 2 of series 1 (0-based 1) is cancelled: the series label stays selected.
+    auto* other = new ZcChDataPointSelection(chart_, 0, 1);
+    EXPECT_EQ(other->Select(), ZC_OK);
+    EXPECT_EQ(chart_->GetSelection(), cases[3].sel);
+    other->Release();
+    chart_->SetSelection(nullptr);
+    for (const auto& c : cases) c.sel->Release();
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "interaction/mouse/chart_select_manager.h"
 #include "interaction/selections/part_factory.h"
 #include "interaction/selections/plot_selection.h"
+#include "interaction/selections/point_selections.h"
 #include "interaction/selections/section_selections.h"
+#include "interaction/selections/series_selections.h"
 
 namespace {
 
@@ -18,8 +20,16 @@ ZcChartItemSelection* MakeSelection(int32_t partCode) {
             return new (std::nothrow) ZcChLegendSelection;
         case ZcPartPlot:
             return new (std::nothrow) ZcChPlotSelection;
+        case ZcPartSeries:
+            return new (std::nothrow) ZcChSeriesSelection;
+        case ZcPartSeriesLabel:
+            return new (std::nothrow) ZcChSeriesLabelSelection;
+        case ZcPartDataPoint:
+            return new (std::nothrow) ZcChDataPointSelection;
+        case ZcPartDataPointLabel:
+            return new (std::nothrow) ZcChDataPointLabelSelection;
         default:
-            // Series and axis parts keep the model's plain selection until their classes exist.
+            // Axis parts keep the model's plain selection until their classes exist.
             return new (std::nothrow) ZcChartItemSelection(partCode);
     }
 }

@@ -115,7 +115,7 @@ int32_t ZcPie2D::Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot
         ZcPointF c = centre;
         if (const float e = s->GetExplosion(*this); e != 0.0f)
             c = c + ZcPointF(ZcCosDeg(s->MidAngle), ZcSinDeg(s->MidAngle)) * (e * Radius);
-        const ZcSliceTag tag(driver, s->Series, 0, kZcPickSlice);
+        const ZcSliceTag tag(driver, s->Series, ZcSeriesPickSeries, kZcPickSlice, Row);
         const ZcArcF arc(ZcEllipseF(c, {Radius, Radius}), s->StartAngle, s->Sweep);
         if (!driver.DrawArc(arc, ZcArcPie, s->Series->GetPointFill(Row), s->Series->GetPointPen(Row)))
             return ZC_E_DEVICE;

@@ -106,7 +106,7 @@ int32_t ZcPie3D::Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot
             if (!ok) break;
         }
         {
-            const ZcSliceTag tag(driver, s->Series, 0, kZcPickSlice);
+            const ZcSliceTag tag(driver, s->Series, ZcSeriesPickSeries, kZcPickSlice, Row);
             ok = DrawSlice(driver, plot, *s) != 0;
         }
         if (d != 0.0f) driver.PopTransform();

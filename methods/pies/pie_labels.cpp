@@ -107,7 +107,7 @@ int32_t ZcPie2D::DrawLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie
         if (!ok) break;
         const int32_t loc = s->GetLabelLocation(*this);
         if (loc == ZcSliceNoLabel) continue;
-        const ZcSliceTag tag(driver, s->Series, 1, kZcPickSliceLabel);
+        const ZcSliceTag tag(driver, s->Series, ZcSeriesPickPointLabel, kZcPickSliceLabel, Row);
         const ZcPointF dir = Direction(s->MidAngle);
         const float z = loc == ZcSliceLabelOutside ? height : 0.0f;
         const float g = GetLabelGap(plot, Row, kAnchorGap);

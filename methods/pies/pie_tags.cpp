@@ -3,17 +3,9 @@
 #include "graphics/drivers/graphics_driver.h"
 #include "model/series/series.h"
 
-namespace {
-ZcChartItemSelection* SelectionOf(ZcSeries* series, int32_t which) {
-    return series ? series->GetSelection(which) : nullptr;
-}
-}  // namespace
-
-ZcSliceTag::ZcSliceTag(ZcGraphicsDriver& driver, ZcSeries* series, int32_t which, int32_t code)
-    : driver_(driver), tag_(SelectionOf(series, which), code) {
-    if (!SelectionOf(series, which)) return;
-    driver_.SetPartTag(&ZcThePartTagObject(), &tag_);
-    set_ = true;
+ZcSliceTag::ZcSliceTag(ZcGraphicsDriver& driver, ZcSeries* series, int32_t which, int32_t code, int32_t point)
+    : driver_(driver) {
+    set_ = series && tag_.Tag(driver, *series, which, point, code);
 }
 
 ZcSliceTag::~ZcSliceTag() {

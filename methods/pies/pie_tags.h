@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/parts/chart_item_selection.h"
+#include "model/series/series_pick.h"
 
 class ZcGraphicsDriver;
 class ZcSeries;
@@ -14,14 +14,14 @@ inline constexpr int32_t kZcPickSliceLabel = 174;
 
 class ZcSliceTag {
   public:
-    // `which` is the series' selection: 0 its data point, 1 its data-point label.
-    ZcSliceTag(ZcGraphicsDriver& driver, ZcSeries* series, int32_t which, int32_t code);
+    // `which` is the kind of the series' selection named; `point` the pie's row.
+    ZcSliceTag(ZcGraphicsDriver& driver, ZcSeries* series, int32_t which, int32_t code, int32_t point);
     ~ZcSliceTag();
     ZcSliceTag(const ZcSliceTag&) = delete;
     ZcSliceTag& operator=(const ZcSliceTag&) = delete;
 
   private:
     ZcGraphicsDriver& driver_;
-    ZcPickTag tag_;
+    ZcSeriesPickRecord tag_;
     bool set_ = false;
 };

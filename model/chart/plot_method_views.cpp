@@ -23,6 +23,9 @@
 #include "zcchart/zc_status.h"
 
 namespace {
+constexpr int32_t kPickData = 165;
+constexpr int32_t kPickLabel = 174;
+
 // The elements draw through display drivers; the model draws through render drivers only.
 ZcRenderDriverBase* AsRender(ZcDisplayDriver& driver) {
     return dynamic_cast<ZcRenderDriverBase*>(&driver);
@@ -215,9 +218,19 @@ ZcPointF ZcSeriesView::MeasureSeriesLabel(ZcGraphicsDriver& driver) {
 
 void ZcSeriesView::DrawSeriesLabel(ZcGraphicsDriver& driver, const ZcPoint& topLeft, const ZcPoint& anchor,
                                    const ZcRectF& plotRect) {
-    if (series)
-        DrawLabel(series->SeriesLabel(), driver, series->labelLineStyle, topLeft, series->labelOffset, anchor,
-                  plotRect);
+    if (!series) return;
+    const bool tagged = labelRecord_.Tag(driver, *series, ZcSeriesPickSeriesLabel, -1, kPickLabel);
+    DrawLabel(series->SeriesLabel(), driver, series->labelLineStyle, topLeft, series->labelOffset, anchor,
+              plotRect);
+    if (tagged) driver.ClearPartTag();
+}
+
+void ZcSeriesView::TagDataPoint(ZcGraphicsDriver& driver, ZcObject*, int32_t n) {
+    if (series) dataRecord_.Tag(driver, *series, ZcSeriesPickSeries, n < 0 ? -1 : n, kPickData);
+}
+
+void ZcSeriesView::TagPointLabel(ZcGraphicsDriver& driver, ZcObject*, int32_t n) {
+    if (series && n >= 0) labelRecord_.Tag(driver, *series, ZcSeriesPickPointLabel, n, kPickLabel);
 }
 
 ZcTextBlock* ZcSeriesView::GetLegendText() {

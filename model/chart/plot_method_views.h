@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/series/method_views.h"
+#include "model/series/series_pick.h"
 
 class ZcAxis;
 class ZcChart;
@@ -68,6 +69,10 @@ class ZcSeriesView : public ZcMethodSeries {
     ZcPointF MeasureSeriesLabel(ZcGraphicsDriver& driver) override;
     void DrawSeriesLabel(ZcGraphicsDriver& driver, const ZcPoint& topLeft, const ZcPoint& anchor,
                          const ZcRectF& plotRect) override;
+    // A hit on the point (or the whole series, n < 0) names the series' selection, which chooses between
+    // the series and the point; one on a label names the point's label selection.
+    void TagDataPoint(ZcGraphicsDriver& driver, ZcObject* owner, int32_t n) override;
+    void TagPointLabel(ZcGraphicsDriver& driver, ZcObject* owner, int32_t n) override;
 
     void Fill(ZcSeries& from);
 
@@ -78,6 +83,9 @@ class ZcSeriesView : public ZcMethodSeries {
     // A point or series label placed, pushed back inside the plot and drawn with its leader.
     void DrawLabel(ZcSeriesLabel& label, ZcGraphicsDriver& driver, int32_t flags, const ZcPoint& topLeft,
                    const ZcPoint& offset, const ZcPoint& anchor, const ZcRectF& plotRect);
+
+    ZcSeriesPickRecord dataRecord_;
+    ZcSeriesPickRecord labelRecord_;
 };
 
 class ZcPlotView : public ZcMethodPlot {

@@ -163,6 +163,8 @@ class ZcSeries : public ZcObject {
     // The point's own text, never rebuilt until the custom-text flag is cleared; 1104 for n < 0.
     int32_t SetPointLabel(int32_t n, ZcString* text);
     int32_t SetPointLabelOffset(int32_t n, int32_t x, int32_t y);
+    // The series label's offset from its anchor (twips): placed anew at the next layout.
+    void SetLabelOffset(const ZcPoint& offset);
     // The label placed from (x, y) plus its offset; 1104 for n < 0.
     int32_t PlacePointLabel(int32_t n, int32_t x, int32_t y);
     // The point's own label (made from the defaults when missing); 1104 for n < 0, 1100 out of memory.

@@ -6,13 +6,13 @@
 #include "model/series/chart_method.h"
 #include "model/series/method_views.h"
 #include "model/series/series.h"
+#include "model/series/series_pick.h"
 #include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 
 namespace {
 
 constexpr int32_t kPickDataPoint = 165;
-constexpr int32_t kSeriesSelection = 2;
 
 // Legend texts lie flat in the legend's font with no inner spacing.
 void PrepareLegendText(ZcTextBlock& block, const ZcFont& font, int32_t textLengthType) {
@@ -45,8 +45,8 @@ void ZcSeries::DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& view, c
                                 ZcPickTagRecord* textTag) {
     if (!method_) return;
     // A hit on the key names the whole series.
-    ZcPickTag keyTag(selections_[kSeriesSelection], kPickDataPoint);
-    if (keyTag.selection) driver.SetPartTag(&ZcThePartTagObject(), &keyTag);
+    ZcSeriesPickRecord keyTag;
+    if (keyTag.Tag(driver, *this, ZcSeriesPickSeries, -1, kPickDataPoint)) keyTag.binding.legendKey = kZcTrue;
     method_->DrawLegendSymbol(driver, view, key);
     driver.ClearPartTag();
 

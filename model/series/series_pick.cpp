@@ -1,6 +1,9 @@
 #include "model/series/series_pick.h"
 
+#include "graphics/drivers/graphics_driver.h"
+#include "graphics/drivers/part_tag_object.h"
 #include "model/parts/chart_item_selection.h"
+#include "model/series/series.h"
 
 ZcSeriesPickChoice ZcChooseSeriesSelection(const ZcSeriesPickContext& context, int32_t legendKey) {
     ZcSeriesPickChoice choice;
@@ -30,4 +33,28 @@ int32_t ZcNearestVertex(const ZcPointFList& points, const ZcTransform3D& transfo
         }
     }
     return best;
+}
+
+void ZcSeriesPickRecord::BindSelection() {
+    selection = nullptr;
+    if (!series) return;
+    ZcChartItemSelection* own = series->GetSelection(kind);
+    if (auto* part = dynamic_cast<ZcSeriesPartSelection*>(own)) {
+        selection = part->BindSeriesPart(binding);
+    } else if (own) {
+        own->subPart = binding.page;
+        selection = own;
+    }
+}
+
+bool ZcSeriesPickRecord::Tag(ZcGraphicsDriver& driver, ZcSeries& s, int32_t k, int32_t point, int32_t page) {
+    if (!s.GetSelection(k)) return false;
+    series = &s;
+    kind = k;
+    binding.series = &s;
+    binding.point = point;
+    binding.page = page;
+    binding.legendKey = 0;
+    driver.SetPartTag(&ZcThePartTagObject(), this);
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "graphics/drivers/part_tag_object.h"
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/geometry/transform3d.h"
@@ -28,3 +29,46 @@ ZcSeriesPickChoice ZcChooseSeriesSelection(const ZcSeriesPickContext& context, i
 // The index of the list point nearest to the mouse once mapped through the transform; the first of equally
 // near points; -1 for an empty list.
 int32_t ZcNearestVertex(const ZcPointFList& points, const ZcTransform3D& transform, const ZcPointF& mouse);
+
+class ZcGraphicsDriver;
+class ZcSeries;
+
+// The series' four selections, by their place in the series.
+enum ZcSeriesSelectionKind : int32_t {
+    ZcSeriesPickPoint = 0,
+    ZcSeriesPickPointLabel = 1,
+    ZcSeriesPickSeries = 2,
+    ZcSeriesPickSeriesLabel = 3,
+};
+
+// What a hit on a series' drawing binds into the selection it names.
+struct ZcSeriesPartBinding {
+    ZcSeries* series = nullptr;
+    int32_t point = -1;  // -1: the whole series, or a point not known from the drawing
+    int32_t page = 0;    // the pick code: the page the part's dialog opens on
+    int32_t legendKey = 0;
+};
+
+// A series' selection as its pick records bind it. Binding may pass the hit on to another selection of
+// the series (a press on a series whose point is selected goes to the point): the one bound is answered.
+class ZcSeriesPartSelection {
+  public:
+    virtual ZcPartSelection* BindSeriesPart(const ZcSeriesPartBinding& binding) = 0;
+
+  protected:
+    ~ZcSeriesPartSelection() = default;
+};
+
+// The record a series hands the pick driver before it draws a point, a label or its legend key. One
+// record per series view, set again before each tag: a hit binds at once.
+class ZcSeriesPickRecord : public ZcPickTagRecord {
+  public:
+    void BindSelection() override;
+    // Fills the record for the series' selection of that kind and opens the part tag; false (nothing
+    // tagged) when the series has no such selection.
+    bool Tag(ZcGraphicsDriver& driver, ZcSeries& series, int32_t kind, int32_t point, int32_t page);
+
+    ZcSeries* series = nullptr;
+    int32_t kind = ZcSeriesPickSeries;
+    ZcSeriesPartBinding binding;
+};

@@ -369,3 +369,10 @@ int32_t ZcSeries::BuildLabelText(const ZcChartDataSource* source, int32_t n, dou
     block.SetText(status == ZC_OK ? text.s : nullptr);
     return status;
 }
+
+void ZcSeries::SetLabelOffset(const ZcPoint& offset) {
+    labelOffset = offset;
+    seriesLabel_.Invalidate();
+    seriesLabel_.NotifyDependents(0, 0);
+    Notify(ZcSeriesChangeAppearance);
+}

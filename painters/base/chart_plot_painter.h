@@ -85,12 +85,23 @@ class ZcChartPlotPainter : public ZcPlotPainter {
                                        ZcChartDataSource& source, ZcAxisEdge* const* edges, int32_t fitted);
 
     // Walks the data elements of the series until one answers a hit on its handles; that answer, or 0.
-    int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
-                                 const ZcPoint& mouse, int32_t& point, int32_t tolerance) const;
+    virtual int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
+                                         const ZcPoint& mouse, int32_t& point, int32_t tolerance) const;
     // The handle points of the series' data elements at the point index (all of them when either index
     // is below 0).
     virtual void GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
                                        int32_t point, ZcPointFList& out);
+
+    // A dragged data point: its trial feedback at a twips offset (non-zero when drawn), and the model
+    // change at the release. Only the painters that allow point drags do anything.
+    virtual int32_t DrawPointFeedback(ZcChartPlot& plot, ZcRenderDriverBase& driver, ZcSeries& series,
+                                      int32_t point, const ZcPointF& offset) {
+        return 0;
+    }
+    virtual int32_t ApplyPointDrag(ZcChartPlot& plot, ZcSeries& series, int32_t point,
+                                   const ZcPointF& offset) {
+        return 0;
+    }
 
     // Each point's label text from its value read through the series' value axis, with the value's
     // share of the larger scale end as its percent figure.

@@ -266,8 +266,13 @@ void ZcPie2dPlot::GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcChart&, Zc
         AppendHandles(driver, *plot_, series, pie, out);
 }
 
+int32_t ZcPie2dPlot::HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart&, ZcSeries& series,
+                                          const ZcPoint& mouse, int32_t& point, int32_t tolerance) const {
+    return plot_ ? HitTestSliceHandles(driver, *plot_, series, mouse, point, tolerance) : 0;
+}
+
 int32_t ZcPie2dPlot::HitTestSliceHandles(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcSeries& series,
-                                         const ZcPoint& mouse, int32_t& pie, int32_t tolerance) {
+                                         const ZcPoint& mouse, int32_t& pie, int32_t tolerance) const {
     if (!pies_) return 0;
     const float t = static_cast<float>(tolerance);
     const ZcPointF m = mouse.ToPointF();

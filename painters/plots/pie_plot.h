@@ -59,12 +59,16 @@ class ZcPie2dPlot : public ZcChartPlotPainter {
                              float& out) const;
     // The slice outline at the dragged offset, in not-xor mode; -1.
     int32_t DrawPointFeedback(ZcChartPlot& plot, ZcRenderDriverBase& driver, ZcSeries& series, int32_t point,
-                              const ZcPointF& offset);
+                              const ZcPointF& offset) override;
     // Stores the dragged offset as the point's offset (which notifies); -1.
-    int32_t ApplyPointDrag(ZcChartPlot& plot, ZcSeries& series, int32_t point, const ZcPointF& offset);
+    int32_t ApplyPointDrag(ZcChartPlot& plot, ZcSeries& series, int32_t point,
+                           const ZcPointF& offset) override;
+    // The slice handles: pies build no elements.
+    int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
+                                 const ZcPoint& mouse, int32_t& point, int32_t tolerance) const override;
     // 1 with the pie index when one of the series' slice handles lies within the tolerance; else 0.
     int32_t HitTestSliceHandles(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcSeries& series,
-                                const ZcPoint& mouse, int32_t& pie, int32_t tolerance);
+                                const ZcPoint& mouse, int32_t& pie, int32_t tolerance) const;
 
     int32_t GetGridRows() const { return rows_; }
     int32_t GetGridColumns() const { return columns_; }
