@@ -1,5 +1,6 @@
 // Installs the part selections and the select manager into the chart model while the library loads.
 #include "interaction/mouse/chart_select_manager.h"
+#include "interaction/selections/axis_selections.h"
 #include "interaction/selections/part_factory.h"
 #include "interaction/selections/plot_selection.h"
 #include "interaction/selections/point_selections.h"
@@ -28,8 +29,13 @@ ZcChartItemSelection* MakeSelection(int32_t partCode) {
             return new (std::nothrow) ZcChDataPointSelection;
         case ZcPartDataPointLabel:
             return new (std::nothrow) ZcChDataPointLabelSelection;
+        case ZcPartAxis:
+            return new (std::nothrow) ZcChAxisSelection;
+        case ZcPartAxisLabel:
+            return new (std::nothrow) ZcChAxisLabelSelection;
+        case ZcPartAxisTitle:
+            return new (std::nothrow) ZcChAxisTitleSelection;
         default:
-            // Axis parts keep the model's plain selection until their classes exist.
             return new (std::nothrow) ZcChartItemSelection(partCode);
     }
 }

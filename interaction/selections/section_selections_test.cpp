@@ -20,7 +20,7 @@ TEST_F(ChartMouse, APressSelectsThePartUnderTheMouseAfterItsSelectEvent) {
     const Case cases[] = {
         {"title", Centre(*chart_->GetTitle()), ZcPartTitle, 2},
         {"legend", Centre(*chart_->GetLegend()), ZcPartLegend, 4},
-        {"plot", Centre(*chart_->GetPlot()), ZcPartPlot, 5},
+        {"plot", PlotMargin(), ZcPartPlot, 5},
         {"chart margin", {kWidth / 2, kHeight - 4}, ZcPartChart, 1},
     };
     for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST_F(ChartMouse, TheSettingsGateSelectionTrackingAndDialogs) {
     chart_->allowDynamicRotation = 0;
     Log() = {};
     pl::testing::PressKey(VK_CONTROL);
-    Press(Centre(*chart_->GetPlot()));
+    Press(PlotMargin());
     EXPECT_EQ(chart_->GetMouseManager(), ZcTheChSelectManager());
     Release();
     pl::testing::ReleaseKey(VK_CONTROL);

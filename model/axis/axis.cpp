@@ -11,6 +11,7 @@
 #include "graphics/geometry/store.h"
 #include "model/axis/axis_painter.h"
 #include "model/axis/axis_scale_block.h"
+#include "model/parts/chart_item_selection.h"
 #include "model/scale/compare_to.h"
 #include "model/scale/scale_interval.h"
 #include "support/error.h"
@@ -44,6 +45,62 @@ ZcAxis::ZcAxis() = default;
 
 ZcAxis::~ZcAxis() {
     ZcReleaseAndNull(painter_);
+    for (ZcChartItemSelection*& s : selections_) ZcReleaseAndNull(s);
+}
+
+namespace {
+constexpr int32_t kPickLine = 183;
+constexpr int32_t kPickGrid = 159;
+constexpr int32_t kPickLabels = 1543;
+constexpr int32_t kPickTitleElement = 174;
+}  // namespace
+
+void ZcAxis::MakeSelections(ZcWindow* owner, ZcObject* plot) {
+    const int32_t parts[3] = {ZcPartAxis, ZcPartAxisLabel, ZcPartAxisTitle};
+    for (int32_t i = 0; i < 3; ++i) {
+        ZcReleaseAndNull(selections_[i]);
+        // A selection that cannot be made leaves its part untagged.
+        if ((selections_[i] = ZcMakePartSelection(parts[i]))) {
+            selections_[i]->SetOwner(owner);
+            selections_[i]->SetPartObject(plot);
+        }
+    }
+    const struct {
+        int32_t kind, page;
+    } records[4] = {{ZcAxisPickAxis, kPickLine},
+                    {ZcAxisPickAxis, kPickGrid},
+                    {ZcAxisPickLabels, kPickLabels},
+                    {ZcAxisPickTitle, kPickLabels}};
+    for (int32_t i = 0; i < 4; ++i) {
+        records_[i].axis = this;
+        records_[i].part = selections_[records[i].kind];
+        records_[i].page = records[i].page;
+    }
+    ZcAxisPartTags& tags = geometry_.tags;
+    tags.line = &records_[0];
+    tags.grid = &records_[1];
+    tags.label = &records_[2];
+    tags.title = &records_[3];
+}
+
+ZcChartItemSelection* ZcAxis::GetSelection(int32_t kind) const {
+    return kind >= 0 && kind < 3 ? selections_[kind] : nullptr;
+}
+
+ZcPickTagRecord* ZcAxis::GetPartTag(int32_t code) {
+    if (!records_[0].part && !records_[2].part && !records_[3].part) return nullptr;
+    switch (code) {
+        case kPickLine:
+            return &records_[0];
+        case kPickGrid:
+            return &records_[1];
+        case kPickLabels:
+            return &records_[2];
+        case kPickTitleElement:
+            return &records_[3];
+        default:
+            return nullptr;
+    }
 }
 
 void ZcAxis::Attach(ZcChart*, int32_t axisId) {

@@ -12,6 +12,7 @@
 #include "graphics/text/text_block.h"
 #include "model/axis/axis_geometry.h"
 #include "model/axis/axis_id.h"
+#include "model/axis/axis_pick.h"
 #include "support/constants.h"
 
 class ZcAxisPainter;
@@ -22,6 +23,8 @@ class ZcRenderDriverBase;
 class ZcAxisScaleBlock;
 class ZcChart;
 class ZcChartDataSource;
+class ZcChartItemSelection;
+class ZcWindow;
 
 enum ZcAxisScaleType : int32_t { ZcAxisScaleLinear = 0, ZcAxisScaleLog = 1, ZcAxisScalePercent = 2 };
 // Change codes an axis notifies its dependents with.
@@ -47,6 +50,12 @@ class ZcAxis : public ZcObject {
     using ZcObject::Attach;
     // Given its id by the owner; becomes a dependent of its title.
     void Attach(ZcChart* chart, int32_t axisId);
+    // Makes the axis's three part selections (owned by the chart window, standing for the plot) and the
+    // records that tag its line, grid, labels and title with them.
+    void MakeSelections(ZcWindow* owner, ZcObject* plot);
+    ZcChartItemSelection* GetSelection(int32_t kind) const;
+    // The record of a drawn part's pick code (183 line, 159 grid, 1543 labels, 174 title), or none.
+    ZcPickTagRecord* GetPartTag(int32_t code);
     void SetToDefaults();
     // Shares the painter (or none) after it has taken over from the previous one.
     void SetPainter(ZcAxisPainter* painter);
@@ -272,4 +281,6 @@ class ZcAxis : public ZcObject {
     int32_t direction_ = 0;
     int32_t includeZero_ = 0;
     ZcAxisGeometry geometry_;
+    ZcChartItemSelection* selections_[3] = {};
+    ZcAxisPickRecord records_[4];  // line, grid, labels, title
 };

@@ -151,6 +151,7 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
     block.NotifyDependents(0, 0);
 
     ZcAxisGeometry& g = geometry_;
+    records_[2].labelSet = level;
     if (!g.elementSplit) {
         const bool tagged = TagPart(driver, g.tags.label);
         block.Paint(driver);

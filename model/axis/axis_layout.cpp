@@ -172,8 +172,10 @@ int32_t ZcAxis::ComputeDepthGrid(ZcRenderDriverBase& driver) const {
 void ZcAxis::InitTransforms(float originCoordinate, float length) {
     ZcAxisGeometry& g = geometry_;
     ZcAxisElementSink* elements = g.elements;
+    const ZcAxisPartTags tags = g.tags;
     g = ZcAxisGeometry();
     g.elements = elements;
+    g.tags = tags;
     g.laidOut = kZcTrue;
     g.originCoordinate = originCoordinate;
     g.axisPlane = g.gridPlane = g.wallCode = 6;

@@ -64,6 +64,7 @@ int32_t ZcChartPlot::Attach(ZcChart* chart) {
             Attach(static_cast<ZcObject*>(axes_[id]));
         }
         axes_[id]->Attach(chart, id);
+        axes_[id]->MakeSelections(chart, this);
     }
     return ZC_OK;
 }

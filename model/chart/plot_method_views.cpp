@@ -109,6 +109,10 @@ void ZcAxisView::DrawTitle(ZcDisplayDriver& driver) {
     if (ZcRenderDriverBase* render = AsRender(driver); render && axis) axis->DrawTitle(*render);
 }
 
+void ZcAxisView::TagAxisPart(ZcGraphicsDriver& driver, int32_t code) {
+    if (axis) ZcAxis::TagPart(driver, axis->GetPartTag(code));
+}
+
 ZcTextBlock* ZcAxisView::GetLabelBlock(int32_t level) const {
     return axis ? axis->GetStoredLabelBlock(level) : nullptr;
 }

@@ -40,6 +40,7 @@ class ZcAxisView : public ZcMethodAxis {
     void DrawLineAndTicks(ZcDisplayDriver& driver) override;
     void DrawLabels(ZcDisplayDriver& driver, int32_t word) override;
     void DrawTitle(ZcDisplayDriver& driver) override;
+    void TagAxisPart(ZcGraphicsDriver& driver, int32_t code) override;
     ZcTextBlock* GetLabelBlock(int32_t level) const override;
     ZcTextBlock* GetTitleBlock() const override;
 

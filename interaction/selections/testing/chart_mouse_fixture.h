@@ -145,6 +145,11 @@ class ChartMouse : public ::testing::Test {
         const ZcRect r = Screen(s);
         return {(r.p1.x + r.p2.x) / 2, (r.p1.y + r.p2.y) / 2};
     }
+    // Inside the plot section, clear of the axes and grid lines drawn in it.
+    ZcPoint PlotMargin() const {
+        const ZcRect r = Screen(*chart_->GetPlot());
+        return {r.p1.x + 2, r.p1.y + 2};
+    }
     void MoveTo(const ZcPoint& p) {
         pl::testing::MoveMouse(POINT{p.x, p.y});
         pl::testing::PumpMessages();
