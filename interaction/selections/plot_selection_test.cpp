@@ -100,7 +100,7 @@ TEST_F(ChartMouse, TheChartTypesOwnPainterAppliesTheDraggedView) {
     chart_->SetElevation(30.0f);
     Paint();
     const ZcRect box = Screen(*chart_->GetPlot());
-    const ZcPoint at = Centre(*chart_->GetPlot());
+    const ZcPoint at = PlotMargin();  // the bars and axes in the plot take presses of their own
     pl::testing::PressKey(VK_CONTROL);
     Press(at);
     MoveTo({at.x + 10, at.y});
@@ -114,7 +114,7 @@ TEST_F(ChartMouse, TheChartTypesOwnPainterAppliesTheDraggedView) {
     chart_->allowDynamicRotation = -1;
     Paint();
     pl::testing::PressKey(VK_CONTROL);
-    Press(Centre(*chart_->GetPlot()));
+    Press(PlotMargin());
     MoveTo({at.x - 60, at.y + 40});
     Release();
     pl::testing::ReleaseKey(VK_CONTROL);
