@@ -386,5 +386,25 @@ TEST_F(SeriesMouse, PastesGoToTheSeriesPointsAndLabelsAndMarkDoneOnlyOnSuccess) 
     EXPECT_EQ(Series(2).GetPicture(), before);
 }
 
+TEST_F(SeriesMouse, ASelectionWhoseSeriesGoesIsDroppedFirst) {
+    // Series 3 selected, then a press on it waiting to drill down, when the data loses that column.
+    Click(Middle(3, 1));
+    ASSERT_EQ(Selected(), (std::vector<int32_t>{ZcPartSeries, 3, -1}));
+    Click(Handles(3, 2).front());
+    ASSERT_EQ(chart_->GetDataGrid()->SetDimensions(1, 1, 5, 2), ZC_OK);
+    Refresh();
+    EXPECT_EQ(chart_->GetSelection(), nullptr);
+    EXPECT_EQ(chart_->GetPressedSelection(), nullptr);
+    records.clear();
+    Wait();
+    EXPECT_TRUE(records.empty());
+    // A selected series is let go before the chart releases its parts.
+    Click(Middle(0, 1));
+    ASSERT_EQ(Selected()[0], ZcPartSeries);
+    chart_->ReleaseParts();
+    EXPECT_EQ(chart_->GetSelection(), nullptr);
+    ASSERT_EQ(chart_->CreateSections(), ZC_OK);
+}
+
 }  // namespace
 }  // namespace selectiontest

@@ -136,7 +136,19 @@ int32_t ZcChart::CreateSections() {
     return status;
 }
 
+void ZcChart::DropSelections() {
+    if (ZcMouseManager* manager = GetMouseManager()) {
+        const ZcClickTimer* timer = manager->GetClickTimer();
+        if (timer && timer->GetWindow() == this) manager->CancelClickTimer();
+        if (manager != GetDefaultMouseManager()) SetMouseManager(GetDefaultMouseManager());
+    }
+    SetSelection(nullptr);
+    SetPressedSelection(nullptr);
+}
+
 void ZcChart::ReleaseParts() {
+    // The window's selections stand for the parts (series and their elements among them): they go first.
+    DropSelections();
     ZcReleaseAndNull(dataSource_);
     if (grid_) {
         Detach(grid_);
@@ -146,15 +158,6 @@ void ZcChart::ReleaseParts() {
     drawableSeries_.RemoveAll();
     elements_.RemoveAll();
     list_.RemoveAll();
-    // The window's selections stand for the parts: they go first, while their parts still exist, with a
-    // click waiting on one of them and the manager tracking one.
-    if (ZcMouseManager* manager = GetMouseManager()) {
-        const ZcClickTimer* timer = manager->GetClickTimer();
-        if (timer && timer->GetWindow() == this) manager->CancelClickTimer();
-        if (manager != GetDefaultMouseManager()) SetMouseManager(GetDefaultMouseManager());
-    }
-    SetSelection(nullptr);
-    SetPressedSelection(nullptr);
     ZcChartSection** sections[] = {
         reinterpret_cast<ZcChartSection**>(&title_), reinterpret_cast<ZcChartSection**>(&footnote_),
         reinterpret_cast<ZcChartSection**>(&legend_), reinterpret_cast<ZcChartSection**>(&plot_)};

@@ -295,6 +295,9 @@ class ZcChart : public ZcWindow {
     // The sections in the order title, footnote, legend, plot; none where there is none.
     std::array<ZcChartSection*, 4> Sections() const;
     void UnplaceSections();
+    // Lets go of the window's current and pressed selections, any click waiting on one of them and the
+    // manager tracking one, while the parts they stand for still exist.
+    void DropSelections();
 
     int32_t handle_ = 0;
     int32_t textCount_ = 0;

@@ -81,6 +81,8 @@ int32_t ZcChart::SyncSeries() {
         }
     }
     if (present == n) return ZC_OK;
+    // A selection may stand for a series that goes.
+    if (n < series_.GetSize()) DropSelections();
     int32_t status = series_.SetSize(n);
     for (int32_t i = 0; status == ZC_OK && i < n; ++i) {
         if (GetSeries(i)) continue;
