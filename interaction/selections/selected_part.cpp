@@ -4,14 +4,7 @@
 
 #include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
-#include "support/error.h"
 #include "zcchart/zc_status.h"
-
-int32_t ZcReadSelectedPart(ZcChart& chart, int32_t& code, int32_t indices[4]) {
-    const auto* current = dynamic_cast<const ZcChartItemSelection*>(chart.GetSelection());
-    if (!current) return ZcError(ZC_E_NOTFOUND);
-    return current->GetPartId(&code, indices);
-}
 
 namespace {
 
@@ -22,7 +15,7 @@ Record ReadAccepted(ZcChart& chart, std::initializer_list<int32_t> accepted) {
     r.chart = &chart;
     int32_t code = -1;
     int32_t indices[4] = {-1, -1, -1, -1};
-    if (ZcReadSelectedPart(chart, code, indices) == ZC_OK) {
+    if (chart.GetSelectedPart(&code, indices) == ZC_OK) {
         r.partCode = code;
         for (const int32_t ok : accepted)
             if (code == ok) {

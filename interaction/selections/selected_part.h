@@ -6,9 +6,6 @@
 
 class ZcChart;
 
-// The current selection's part code and four indices; 1102 when nothing is selected.
-int32_t ZcReadSelectedPart(ZcChart& chart, int32_t& code, int32_t indices[4]);
-
 struct ZcChSelectedPartRef {
     ZcChart* chart = nullptr;
     int32_t partCode = -1;

@@ -2,7 +2,6 @@
 
 #include "graphics/render/render_driver.h"
 #include "interaction/selections/point_selections.h"
-#include "interaction/selections/selected_part.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
@@ -53,7 +52,7 @@ ZcPartSelection* ZcChSeriesSelection::BindSeriesPart(const ZcSeriesPartBinding& 
     context.allowSeriesSelection = chart->allowSeriesSelection;
     int32_t code = ZcPartNone;
     int32_t indices[4] = {-1, -1, -1, -1};
-    if (ZcReadSelectedPart(*chart, code, indices) == ZC_OK) {
+    if (chart->GetSelectedPart(&code, indices) == ZC_OK) {
         context.selectedPart = code;
         context.selectedIsThisSeries =
             (code == ZcPartSeries || code == ZcPartDataPoint) && indices[0] == series->GetNumber();
@@ -103,7 +102,7 @@ int32_t ZcChSeriesSelection::OnClick() {
     if (!chart) return ZcError(ZC_E_STATE);
     int32_t code = ZcPartNone;
     int32_t indices[4] = {-1, -1, -1, -1};
-    const bool onThis = ZcReadSelectedPart(*chart, code, indices) == ZC_OK && code == ZcPartSeries &&
+    const bool onThis = chart->GetSelectedPart(&code, indices) == ZC_OK && code == ZcPartSeries &&
                         part.series && indices[0] == part.Number();
     auto* own = part.series
                     ? dynamic_cast<ZcChDataPointSelection*>(part.series->GetSelection(ZcSeriesPickPoint))
