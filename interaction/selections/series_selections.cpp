@@ -85,15 +85,7 @@ int32_t ZcChSeriesSelection::HitTest(const ZcPoint& point) {
     if (!hit) return 0;
     SetHitCode(ZcHandleBody);
     partWord = index >= 0 ? -1 : 0;
-    if (index >= 0) {
-        ZcSeriesPickRecord record;
-        record.series = part.series;
-        record.kind = ZcSeriesPickSeries;
-        record.binding.series = part.series;
-        record.binding.point = index;
-        record.binding.page = kPickData;
-        record.BindSelection();
-    }
+    if (index >= 0) ZcSeriesPickRecord().Bind(*part.series, ZcSeriesPickSeries, index, kPickData);
     return 1;
 }
 

@@ -233,6 +233,10 @@ void ZcSeriesView::TagDataPoint(ZcGraphicsDriver& driver, ZcObject*, int32_t n) 
     if (series) dataRecord_.Tag(driver, *series, ZcSeriesPickSeries, n < 0 ? -1 : n, kPickData);
 }
 
+ZcPartSelection* ZcSeriesView::BindSeriesSelection(const ZcTransform3D&) {
+    return series ? dataRecord_.Bind(*series, ZcSeriesPickSeries, -1, kPickData) : nullptr;
+}
+
 void ZcSeriesView::TagPointLabel(ZcGraphicsDriver& driver, ZcObject*, int32_t n) {
     if (series && n >= 0) labelRecord_.Tag(driver, *series, ZcSeriesPickPointLabel, n, kPickLabel);
 }

@@ -74,6 +74,8 @@ class ZcSeriesView : public ZcMethodSeries {
     // the series and the point; one on a label names the point's label selection.
     void TagDataPoint(ZcGraphicsDriver& driver, ZcObject* owner, int32_t n) override;
     void TagPointLabel(ZcGraphicsDriver& driver, ZcObject* owner, int32_t n) override;
+    // A hit on the whole series' outline binds the series' selection as a hit on its drawing does.
+    ZcPartSelection* BindSeriesSelection(const ZcTransform3D& view) override;
 
     void Fill(ZcSeries& from);
 

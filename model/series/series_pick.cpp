@@ -47,14 +47,26 @@ void ZcSeriesPickRecord::BindSelection() {
     }
 }
 
+namespace {
+void Fill(ZcSeriesPickRecord& r, ZcSeries& s, int32_t kind, int32_t point, int32_t page) {
+    r.series = &s;
+    r.kind = kind;
+    r.binding.series = &s;
+    r.binding.point = point;
+    r.binding.page = page;
+    r.binding.legendKey = 0;
+}
+}  // namespace
+
 bool ZcSeriesPickRecord::Tag(ZcGraphicsDriver& driver, ZcSeries& s, int32_t k, int32_t point, int32_t page) {
     if (!s.GetSelection(k)) return false;
-    series = &s;
-    kind = k;
-    binding.series = &s;
-    binding.point = point;
-    binding.page = page;
-    binding.legendKey = 0;
+    Fill(*this, s, k, point, page);
     driver.SetPartTag(&ZcThePartTagObject(), this);
     return true;
+}
+
+ZcPartSelection* ZcSeriesPickRecord::Bind(ZcSeries& s, int32_t k, int32_t point, int32_t page) {
+    Fill(*this, s, k, point, page);
+    BindSelection();
+    return selection;
 }

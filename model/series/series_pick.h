@@ -67,6 +67,8 @@ class ZcSeriesPickRecord : public ZcPickTagRecord {
     // Fills the record for the series' selection of that kind and opens the part tag; false (nothing
     // tagged) when the series has no such selection.
     bool Tag(ZcGraphicsDriver& driver, ZcSeries& series, int32_t kind, int32_t point, int32_t page);
+    // Fills the record and binds at once: the selection bound, or none.
+    ZcPartSelection* Bind(ZcSeries& series, int32_t kind, int32_t point, int32_t page);
 
     ZcSeries* series = nullptr;
     int32_t kind = ZcSeriesPickSeries;
