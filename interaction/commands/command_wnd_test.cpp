@@ -143,6 +143,30 @@ TEST_F(ChartParts, SelectPartMakesThePartCurrentAndRefusesUnknownCodes) {
     EXPECT_EQ(SelectedPart(), ZcPartChart);
 }
 
+// Every part code makes its own selection, which reports the code and the indices it was given.
+TEST_F(ChartParts, EveryPartCodeSelectsItsPartWithItsIndices) {
+    struct Case {
+        int32_t code;
+        std::vector<int32_t> given, reported;
+    } cases[] = {
+        {ZcPartSeries, {1, -1, -1, -1}, {1, -1, -1, -1}},
+        {ZcPartSeriesLabel, {0, -1, -1, -1}, {0, -1, -1, -1}},
+        {ZcPartDataPoint, {2, 3, -1, -1}, {2, 3, -1, -1}},
+        {ZcPartDataPointLabel, {0, 1, -1, -1}, {0, 1, -1, -1}},
+        {ZcPartAxis, {1, -1, -1, -1}, {1, -1, -1, -1}},
+        {ZcPartAxisTitle, {0, -1, -1, -1}, {0, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(chart_->SelectPart(c.code, c.given[0], c.given[1], c.given[2], c.given[3]), ZC_OK);
+        int32_t code = -5;
+        int32_t indices[4] = {7, 7, 7, 7};
+        ASSERT_EQ(chart_->GetSelectedPart(&code, indices), ZC_OK);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(std::vector<int32_t>(indices, indices + 4), c.reported);
+    }
+}
+
 TEST_F(ChartParts, PartAtAPointComesFromThePickUnlessTheCurrentSelectionsHandlesTakeIt) {
     struct Case {
         ZcPoint at;

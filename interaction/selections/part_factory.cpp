@@ -1,5 +1,10 @@
 #include "interaction/selections/part_factory.h"
 
+#include <new>
+
+#include "interaction/selections/axis_selections.h"
+#include "interaction/selections/point_selections.h"
+#include "interaction/selections/series_selections.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
@@ -20,7 +25,7 @@ ZcChartItemSelection* SectionPart(const ZcChartSection* section) {
 }  // namespace
 
 ZcChartItemSelection* ZcChMakePart(ZcChart& chart, int32_t partCode, const int32_t indices[4]) {
-    (void)indices;  // the whole-part selections take none
+    const int32_t* i = indices;  // the whole-part selections take none
     switch (partCode) {
         case ZcPartChart:
             return CopyOf(chart.GetChartSelection());
@@ -32,8 +37,21 @@ ZcChartItemSelection* ZcChMakePart(ZcChart& chart, int32_t partCode, const int32
             return SectionPart(chart.GetLegend());
         case ZcPartPlot:
             return SectionPart(chart.GetPlot());
+        case ZcPartSeries:
+            return new (std::nothrow) ZcChSeriesSelection(&chart, i[0], i[1]);
+        case ZcPartSeriesLabel:
+            return new (std::nothrow) ZcChSeriesLabelSelection(&chart, i[0], i[1]);
+        case ZcPartDataPoint:
+            return new (std::nothrow) ZcChDataPointSelection(&chart, i[0], i[1]);
+        case ZcPartDataPointLabel:
+            return new (std::nothrow) ZcChDataPointLabelSelection(&chart, i[0], i[1]);
+        case ZcPartAxis:
+            return new (std::nothrow) ZcChAxisSelection(&chart, i[0], i[1]);
+        case ZcPartAxisLabel:
+            return new (std::nothrow) ZcChAxisLabelSelection(&chart, i[0], i[1], i[2], i[3]);
+        case ZcPartAxisTitle:
+            return new (std::nothrow) ZcChAxisTitleSelection(&chart, i[0], i[1]);
         default:
-            // Series, point, label and axis parts: made here once their selection classes exist.
             return nullptr;
     }
 }
