@@ -60,6 +60,8 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_USER 0x0400
 
 #define SIZE_RESTORED 0
+#define WM_NCHITTEST 0x0084
+#define HTTRANSPARENT (-1)
 #define HTCLIENT 1
 
 /* Mouse key flags (wParam of the mouse messages). */

@@ -129,6 +129,19 @@ int CComboBox::GetItemHeight(int index) const {
 BOOL CComboBox::LimitText(int length) {
     return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(length)));
 }
+void CComboBox::PreSubclassWindow() {
+    if (!(static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE)) & CBS_OWNERDRAWFIXED)) return;
+    MEASUREITEMSTRUCT mis{};
+    mis.CtlType = ODT_COMBOBOX;
+    mis.CtlID = static_cast<UINT>(GetDlgCtrlID());
+    const int before = GetItemHeight(0);
+    mis.itemHeight = static_cast<UINT>(before);
+    MeasureItem(&mis);
+    if (static_cast<int>(mis.itemHeight) == before || !IsWindow(m_hWnd)) return;
+    if (SetItemHeight(0, mis.itemHeight) == CB_ERR) return;  // out of range: the old height stays
+    SetItemHeight(-1, mis.itemHeight);                       // the selection field shows one item
+}
+
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM, LPARAM lparam, LRESULT* result) {
     switch (message) {
         case WM_MEASUREITEM:

@@ -48,4 +48,7 @@ class CComboBox : public CWnd {
     virtual void MeasureItem(LPMEASUREITEMSTRUCT item) {}
     virtual int CompareItem(LPCOMPAREITEMSTRUCT item) { return 0; }
     BOOL OnChildNotify(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override;
+    // An owner-drawn box measured its items when it was made, before it was bound: MeasureItem is asked
+    // again here.
+    void PreSubclassWindow() override;
 };

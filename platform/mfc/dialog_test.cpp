@@ -231,4 +231,57 @@ TEST_F(MfcDialogTest, ModelessDialogsAndMissingTemplates) {
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
+// An owner-drawn box in a template is measured when the dialog makes it, before OnInitDialog can bind its
+// wrapper: the wrapper's MeasureItem still sets the height its items are drawn at.
+class TallPicker : public CComboBox {
+  public:
+    void MeasureItem(LPMEASUREITEMSTRUCT item) override { item->itemHeight = 24; }
+    void DrawItem(LPDRAWITEMSTRUCT item) override {
+        heights.push_back(item->rcItem.bottom - item->rcItem.top);
+    }
+    std::vector<LONG> heights;
+};
+
+class PickerDialog : public CDialog {
+  public:
+    static constexpr UINT kTemplate = 9202;
+    PickerDialog() : CDialog(kTemplate) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        picker.SubclassDlgItem(kCombo, this);
+        for (ULONG_PTR colour : {0xFFu, 0xFF00u}) picker.SetItemData(picker.AddString(""), colour);
+        return TRUE;
+    }
+    TallPicker picker;
+};
+
+TEST_F(MfcDialogTest, AnOwnerDrawnBoxIsMeasuredByItsBoundWrapper) {
+    DialogTemplate t{PickerDialog::kTemplate,
+                     WS_POPUP | WS_CAPTION | DS_SETFONT,
+                     "Picker",
+                     RECT{0, 0, 120, 80},
+                     "",
+                     8,
+                     {}};
+    t.items.push_back(DialogItem{kCombo,
+                                 "combobox",
+                                 WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
+                                 "",
+                                 RECT{4, 4, 100, 60},
+                                 {}});
+    pl::testing::AddDialogTemplate(t);
+    PickerDialog dlg;
+    int height = 0;
+    Steps steps;
+    steps.Then([](HWND d) { SendDlgItemMessageA(d, kCombo, CB_SHOWDROPDOWN, TRUE, 0); }).Then([&](HWND d) {
+        height = static_cast<int>(SendDlgItemMessageA(d, kCombo, CB_GETITEMHEIGHT, 0, 0));
+        EndDialog(d, IDOK);
+    });
+    steps.Install();
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(height, 24);
+    ASSERT_FALSE(dlg.picker.heights.empty());
+    for (LONG h : dlg.picker.heights) EXPECT_EQ(h, 24);
+}
+
 }  // namespace

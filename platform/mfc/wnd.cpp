@@ -114,6 +114,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
     if (!w || !Attach(hwnd)) return FALSE;
     m_pfnSuper = w->proc;
     w->proc = SubclassProc;
+    PreSubclassWindow();
     return TRUE;
 }
 

@@ -51,6 +51,8 @@ class CWnd {
     virtual LRESULT DefWindowProc(UINT message, WPARAM wparam, LPARAM lparam);
     // After the window's last message, when it is unbound; the wrapper may delete itself here.
     virtual void PostNcDestroy() {}
+    // Once SubclassWindow has bound the window, before its next message.
+    virtual void PreSubclassWindow() {}
 
     // Message maps: a handler for WM_COMMAND from `id` with `code` (BN_CLICKED is 0), or for a message.
     void MapCommand(UINT id, UINT code, std::function<void()> handler);

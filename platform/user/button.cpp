@@ -50,7 +50,7 @@ void SetCheck(HWND hwnd, ButtonData& d, int check) {
 void ChooseRadio(HWND hwnd) {
     for (HWND h : GroupOf(GetParent(hwnd), hwnd)) {
         if (h == hwnd || Type(h) != BS_AUTORADIOBUTTON) continue;
-        if (ButtonData* other = DataOf<ButtonData>(h)) SetCheck(h, *other, BST_UNCHECKED);
+        if (const auto other = DataOf<ButtonData>(h)) SetCheck(h, *other, BST_UNCHECKED);
     }
 }
 
@@ -223,7 +223,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         }
         SetControlData(hwnd, std::move(data));
     }
-    ButtonData* d = DataOf<ButtonData>(hwnd);
+    const auto d = DataOf<ButtonData>(hwnd);
     if (!d) return DefWindowProcA(hwnd, message, wparam, lparam);
     if (message == WM_KILLFOCUS) {
         if (GetCapture() == hwnd) ReleaseCapture();
@@ -235,6 +235,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     switch (message) {
         case WM_GETDLGCODE:
             return DialogCode(type);
+        case WM_NCHITTEST:
+            // A group box frames the controls inside it: their clicks pass through to them.
+            return type == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
         case BM_GETCHECK:
             return d->check;
         case BM_SETCHECK:

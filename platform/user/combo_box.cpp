@@ -1,10 +1,12 @@
 // The "combobox" class: simple (list always shown), drop-down (editable) and drop-down list, sorted or
-// owner-drawn fixed. The list drops below the field inside the box's own window, which grows to the
-// height it was made with while dropped; CBN_DROPDOWN comes before, CBN_CLOSEUP after.
+// owner-drawn fixed. The list drops below the field in a pop-up window of its own, as tall as the box
+// was made; CBN_DROPDOWN comes before, CBN_CLOSEUP after. A choice, Enter, Escape, a press outside the
+// list and the loss of the focus close it.
 #include <optional>
 #include <string>
 
 #include "platform/user/control_base.h"
+#include "platform/user/drop_list.h"
 #include "platform/user/edit_text.h"
 #include "platform/user/list_paint.h"
 #include "platform/user/window.h"
@@ -20,8 +22,9 @@ struct ComboData : ControlData {
     ItemList list;
     EditText edit;
     bool dropped = false;
-    int field = 0;       // height of the selection field
-    int fullHeight = 0;  // the window's height with the list shown
+    HWND popup = nullptr;  // the dropped list's window
+    int field = 0;         // height of the selection field
+    int fullHeight = 0;    // the height the box was made with: field and list
 };
 
 DWORD StyleOf(HWND hwnd) {
@@ -36,8 +39,8 @@ bool Editable(HWND hwnd) {
 bool OwnerDrawn(HWND hwnd) {
     return (StyleOf(hwnd) & CBS_OWNERDRAWFIXED) != 0;
 }
-bool ListShown(HWND hwnd, const ComboData& d) {
-    return Kind(hwnd) == CBS_SIMPLE || d.dropped;
+bool Simple(HWND hwnd) {
+    return Kind(hwnd) == CBS_SIMPLE;
 }
 
 std::optional<ListOp> OpOf(UINT message) {
@@ -96,45 +99,92 @@ int Rows(const ComboData& d) {
     return std::max((d.fullHeight - d.field - 2) / d.list.itemHeight(), 1);
 }
 
+// The box and its dropped list show the change.
+void Redraw(HWND hwnd, const ComboData& d) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+    if (d.popup) InvalidateRect(d.popup, nullptr, FALSE);
+}
+
+// Where the dropped list goes, in screen coordinates.
+RECT ListPlace(HWND hwnd, const ComboData& d) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return RECT{r.left, r.top + d.field, r.right, r.top + d.fullHeight};
+}
+
 void Resize(HWND hwnd, const ComboData& d) {
     RECT r;
     GetWindowRect(hwnd, &r);
-    const int height = ListShown(hwnd, d) ? d.fullHeight : d.field;
+    const int height = Simple(hwnd) ? d.fullHeight : d.field;
     SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-    InvalidateRect(hwnd, nullptr, FALSE);
+    if (d.popup) {
+        const RECT place = ListPlace(hwnd, d);
+        SetWindowPos(d.popup, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    Redraw(hwnd, d);
 }
 
+// The items in the list's frame.
+void PaintList(HWND hwnd, const ComboData& d, HDC dc, const RECT& box) {
+    Edge(dc, box, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+    const RECT area{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+    FillSys(dc, area, COLOR_WINDOW);
+    PaintItems(hwnd, dc, area, d.list, OwnerDrawn(hwnd), ODT_COMBOBOX, false);
+}
+
+// The item under a point of the list's frame (`y` from its top); -1 for none.
+int ItemAt(const ComboData& d, int y) {
+    if (y < 1) return -1;
+    const int index = d.list.top() + (y - 1) / d.list.itemHeight();
+    return index < d.list.Count() ? index : -1;
+}
+
+void Press(HWND hwnd, ComboData& d, POINT screen);
+
 void Drop(HWND hwnd, ComboData& d, bool drop) {
-    if (Kind(hwnd) == CBS_SIMPLE || d.dropped == drop) return;
-    if (drop) NotifyParent(hwnd, CBN_DROPDOWN);
-    if (!IsWindow(hwnd)) return;
+    if (Simple(hwnd) || d.dropped == drop) return;
+    if (drop && !NotifyParent(hwnd, CBN_DROPDOWN)) return;
     d.dropped = drop;
-    if (drop) d.list.ScrollTo(std::max(d.list.selection(), 0), Rows(d));
-    Resize(hwnd, d);
+    if (drop) {
+        d.list.ScrollTo(std::max(d.list.selection(), 0), Rows(d));
+        DropListHandlers handlers;
+        handlers.paint = [hwnd](HDC dc, const RECT& client) {
+            if (const auto data = DataOf<ComboData>(hwnd)) PaintList(hwnd, *data, dc, client);
+        };
+        handlers.press = [hwnd](POINT at) {
+            if (const auto data = DataOf<ComboData>(hwnd)) Press(hwnd, *data, at);
+        };
+        d.popup = OpenDropList(hwnd, ListPlace(hwnd, d), d.font, std::move(handlers));
+    } else {
+        const HWND popup = d.popup;
+        d.popup = nullptr;
+        CloseDropList(popup);
+    }
+    InvalidateRect(hwnd, nullptr, FALSE);
     if (!drop) NotifyParent(hwnd, CBN_CLOSEUP);
 }
 
 void CloseUp(HWND hwnd, ComboData& d, bool ok) {
     if (!d.dropped) return;
-    NotifyParent(hwnd, ok ? CBN_SELENDOK : CBN_SELENDCANCEL);
-    if (IsWindow(hwnd)) Drop(hwnd, d, false);
+    if (NotifyParent(hwnd, ok ? CBN_SELENDOK : CBN_SELENDCANCEL)) Drop(hwnd, d, false);
 }
 
-void UserSelect(HWND hwnd, ComboData& d, int index) {
-    if (index < 0 || index >= d.list.Count() || index == d.list.selection()) return;
+// Answers whether the box outlived the change (it is told to the parent).
+bool UserSelect(HWND hwnd, ComboData& d, int index) {
+    if (index < 0 || index >= d.list.Count() || index == d.list.selection()) return true;
     d.list.Select(index);
     d.list.ScrollTo(index, Rows(d));
     SyncEdit(hwnd, d);
-    InvalidateRect(hwnd, nullptr, FALSE);
-    NotifyParent(hwnd, CBN_SELCHANGE);
+    Redraw(hwnd, d);
+    return NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
 void EditChanged(HWND hwnd, ComboData& d) {
     // The selection is the item the text names, if any.
     d.list.Select(d.list.Find(-1, d.edit.text(), true));
-    InvalidateRect(hwnd, nullptr, FALSE);
-    NotifyParent(hwnd, CBN_EDITUPDATE);
-    NotifyParent(hwnd, CBN_EDITCHANGE);
+    Redraw(hwnd, d);
+    if (NotifyParent(hwnd, CBN_EDITUPDATE)) NotifyParent(hwnd, CBN_EDITCHANGE);
 }
 
 void Key(HWND hwnd, ComboData& d, WPARAM vk) {
@@ -187,15 +237,29 @@ void Click(HWND hwnd, ComboData& d, LPARAM lparam, bool twice) {
         }
         return;
     }
-    if (!ListShown(hwnd, d)) return;
-    const int index = d.list.top() + (y - d.field - 1) / d.list.itemHeight();
-    if (index < 0 || index >= d.list.Count()) return;
-    if (twice) {
-        if (Kind(hwnd) == CBS_SIMPLE) NotifyParent(hwnd, CBN_DBLCLK);
+    if (!Simple(hwnd)) return;
+    const int index = ItemAt(d, y - d.field);
+    if (index < 0) return;
+    if (twice)
+        NotifyParent(hwnd, CBN_DBLCLK);
+    else
+        UserSelect(hwnd, d, index);
+}
+
+// A press while the list is dropped (the list holds the mouse): an item chooses it, the box's own field
+// closes the list as a click on it does, anywhere else cancels.
+void Press(HWND hwnd, ComboData& d, POINT screen) {
+    const RECT list = ListPlace(hwnd, d);
+    if (screen.x >= list.left && screen.x < list.right && screen.y >= list.top && screen.y < list.bottom) {
+        const int index = ItemAt(d, screen.y - list.top);
+        if (index >= 0 && UserSelect(hwnd, d, index)) CloseUp(hwnd, d, true);
         return;
     }
-    UserSelect(hwnd, d, index);
-    if (IsWindow(hwnd)) CloseUp(hwnd, d, true);
+    RECT box;
+    GetWindowRect(hwnd, &box);
+    const bool onBox =
+        screen.x >= box.left && screen.x < box.right && screen.y >= box.top && screen.y < box.top + d.field;
+    CloseUp(hwnd, d, onBox);
 }
 
 void PaintArrow(HDC dc, const RECT& b) {
@@ -224,12 +288,8 @@ void Paint(HWND hwnd, const ComboData& d) {
         const UINT state = ODS_COMBOBOXEDIT | (d.focused && !d.dropped ? ODS_SELECTED | ODS_FOCUS : 0);
         PaintItem(hwnd, p.dc(), item, d.list, d.list.selection(), OwnerDrawn(hwnd), ODT_COMBOBOX, state);
     }
-    if (!ListShown(hwnd, d)) return;
-    const RECT listBox{c.left, c.top + d.field, c.right, c.bottom};
-    Edge(p.dc(), listBox, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
-    const RECT area{listBox.left + 1, listBox.top + 1, listBox.right - 1, listBox.bottom - 1};
-    FillSys(p.dc(), area, COLOR_WINDOW);
-    PaintItems(hwnd, p.dc(), area, d.list, OwnerDrawn(hwnd), ODT_COMBOBOX, false);
+    if (Simple(hwnd) && IsWindow(hwnd))
+        PaintList(hwnd, d, p.dc(), RECT{c.left, c.top + d.field, c.right, c.bottom});
 }
 
 void Create(HWND hwnd, ComboData& d) {
@@ -256,15 +316,19 @@ LRESULT DialogCode(HWND hwnd, const ComboData& d, LPARAM lparam) {
 
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) SetControlData(hwnd, std::make_unique<ComboData>());
-    ComboData* d = DataOf<ComboData>(hwnd);
+    const auto d = DataOf<ComboData>(hwnd);
     if (!d) return DefWindowProcA(hwnd, message, wparam, lparam);
     if (const auto op = OpOf(message)) {
         const LRESULT r = d->list.Handle(*op, wparam, lparam);
-        if (*op == ListOp::SetSelection || *op == ListOp::SelectString || *op == ListOp::Reset ||
+        // An owner's WM_DRAWITEM reads the list: a read that repainted would paint forever.
+        if (!Changes(*op)) return r;
+        const bool chosen = *op == ListOp::SetSelection || *op == ListOp::SelectString;
+        if (chosen || *op == ListOp::Reset ||
             (*op == ListOp::Delete && d->list.selection() < 0 && !Editable(hwnd)))
             SyncEdit(hwnd, *d);
+        if (chosen) d->list.ScrollTo(d->list.selection(), Rows(*d));
         d->list.Fit(Rows(*d));
-        InvalidateRect(hwnd, nullptr, FALSE);
+        Redraw(hwnd, *d);
         return r;
     }
     if (message == WM_SETFOCUS && Editable(hwnd)) d->edit.SetSelection(0, -1);
@@ -292,13 +356,13 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             if (Editable(hwnd)) {
                 d->edit.Set(text);
                 d->list.Select(d->list.Find(-1, text, true));
-                InvalidateRect(hwnd, nullptr, FALSE);
+                Redraw(hwnd, *d);
                 return TRUE;
             }
             const int found = d->list.Find(-1, text, true);
             if (found < 0) return CB_ERR;
             d->list.Select(found);
-            InvalidateRect(hwnd, nullptr, FALSE);
+            Redraw(hwnd, *d);
             return TRUE;
         }
         case WM_GETTEXT:
@@ -318,15 +382,22 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             if (!Editable(hwnd)) return CB_ERR;
             d->edit.SetLimit(static_cast<int>(std::min<WPARAM>(wparam, 0x7FFFFFFE)));
             return TRUE;
+        case CB_GETTOPINDEX:
+            return d->list.top();
+        case CB_SETTOPINDEX:
+            if (static_cast<INT_PTR>(wparam) < 0 || static_cast<INT_PTR>(wparam) >= d->list.Count())
+                return CB_ERR;
+            d->list.SetTop(static_cast<int>(wparam));
+            Redraw(hwnd, *d);
+            return CB_OKAY;
         case CB_SHOWDROPDOWN:
             Drop(hwnd, *d, wparam != 0);
             return TRUE;
         case CB_GETDROPPEDSTATE:
             return d->dropped ? TRUE : FALSE;
         case CB_GETDROPPEDCONTROLRECT: {
-            RECT r;
-            if (!lparam || !GetWindowRect(hwnd, &r)) return CB_ERR;
-            *reinterpret_cast<RECT*>(lparam) = RECT{r.left, r.top + d->field, r.right, r.top + d->fullHeight};
+            if (!lparam) return CB_ERR;
+            *reinterpret_cast<RECT*>(lparam) = ListPlace(hwnd, *d);
             return CB_OKAY;
         }
         case CB_SETITEMHEIGHT: {

@@ -13,8 +13,8 @@ namespace {
 
 void ForgetControl(HWND hwnd);
 
-std::unordered_map<uint32_t, std::unique_ptr<ControlData>>& Controls() {
-    static std::unordered_map<uint32_t, std::unique_ptr<ControlData>> controls;
+std::unordered_map<uint32_t, std::shared_ptr<ControlData>>& Controls() {
+    static std::unordered_map<uint32_t, std::shared_ptr<ControlData>> controls;
     static const bool listening = (AddDestroyListener(ForgetControl), true);
     (void)listening;
     return controls;
@@ -33,21 +33,22 @@ struct ControlClass {
 
 }  // namespace
 
-void SetControlData(HWND hwnd, std::unique_ptr<ControlData> data) {
+void SetControlData(HWND hwnd, std::shared_ptr<ControlData> data) {
     Controls()[HandleValue(hwnd)] = std::move(data);
 }
 
-ControlData* FindControlData(HWND hwnd) {
+std::shared_ptr<ControlData> FindControlData(HWND hwnd) {
     if (!Find(hwnd)) return nullptr;
     const auto it = Controls().find(HandleValue(hwnd));
-    return it != Controls().end() ? it->second.get() : nullptr;
+    return it != Controls().end() ? it->second : nullptr;
 }
 
-void NotifyParent(HWND control, int code) {
+bool NotifyParent(HWND control, int code) {
     const HWND parent = GetParent(control);
-    if (!parent) return;
-    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
-                 reinterpret_cast<LPARAM>(control));
+    if (parent)
+        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                     reinterpret_cast<LPARAM>(control));
+    return IsWindow(control) != FALSE;
 }
 
 bool CommonMessage(HWND hwnd, ControlData& data, UINT message, WPARAM wparam, LPARAM lparam, LRESULT* out) {

@@ -17,16 +17,17 @@ struct ControlData {
     int killFocusCode = -1;
 };
 
-// The data of a control: made at WM_NCCREATE, gone with the window.
-void SetControlData(HWND hwnd, std::unique_ptr<ControlData> data);
-ControlData* FindControlData(HWND hwnd);
+// The data of a control: made at WM_NCCREATE, let go with the window. A procedure holds what it found
+// until it returns, so a control its parent destroys during a notification never leaves it dangling.
+void SetControlData(HWND hwnd, std::shared_ptr<ControlData> data);
+std::shared_ptr<ControlData> FindControlData(HWND hwnd);
 template <class T>
-T* DataOf(HWND hwnd) {
-    return dynamic_cast<T*>(FindControlData(hwnd));
+std::shared_ptr<T> DataOf(HWND hwnd) {
+    return std::dynamic_pointer_cast<T>(FindControlData(hwnd));
 }
 
-// WM_COMMAND (id, code) from the control to its parent.
-void NotifyParent(HWND control, int code);
+// WM_COMMAND (id, code) from the control to its parent; answers whether the control outlived it.
+bool NotifyParent(HWND control, int code);
 
 // WM_SETFONT, WM_GETFONT, WM_ENABLE, WM_ERASEBKGND (controls paint all of themselves), WM_SETFOCUS and
 // WM_KILLFOCUS (repainted, told by the data's codes) for every control; answers whether it took the

@@ -29,6 +29,8 @@ struct ParentLog {
     std::vector<DRAWITEMSTRUCT> drawn;
     UINT measuredHeight = 0;  // what WM_MEASUREITEM answers (0: leaves it)
     std::function<LRESULT(WPARAM)> vkeyToItem;
+    int destroyOn = -1;  // a notification code on which the parent destroys the control
+    bool destroyWhenDrawn = false;
 };
 ParentLog* g_log = nullptr;
 
@@ -37,6 +39,7 @@ LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     switch (m) {
         case WM_COMMAND:
             log.commands.push_back({LOWORD(wp), HIWORD(wp)});
+            if (static_cast<int>(HIWORD(wp)) == log.destroyOn) DestroyWindow(reinterpret_cast<HWND>(lp));
             return 0;
         case WM_MEASUREITEM:
             log.ownerDraw.push_back(m);
@@ -45,6 +48,7 @@ LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
         case WM_DRAWITEM:
             log.ownerDraw.push_back(m);
             log.drawn.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+            if (log.destroyWhenDrawn) DestroyWindow(reinterpret_cast<DRAWITEMSTRUCT*>(lp)->hwndItem);
             return TRUE;
         case WM_COMPAREITEM: {
             log.ownerDraw.push_back(m);
@@ -372,8 +376,13 @@ TEST_F(ControlsTest, ComboBoxKinds) {
         EXPECT_EQ(closed < 100, c.drops);
         SendMessageA(b, CB_SHOWDROPDOWN, TRUE, 0);
         EXPECT_EQ(SendMessageA(b, CB_GETDROPPEDSTATE, 0, 0), c.drops ? TRUE : FALSE);
-        GetWindowRect(b, &r);
-        EXPECT_EQ(r.bottom - r.top, 100);
+        // The list drops in a window of its own, down to the height the box was made with.
+        RECT list{};
+        SendMessageA(b, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
+        EXPECT_EQ(list.bottom - r.top, 100);
+        const HWND shown = WindowFromPoint(POINT{list.left + 5, list.bottom - 5});
+        EXPECT_EQ(shown != b, c.drops);
+        EXPECT_EQ(GetParent(shown) == parent_, !c.drops);
         SetFocus(b);
         Tap(VK_DOWN);
         EXPECT_EQ(SendMessageA(b, CB_GETCURSEL, 0, 0), 2);
@@ -438,8 +447,8 @@ TEST_F(ControlsTest, OwnerDrawnListsMeasureCompareAndDraw) {
     SendMessageA(b, CB_SETCURSEL, 2, 0);
     log_.drawn.clear();
     SendMessageA(b, CB_SHOWDROPDOWN, TRUE, 0);
-    UpdateWindow(b);
-    ASSERT_EQ(log_.drawn.size(), 4u);  // the field, then the three items
+    PumpMessages();
+    ASSERT_EQ(log_.drawn.size(), 4u);  // the field, then the three items in the dropped list
     EXPECT_EQ(log_.drawn[0].itemID, 2u);
     EXPECT_TRUE(log_.drawn[0].itemState & ODS_COMBOBOXEDIT);
     EXPECT_EQ(log_.drawn[3].itemData, 30u);
@@ -499,6 +508,129 @@ TEST_F(ControlsTest, GrayStringDrawsInTheGrayTextColour) {
     EXPECT_GT(gray, 0);
     EXPECT_EQ(pl::testing::WindowPixel(parent_, 61, 21), GetSysColor(COLOR_GRAYTEXT));
     EXPECT_EQ(pl::testing::WindowPixel(parent_, 65, 25), RGB(255, 255, 255));
+}
+
+// Setting the selection by message scrolls the list so that it shows.
+TEST_F(ControlsTest, SettingTheSelectionScrollsItIntoView) {
+    struct Case {
+        const char* cls;
+        DWORD style;
+        UINT set, getTop;
+    };
+    const Case cases[] = {
+        {"listbox", WS_BORDER, LB_SETCURSEL, LB_GETTOPINDEX},
+        {"combobox", CBS_SIMPLE, CB_SETCURSEL, CB_GETTOPINDEX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        HWND l = Control(c.cls, c.style, 600, "", {10, 10, 110, 70});
+        ASSERT_TRUE(l);
+        for (int i = 0; i < 20; ++i) {
+            const std::string item = "item " + std::to_string(i);
+            SendMessageA(l, c.cls[0] == 'l' ? LB_ADDSTRING : CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(item.c_str()));
+        }
+        EXPECT_EQ(SendMessageA(l, c.getTop, 0, 0), 0);
+        SendMessageA(l, c.set, 15, 0);  // scrolled just far enough: the last row shown
+        const LRESULT top = SendMessageA(l, c.getTop, 0, 0);
+        EXPECT_GT(top, 0);
+        EXPECT_LT(top, 15);
+        SendMessageA(l, c.set, static_cast<WPARAM>(top), 0);  // already in view: no scrolling
+        EXPECT_EQ(SendMessageA(l, c.getTop, 0, 0), top);
+        SendMessageA(l, c.set, 16, 0);
+        EXPECT_EQ(SendMessageA(l, c.getTop, 0, 0), top + 1);
+        SendMessageA(l, c.set, 2, 0);
+        EXPECT_EQ(SendMessageA(l, c.getTop, 0, 0), 2);
+        SendMessageA(l, c.set, static_cast<WPARAM>(-1), 0);  // cleared: stays
+        EXPECT_EQ(SendMessageA(l, c.getTop, 0, 0), 2);
+        DestroyWindow(l);
+    }
+}
+
+// A parent may destroy a control in any notification: the control stops there, telling nothing more.
+TEST_F(ControlsTest, AControlDestroyedByItsParentDuringANotificationStops) {
+    struct Case {
+        const char* name;
+        const char* cls;
+        DWORD style;
+        int destroyOn;  // -1: destroyed while its item is drawn
+        std::function<void(HWND)> act;
+    };
+    const auto click = [](HWND h) {
+        ClickClient(h, 5, 5);
+        PumpMessages();
+    };
+    const auto items = [](HWND h) {
+        for (const char* s : {"one", "two", "three"})
+            SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    };
+    const Case cases[] = {
+        {"button click", "button", BS_PUSHBUTTON, BN_CLICKED, click},
+        {"check box click", "button", BS_AUTOCHECKBOX, BN_CLICKED, click},
+        {"edit typing", "edit", WS_BORDER, EN_UPDATE, [](HWND h) { Type(h, "ab"); }},
+        {"edit focus", "edit", WS_BORDER, EN_SETFOCUS,
+         [&](HWND h) {
+             SetFocus(parent_);
+             SetFocus(h);
+         }},
+        {"list box click", "listbox", LBS_NOTIFY, LBN_SELCHANGE,
+         [&](HWND h) {
+             SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("a"));
+             click(h);
+         }},
+        {"combo dropping", "combobox", CBS_DROPDOWNLIST, CBN_DROPDOWN,
+         [&](HWND h) {
+             items(h);
+             click(h);
+         }},
+        {"combo choice", "combobox", CBS_DROPDOWNLIST, CBN_SELCHANGE,
+         [&](HWND h) {
+             items(h);
+             SendMessageA(h, CB_SHOWDROPDOWN, TRUE, 0);
+             Tap(VK_DOWN);
+             Tap(VK_RETURN);
+         }},
+        {"combo closing", "combobox", CBS_DROPDOWNLIST, CBN_SELENDOK,
+         [&](HWND h) {
+             items(h);
+             SendMessageA(h, CB_SHOWDROPDOWN, TRUE, 0);
+             Tap(VK_RETURN);
+         }},
+        {"combo typing", "combobox", CBS_DROPDOWN, CBN_EDITUPDATE, [](HWND h) { Type(h, "ab"); }},
+        {"combo losing the focus", "combobox", CBS_DROPDOWNLIST, CBN_SELENDCANCEL,
+         [&](HWND h) {
+             items(h);
+             SendMessageA(h, CB_SHOWDROPDOWN, TRUE, 0);
+             SetFocus(parent_);
+         }},
+        {"owner-drawn list drawn", "combobox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, -1,
+         [&](HWND h) {
+             for (LPARAM v : {1, 2, 3}) SendMessageA(h, CB_ADDSTRING, 0, v);
+             SendMessageA(h, CB_SHOWDROPDOWN, TRUE, 0);
+             PumpMessages();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_ = ParentLog{};
+        HWND h = Control(c.cls, c.style | WS_TABSTOP, 700, "", {10, 10, 110, 110});
+        ASSERT_TRUE(h);
+        SetFocus(h);
+        log_.commands.clear();
+        log_.destroyOn = c.destroyOn;
+        log_.destroyWhenDrawn = c.destroyOn < 0;
+        c.act(h);
+        EXPECT_FALSE(IsWindow(h));
+        if (c.destroyOn < 0) {
+            EXPECT_EQ(log_.drawn.size(), 1u);
+        } else {
+            const std::vector<int> told = Codes(700);
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told.back(), c.destroyOn);
+            EXPECT_EQ(std::count(told.begin(), told.end(), c.destroyOn), 1);
+        }
+        log_ = ParentLog{};
+    }
 }
 
 }  // namespace

@@ -217,4 +217,74 @@ TEST_F(DialogControlsTest, EveryControlKindPaintsItself) {
     EXPECT_EQ(differing, 0);
 }
 
+// A picker's frame: a group box listed before the check box it frames, and an owner-drawn drop-down list
+// whose owner reads the list while it draws each item.
+constexpr UINT kFramed = 9102;
+DialogTemplate Framed() {
+    DialogTemplate t{kFramed, WS_POPUP | WS_CAPTION | DS_SETFONT, "Framed", RECT{0, 0, 160, 100}, "", 8, {}};
+    const auto add = [&](int id, const char* cls, DWORD style, const char* text, RECT box) {
+        t.items.push_back(DialogItem{id, cls, WS_VISIBLE | style, text, box, {}});
+    };
+    add(kGroup, "button", BS_GROUPBOX, "Line", {4, 4, 150, 70});
+    add(kCheck, "button", BS_AUTOCHECKBOX | WS_TABSTOP, "&Visible", {10, 16, 100, 26});
+    add(kDropList, "combobox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_TABSTOP, "", {10, 30, 100, 90});
+    add(IDOK, "button", BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", {100, 80, 150, 94});
+    return t;
+}
+
+struct Drawn {
+    int items = 0;
+    std::vector<ULONG_PTR> data;
+};
+Drawn* g_drawn = nullptr;
+
+INT_PTR CALLBACK FramedProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    switch (m) {
+        case WM_INITDIALOG:
+            for (LPARAM colour : {0x0000FF, 0x00FF00, 0xFF0000})
+                SendDlgItemMessageA(h, kDropList, CB_ADDSTRING, 0, colour);
+            return TRUE;
+        case WM_DRAWITEM: {
+            const auto* dis = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+            ++g_drawn->items;
+            const LRESULT data = SendMessageA(dis->hwndItem, CB_GETITEMDATA, dis->itemID, 0);
+            SendMessageA(dis->hwndItem, CB_GETCURSEL, 0, 0);
+            SendMessageA(dis->hwndItem, CB_GETCOUNT, 0, 0);
+            g_drawn->data.push_back(static_cast<ULONG_PTR>(data));
+            if (g_drawn->items > 10000) EndDialog(h, -2);  // never idle: stop rather than hang
+            return TRUE;
+        }
+        case WM_COMMAND:
+            if (LOWORD(wp) == IDOK) EndDialog(h, IDOK);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+TEST_F(DialogControlsTest, OwnerDrawnListsAndGroupBoxesLeaveTheLoopIdleAndTheClicksThrough) {
+    using namespace pl::testing;
+    AddDialogTemplate(Framed());
+    Drawn drawn;
+    g_drawn = &drawn;
+    int check = -1, chosen = -1;
+    Steps steps;
+    steps.Then([](HWND d) { ClickControl(d, kCheck); })
+        .Then([](HWND d) { ClickControl(d, kDropList); })
+        .Then([](HWND) { Tap(VK_DOWN); })
+        .Then([](HWND) { Tap(VK_RETURN); })
+        .Then([&](HWND d) {
+            check = ControlCheck(d, kCheck);
+            chosen = ChosenItem(d, kDropList);
+            ClickControl(d, IDOK);
+        });
+    steps.Install();
+    EXPECT_EQ(DialogBoxParamA(pl::EngineModule(), MAKEINTRESOURCEA(kFramed), nullptr, FramedProc, 0), IDOK);
+    g_drawn = nullptr;
+    EXPECT_EQ(check, BST_CHECKED);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_LT(drawn.items, 100);
+    EXPECT_NE(std::find(drawn.data.begin(), drawn.data.end(), 0xFF0000u), drawn.data.end());
+}
+
 }  // namespace

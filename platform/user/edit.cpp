@@ -95,7 +95,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         data->killFocusCode = EN_KILLFOCUS;
         SetControlData(hwnd, std::move(data));
     }
-    EditData* d = DataOf<EditData>(hwnd);
+    const auto d = DataOf<EditData>(hwnd);
     if (!d) return DefWindowProcA(hwnd, message, wparam, lparam);
     LRESULT out = 0;
     if (CommonMessage(hwnd, *d, message, wparam, lparam, &out)) return out;

@@ -19,6 +19,22 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
+bool Changes(ListOp op) {
+    switch (op) {
+        case ListOp::Count:
+        case ListOp::GetText:
+        case ListOp::GetTextLength:
+        case ListOp::Find:
+        case ListOp::FindExact:
+        case ListOp::GetSelection:
+        case ListOp::GetData:
+        case ListOp::GetItemHeight:
+            return false;
+        default:
+            return true;
+    }
+}
+
 void ItemList::Configure(bool sorted, bool hasStrings, Compare compare) {
     sorted_ = sorted;
     hasStrings_ = hasStrings;
@@ -85,6 +101,7 @@ int ItemList::KeyTarget(int vk, int page) const {
 }
 
 void ItemList::ScrollTo(int index, int rows) {
+    if (index < 0) return;
     rows = std::max(rows, 1);
     if (index < top_) SetTop(index);
     if (index >= top_ + rows) SetTop(index - rows + 1);

@@ -30,6 +30,9 @@ enum class ListOp {
     GetItemHeight,
 };
 
+// Whether the operation can change what the list shows (the others only read it).
+bool Changes(ListOp op);
+
 struct ListItem {
     std::string text;
     ULONG_PTR data = 0;

@@ -116,10 +116,14 @@ void Create(HWND hwnd, ListBoxData& d) {
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) SetControlData(hwnd, std::make_unique<ListBoxData>());
-    ListBoxData* d = DataOf<ListBoxData>(hwnd);
+    const auto d = DataOf<ListBoxData>(hwnd);
     if (!d) return DefWindowProcA(hwnd, message, wparam, lparam);
     if (const auto op = OpOf(message)) {
         const LRESULT r = d->list.Handle(*op, wparam, lparam);
+        // An owner's WM_DRAWITEM reads the list: a read that repainted would paint forever.
+        if (!Changes(*op)) return r;
+        if (*op == ListOp::SetSelection || *op == ListOp::SelectString)
+            d->list.ScrollTo(d->list.selection(), Rows(hwnd, d->list));
         d->list.Fit(Rows(hwnd, d->list));
         InvalidateRect(hwnd, nullptr, FALSE);
         return r;

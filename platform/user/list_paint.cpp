@@ -76,6 +76,7 @@ void PaintItems(HWND control, HDC dc, const RECT& area, const ItemList& list, bo
         UINT state = i == list.selection() ? ODS_SELECTED : 0;
         if (focused && i == list.caret()) state |= ODS_FOCUS;
         PaintItem(control, dc, RECT{area.left, y, area.right, y + h}, list, i, ownerDrawn, type, state);
+        if (!IsWindow(control)) break;  // its owner destroyed it while drawing
     }
     RestoreDC(dc, saved);
 }

@@ -245,6 +245,8 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             return 0;
         case WM_NCACTIVATE:
             return TRUE;
+        case WM_NCHITTEST:
+            return HTCLIENT;
         case WM_SETCURSOR:
             if (LOWORD(lparam) == HTCLIENT && w->cls->cursor) {
                 SetCursor(w->cls->cursor);

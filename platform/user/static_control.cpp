@@ -25,7 +25,7 @@ void Paint(HWND hwnd, const ControlData& d) {
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) SetControlData(hwnd, std::make_unique<ControlData>());
-    ControlData* d = FindControlData(hwnd);
+    const auto d = FindControlData(hwnd);
     if (!d) return DefWindowProcA(hwnd, message, wparam, lparam);
     LRESULT out = 0;
     if (CommonMessage(hwnd, *d, message, wparam, lparam, &out)) return out;

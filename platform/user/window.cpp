@@ -377,7 +377,8 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) try {
     return FALSE;
 }
 
-// The deepest visible, enabled window under the point; disabled children leave the point to their parent.
+// The deepest visible, enabled window under the point; disabled children leave the point to their parent,
+// and a child answering HTTRANSPARENT (a group box) to the siblings behind it.
 HWND WINAPI WindowFromPoint(POINT pt) try {
     auto contains = [&](HWND h) {
         const Window* w = Find(h);
@@ -394,8 +395,12 @@ HWND WINAPI WindowFromPoint(POINT pt) try {
     }
     for (bool deeper = found != nullptr; deeper;) {
         deeper = false;
-        for (HWND c : Find(found)->children) {
+        const std::vector<HWND> children = Find(found)->children;  // a copy: hit testing may change them
+        for (HWND c : children) {
             if (contains(c)) {
+                const LRESULT hit = SendMessageA(c, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+                if (!IsWindow(found)) return nullptr;
+                if (hit == HTTRANSPARENT) continue;
                 if (IsWindowEnabled(c)) {
                     found = c;
                     deeper = true;
