@@ -431,6 +431,67 @@ TEST_F(ControlsTest, ComboBoxDropsWithTheMouseAndChoosesFromTheList) {
     DestroyWindow(b);
 }
 
+// The dropped list is a window over the others; it closes on Escape, a press outside it (which it takes),
+// a press on the box itself and the loss of the focus, choosing nothing but in the box's own case.
+TEST_F(ControlsTest, TheDroppedListClosesOnEscapeAPressOutsideOrTheLossOfTheFocus) {
+    HWND other = Control("button", BS_PUSHBUTTON, 401, "Other", {150, 40, 250, 60});
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> close;
+        std::vector<int> told;
+    };
+    const Case cases[] = {
+        {"escape", [](HWND) { Tap(VK_ESCAPE); }, {CBN_SELENDCANCEL, CBN_CLOSEUP}},
+        {"a press on the parent",
+         [&](HWND) {
+             ClickClient(parent_, 300, 250);
+             PumpMessages();
+         },
+         {CBN_SELENDCANCEL, CBN_CLOSEUP}},
+        {"a press on another control",
+         [&](HWND) {
+             ClickClient(other, 50, 10);
+             PumpMessages();
+         },
+         {CBN_SELENDCANCEL, CBN_CLOSEUP}},
+        {"a press on the box",
+         [](HWND b) {
+             ClickClient(b, 20, 5);
+             PumpMessages();
+         },
+         {CBN_SELENDOK, CBN_CLOSEUP}},
+        {"the focus moving", [&](HWND) { SetFocus(other); }, {CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_KILLFOCUS}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND b = Control("combobox", CBS_DROPDOWNLIST, 400, "", {10, 10, 110, 110});
+        for (const char* s : {"one", "two", "three"})
+            SendMessageA(b, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+        SendMessageA(b, CB_SETCURSEL, 1, 0);
+        SetFocus(b);
+        ClickClient(b, 20, 5);
+        PumpMessages();
+        ASSERT_TRUE(SendMessageA(b, CB_GETDROPPEDSTATE, 0, 0));
+        RECT list;
+        SendMessageA(b, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
+        const POINT inList{list.left + 20, list.bottom - 5};  // beyond the box's own window
+        const HWND popup = WindowFromPoint(inList);
+        EXPECT_NE(popup, parent_);
+        EXPECT_FALSE(IsChild(parent_, popup));
+        log_.commands.clear();
+        c.close(b);
+        EXPECT_FALSE(SendMessageA(b, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_FALSE(IsWindow(popup));
+        EXPECT_EQ(WindowFromPoint(inList), parent_);
+        EXPECT_EQ(SendMessageA(b, CB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(Codes(400), c.told);
+        EXPECT_TRUE(Codes(401).empty());  // the press that closed the list went no further
+        log_.commands.clear();
+        DestroyWindow(b);
+    }
+    DestroyWindow(other);
+}
+
 // Owner-drawn lists: measured once, drawn per item, sorted through the parent when they keep no strings.
 TEST_F(ControlsTest, OwnerDrawnListsMeasureCompareAndDraw) {
     log_.measuredHeight = 20;
