@@ -1,9 +1,12 @@
 // The "edit" class: single- and multi-line text with a length limit; EN_UPDATE and EN_CHANGE after every
-// change, EN_MAXTEXT when typing meets the limit, EN_SETFOCUS and EN_KILLFOCUS.
+// change, EN_MAXTEXT when typing meets the limit, EN_SETFOCUS and EN_KILLFOCUS. The mouse places the caret
+// (a press, shift and a press, a drag, a double click on a word) and so do the caret keys (a multi-line edit
+// moves by lines and pages too); shift holds the selection.
 #include <algorithm>
 #include <string>
 
 #include "platform/user/control_base.h"
+#include "platform/user/edit_layout.h"
 #include "platform/user/edit_text.h"
 #include "platform/user/window.h"
 #include "zcwin/font.h"
@@ -14,16 +17,64 @@ namespace {
 struct EditData : ControlData {
     EditText edit;
     bool modified = false;
+    int topLine = 0;  // the first line shown by a multi-line edit
 };
 
 DWORD StyleOf(HWND hwnd) {
     return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
 }
+bool Multiline(HWND hwnd) {
+    return (StyleOf(hwnd) & ES_MULTILINE) != 0;
+}
 
-void Changed(HWND hwnd) {
+// Where the text goes in the client area: inside the border, and a pixel's margin.
+RECT TextBox(HWND hwnd) {
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    const int inset = (StyleOf(hwnd) & WS_BORDER) ? 3 : 1;
+    return RECT{r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
+}
+
+EditLayout LayOut(HWND hwnd, HDC dc, const EditData& d) {
+    const RECT box = TextBox(hwnd);
+    return EditLayout(dc, d.edit.text(), box.right - box.left, Multiline(hwnd),
+                      static_cast<int>(StyleOf(hwnd) & 3));
+}
+
+int VisibleLines(HWND hwnd, const EditLayout& layout) {
+    const RECT box = TextBox(hwnd);
+    return std::max((box.bottom - box.top) / layout.lineHeight(), 1);
+}
+
+// Runs `use` with the layout on a DC holding the edit's font.
+template <class Use>
+void WithLayout(HWND hwnd, const EditData& d, Use use) {
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    HGDIOBJ old = SelectObject(dc, d.font ? static_cast<HGDIOBJ>(d.font) : GetStockObject(DEFAULT_GUI_FONT));
+    use(LayOut(hwnd, dc, d));
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+}
+
+// Scrolls a multi-line edit so that the caret's line shows.
+void ShowCaret(HWND hwnd, EditData& d, const EditLayout& layout) {
+    if (!Multiline(hwnd)) return;
+    const int line = layout.LineOf(d.edit.caret()), rows = VisibleLines(hwnd, layout);
+    const int last = static_cast<int>(layout.lines().size()) - 1;
+    if (line < d.topLine) d.topLine = line;
+    if (line >= d.topLine + rows) d.topLine = line - rows + 1;
+    d.topLine = std::clamp(d.topLine, 0, std::max(last, 0));
+}
+
+void Moved(HWND hwnd, EditData& d) {
+    WithLayout(hwnd, d, [&](const EditLayout& layout) { ShowCaret(hwnd, d, layout); });
     InvalidateRect(hwnd, nullptr, FALSE);
-    NotifyParent(hwnd, EN_UPDATE);
-    NotifyParent(hwnd, EN_CHANGE);
+}
+
+void Changed(HWND hwnd, EditData& d) {
+    Moved(hwnd, d);
+    if (NotifyParent(hwnd, EN_UPDATE)) NotifyParent(hwnd, EN_CHANGE);
 }
 
 void TypeChar(HWND hwnd, EditData& d, char c) {
@@ -32,47 +83,113 @@ void TypeChar(HWND hwnd, EditData& d, char c) {
     bool maxed = false;
     const bool changed =
         c == '\b' ? d.edit.Erase(false) : d.edit.Type(c, (style & ES_MULTILINE) != 0, style, &maxed);
-    if (maxed) NotifyParent(hwnd, EN_MAXTEXT);
+    if (maxed && !NotifyParent(hwnd, EN_MAXTEXT)) return;
     if (!changed) return;
     d.modified = true;
-    Changed(hwnd);
+    Changed(hwnd, d);
+}
+
+// The caret position under a client point.
+int PosAt(HWND hwnd, const EditData& d, LPARAM lparam) {
+    const int x = static_cast<SHORT>(LOWORD(lparam)), y = static_cast<SHORT>(HIWORD(lparam));
+    const RECT box = TextBox(hwnd);
+    int pos = d.edit.caret();
+    WithLayout(hwnd, d, [&](const EditLayout& layout) {
+        const int row = y < box.top ? -1 : (y - box.top) / layout.lineHeight();
+        pos = layout.PosAt(d.topLine + row, x - box.left);
+    });
+    return pos;
+}
+
+// Where a caret key takes the caret; -1 for another key.
+int KeyTarget(HWND hwnd, const EditData& d, const EditLayout& layout, WPARAM vk) {
+    const EditText& e = d.edit;
+    const bool shift = GetKeyState(VK_SHIFT) < 0, control = GetKeyState(VK_CONTROL) < 0;
+    const bool selected = e.selStart() != e.selEnd();
+    const int line = layout.LineOf(e.caret()), count = static_cast<int>(layout.lines().size());
+    const auto toLine = [&](int target) {
+        return layout.PosAt(std::clamp(target, 0, count - 1), layout.XOf(e.caret()));
+    };
+    const bool multi = Multiline(hwnd);
+    switch (vk) {
+        case VK_LEFT:
+            return selected && !shift ? e.selStart() : e.Step(e.caret(), false);
+        case VK_RIGHT:
+            return selected && !shift ? e.selEnd() : e.Step(e.caret(), true);
+        case VK_HOME:
+            return multi && !control ? layout.lines()[static_cast<size_t>(line)].start : 0;
+        case VK_END:
+            return multi && !control ? layout.LineEnd(line) : static_cast<int>(e.text().size());
+        case VK_UP:
+            return multi ? toLine(line - 1) : -1;
+        case VK_DOWN:
+            return multi ? toLine(line + 1) : -1;
+        case VK_PRIOR:
+            return multi ? toLine(line - VisibleLines(hwnd, layout)) : -1;
+        case VK_NEXT:
+            return multi ? toLine(line + VisibleLines(hwnd, layout)) : -1;
+        default:
+            return -1;
+    }
+}
+
+void Key(HWND hwnd, EditData& d, WPARAM vk) {
+    if (vk == VK_DELETE) {
+        if (!(StyleOf(hwnd) & ES_READONLY) && d.edit.Erase(true)) {
+            d.modified = true;
+            Changed(hwnd, d);
+        }
+        return;
+    }
+    int target = -1;
+    WithLayout(hwnd, d, [&](const EditLayout& layout) { target = KeyTarget(hwnd, d, layout, vk); });
+    if (target < 0) return;
+    d.edit.Place(target, GetKeyState(VK_SHIFT) < 0);
+    Moved(hwnd, d);
+}
+
+// One line of text, its selected part highlighted when the edit has the focus, and the caret.
+void PaintLine(HDC dc, const EditData& d, const EditLayout& layout, size_t index, int left, int y) {
+    const EditLayout::Line& l = layout.lines()[index];
+    const std::string& s = d.edit.text();
+    const int x = left + l.x, h = layout.lineHeight();
+    TextOutA(dc, x, y, s.data() + l.start, l.end - l.start);
+    if (!d.focused) return;
+    const int from = std::max(d.edit.selStart(), l.start), to = std::min(d.edit.selEnd(), l.end);
+    if (from < to) {
+        const int a = x + layout.Width(l.start, from), b = x + layout.Width(l.start, to);
+        FillSys(dc, RECT{a, y, b, y + h}, COLOR_HIGHLIGHT);
+        const COLORREF old = SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        TextOutA(dc, a, y, s.data() + from, to - from);
+        SetTextColor(dc, old);
+    }
+    if (layout.LineOf(d.edit.caret()) == static_cast<int>(index)) {
+        const int c = left + layout.XOf(d.edit.caret());
+        FillSys(dc, RECT{c, y, c + 1, y + h}, COLOR_WINDOWTEXT);
+    }
 }
 
 void Paint(HWND hwnd, const EditData& d) {
     ControlPaint p(hwnd, d);
     if (!p.dc()) return;
     const DWORD style = StyleOf(hwnd);
-    const bool border = (style & WS_BORDER) != 0;
-    RECT inside = p.client();
-    if (border)
-        inside = SunkenBox(p.dc(), p.client(),
-                           p.enabled() && !(style & ES_READONLY) ? COLOR_WINDOW : COLOR_BTNFACE);
+    if (style & WS_BORDER)
+        SunkenBox(p.dc(), p.client(), p.enabled() && !(style & ES_READONLY) ? COLOR_WINDOW : COLOR_BTNFACE);
     else
-        FillSys(p.dc(), inside, COLOR_WINDOW);
+        FillSys(p.dc(), p.client(), COLOR_WINDOW);
     SetTextColor(p.dc(), GetSysColor(p.enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-    RECT text{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1};
-    const std::string& s = d.edit.text();
-    UINT format = DT_NOPREFIX | ((style & ES_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE);
-    if ((style & 3) == ES_CENTER) format |= DT_CENTER;
-    if ((style & 3) == ES_RIGHT) format |= DT_RIGHT;
-    if (d.focused && d.edit.selStart() != d.edit.selEnd() && !(style & ES_MULTILINE)) {
-        SIZE before{}, upto{};
-        GetTextExtentPoint32A(p.dc(), s.data(), d.edit.selStart(), &before);
-        GetTextExtentPoint32A(p.dc(), s.data(), d.edit.selEnd(), &upto);
-        TEXTMETRICA tm{};
-        GetTextMetricsA(p.dc(), &tm);
-        FillSys(p.dc(), RECT{text.left + before.cx, text.top, text.left + upto.cx, text.top + tm.tmHeight},
-                COLOR_HIGHLIGHT);
+    const RECT box = TextBox(hwnd);
+    const int saved = SaveDC(p.dc());
+    IntersectClipRect(p.dc(), box.left, box.top, box.right, box.bottom);
+    SetTextAlign(p.dc(), TA_LEFT | TA_TOP);
+    const EditLayout layout = LayOut(hwnd, p.dc(), d);
+    for (size_t i = static_cast<size_t>(std::max(d.topLine, 0)), row = 0; i < layout.lines().size();
+         ++i, ++row) {
+        const int y = box.top + static_cast<int>(row) * layout.lineHeight();
+        if (y >= box.bottom) break;
+        PaintLine(p.dc(), d, layout, i, box.left, y);
     }
-    DrawTextA(p.dc(), s.c_str(), static_cast<int>(s.size()), &text, format);
-    if (d.focused && d.edit.selStart() == d.edit.selEnd() && !(style & ES_MULTILINE)) {
-        SIZE upto{};
-        GetTextExtentPoint32A(p.dc(), s.data(), d.edit.selEnd(), &upto);
-        TEXTMETRICA tm{};
-        GetTextMetricsA(p.dc(), &tm);
-        FillSys(p.dc(), RECT{text.left + upto.cx, text.top, text.left + upto.cx + 1, text.top + tm.tmHeight},
-                COLOR_WINDOWTEXT);
-    }
+    RestoreDC(p.dc(), saved);
 }
 
 LRESULT DialogCode(HWND hwnd, LPARAM lparam) {
@@ -106,7 +223,8 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             d->edit.Set(lparam ? reinterpret_cast<LPCSTR>(lparam) : "");
             d->edit.SetSelection(0, 0);
             d->modified = false;
-            Changed(hwnd);
+            d->topLine = 0;
+            Changed(hwnd, *d);
             return TRUE;
         case WM_GETTEXT:
             return CopyText(d->edit.text(), wparam, lparam);
@@ -118,14 +236,15 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             return MAKELONG(d->edit.selStart(), d->edit.selEnd());
         case EM_SETSEL:
             d->edit.SetSelection(static_cast<int>(static_cast<INT_PTR>(wparam)), static_cast<int>(lparam));
-            InvalidateRect(hwnd, nullptr, FALSE);
+            Moved(hwnd, *d);
             return 0;
         case EM_REPLACESEL:
             if (StyleOf(hwnd) & ES_READONLY) return 0;
-            if (!d->edit.Replace(lparam ? reinterpret_cast<LPCSTR>(lparam) : ""))
-                NotifyParent(hwnd, EN_MAXTEXT);
+            if (!d->edit.Replace(lparam ? reinterpret_cast<LPCSTR>(lparam) : "") &&
+                !NotifyParent(hwnd, EN_MAXTEXT))
+                return 0;
             d->modified = true;
-            Changed(hwnd);
+            Changed(hwnd, *d);
             return 0;
         case EM_LIMITTEXT:
             d->edit.SetLimit(static_cast<int>(std::min<WPARAM>(wparam, 0x7FFFFFFE)));
@@ -150,20 +269,29 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             TypeChar(hwnd, *d, static_cast<char>(wparam));
             return 0;
         case WM_KEYDOWN:
-            if (wparam == VK_DELETE) {
-                if (!(StyleOf(hwnd) & ES_READONLY) && d->edit.Erase(true)) {
-                    d->modified = true;
-                    Changed(hwnd);
-                }
-            } else if (d->edit.MoveCaret(static_cast<int>(wparam))) {
-                InvalidateRect(hwnd, nullptr, FALSE);
-            }
+            Key(hwnd, *d, wparam);
             return 0;
         case WM_LBUTTONDOWN:
             SetFocus(hwnd);
-            d->edit.SetSelection(-1, -1);
-            InvalidateRect(hwnd, nullptr, FALSE);
+            if (!IsWindow(hwnd)) return 0;
+            d->edit.Place(PosAt(hwnd, *d, lparam), (wparam & MK_SHIFT) != 0);
+            SetCapture(hwnd);
+            Moved(hwnd, *d);
             return 0;
+        case WM_MOUSEMOVE:
+            if (GetCapture() != hwnd || !(wparam & MK_LBUTTON)) return 0;
+            d->edit.Place(PosAt(hwnd, *d, lparam), true);
+            Moved(hwnd, *d);
+            return 0;
+        case WM_LBUTTONUP:
+            if (GetCapture() == hwnd) ReleaseCapture();
+            return 0;
+        case WM_LBUTTONDBLCLK: {
+            const auto [first, second] = d->edit.WordAt(PosAt(hwnd, *d, lparam));
+            d->edit.SetSelection(first, second);
+            Moved(hwnd, *d);
+            return 0;
+        }
         case WM_PAINT:
             Paint(hwnd, *d);
             return 0;

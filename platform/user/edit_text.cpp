@@ -9,27 +9,67 @@ namespace pl::user {
 
 void EditText::Set(std::string text) {
     text_ = std::move(text);
-    start_ = end_ = static_cast<int>(text_.size());
+    anchor_ = caret_ = static_cast<int>(text_.size());
+}
+
+int EditText::Clamp(int pos) const {
+    pos = std::clamp(pos, 0, static_cast<int>(text_.size()));
+    if (pos > 0 && text_[static_cast<size_t>(pos) - 1] == '\r' &&
+        text_.compare(static_cast<size_t>(pos) - 1, 2, "\r\n") == 0)
+        --pos;
+    return pos;
 }
 
 void EditText::SetSelection(int start, int end) {
     const int n = static_cast<int>(text_.size());
     if (start < 0) {
-        start_ = end_ = n;
+        anchor_ = caret_ = n;
         return;
     }
     if (end < 0) end = n;
-    start_ = std::min(start, n);
-    end_ = std::min(end, n);
-    if (start_ > end_) std::swap(start_, end_);
+    anchor_ = Clamp(start);
+    caret_ = Clamp(end);
+}
+
+void EditText::Place(int pos, bool extend) {
+    caret_ = Clamp(pos);
+    if (!extend) anchor_ = caret_;
+}
+
+int EditText::Step(int pos, bool forward) const {
+    const int n = static_cast<int>(text_.size());
+    if (forward) {
+        if (pos >= n) return n;
+        return pos + (text_.compare(static_cast<size_t>(pos), 2, "\r\n") == 0 ? 2 : 1);
+    }
+    if (pos <= 0) return 0;
+    return pos - (pos >= 2 && text_.compare(static_cast<size_t>(pos) - 2, 2, "\r\n") == 0 ? 2 : 1);
+}
+
+std::pair<int, int> EditText::WordAt(int pos) const {
+    const auto blank = [&](int i) {
+        const char c = text_[static_cast<size_t>(i)];
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    };
+    const int n = static_cast<int>(text_.size());
+    pos = Clamp(pos);
+    // The word the position is in or, at its end, the one it follows.
+    if (pos == n || (pos > 0 && blank(pos) && !blank(pos - 1))) --pos;
+    if (pos < 0) return {0, 0};
+    const bool kind = blank(pos);
+    int first = pos, second = pos + 1;
+    while (first > 0 && blank(first - 1) == kind) --first;
+    while (second < n && blank(second) == kind) ++second;
+    return {first, second};
 }
 
 bool EditText::Replace(const std::string& text) {
-    const size_t kept = text_.size() - static_cast<size_t>(end_ - start_);
+    const int start = selStart(), end = selEnd();
+    const size_t kept = text_.size() - static_cast<size_t>(end - start);
     const size_t room = static_cast<size_t>(limit_) > kept ? static_cast<size_t>(limit_) - kept : 0;
     const std::string put = text.substr(0, room);
-    text_.replace(static_cast<size_t>(start_), static_cast<size_t>(end_ - start_), put);
-    start_ = end_ = start_ + static_cast<int>(put.size());
+    text_.replace(static_cast<size_t>(start), static_cast<size_t>(end - start), put);
+    anchor_ = caret_ = start + static_cast<int>(put.size());
     return put.size() == text.size() || !put.empty();
 }
 
@@ -46,7 +86,7 @@ bool EditText::Type(char c, bool multiline, DWORD style, bool* maxed) {
         put.assign(
             1, (style & ES_UPPERCASE) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);
     }
-    const size_t kept = text_.size() - static_cast<size_t>(end_ - start_);
+    const size_t kept = text_.size() - static_cast<size_t>(selEnd() - selStart());
     if (kept + put.size() > static_cast<size_t>(limit_)) {
         *maxed = true;
         return false;
@@ -56,28 +96,27 @@ bool EditText::Type(char c, bool multiline, DWORD style, bool* maxed) {
 }
 
 bool EditText::Erase(bool forward) {
-    if (start_ == end_) {
-        if (forward ? end_ >= static_cast<int>(text_.size()) : start_ == 0) return false;
-        if (forward) {
-            end_ += (text_.compare(static_cast<size_t>(end_), 2, "\r\n") == 0) ? 2 : 1;
-        } else {
-            start_ -= (start_ >= 2 && text_.compare(static_cast<size_t>(start_ - 2), 2, "\r\n") == 0) ? 2 : 1;
-        }
+    if (anchor_ == caret_) {
+        const int to = Step(caret_, forward);
+        if (to == caret_) return false;
+        caret_ = to;
     }
-    text_.erase(static_cast<size_t>(start_), static_cast<size_t>(end_ - start_));
-    end_ = start_;
+    const int start = selStart();
+    text_.erase(static_cast<size_t>(start), static_cast<size_t>(selEnd() - start));
+    anchor_ = caret_ = start;
     return true;
 }
 
 bool EditText::MoveCaret(int vk) {
     const int n = static_cast<int>(text_.size());
-    int at = end_;
+    const bool selected = anchor_ != caret_;
+    int at = caret_;
     switch (vk) {
         case VK_LEFT:
-            at = start_ != end_ ? start_ : std::max(start_ - 1, 0);
+            at = selected ? selStart() : Step(caret_, false);
             break;
         case VK_RIGHT:
-            at = start_ != end_ ? end_ : std::min(end_ + 1, n);
+            at = selected ? selEnd() : Step(caret_, true);
             break;
         case VK_HOME:
             at = 0;
@@ -88,7 +127,7 @@ bool EditText::MoveCaret(int vk) {
         default:
             return false;
     }
-    start_ = end_ = at;
+    anchor_ = caret_ = at;
     return true;
 }
 

@@ -2,7 +2,9 @@
 // with typing and the caret keys.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "zcwin/controls.h"
 
@@ -24,17 +26,29 @@ class EditText {
     bool Erase(bool forward);
     // Caret keys (VK_LEFT, VK_RIGHT, VK_HOME, VK_END); the selection collapses.
     bool MoveCaret(int vk);
-    void SetSelection(int start, int end);  // -1 end: to the end; start -1: no selection (caret at end)
-    int selStart() const { return start_; }
-    int selEnd() const { return end_; }
+    // The selection from `start` (its anchor) to `end` (the caret): -1 end: to the end; start -1: no
+    // selection (caret at end).
+    void SetSelection(int start, int end);
+    // Moves the caret to `pos` (never inside a CR LF), the selection held from its anchor when `extend`.
+    void Place(int pos, bool extend);
+    // The caret position one character on (a CR LF is one).
+    int Step(int pos, bool forward) const;
+    // The word around `pos`: [first, second) of the characters other than spaces, tabs and line ends, or
+    // of the spaces there.
+    std::pair<int, int> WordAt(int pos) const;
+    int selStart() const { return std::min(anchor_, caret_); }
+    int selEnd() const { return std::max(anchor_, caret_); }
+    int caret() const { return caret_; }
     int limit() const { return limit_; }
     void SetLimit(int limit) { limit_ = limit > 0 ? limit : kDefaultLimit; }
     int LineCount() const;
 
   private:
+    int Clamp(int pos) const;
+
     std::string text_;
-    int start_ = 0;
-    int end_ = 0;
+    int anchor_ = 0;
+    int caret_ = 0;
     int limit_ = kDefaultLimit;
 };
 
