@@ -3,7 +3,6 @@
 // CC_FULLOPEN only the cells show until "Define Custom Colors" opens the rest.
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "platform/commdlg/common_dialog.h"
 #include "platform/commdlg/hls.h"
@@ -19,25 +18,21 @@ constexpr int kFields[] = {COLOR_HUE, COLOR_SAT, COLOR_LUM, COLOR_RED, COLOR_GRE
 constexpr int kDefining[] = {COLOR_RAINBOW, COLOR_HUE,   COLOR_SAT,  COLOR_LUM,
                              COLOR_RED,     COLOR_GREEN, COLOR_BLUE, COLOR_ADD};
 
-struct ColorDialog {
-    CHOOSECOLORA* cc = nullptr;
+struct ColorDialog final : CommonDialog {
+    explicit ColorDialog(CHOOSECOLORA* record)
+        : CommonDialog((record->Flags & CC_ENABLEHOOK) ? record->lpfnHook : nullptr, record,
+                       record->hwndOwner),
+          cc(record) {}
+    void Initialise(HWND dialog) override;
+    INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) override;
+
+    CHOOSECOLORA* cc;
     COLORREF color = 0;
     std::array<COLORREF, kCustomCount> custom{};
     int chosenCell = 0;    // where "Add to Custom Colors" puts the colour
     bool filling = false;  // the dialog itself is writing the fields
-    bool hooked = false;
     int fullWidth = 0;
 };
-
-std::map<HWND, ColorDialog*>& Open() {
-    static std::map<HWND, ColorDialog*> open;
-    return open;
-}
-
-ColorDialog* Of(HWND hwnd) {
-    const auto it = Open().find(hwnd);
-    return it != Open().end() ? it->second : nullptr;
-}
 
 void SetField(HWND dialog, int id, int value) {
     SetDlgItemTextA(dialog, id, std::to_string(value).c_str());
@@ -84,7 +79,8 @@ void OpenFully(HWND dialog, ColorDialog& d, bool open) {
     SetWindowPos(dialog, nullptr, 0, 0, width, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
 }
 
-void Initialise(HWND dialog, ColorDialog& d) {
+void ColorDialog::Initialise(HWND dialog) {
+    ColorDialog& d = *this;
     const CHOOSECOLORA& cc = *d.cc;
     d.color = (cc.Flags & CC_RGBINIT) ? (cc.rgbResult & 0xFFFFFFu) : 0;
     d.custom.fill(RGB(255, 255, 255));
@@ -165,40 +161,16 @@ INT_PTR Command(HWND dialog, ColorDialog& d, WPARAM wparam) {
             Redraw(dialog, COLOR_CUSTOM1 + d.chosenCell);
             return TRUE;
         case pshHelp:
-            if (d.cc->hwndOwner)
-                SendMessageA(d.cc->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA),
-                             reinterpret_cast<WPARAM>(dialog), reinterpret_cast<LPARAM>(d.cc));
+            d.SendHelp(dialog);
             return TRUE;
         default:
             return FALSE;
     }
 }
 
-bool Hooked(const ColorDialog& d) {
-    return (d.cc->Flags & CC_ENABLEHOOK) && d.cc->lpfnHook;
-}
-
-INT_PTR CALLBACK ColorDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) {
-        auto* d = reinterpret_cast<ColorDialog*>(lparam);
-        Open()[dialog] = d;
-        Initialise(dialog, *d);
-        INT_PTR focus = TRUE;
-        if (Hooked(*d))
-            focus = static_cast<INT_PTR>(
-                d->cc->lpfnHook(dialog, message, wparam, reinterpret_cast<LPARAM>(d->cc)));
-        d->hooked = true;
-        return focus;
-    }
-    ColorDialog* d = Of(dialog);
-    if (!d) return FALSE;
-    if (message == WM_NCDESTROY) {
-        Open().erase(dialog);
-        return FALSE;
-    }
-    if (d->hooked && Hooked(*d) && d->cc->lpfnHook(dialog, message, wparam, lparam)) return TRUE;
-    if (message == WM_COMMAND) return Command(dialog, *d, wparam);
-    if (message == WM_DRAWITEM) return DrawItem(*d, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+INT_PTR ColorDialog::Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_COMMAND) return Command(dialog, *this, wparam);
+    if (message == WM_DRAWITEM) return DrawItem(*this, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
     return FALSE;
 }
 
@@ -208,26 +180,15 @@ BOOL Run(LPCHOOSECOLORA cc) {
         LastError() = CDERR_STRUCTSIZE;
         return FALSE;
     }
-    ColorDialog d;
-    d.cc = cc;
-    const bool own = (cc->Flags & CC_ENABLETEMPLATE) != 0;
-    const HINSTANCE module = own ? cc->hInstance : pl::EngineModule();
-    const LPCSTR name = own ? cc->lpTemplateName : MAKEINTRESOURCEA(ZC_COLORDLGORD);
+    ColorDialog d(cc);
     const INT_PTR result =
-        DialogBoxParamA(module, name, cc->hwndOwner, &ColorDialogProc, reinterpret_cast<LPARAM>(&d));
-    for (auto it = Open().begin(); it != Open().end();)
-        it = it->second == &d ? Open().erase(it) : std::next(it);
-    if (result == -1) {
-        LastError() = own ? CDERR_NOTEMPLATE : CDERR_DIALOGFAILURE;
-        return FALSE;
-    }
+        d.Run((cc->Flags & CC_ENABLETEMPLATE) != 0, cc->hInstance, cc->lpTemplateName, ZC_COLORDLGORD);
     return result == 1 ? TRUE : FALSE;
 }
 
 }  // namespace
 }  // namespace pl::commdlg
 
-extern "C" BOOL WINAPI ChooseColorA(LPCHOOSECOLORA cc) try { return pl::commdlg::Run(cc); } catch (...) {
-    pl::commdlg::LastError() = CDERR_DIALOGFAILURE;
-    return FALSE;
+extern "C" BOOL WINAPI ChooseColorA(LPCHOOSECOLORA cc) {
+    return pl::commdlg::Guarded([&] { return pl::commdlg::Run(cc); });
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,26 +33,22 @@ constexpr NamedColor kColors[] = {
 };
 constexpr int kEffects[] = {grp1, chx1, chx2, stc4, cmb4};
 
-struct FontDialog {
-    CHOOSEFONTA* cf = nullptr;
+struct FontDialog final : CommonDialog {
+    explicit FontDialog(CHOOSEFONTA* record)
+        : CommonDialog((record->Flags & CF_ENABLEHOOK) ? record->lpfnHook : nullptr, record,
+                       record->hwndOwner),
+          cf(record) {}
+    ~FontDialog() override {
+        if (sample) DeleteObject(sample);
+    }
+    void Initialise(HWND dialog) override;
+    INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) override;
+
+    CHOOSEFONTA* cf;
+    std::vector<std::string> faces;
     int dpi = 96;
     HFONT sample = nullptr;
-    bool hooked = false;
 };
-
-std::map<HWND, FontDialog*>& Open() {
-    static std::map<HWND, FontDialog*> open;
-    return open;
-}
-
-FontDialog* Of(HWND hwnd) {
-    const auto it = Open().find(hwnd);
-    return it != Open().end() ? it->second : nullptr;
-}
-
-bool Hooked(const FontDialog& d) {
-    return (d.cf->Flags & CF_ENABLEHOOK) && d.cf->lpfnHook;
-}
 
 struct Faces {
     DWORD flags;
@@ -192,7 +187,8 @@ void UpdateSample(HWND dialog, FontDialog& d) {
     SetWindowTextA(sample, ItemText(dialog, stc5).c_str());
 }
 
-void Initialise(HWND dialog, FontDialog& d, const std::vector<std::string>& faces) {
+void FontDialog::Initialise(HWND dialog) {
+    FontDialog& d = *this;
     const CHOOSEFONTA& cf = *d.cf;
     for (const std::string& f : faces)
         SendDlgItemMessageA(dialog, cmb1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.c_str()));
@@ -291,46 +287,20 @@ INT_PTR Command(HWND dialog, FontDialog& d, WPARAM wparam) {
             UpdateSample(dialog, d);
             return TRUE;
         case pshHelp:
-            if (d.cf->hwndOwner)
-                SendMessageA(d.cf->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA),
-                             reinterpret_cast<WPARAM>(dialog), reinterpret_cast<LPARAM>(d.cf));
+            d.SendHelp(dialog);
             return TRUE;
         default:
             return FALSE;
     }
 }
 
-struct Start {
-    FontDialog* dialog;
-    const std::vector<std::string>* faces;
-};
-
-INT_PTR CALLBACK FontDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) {
-        const auto* start = reinterpret_cast<const Start*>(lparam);
-        FontDialog* d = start->dialog;
-        Open()[dialog] = d;
-        Initialise(dialog, *d, *start->faces);
-        INT_PTR focus = TRUE;
-        if (Hooked(*d))
-            focus = static_cast<INT_PTR>(
-                d->cf->lpfnHook(dialog, message, wparam, reinterpret_cast<LPARAM>(d->cf)));
-        d->hooked = true;
-        return focus;
-    }
-    FontDialog* d = Of(dialog);
-    if (!d) return FALSE;
-    if (message == WM_NCDESTROY) {
-        Open().erase(dialog);
-        return FALSE;
-    }
-    if (d->hooked && Hooked(*d) && d->cf->lpfnHook(dialog, message, wparam, lparam)) return TRUE;
+INT_PTR FontDialog::Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_CHOOSEFONT_GETLOGFONT:
-            if (lparam) *reinterpret_cast<LOGFONTA*>(lparam) = Current(dialog, *d);
+            if (lparam) *reinterpret_cast<LOGFONTA*>(lparam) = Current(dialog, *this);
             return TRUE;
         case WM_COMMAND:
-            return Command(dialog, *d, wparam);
+            return Command(dialog, *this, wparam);
         default:
             return FALSE;
     }
@@ -365,33 +335,20 @@ BOOL Run(LPCHOOSEFONTA cf) {
         LastError() = CFERR_MAXLESSTHANMIN;
         return FALSE;
     }
-    FontDialog d;
-    d.cf = cf;
-    const std::vector<std::string> faces = ScreenFaces(cf->Flags, d.dpi);
-    if (faces.empty()) {
+    FontDialog d(cf);
+    d.faces = ScreenFaces(cf->Flags, d.dpi);
+    if (d.faces.empty()) {
         LastError() = CFERR_NOFONTS;
         return FALSE;
     }
-    Start start{&d, &faces};
-    const bool own = (cf->Flags & CF_ENABLETEMPLATE) != 0;
-    const HINSTANCE module = own ? cf->hInstance : pl::EngineModule();
-    const LPCSTR name = own ? cf->lpTemplateName : MAKEINTRESOURCEA(FORMATDLGORD31);
     const INT_PTR result =
-        DialogBoxParamA(module, name, cf->hwndOwner, &FontDialogProc, reinterpret_cast<LPARAM>(&start));
-    for (auto it = Open().begin(); it != Open().end();)
-        it = it->second == &d ? Open().erase(it) : std::next(it);
-    if (d.sample) DeleteObject(d.sample);
-    if (result == -1) {
-        LastError() = own ? CDERR_NOTEMPLATE : CDERR_DIALOGFAILURE;
-        return FALSE;
-    }
+        d.Run((cf->Flags & CF_ENABLETEMPLATE) != 0, cf->hInstance, cf->lpTemplateName, FORMATDLGORD31);
     return result == 1 ? TRUE : FALSE;
 }
 
 }  // namespace
 }  // namespace pl::commdlg
 
-extern "C" BOOL WINAPI ChooseFontA(LPCHOOSEFONTA cf) try { return pl::commdlg::Run(cf); } catch (...) {
-    pl::commdlg::LastError() = CDERR_DIALOGFAILURE;
-    return FALSE;
+extern "C" BOOL WINAPI ChooseFontA(LPCHOOSEFONTA cf) {
+    return pl::commdlg::Guarded([&] { return pl::commdlg::Run(cf); });
 }

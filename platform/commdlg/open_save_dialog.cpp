@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,26 +33,23 @@ Answerer& HostAnswerer() {
     return a;
 }
 
-struct FileDialog {
-    OPENFILENAMEA* ofn = nullptr;
-    BOOL save = FALSE;
+struct FileDialog final : CommonDialog {
+    FileDialog(OPENFILENAMEA* record, BOOL saving)
+        : CommonDialog((record->Flags & OFN_ENABLEHOOK) ? record->lpfnHook : nullptr, record,
+                       record->hwndOwner),
+          ofn(record),
+          save(saving) {}
+    void Initialise(HWND dialog) override;
+    void Started(HWND dialog) override { PostMessageA(dialog, kAnswerHost, 0, 0); }
+    INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) override;
+
+    OPENFILENAMEA* ofn;
+    BOOL save;
     std::string folder;
     std::vector<FileType> types;
     std::vector<std::string> typedPatterns;  // patterns typed in the name box override the type's
     UINT fileOkMessage = 0;
-    UINT helpMessage = 0;
-    bool hooked = false;  // the hook has had WM_INITDIALOG: its first message
 };
-
-std::map<HWND, FileDialog*>& Open() {
-    static std::map<HWND, FileDialog*> open;
-    return open;
-}
-
-FileDialog* Of(HWND hwnd) {
-    const auto it = Open().find(hwnd);
-    return it != Open().end() ? it->second : nullptr;
-}
 
 std::string WindowText(HWND hwnd);
 std::string ItemText(HWND dialog, int id) {
@@ -210,13 +206,12 @@ void PressOk(HWND dialog, FileDialog& d) {
         EndDialog(dialog, 0);
         return;
     }
-    if (d.hooked && (o.Flags & OFN_ENABLEHOOK) && o.lpfnHook &&
-        o.lpfnHook(dialog, d.fileOkMessage, 0, reinterpret_cast<LPARAM>(d.ofn)))
-        return;  // the hook keeps the dialog open
+    if (d.AskHook(dialog, d.fileOkMessage, 0, d.Record())) return;  // the hook keeps the dialog open
     EndDialog(dialog, 1);
 }
 
-void Initialise(HWND dialog, FileDialog& d) {
+void FileDialog::Initialise(HWND dialog) {
+    FileDialog& d = *this;
     const OPENFILENAMEA& o = *d.ofn;
     if (o.lpstrTitle) SetWindowTextA(dialog, o.lpstrTitle);
     for (const FileType& t : d.types)
@@ -306,41 +301,19 @@ INT_PTR Command(HWND dialog, FileDialog& d, WPARAM wparam) {
             }
             return TRUE;
         case pshHelp:
-            if (code == BN_CLICKED && d.ofn->hwndOwner)
-                SendMessageA(d.ofn->hwndOwner, d.helpMessage, reinterpret_cast<WPARAM>(dialog), 0);
+            if (code == BN_CLICKED) d.SendHelp(dialog);
             return TRUE;
         default:
             return FALSE;
     }
 }
 
-INT_PTR CALLBACK FileDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) {
-        auto* d = reinterpret_cast<FileDialog*>(lparam);
-        Open()[dialog] = d;
-        Initialise(dialog, *d);
-        INT_PTR focus = TRUE;
-        if ((d->ofn->Flags & OFN_ENABLEHOOK) && d->ofn->lpfnHook)
-            focus = static_cast<INT_PTR>(
-                d->ofn->lpfnHook(dialog, message, wparam, reinterpret_cast<LPARAM>(d->ofn)));
-        d->hooked = true;
-        PostMessageA(dialog, kAnswerHost, 0, 0);
-        return focus;
-    }
-    FileDialog* d = Of(dialog);
-    if (!d) return FALSE;
-    if (message == WM_NCDESTROY) {
-        Open().erase(dialog);
-        return FALSE;
-    }
-    if (d->hooked && (d->ofn->Flags & OFN_ENABLEHOOK) && d->ofn->lpfnHook &&
-        d->ofn->lpfnHook(dialog, message, wparam, lparam))
-        return TRUE;
+INT_PTR FileDialog::Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
     if (message == kAnswerHost) {
-        AnswerForHost(dialog, *d);
+        AnswerForHost(dialog, *this);
         return TRUE;
     }
-    if (message == WM_COMMAND) return Command(dialog, *d, wparam);
+    if (message == WM_COMMAND) return Command(dialog, *this, wparam);
     return FALSE;
 }
 
@@ -356,27 +329,15 @@ BOOL Run(LPOPENFILENAMEA ofn, BOOL save) {
         LastError() = CDERR_STRUCTSIZE;
         return FALSE;
     }
-    FileDialog d;
-    d.ofn = ofn;
-    d.save = save;
+    FileDialog d(ofn, save);
     d.types = ParseFilter(ofn->lpstrFilter);
     d.fileOkMessage = RegisterWindowMessageA(FILEOKSTRINGA);
-    d.helpMessage = RegisterWindowMessageA(HELPMSGSTRINGA);
     std::error_code ec;
     d.folder = ofn->lpstrInitialDir && *ofn->lpstrInitialDir && fs::is_directory(ofn->lpstrInitialDir, ec)
                    ? fs::absolute(ofn->lpstrInitialDir, ec).lexically_normal().string()
                    : CurrentFolder();
-    const bool own = (ofn->Flags & OFN_ENABLETEMPLATE) != 0;
-    const HINSTANCE module = own ? ofn->hInstance : pl::EngineModule();
-    const LPCSTR name = own ? ofn->lpTemplateName : MAKEINTRESOURCEA(save ? FILESAVEORD : FILEOPENORD);
-    const INT_PTR result =
-        DialogBoxParamA(module, name, ofn->hwndOwner, &FileDialogProc, reinterpret_cast<LPARAM>(&d));
-    for (auto it = Open().begin(); it != Open().end();)
-        it = it->second == &d ? Open().erase(it) : std::next(it);
-    if (result == -1) {
-        LastError() = own ? CDERR_NOTEMPLATE : CDERR_DIALOGFAILURE;
-        return FALSE;
-    }
+    const INT_PTR result = d.Run((ofn->Flags & OFN_ENABLETEMPLATE) != 0, ofn->hInstance, ofn->lpTemplateName,
+                                 save ? FILESAVEORD : FILEOPENORD);
     return result == 1 && LastError() == 0 ? TRUE : FALSE;
 }
 
@@ -385,14 +346,12 @@ BOOL Run(LPOPENFILENAMEA ofn, BOOL save) {
 
 extern "C" {
 
-BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA ofn) try { return pl::commdlg::Run(ofn, FALSE); } catch (...) {
-    pl::commdlg::LastError() = CDERR_DIALOGFAILURE;
-    return FALSE;
+BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA ofn) {
+    return pl::commdlg::Guarded([&] { return pl::commdlg::Run(ofn, FALSE); });
 }
 
-BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA ofn) try { return pl::commdlg::Run(ofn, TRUE); } catch (...) {
-    pl::commdlg::LastError() = CDERR_DIALOGFAILURE;
-    return FALSE;
+BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA ofn) {
+    return pl::commdlg::Guarded([&] { return pl::commdlg::Run(ofn, TRUE); });
 }
 
 DWORD WINAPI CommDlgExtendedError(void) {

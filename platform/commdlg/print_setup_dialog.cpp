@@ -1,7 +1,6 @@
 // The print setup dialog: the printer, its paper and the orientation, kept in the caller's device mode.
 #include <cstddef>
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "platform/commdlg/common_dialog.h"
@@ -19,23 +18,21 @@ struct Paper {
 };
 constexpr Paper kPapers[] = {{"A4 210 x 297 mm", DMPAPER_A4}, {"Letter 8 1/2 x 11 in", DMPAPER_LETTER}};
 
-struct PrintSetup {
-    PRINTDLGA* pd = nullptr;
+struct PrintSetup final : CommonDialog {
+    explicit PrintSetup(PRINTDLGA* record)
+        : CommonDialog((record->Flags & PD_ENABLESETUPHOOK) ? record->lpfnSetupHook : nullptr, record,
+                       record->hwndOwner),
+          pd(record) {}
+    void Initialise(HWND dialog) override;
+    INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) override;
+
+    PRINTDLGA* pd;
     DEVMODEA* mode = nullptr;  // locked while the dialog runs
     std::string device;
-    bool hooked = false;
 };
 
-std::map<HWND, PrintSetup*>& Open() {
-    static std::map<HWND, PrintSetup*> open;
-    return open;
-}
-
-bool Hooked(const PrintSetup& s) {
-    return (s.pd->Flags & PD_ENABLESETUPHOOK) && s.pd->lpfnSetupHook;
-}
-
-void Initialise(HWND dialog, PrintSetup& s) {
+void PrintSetup::Initialise(HWND dialog) {
+    PrintSetup& s = *this;
     const std::string printer = s.device + " on " ZC_PRINTER_PORT;
     SendDlgItemMessageA(dialog, cmb1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(printer.c_str()));
     SendDlgItemMessageA(dialog, cmb1, CB_SETCURSEL, 0, 0);
@@ -63,26 +60,8 @@ void PressOk(HWND dialog, PrintSetup& s) {
     EndDialog(dialog, 1);
 }
 
-INT_PTR CALLBACK PrintSetupProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) {
-        auto* s = reinterpret_cast<PrintSetup*>(lparam);
-        Open()[dialog] = s;
-        Initialise(dialog, *s);
-        INT_PTR focus = TRUE;
-        if (Hooked(*s))
-            focus = static_cast<INT_PTR>(
-                s->pd->lpfnSetupHook(dialog, message, wparam, reinterpret_cast<LPARAM>(s->pd)));
-        s->hooked = true;
-        return focus;
-    }
-    const auto it = Open().find(dialog);
-    if (it == Open().end()) return FALSE;
-    PrintSetup& s = *it->second;
-    if (message == WM_NCDESTROY) {
-        Open().erase(it);
-        return FALSE;
-    }
-    if (s.hooked && Hooked(s) && s.pd->lpfnSetupHook(dialog, message, wparam, lparam)) return TRUE;
+INT_PTR PrintSetup::Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    PrintSetup& s = *this;
     if (message != WM_COMMAND) return FALSE;
     switch (LOWORD(wparam)) {
         case IDOK:
@@ -92,9 +71,7 @@ INT_PTR CALLBACK PrintSetupProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
             EndDialog(dialog, 0);
             return TRUE;
         case pshHelp:
-            if (s.pd->hwndOwner)
-                SendMessageA(s.pd->hwndOwner, RegisterWindowMessageA(HELPMSGSTRINGA),
-                             reinterpret_cast<WPARAM>(dialog), reinterpret_cast<LPARAM>(s.pd));
+            s.SendHelp(dialog);
             return TRUE;
         default:
             return FALSE;
@@ -130,8 +107,7 @@ BOOL RunPrintSetup(LPPRINTDLGA pd) {
         if (made_mode) pd->hDevMode = GlobalFree(made_mode);
         if (made_names) pd->hDevNames = GlobalFree(made_names);
     };
-    PrintSetup s;
-    s.pd = pd;
+    PrintSetup s(pd);
     s.device = gdi::DeviceNameOf(pd->hDevNames);
     if (GlobalSize(pd->hDevMode) < sizeof(DEVMODEA) || s.device.empty()) {
         forget();
@@ -139,21 +115,12 @@ BOOL RunPrintSetup(LPPRINTDLGA pd) {
         return FALSE;
     }
     s.mode = static_cast<DEVMODEA*>(GlobalLock(pd->hDevMode));
-    const bool own = (pd->Flags & PD_ENABLESETUPTEMPLATE) != 0;
-    const HINSTANCE module = own ? pd->hInstance : pl::EngineModule();
-    const LPCSTR name = own ? pd->lpSetupTemplateName : MAKEINTRESOURCEA(PRNSETUPDLGORD);
-    const INT_PTR result =
-        DialogBoxParamA(module, name, pd->hwndOwner, &PrintSetupProc, reinterpret_cast<LPARAM>(&s));
-    for (auto it = Open().begin(); it != Open().end();)
-        it = it->second == &s ? Open().erase(it) : std::next(it);
+    const INT_PTR result = s.Run((pd->Flags & PD_ENABLESETUPTEMPLATE) != 0, pd->hInstance,
+                                 pd->lpSetupTemplateName, PRNSETUPDLGORD);
     if (result == 1 && (pd->Flags & (PD_RETURNDC | PD_RETURNIC)))
         pd->hDC = CreateDCA(ZC_PRINTER_DRIVER, s.device.c_str(), ZC_PRINTER_PORT, s.mode);
     GlobalUnlock(pd->hDevMode);
     if (result != 1) forget();
-    if (result == -1) {
-        LastError() = own ? CDERR_NOTEMPLATE : CDERR_DIALOGFAILURE;
-        return FALSE;
-    }
     return result == 1 ? TRUE : FALSE;
 }
 

@@ -20,19 +20,8 @@ COLORREF* CColorDialog::GetSavedCustomColors() {
 }
 
 INT_PTR CColorDialog::DoModal() {
-    m_cc.lCustData = reinterpret_cast<LPARAM>(this);
-    m_cc.lpfnHook = &CColorDialog::Hook;
+    m_cc.lCustData = CustData();
+    m_cc.lpfnHook = &Hook<CHOOSECOLORA>;
     m_cc.Flags |= CC_ENABLEHOOK;
-    const BOOL chosen = ChooseColorA(&m_cc);
-    Unbind();
-    if (chosen) return IDOK;
-    return CommDlgExtendedError() == 0 ? IDCANCEL : 0;
-}
-
-UINT_PTR CALLBACK CColorDialog::Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    CCommonDialog* starting =
-        message == WM_INITDIALOG
-            ? reinterpret_cast<CColorDialog*>(reinterpret_cast<CHOOSECOLORA*>(lparam)->lCustData)
-            : nullptr;
-    return HookMessage(dialog, message, wparam, lparam, starting);
+    return Finish(ChooseColorA(&m_cc));
 }

@@ -14,7 +14,4 @@ class CColorDialog : public CCommonDialog {
     static COLORREF* GetSavedCustomColors();
 
     CHOOSECOLORA m_cc;
-
-  private:
-    static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 };

@@ -39,10 +39,20 @@ UINT_PTR CCommonDialog::HookMessage(HWND dialog, UINT message, WPARAM wparam, LP
         Bound().erase(it);
         return 0;
     }
+    return self->OnDialogMessage(message, wparam, lparam);
+}
+
+UINT_PTR CCommonDialog::OnDialogMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_COMMAND && LOWORD(wparam) == pshHelp && HIWORD(wparam) == BN_CLICKED &&
-        self->OnHookMessage(WM_COMMAND, ID_HELP, 0))
+        OnHookMessage(WM_COMMAND, ID_HELP, 0))
         return TRUE;
-    return static_cast<UINT_PTR>(self->OnHookMessage(message, wparam, lparam));
+    return static_cast<UINT_PTR>(OnHookMessage(message, wparam, lparam));
+}
+
+INT_PTR CCommonDialog::Finish(BOOL chosen, bool mayCancel) {
+    Unbind();
+    if (chosen) return IDOK;
+    return mayCancel && CommDlgExtendedError() == 0 ? IDCANCEL : 0;
 }
 
 void CCommonDialog::Unbind() {

@@ -1,5 +1,5 @@
-// CCommonDialog: what the class library's colour, font and print dialogs share. Each lets a derived
-// class see the running dialog through virtual members called from the dialog's hook.
+// CCommonDialog: what the class library's colour, font, print and file dialogs share. Each lets a
+// derived class see the running dialog through virtual members called from the dialog's hook.
 #pragma once
 
 #include "zcwin/commdlg.h"
@@ -27,10 +27,27 @@ class CCommonDialog {
     // dialog's own handling out.
     virtual BOOL OnHookMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
-    // The hooks' common body; `starting` is the object the WM_INITDIALOG record names.
+    // A message of the running dialog: Help as ID_HELP, then OnHookMessage. A class with messages of
+    // its own turns those into its members first.
+    virtual UINT_PTR OnDialogMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+    // Every class's hook; `Record` is its dialog's record, whose lCustData is CustData().
+    template <class Record>
+    static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+        CCommonDialog* starting =
+            message == WM_INITDIALOG
+                ? reinterpret_cast<CCommonDialog*>(reinterpret_cast<const Record*>(lparam)->lCustData)
+                : nullptr;
+        return HookMessage(dialog, message, wparam, lparam, starting);
+    }
+    LPARAM CustData() { return reinterpret_cast<LPARAM>(this); }
+    // After the run: IDOK when chosen; IDCANCEL when cancelled and `mayCancel`; 0 when the dialog could
+    // not run (CommDlgExtendedError tells why).
+    INT_PTR Finish(BOOL chosen, bool mayCancel = true);
+    static HWND OwnerOf(CWnd* parent);
+
+  private:
     static UINT_PTR HookMessage(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam,
                                 CCommonDialog* starting);
-    // After the dialog has ended.
     void Unbind();
-    static HWND OwnerOf(CWnd* parent);
 };

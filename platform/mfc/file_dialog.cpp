@@ -1,21 +1,12 @@
 #include "platform/mfc/file_dialog.h"
 
 #include <cstring>
-#include <iterator>
-#include <map>
 
-#include "platform/mfc/wnd.h"
 #include "zcwin/controls.h"
 
 namespace {
 
 constexpr size_t kNameBytes = 32768;
-
-// The running dialogs' objects, for the hook.
-std::map<HWND, CFileDialog*>& Bound() {
-    static std::map<HWND, CFileDialog*> bound;
-    return bound;
-}
 
 }  // namespace
 
@@ -32,7 +23,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCSTR defaultExtension, LPCSTR fi
     filter_.push_back('\0');
     filter_.push_back('\0');
     m_ofn.lStructSize = sizeof m_ofn;
-    m_ofn.hwndOwner = parent ? parent->GetSafeHwnd() : nullptr;
+    m_ofn.hwndOwner = OwnerOf(parent);
     m_ofn.lpstrFilter = filter ? filter_.data() : nullptr;
     m_ofn.lpstrFile = file_.data();
     m_ofn.nMaxFile = static_cast<DWORD>(file_.size());
@@ -40,21 +31,14 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCSTR defaultExtension, LPCSTR fi
     m_ofn.nMaxFileTitle = static_cast<DWORD>(title_.size());
     m_ofn.lpstrDefExt = defaultExtension_.empty() ? nullptr : defaultExtension_.c_str();
     m_ofn.Flags = flags | OFN_ENABLEHOOK;
-    m_ofn.lCustData = reinterpret_cast<LPARAM>(this);
-    m_ofn.lpfnHook = &CFileDialog::Hook;
 }
 
 INT_PTR CFileDialog::DoModal() {
-    m_ofn.lCustData = reinterpret_cast<LPARAM>(this);
-    m_ofn.lpfnHook = &CFileDialog::Hook;
+    m_ofn.lCustData = CustData();
+    m_ofn.lpfnHook = &Hook<OPENFILENAMEA>;
     m_ofn.Flags |= OFN_ENABLEHOOK;
     fileOkMessage_ = RegisterWindowMessageA(FILEOKSTRINGA);
-    const BOOL chosen = open_ ? GetOpenFileNameA(&m_ofn) : GetSaveFileNameA(&m_ofn);
-    for (auto it = Bound().begin(); it != Bound().end();)
-        it = it->second == this ? Bound().erase(it) : std::next(it);
-    m_hWnd = nullptr;
-    if (chosen) return IDOK;
-    return CommDlgExtendedError() == 0 ? IDCANCEL : 0;
+    return Finish(open_ ? GetOpenFileNameA(&m_ofn) : GetSaveFileNameA(&m_ofn));
 }
 
 std::string CFileDialog::GetPathName() const {
@@ -73,24 +57,11 @@ std::string CFileDialog::GetFileExt() const {
                                                                            : std::string();
 }
 
-BOOL CFileDialog::OnHookMessage(UINT, WPARAM, LPARAM) {
-    return FALSE;
-}
-
-UINT_PTR CALLBACK CFileDialog::Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEA*>(lparam)->lCustData);
-        Bound()[dialog] = self;
-        self->m_hWnd = dialog;
-        return static_cast<UINT_PTR>(self->OnInitDialog());
-    }
-    const auto it = Bound().find(dialog);
-    if (it == Bound().end()) return 0;
-    CFileDialog* self = it->second;
-    if (message == self->fileOkMessage_) return static_cast<UINT_PTR>(self->OnFileNameOK());
+UINT_PTR CFileDialog::OnDialogMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == fileOkMessage_) return static_cast<UINT_PTR>(OnFileNameOK());
     if (message == WM_COMMAND && LOWORD(wparam) == cmb1 && HIWORD(wparam) == CBN_SELCHANGE) {
-        self->OnTypeChange();
+        OnTypeChange();
         return 0;  // the dialog lists the new type's files
     }
-    return static_cast<UINT_PTR>(self->OnHookMessage(message, wparam, lparam));
+    return CCommonDialog::OnDialogMessage(message, wparam, lparam);
 }

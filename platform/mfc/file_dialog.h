@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "zcwin/commdlg.h"
+#include "platform/mfc/common_dialog.h"
 
-class CWnd;
-
-class CFileDialog {
+class CFileDialog : public CCommonDialog {
   public:
     // The filter's pairs are separated by '|' ("Text (*.txt)|*.txt||"). The name buffer is large enough
     // for any path the system takes: a chosen name is never cut.
     CFileDialog(BOOL openFileDialog, LPCSTR defaultExtension = nullptr, LPCSTR fileName = nullptr,
                 DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR filter = nullptr,
                 CWnd* parent = nullptr);
-    virtual ~CFileDialog() = default;
-    CFileDialog(const CFileDialog&) = delete;
-    CFileDialog& operator=(const CFileDialog&) = delete;
 
     // IDOK, IDCANCEL, or 0 when the dialog could not run (CommDlgExtendedError tells why).
     virtual INT_PTR DoModal();
@@ -27,21 +22,15 @@ class CFileDialog {
     std::string GetFileExt() const;
 
     OPENFILENAMEA m_ofn;
-    HWND m_hWnd = nullptr;  // the dialog while it runs
 
   protected:
-    // After the dialog's controls are filled; TRUE lets the dialog set the focus.
-    virtual BOOL OnInitDialog() { return TRUE; }
     // The file-type list took another type (m_ofn.nFilterIndex is not updated until OK).
     virtual void OnTypeChange() {}
     // OK passed the dialog's checks and m_ofn holds the choice; TRUE keeps the dialog open.
     virtual BOOL OnFileNameOK() { return FALSE; }
-    // Any other message the dialog gets; TRUE keeps the dialog's own handling out.
-    virtual BOOL OnHookMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    UINT_PTR OnDialogMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
   private:
-    static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
-
     BOOL open_;
     std::string defaultExtension_;
     std::vector<char> filter_;

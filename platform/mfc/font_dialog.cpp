@@ -14,13 +14,10 @@ CFontDialog::CFontDialog(const LOGFONTA* initial, DWORD flags, HDC printer, CWnd
 
 INT_PTR CFontDialog::DoModal() {
     m_cf.lpLogFont = &m_lf;
-    m_cf.lCustData = reinterpret_cast<LPARAM>(this);
-    m_cf.lpfnHook = &CFontDialog::Hook;
+    m_cf.lCustData = CustData();
+    m_cf.lpfnHook = &Hook<CHOOSEFONTA>;
     m_cf.Flags |= CF_ENABLEHOOK;
-    const BOOL chosen = ChooseFontA(&m_cf);
-    Unbind();
-    if (chosen) return IDOK;
-    return CommDlgExtendedError() == 0 ? IDCANCEL : 0;
+    return Finish(ChooseFontA(&m_cf));
 }
 
 void CFontDialog::GetCurrentFont(LOGFONTA* font) {
@@ -30,12 +27,4 @@ void CFontDialog::GetCurrentFont(LOGFONTA* font) {
     } else {
         *font = m_lf;
     }
-}
-
-UINT_PTR CALLBACK CFontDialog::Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    CCommonDialog* starting =
-        message == WM_INITDIALOG
-            ? reinterpret_cast<CFontDialog*>(reinterpret_cast<CHOOSEFONTA*>(lparam)->lCustData)
-            : nullptr;
-    return HookMessage(dialog, message, wparam, lparam, starting);
 }

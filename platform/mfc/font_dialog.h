@@ -25,7 +25,4 @@ class CFontDialog : public CCommonDialog {
 
     CHOOSEFONTA m_cf;
     LOGFONTA m_lf;
-
-  private:
-    static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 };

@@ -26,13 +26,10 @@ void CPrintDialog::ReleaseHandles() {
 }
 
 INT_PTR CPrintDialog::DoModal() {
-    m_pd.lCustData = reinterpret_cast<LPARAM>(this);
-    m_pd.lpfnSetupHook = &CPrintDialog::Hook;
+    m_pd.lCustData = CustData();
+    m_pd.lpfnSetupHook = &Hook<PRINTDLGA>;
     m_pd.Flags |= PD_ENABLESETUPHOOK;
-    const BOOL chosen = PrintDlgA(&m_pd);
-    Unbind();
-    if (chosen) return IDOK;
-    return (m_pd.Flags & PD_PRINTSETUP) && CommDlgExtendedError() == 0 ? IDCANCEL : 0;
+    return Finish(PrintDlgA(&m_pd), (m_pd.Flags & PD_PRINTSETUP) != 0);
 }
 
 BOOL CPrintDialog::GetDefaults() {
@@ -52,12 +49,4 @@ DEVMODEA* CPrintDialog::GetDevMode() const {
 
 std::string CPrintDialog::GetDeviceName() const {
     return pl::gdi::DeviceNameOf(m_pd.hDevNames);
-}
-
-UINT_PTR CALLBACK CPrintDialog::Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    CCommonDialog* starting =
-        message == WM_INITDIALOG
-            ? reinterpret_cast<CPrintDialog*>(reinterpret_cast<PRINTDLGA*>(lparam)->lCustData)
-            : nullptr;
-    return HookMessage(dialog, message, wparam, lparam, starting);
 }

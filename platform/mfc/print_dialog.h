@@ -27,5 +27,4 @@ class CPrintDialog : public CCommonDialog {
 
   private:
     void FreeHandles();
-    static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 };
