@@ -18,6 +18,7 @@ struct EditData : ControlData {
     EditText edit;
     bool modified = false;
     int topLine = 0;  // the first line shown by a multi-line edit
+    int scrollX = 0;  // how far a single-line edit's text is scrolled left
 };
 
 DWORD StyleOf(HWND hwnd) {
@@ -57,9 +58,18 @@ void WithLayout(HWND hwnd, const EditData& d, Use use) {
     ReleaseDC(hwnd, dc);
 }
 
-// Scrolls a multi-line edit so that the caret's line shows.
+// Scrolls so that the caret shows: a single-line edit sideways, a multi-line edit by lines.
 void ShowCaret(HWND hwnd, EditData& d, const EditLayout& layout) {
-    if (!Multiline(hwnd)) return;
+    if (!Multiline(hwnd)) {
+        const RECT box = TextBox(hwnd);
+        const int x = layout.XOf(d.edit.caret()), width = box.right - box.left;
+        if (x < d.scrollX) d.scrollX = x;
+        if (x >= d.scrollX + width) d.scrollX = x - width + 1;
+        // No room left empty after the text's end.
+        const int end = layout.XOf(static_cast<int>(d.edit.text().size()));
+        d.scrollX = std::clamp(d.scrollX, 0, std::max(end - width + 1, 0));
+        return;
+    }
     const int line = layout.LineOf(d.edit.caret()), rows = VisibleLines(hwnd, layout);
     const int last = static_cast<int>(layout.lines().size()) - 1;
     if (line < d.topLine) d.topLine = line;
@@ -96,7 +106,7 @@ int PosAt(HWND hwnd, const EditData& d, LPARAM lparam) {
     int pos = d.edit.caret();
     WithLayout(hwnd, d, [&](const EditLayout& layout) {
         const int row = y < box.top ? -1 : (y - box.top) / layout.lineHeight();
-        pos = layout.PosAt(d.topLine + row, x - box.left);
+        pos = layout.PosAt(d.topLine + row, x - box.left + d.scrollX);
     });
     return pos;
 }
@@ -187,7 +197,7 @@ void Paint(HWND hwnd, const EditData& d) {
          ++i, ++row) {
         const int y = box.top + static_cast<int>(row) * layout.lineHeight();
         if (y >= box.bottom) break;
-        PaintLine(p.dc(), d, layout, i, box.left, y);
+        PaintLine(p.dc(), d, layout, i, box.left - d.scrollX, y);
     }
     RestoreDC(p.dc(), saved);
 }

@@ -121,6 +121,23 @@ TEST_F(EditTest, TheMousePlacesTheCaretAndSelects) {
     EXPECT_EQ(Selection(), (Sel{6, 6}));
 }
 
+// A single line longer than its box scrolls sideways to keep the caret in view.
+TEST_F(EditTest, ASingleLineScrollsSidewaysToTheCaret) {
+    using Sel = std::pair<DWORD, DWORD>;
+    const std::string text = "abcdefghijklmnopqrstuvwxyz";
+    Edit(ES_AUTOHSCROLL, "", X(text, 5) + kInset + 2, 1);
+    for (char c : text) SendMessageA(edit_, WM_CHAR, static_cast<unsigned char>(c), 0);
+    Click(kInset, Y(0));
+    const DWORD first = Selection().first;
+    EXPECT_GT(first, 15u);  // the start shown is far along
+    EXPECT_LT(first, 26u);
+    Keys({VK_HOME});
+    pl::testing::AdvanceClock(1000);  // no double click
+    Click(kInset, Y(0));
+    EXPECT_EQ(Selection(), (Sel{0, 0}));
+    DestroyWindow(edit_);
+}
+
 TEST_F(EditTest, MultilineEditsMoveByLinesAndPagesAndScrollToTheCaret) {
     using Sel = std::pair<DWORD, DWORD>;
     // Lines start at 0, 9 and 16.
