@@ -12,11 +12,14 @@
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/render_driver.h"
 #include "methods/surfaces/testing/surface_doubles.h"
+#include "model/axis/axis.h"
+#include "model/axis/axis_scale_block.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/testing/chart_window.h"
 #include "model/chart/testing/golden_image.h"
+#include "painters/base/chart_plot_painter.h"
 #include "painters/plots/surface_plot.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
@@ -167,4 +170,52 @@ TEST(ContourMap, DepthFollowsTheRoomAndStaysSquareWithoutIt) {
         {ZcBox3D({0.0f, 2000.0f, 0.0f}, {0.0f, 2000.0f, 0.0f}), 1.0f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(ZcContour2dPlot::MapDepth(inner, c.room), c.depth);
+}
+
+// 24 columns crowd the Z axis of a 320-pixel chart: only an automatic layout turns their labels.
+TEST_F(SurfaceCharts, ContourZLabelsTurnForTheFlatViewAndTheLayoutWordStays) {
+    const struct {
+        int32_t type, word, orientation;
+    } cases[] = {{kContour, 0, ZcTextUp}, {kContour, -1, ZcTextUp}, {kSurface, 0, ZcTextHorizontal}};
+    for (const auto& c : cases) {
+        Make(c.type, 4, 24);
+        ZcAxis& z = *Plot().GetAxis(ZcAxisZ);
+        z.SetLabelAutoLayout(c.word);
+        Paint();
+        EXPECT_EQ(z.GetLabelAutoLayout(), c.word) << c.type;
+        ASSERT_NE(z.GetStoredLabelBlock(0), nullptr);
+        EXPECT_EQ(z.GetStoredLabelBlock(0)->Layout().orientation, c.orientation) << c.type << " " << c.word;
+        chart_->Release();
+        chart_ = nullptr;
+    }
+}
+
+// Separate contour data: elevations 10-90 in columns 0-4, contour values 100-200 in columns 5-9.
+TEST_F(SurfaceCharts, OwnContourAxisTakesTheYRangeUnlessItsLevelsFollowTheContourData) {
+    std::vector<std::vector<double>> values;
+    for (int32_t r = 0; r < 4; ++r) {
+        values.emplace_back();
+        for (int32_t c = 0; c < 10; ++c)
+            values.back().push_back(c < 5 ? 10.0 + 20.0 * r : 100.0 + 25.0 * r + c);
+    }
+    for (const int32_t automatic : {0, -1}) {
+        MakeChart(values, kContour, 320, 240);
+        Desc().separateContourData = -1;
+        Desc().automaticValues = automatic;
+        Paint();
+        double yLow = 0.0, yHigh = 0.0;
+        ZcChartPlotPainter::GetAxisRange(*Plot().GetAxis(ZcAxisY), yLow, yHigh);
+        double low = 0.0, high = 0.0;
+        ZcChartPlotPainter::GetAxisRange(Desc().OwnAxis(), low, high);
+        if (automatic) {
+            EXPECT_DOUBLE_EQ(low, 0.0);
+            EXPECT_GE(high, 200.0);
+        } else {
+            EXPECT_DOUBLE_EQ(low, yLow);
+            EXPECT_DOUBLE_EQ(high, yHigh);
+            EXPECT_LT(yHigh, 200.0);
+        }
+        chart_->Release();
+        chart_ = nullptr;
+    }
 }

@@ -8,10 +8,12 @@
 #include "graphics/render/render_driver_base.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
+#include "model/axis/axis_scale_block.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/plot/surface_desc.h"
+#include "model/scale/scale_interval.h"
 #include "painters/plots/contour_legend_painter.h"
 #include "painters/plots/surface_making.h"
 #include "support/error.h"
@@ -128,7 +130,20 @@ int32_t ZcSurface3dPlot::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& in
                                    ZcChart& chart) {
     const int32_t status = ZcXLabeled3dPlot::SetUpAxes(driver, inner, plot, chart);
     if (status != ZC_OK) return status;
+    if (const ZcAxis* y = plot.GetAxis(ZcAxisY)) FollowValueAxis(plot.Surface().OwnAxis(), *y);
     return BuildSurface(driver, plot, chart);
+}
+
+void ZcSurface3dPlot::FollowValueAxis(ZcAxis& own, const ZcAxis& y) {
+    ZcAxisPainter* painter = own.GetPainter();
+    if (ZcScaleInterval* interval = painter ? painter->GetInterval() : nullptr) {
+        double low = 0.0;
+        double high = 0.0;
+        GetAxisRange(y, low, high);
+        interval->SetMin(low);
+        interval->SetMax(high);
+    }
+    own.InitTransforms(y.Geometry().originCoordinate, y.Geometry().length);
 }
 
 int32_t ZcSurface3dPlot::BuildSurface(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart) {
@@ -196,6 +211,27 @@ void ZcContour2dPlot::BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& 
                                            ZcObject& parser, int32_t flag) {
     AddElement(ZcContourDisplayKind, driver, chart, plot, parser, flag);
     RenewLegendPainter(chart, plot);
+}
+
+int32_t ZcContour2dPlot::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                   ZcChart& chart) {
+    ZcAxis* z = plot.GetAxis(ZcAxisZ);
+    if (!z) return ZcSurface3dPlot::SetUpAxes(driver, inner, plot, chart);
+    // Seen from above the Z labels lie along the axis: they are turned for this layout unless the user
+    // laid them out.
+    const int32_t word = z->GetLabelAutoLayout();
+    if (ZcChartDataSource* source = chart.GetDataSource()) {
+        z->ResetLabelBlocks(source);
+        ZcAxisScaleBlock* block = z->GetStoredLabelBlock(0);
+        if (word == 0 && block) {
+            z->SetLabelAutoLayout(-1);
+            block->Layout().orientation = ZcTextUp;
+            block->NotifyDependents(0, 0);
+        }
+    }
+    const int32_t status = ZcSurface3dPlot::SetUpAxes(driver, inner, plot, chart);
+    z->SetLabelAutoLayout(word);
+    return status;
 }
 
 int32_t ZcContour2dPlot::SetUpView(ZcRenderDriverBase&, const ZcRectF&, ZcChart&, ZcChartPlot& plot, ZcBox3D&,

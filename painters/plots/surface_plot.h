@@ -43,6 +43,9 @@ class ZcSurface3dPlot : public ZcXLabeled3dPlot {
     static void AddElement(int32_t kind, ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot,
                            ZcObject& parser, int32_t flag);
 
+    // The own contour axis maps like the Y axis: its range and length.
+    static void FollowValueAxis(ZcAxis& own, const ZcAxis& y);
+
   private:
     int32_t BuildSurface(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart);
 };
@@ -62,6 +65,9 @@ class ZcContour2dPlot : public ZcSurface3dPlot {
                           ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
     void BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot, ZcObject& parser,
                               int32_t flag) override;
+    // The Z labels turned for the flat view during the surface layout; the label-layout word as it was.
+    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                      ZcChart& chart) override;
 
     // The map's depth: the rectangle's height over its width, each less the label room on its two sides;
     // 1 when the labels leave no room.
