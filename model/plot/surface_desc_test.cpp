@@ -309,6 +309,19 @@ TEST(SurfaceDesc, LevelsStayInValueOrder) {
     EXPECT_EQ(desc.GetItemCount(), 0);
 }
 
+TEST(SurfaceDesc, LevelsAddedByHandAfterTheDefaultsBuildTheTables) {
+    ZcSurfaceDesc desc;
+    desc.SetDefaults(nullptr);  // the own axis has no painter yet: no tick gives a level
+    EXPECT_EQ(desc.GetItemCount(), 0);
+    desc.automaticValues = 0;
+    desc.colorMode = ZcContourManual;
+    for (double level : {30.0, 10.0, 20.0}) Add(desc, level);
+    ASSERT_EQ(desc.BuildLevelTables(), ZC_OK);
+    EXPECT_EQ(Levels(desc), (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(desc.GetLineTable().size(), 3u);
+    EXPECT_EQ(desc.GetBandTable().size(), 3u);
+}
+
 TEST(SurfaceDesc, CopiedContouringSharesTheLevels) {
     ScaledAxis y(0.0, 100.0, 5);
     ZcSurfaceDesc plotDesc;

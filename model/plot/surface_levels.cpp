@@ -27,7 +27,7 @@ ZcCLineItem* ItemAt(const ZcArray& list, int32_t index) {
 }  // namespace
 
 void ZcSurfaceDesc::TrimLevels() {
-    // Removal leaves the emptied slot at the end of the list.
+    // Removal and resizing leave empty slots at the end of the list.
     int32_t size = levels_.GetSize();
     while (size > 0 && !levels_.GetAtIndex(size - 1)) --size;
     if (size != levels_.GetSize()) levels_.SetSize(size);
@@ -130,14 +130,17 @@ int32_t ZcSurfaceDesc::ComputeAutomaticLevels(const ZcSurfaceChart* chart) {
     if (chosen_->GetPainter()) n = interval ? interval->GetDivisionCount() : 1;
     n = std::clamp(n, 0, ZcAxis::kMaxDivisions);
     if (levels_.SetSize(n) != ZC_OK) return ZcError(ZC_E_NOMEMORY);
-    if (!interval) return ZC_OK;
-    ZcTickRecord tick;
-    float along = 0.0f;
-    tick.along = &along;
-    // Tick i > 0 sets level i - 1: the levels are the ticks above the minimum.
-    for (ZcTickRecord* t = interval->BeginTicks(tick, kZcFalse); t && t->index <= n;
-         t = interval->NextTicks(tick, kZcFalse))
-        StoreTickLevel(t->index, t->value);
+    if (interval) {
+        ZcTickRecord tick;
+        float along = 0.0f;
+        tick.along = &along;
+        // Tick i > 0 sets level i - 1: the levels are the ticks above the minimum.
+        for (ZcTickRecord* t = interval->BeginTicks(tick, kZcFalse); t && t->index <= n;
+             t = interval->NextTicks(tick, kZcFalse))
+            StoreTickLevel(t->index, t->value);
+    }
+    // Slots no tick filled would stand before the levels added by hand and leave the tables incomplete.
+    TrimLevels();
     return ZC_OK;
 }
 
