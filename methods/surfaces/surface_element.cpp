@@ -49,9 +49,15 @@ ZcMethodPlot* ViewPlot(ZcChartPlot& plot) {
     return views ? &views->plot : nullptr;
 }
 
+// The drivers keep the record until the tag is cleared, so it outlives every drawing.
+ZcPickTag& PickRecord(int32_t code) {
+    static ZcPickTag plotArea(nullptr, kPlotAreaPick);
+    static ZcPickTag surface(nullptr, kSurfacePick);
+    return code == kPlotAreaPick ? plotArea : surface;
+}
+
 void Tag(ZcRenderDriverBase& driver, ZcChartPlot& plot, int32_t code) {
-    ZcPickTag tag(nullptr, code);
-    plot.TagPart(driver, tag);
+    plot.TagPart(driver, PickRecord(code));
 }
 
 }  // namespace

@@ -219,3 +219,35 @@ TEST_F(SurfaceCharts, OwnContourAxisTakesTheYRangeUnlessItsLevelsFollowTheContou
         chart_ = nullptr;
     }
 }
+
+// With a pedestal and both sides facing, the skirts carry the floor axes: each floor edge is picked as
+// its axis's line, each line standing on a skirt as its grid.
+TEST_F(SurfaceCharts, SkirtLinesArePickedAsTheirAxisLineAndGrid) {
+    Make(kSurface, 4, 5);
+    Desc().baseOption = 0;
+    Paint();
+    auto* surface = Find<ZcSurfaceDispElement>();
+    ASSERT_NE(surface, nullptr);
+    zc_test::SurfaceRender render;
+    surface->Draw(render, ZcRectF());
+    // The walls draw their grid lines in their own planes; a skirt's stand on the floor of the box.
+    const float floor = static_cast<ZcChartPlotPainter*>(Plot().GetPainter())->GetPlotBox3D()->p1.y;
+    for (const int32_t id : {ZcAxisX, ZcAxisZ}) {
+        ZcAxis& axis = *Plot().GetAxis(id);
+        ASSERT_NE(axis.GetPartTag(183), nullptr);
+        size_t edges = 0, grids = 0;
+        for (const auto& line : render.lines) {
+            if (line.tag == axis.GetPartTag(183)) {
+                ++edges;
+                EXPECT_FLOAT_EQ(line.a.y, line.b.y);  // along the floor
+            } else if (line.tag == axis.GetPartTag(159) && line.a.y == floor) {
+                ++grids;
+                EXPECT_GT(line.b.y, floor);
+                EXPECT_FLOAT_EQ(line.a.x, line.b.x);  // straight up
+                EXPECT_FLOAT_EQ(line.a.z, line.b.z);
+            }
+        }
+        EXPECT_EQ(edges, 1u) << id;
+        EXPECT_GE(grids, 2u) << id;
+    }
+}

@@ -1,5 +1,5 @@
 // Test doubles of the surface code: a height grid from a table, and a render driver that records the
-// filled polygons, 3D lines and polylines and answers the facing test as told.
+// filled polygons, 3D lines (with their pick records) and polylines and answers the facing test as told.
 #pragma once
 
 #include <utility>
@@ -41,6 +41,7 @@ class SurfaceRender : public ZcRenderDriver {
         ZcPoint3D a;
         ZcPoint3D b;
         ZcColor color;
+        void* tag;  // the pick record the line was drawn under
     };
     int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen&, int32_t,
                           ZcPointFList&) override {
@@ -50,9 +51,11 @@ class SurfaceRender : public ZcRenderDriver {
         return 1;
     }
     int32_t DrawLine3D(const ZcPoint3D& a, const ZcPoint3D& b, const ZcPen& pen) override {
-        lines.push_back({a, b, pen.color});
+        lines.push_back({a, b, pen.color, tag});
         return 1;
     }
+    void SetPartTag(ZcTagObject*, void* record) override { tag = record; }
+    void ClearPartTag() override { tag = nullptr; }
     int32_t DrawPolyline3D(const ZcPoint3DList& points, const ZcPen&) override {
         polylines.push_back(points.Count());
         return 1;
@@ -72,6 +75,7 @@ class SurfaceRender : public ZcRenderDriver {
     std::vector<Line> lines;
     std::vector<uint32_t> polylines;  // point counts
     int32_t facing = 1;
+    void* tag = nullptr;
 };
 
 }  // namespace zc_test
