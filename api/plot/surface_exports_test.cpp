@@ -68,7 +68,7 @@ TEST_F(SurfaceExportTest, ContouringIsEditedOnAWorkingCopyAndApplied) {
     ASSERT_EQ(ZcChSetContourOptions(h, 0, ZcContourManual, 0), ZC_OK);
     ASSERT_EQ(ZcChGetChartContouring(h, &count), ZC_OK);
     const int32_t automatic = count;
-    EXPECT_GT(automatic, 0);  // the levels of the default value axis
+    EXPECT_EQ(automatic, 0);  // the new chart's value axis has no scale yet, so no automatic level
     ASSERT_EQ(ZcChRemoveContourAttributes(h, 0), ZC_OK);
     EXPECT_EQ(Add(30.0), 1);
     EXPECT_EQ(Add(10.0, "low"), 1);
