@@ -190,7 +190,7 @@ TEST_F(SurfaceCharts, ContourZLabelsTurnForTheFlatViewAndTheLayoutWordStays) {
     }
 }
 
-// Separate contour data: elevations 10-90 in columns 0-4, contour values 100-200 in columns 5-9.
+// Separate contour data: elevations 10-70 in columns 0-4, contour values 100-200 in columns 5-9.
 TEST_F(SurfaceCharts, OwnContourAxisTakesTheYRangeUnlessItsLevelsFollowTheContourData) {
     std::vector<std::vector<double>> values;
     for (int32_t r = 0; r < 4; ++r) {
@@ -198,22 +198,38 @@ TEST_F(SurfaceCharts, OwnContourAxisTakesTheYRangeUnlessItsLevelsFollowTheContou
         for (int32_t c = 0; c < 10; ++c)
             values.back().push_back(c < 5 ? 10.0 + 20.0 * r : 100.0 + 25.0 * r + c);
     }
-    for (const int32_t automatic : {0, -1}) {
+    const struct {
+        int32_t automatic;
+        bool fixedY;  // 0 to 50, narrower than the elevations
+    } cases[] = {{0, false}, {-1, false}, {-1, true}};
+    for (const auto& c : cases) {
         MakeChart(values, kContour, 320, 240);
         Desc().separateContourData = -1;
-        Desc().automaticValues = automatic;
+        Desc().automaticValues = c.automatic;
+        ZcAxis& y = *Plot().GetAxis(ZcAxisY);
+        if (c.fixedY) {
+            y.SetAutoScale(0);
+            ASSERT_EQ(y.SetMinimum(0.0), ZC_OK);
+            ASSERT_EQ(y.SetMaximum(50.0), ZC_OK);
+        }
         Paint();
         double yLow = 0.0, yHigh = 0.0;
-        ZcChartPlotPainter::GetAxisRange(*Plot().GetAxis(ZcAxisY), yLow, yHigh);
+        ZcChartPlotPainter::GetAxisRange(y, yLow, yHigh);
         double low = 0.0, high = 0.0;
         ZcChartPlotPainter::GetAxisRange(Desc().OwnAxis(), low, high);
-        if (automatic) {
+        if (c.fixedY) {
+            EXPECT_DOUBLE_EQ(yLow, 0.0);
+            EXPECT_DOUBLE_EQ(yHigh, 50.0);
+        } else {
+            EXPECT_GE(yHigh, 70.0);
+            EXPECT_LT(yHigh, 200.0);
+        }
+        if (c.automatic) {
             EXPECT_DOUBLE_EQ(low, 0.0);
             EXPECT_GE(high, 200.0);
         } else {
             EXPECT_DOUBLE_EQ(low, yLow);
             EXPECT_DOUBLE_EQ(high, yHigh);
-            EXPECT_LT(yHigh, 200.0);
         }
         chart_->Release();
         chart_ = nullptr;
