@@ -200,9 +200,9 @@ TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredAndLaidOutInColumns) {
         EXPECT_EQ(item->rect.bottom, expected[i].bottom) << i;
     }
     const RECT bounds = pl::testing::TrackedMenus().back().bounds;
-    EXPECT_EQ(bounds.right, 300);  // right-aligned at the point
-    EXPECT_EQ(bounds.left, 300 - first - second);
-    EXPECT_EQ(bounds.bottom - bounds.top, 32);
+    EXPECT_EQ(bounds.right, 300);  // right-aligned at the point; the window's border round the items
+    EXPECT_EQ(bounds.left, 300 - first - second - 2);
+    EXPECT_EQ(bounds.bottom - bounds.top, 32 + 2);
     DestroyWindow(drawer);
     EXPECT_TRUE(UnregisterClassA("ZcTestOwnerDraw", nullptr));
 }
