@@ -1,5 +1,6 @@
-/* Menus and pop-up menus of the platform layer. Without a display a tracked pop-up menu is answered by the
- * installed answerer (a host's, or none, which dismisses it). */
+/* Menus and pop-up menus of the platform layer. A tracked pop-up menu shows in a window of its own; a
+ * host's answerer, when installed, chooses for the user. Without an answerer the user chooses on the
+ * display; headless, with neither, the menu is dismissed at once. */
 #ifndef ZCWIN_MENU_H
 #define ZCWIN_MENU_H
 
@@ -66,10 +67,13 @@ ZCWIN_API DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT check);
  * owner-drawn item's measured width. */
 ZCWIN_API LONG WINAPI GetMenuCheckMarkDimensions(void);
 
-/* Sends WM_INITMENUPOPUP and, for owner-drawn items, WM_MEASUREITEM and WM_DRAWITEM to the owner, then
- * asks the answerer for a command. Only an enabled command item counts; a choice made with the right
- * button only with TPM_RIGHTBUTTON. The command goes to the owner as WM_COMMAND (posted), or with
- * TPM_RETURNCMD is answered (0 when none). `x`, `y` are screen coordinates. */
+/* Sends WM_INITMENUPOPUP and, for owner-drawn items, WM_MEASUREITEM and WM_DRAWITEM to the owner (again
+ * for each sub-menu as it opens, and WM_DRAWITEM with ODA_SELECT as the highlight moves), shows the menu
+ * kept on the screen, then runs until the answerer or the user chooses or dismisses it: hover highlights,
+ * a click chooses, a press outside or Escape dismisses, arrows, Enter and the items' '&' letters work.
+ * Only an enabled command item counts; a choice made with the right button only with TPM_RIGHTBUTTON.
+ * The command goes to the owner as WM_COMMAND (posted), or with TPM_RETURNCMD is answered (0 when
+ * none). `x`, `y` are screen coordinates. */
 ZCWIN_API BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                                      const RECT* ignored);
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/handle_table.h"
 #include "platform/mfc/data_exchange.h"
+#include "platform/mfc/menu.h"
 #include "platform/user/window.h"
 
 namespace {
@@ -133,7 +134,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result)
         *result = it->second(wparam, lparam);
         return TRUE;
     }
-    // The owner-drawn messages go to the control's own wrapper when it has one.
+    // Menu items are drawn and measured by their menu's wrapper; other owner-drawn items by the
+    // control's own wrapper when it has one.
+    if (CMenu::IsMenuItemMessage(message, lparam)) {
+        *result = TRUE;
+        return CMenu::RouteItemMessage(message, lparam);
+    }
     HWND child = nullptr;
     if (message == WM_DRAWITEM && lparam) child = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)->hwndItem;
     if (message == WM_COMPAREITEM && lparam)

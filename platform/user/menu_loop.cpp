@@ -133,6 +133,11 @@ void MenuLoop::OnMouse(const MSG& m) {
     }
     MenuView& view = *stack_[level - 1];
     const int item = view.ItemAt(at);
+    if (item < 0) {
+        // A menu's frame: open sub-menus stay.
+        if (level == stack_.size()) view.Highlight(-1);
+        return;
+    }
     const bool subOpen = level < stack_.size() && item >= 0 && item == view.highlighted();
     if (!subOpen) CloseBelow(level - 1);
     view.Highlight(item);
