@@ -18,6 +18,7 @@ constexpr int kSeparatorHeight = 9;
 constexpr int kTextLeft = kMenuCheckWidth + 6;   // the check-mark column, then the text
 constexpr int kTextRight = kMenuCheckWidth + 4;  // room for a sub-menu's arrow
 constexpr int kAcceleratorGap = 12;
+constexpr LONG kMaxExtent = 1 << 24;  // sums of measured sizes stay far from overflowing
 
 // The label and the accelerator text after its tab.
 std::pair<std::string, std::string> SplitAtTab(const std::string& text) {
@@ -94,8 +95,8 @@ SIZE LayOutMenu(HWND owner, HMENU handle, HDC dc, std::vector<RECT>& rects) {
     LONG x = 0, y = 0, columnWidth = 0, height = 0;
     size_t columnStart = 0;
     auto closeColumn = [&](size_t end) {
-        for (size_t k = columnStart; k < end; ++k) rects[k].right = x + columnWidth;
-        x += columnWidth;
+        x = std::min(x + columnWidth, kMaxExtent);
+        for (size_t k = columnStart; k < end; ++k) rects[k].right = x;
         columnWidth = 0;
         y = 0;
         columnStart = end;
@@ -104,10 +105,10 @@ SIZE LayOutMenu(HWND owner, HMENU handle, HDC dc, std::vector<RECT>& rects) {
         const UINT flags = m->items[i].flags;
         if (i > 0 && (flags & (MF_MENUBREAK | MF_MENUBARBREAK))) {
             closeColumn(i);
-            if (flags & MF_MENUBARBREAK) x += kMenuBarGap;
+            if (flags & MF_MENUBARBREAK) x = std::min(x + kMenuBarGap, kMaxExtent);
         }
-        rects[i] = RECT{x, y, x, y + sizes[i].cy};
-        y += sizes[i].cy;
+        y = std::min(y + sizes[i].cy, kMaxExtent);
+        rects[i] = RECT{x, y - sizes[i].cy, x, y};
         columnWidth = std::max(columnWidth, sizes[i].cx);
         height = std::max(height, y);
     }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 
+#include "platform/user/menu_owner_testing.h"
 #include "platform/user/menu_testhooks.h"
 #include "platform/user/user_test_fixture.h"
 #include "platform/user/window_picture_testing.h"
@@ -233,12 +234,30 @@ TEST_F(MenuLoopTest, TextMenuPicture) {
     EXPECT_EQ(Track(), 0);
 }
 
+// Owner-drawn items 100, 101, ... down the columns.
+HMENU OwnerDrawnColumns(UINT columns, UINT rows) {
+    HMENU menu = CreatePopupMenu();
+    for (UINT column = 0; column < columns; ++column)
+        for (UINT row = 0; row < rows; ++row)
+            AppendMenuA(menu, MF_OWNERDRAW | (column > 0 && row == 0 ? MF_MENUBREAK : 0u),
+                        100 + column * rows + row, nullptr);
+    return menu;
+}
+
 // An owner-drawn grid of 7 columns: each cell drawn by the owner in its colour, the highlighted one framed.
+struct CellSize {
+    UINT width, height;
+};
+CellSize& Cell() {
+    static CellSize cell;
+    return cell;
+}
+
 LRESULT CALLBACK GridOwnerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_MEASUREITEM) {
         auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
-        mi->itemWidth = 4;
-        mi->itemHeight = 15;
+        mi->itemWidth = Cell().width;
+        mi->itemHeight = Cell().height;
         return TRUE;
     }
     if (msg == WM_DRAWITEM) {
@@ -256,17 +275,9 @@ LRESULT CALLBACK GridOwnerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 TEST_F(MenuLoopTest, OwnerDrawnGridPicture) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = GridOwnerProc;
-    wc.lpszClassName = "ZcTestGridOwner";
-    ASSERT_NE(RegisterClassA(&wc), 0);
-    HWND drawer =
-        CreateWindowExA(0, "ZcTestGridOwner", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    HMENU grid = CreatePopupMenu();
-    for (UINT column = 0; column < 7; ++column)
-        for (UINT row = 0; row < 9; ++row)
-            AppendMenuA(grid, MF_OWNERDRAW | (column > 0 && row == 0 ? MF_MENUBREAK : 0u),
-                        100 + column * 9 + row, nullptr);
+    Cell() = {4, 15};
+    const pl::testing::MenuOwner owner("ZcTestGridOwner", GridOwnerProc);
+    HMENU grid = OwnerDrawnColumns(7, 9);
     Hover(0, 3 * 9 + 4);
     Then([] {
         cairo_surface_t* shown = pl::testing::ComposeWindow(pl::testing::MenuWindows()[0]);
@@ -277,17 +288,32 @@ TEST_F(MenuLoopTest, OwnerDrawnGridPicture) {
     });
     Key(VK_RIGHT);  // the next column, same row
     Click();        // the mouse is still over the hovered cell: it chooses that one
-    EXPECT_EQ(TrackPopupMenu(grid, TPM_RETURNCMD, 100, 80, 0, drawer, nullptr),
+    EXPECT_EQ(TrackPopupMenu(grid, TPM_RETURNCMD, 100, 80, 0, owner.hwnd(), nullptr),
               static_cast<BOOL>(100 + 3 * 9 + 4));
     Key(VK_DOWN);
     Key(VK_RIGHT);
     Key(VK_RIGHT);
     Key(VK_LEFT);
     Key(VK_RETURN);
-    EXPECT_EQ(TrackPopupMenu(grid, TPM_RETURNCMD, 100, 80, 0, drawer, nullptr), static_cast<BOOL>(100 + 9));
+    EXPECT_EQ(TrackPopupMenu(grid, TPM_RETURNCMD, 100, 80, 0, owner.hwnd(), nullptr),
+              static_cast<BOOL>(100 + 9));
     DestroyMenu(grid);
-    DestroyWindow(drawer);
-    EXPECT_TRUE(UnregisterClassA("ZcTestGridOwner", nullptr));
+}
+
+// Items measured far larger than the screen: the menu still opens, on the screen, and chooses.
+TEST_F(MenuLoopTest, HugeMeasuredItemsStayOnTheScreen) {
+    Cell() = {0xFFFFFFFFu, 0x7FFFFFFFu};
+    const pl::testing::MenuOwner owner("ZcTestGridOwner", GridOwnerProc);
+    HMENU huge = OwnerDrawnColumns(20, 2);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(TrackPopupMenu(huge, TPM_RETURNCMD, 500, 400, 0, owner.hwnd(), nullptr), 100);
+    const RECT b = pl::testing::TrackedMenus().back().bounds;
+    EXPECT_GE(b.left, 0);
+    EXPECT_GE(b.top, 0);
+    EXPECT_LE(b.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(b.bottom, GetSystemMetrics(SM_CYSCREEN));
+    DestroyMenu(huge);
 }
 
 }  // namespace

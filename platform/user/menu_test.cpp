@@ -6,6 +6,7 @@
 
 #include "platform/kernel/resources.h"
 #include "platform/testhooks.h"
+#include "platform/user/menu_owner_testing.h"
 #include "platform/user/menu_testhooks.h"
 #include "platform/user/user_test_fixture.h"
 
@@ -170,12 +171,8 @@ LRESULT CALLBACK OwnerDrawProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredAndLaidOutInColumns) {
     // The recording procedure answers nothing for WM_MEASUREITEM: this owner measures.
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = OwnerDrawProc;
-    wc.lpszClassName = "ZcTestOwnerDraw";
-    ASSERT_NE(RegisterClassA(&wc), 0);
-    HWND drawer =
-        CreateWindowExA(0, "ZcTestOwnerDraw", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const pl::testing::MenuOwner owner("ZcTestOwnerDraw", OwnerDrawProc);
+    HWND drawer = owner.hwnd();
     HMENU m = Keep(CreatePopupMenu());
     for (ULONG_PTR i = 0; i < 4; ++i)
         AppendMenuA(m, MF_OWNERDRAW | (i == 2 ? MF_MENUBREAK : 0u), 100 + i, reinterpret_cast<LPCSTR>(i));
@@ -203,8 +200,6 @@ TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredAndLaidOutInColumns) {
     EXPECT_EQ(bounds.right, 300);  // right-aligned at the point; the window's border round the items
     EXPECT_EQ(bounds.left, 300 - first - second - 2);
     EXPECT_EQ(bounds.bottom - bounds.top, 32 + 2);
-    DestroyWindow(drawer);
-    EXPECT_TRUE(UnregisterClassA("ZcTestOwnerDraw", nullptr));
 }
 
 UINT CALLBACK HostAnswerer(HMENU menu, UINT, POINT, HWND, BOOL* right, void* data) {

@@ -42,7 +42,9 @@ SIZE Measure(HWND owner, HMENU menu, HFONT font, std::vector<RECT>& rects) {
     const SIZE size = LayOutMenu(owner, menu, dc, rects);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    return size;
+    // No more than the screen shows: items measured larger would only make a picture no one sees.
+    return SIZE{std::min<LONG>(size.cx, std::max(1, GetSystemMetrics(SM_CXSCREEN) - 2)),
+                std::min<LONG>(size.cy, std::max(1, GetSystemMetrics(SM_CYSCREEN) - 2))};
 }
 
 }  // namespace
