@@ -29,6 +29,7 @@
 #include "graphics/pictures/picture.h"
 #include "graphics/render/light3.h"
 #include "graphics/text/text_block.h"
+#include "model/axis/axis.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/link/ss_link.h"
@@ -243,6 +244,29 @@ void WriteSurfaceChart(ZcDataGrid& grid) {
     chart->Release();
 }
 
+// A dates chart whose axes hold a fixed date scale with their own units and weekends skipped.
+void WriteDateChart(ZcDataGrid& grid) {
+    auto* chart = new ZcChart;
+    if (chart->CreateSections() == ZC_OK) {
+        chart->SetDataGrid(&grid);
+        chart->SetToDefaults();
+        chart->SetChartType(26);
+        for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id) {
+            ZcAxis* axis = chart->GetPlot()->GetAxis(id);
+            if (!axis) continue;
+            axis->SetAutoScale(0);
+            axis->SetMinimum(39800.0);
+            axis->SetMaximum(40200.0);
+            axis->SetDateMajor(2, 2);
+            axis->SetDateMinor(1, 7);
+            axis->SetDateThird(3, 1);
+            axis->SetSkipWeekends(1);
+        }
+        Write("dates_units", chart, "chart_file/");
+    }
+    chart->Release();
+}
+
 // A chart over a small filled grid, saved under each chart type.
 void WriteCharts() {
     auto* grid = new ZcDataGrid;
@@ -282,6 +306,7 @@ void WriteCharts() {
     }
     pie->Release();
     WriteSurfaceChart(*grid);
+    WriteDateChart(*grid);
     grid->Release();
 }
 
