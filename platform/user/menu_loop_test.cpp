@@ -215,10 +215,26 @@ TEST_F(MenuLoopTest, TimersAndPaintsKeepFlowingAndTheOwnerGoingEndsIt) {
     SetTimer(owner_, 7, 50, nullptr);
     Then([&] { pl::testing::AdvanceClock(120); });
     Then([&] { fired = static_cast<int>(Received(WM_TIMER, owner_).size()); });
+    size_t paints = 0;
+    Then([&] {
+        paints = Received(WM_PAINT, owner_).size();
+        InvalidateRect(owner_, nullptr, TRUE);
+    });
+    Then([&] { EXPECT_EQ(Received(WM_PAINT, owner_).size(), paints + 1); });
     Then([&] { DestroyWindow(owner_); });
     Then([] { ADD_FAILURE() << "the loop went on without its owner"; });
     EXPECT_EQ(Track(), 0);
     EXPECT_EQ(fired, 2);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(pl::testing::MenuWindows().empty());
+}
+
+TEST_F(MenuLoopTest, MenuDestroyedWhileShownEndsIt) {
+    Hover(0, 5);  // its sub-menu open too
+    Then([&] { DestroyMenu(menu_); });
+    Then([] { ADD_FAILURE() << "the loop went on without its menu"; });
+    EXPECT_EQ(Track(), 0);
+    EXPECT_TRUE(pl::testing::MenuWindows().empty());
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
