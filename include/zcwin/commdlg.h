@@ -109,7 +109,8 @@ typedef int(CALLBACK* ZCWIN_FILE_DIALOG_ANSWERER)(void* context, HWND dialog, BO
 ZCWIN_API void WINAPI ZcWinSetFileDialogAnswerer(ZCWIN_FILE_DIALOG_ANSWERER answerer, void* context);
 
 /* The colour dialog. Control ids of its templates. */
-#define COLOR_HUE 703 /* hue, saturation and luminosity: 0-240 (hue 0-239) */
+#define COLOR_LUMSCROLL 702 /* the luminosity bar: a click picks the luminosity */
+#define COLOR_HUE 703       /* hue, saturation and luminosity: 0-240 (hue 0-239) */
 #define COLOR_SAT 704
 #define COLOR_LUM 705
 #define COLOR_RED 706
@@ -119,6 +120,7 @@ ZCWIN_API void WINAPI ZcWinSetFileDialogAnswerer(ZCWIN_FILE_DIALOG_ANSWERER answ
 #define COLOR_RAINBOW 710 /* the spectrum: a click picks hue and saturation */
 #define COLOR_ADD 712     /* "Add to Custom Colors" */
 #define COLOR_MIX 719     /* "Define Custom Colors": opens the right half */
+#define COLOR_BOX1 720    /* the grid of 48 basic colours */
 #define COLOR_CUSTOM1 721 /* the first of the 16 custom colour cells */
 
 #define CC_RGBINIT 0x00000001u

@@ -1,9 +1,12 @@
-// The colour dialog: 16 custom colour cells, the spectrum and the colour sample, and the hue,
-// saturation, luminosity, red, green and blue fields, which follow each other as one is edited. Without
-// CC_FULLOPEN only the cells show until "Define Custom Colors" opens the rest.
+// The colour dialog: 48 basic colours, 16 custom colour cells, the spectrum, the luminosity bar and the
+// colour sample, and the hue, saturation, luminosity, red, green and blue fields, which follow each other
+// as one is edited or a colour is picked. Without CC_FULLOPEN only the cells show until "Define Custom
+// Colors" opens the rest.
 #include <algorithm>
 #include <array>
 
+#include "platform/commdlg/color_pane.h"
+#include "platform/commdlg/color_picking.h"
 #include "platform/commdlg/common_dialog.h"
 #include "platform/commdlg/hls.h"
 #include "platform/kernel/resources.h"
@@ -15,8 +18,8 @@ namespace {
 constexpr int kCustomCount = 16;
 constexpr int kFields[] = {COLOR_HUE, COLOR_SAT, COLOR_LUM, COLOR_RED, COLOR_GREEN, COLOR_BLUE};
 // The controls that define a colour, off while the dialog is not fully open.
-constexpr int kDefining[] = {COLOR_RAINBOW, COLOR_HUE,   COLOR_SAT,  COLOR_LUM,
-                             COLOR_RED,     COLOR_GREEN, COLOR_BLUE, COLOR_ADD};
+constexpr int kDefining[] = {COLOR_RAINBOW, COLOR_LUMSCROLL, COLOR_HUE,  COLOR_SAT, COLOR_LUM,
+                             COLOR_RED,     COLOR_GREEN,     COLOR_BLUE, COLOR_ADD};
 
 struct ColorDialog final : CommonDialog {
     explicit ColorDialog(CHOOSECOLORA* record)
@@ -28,7 +31,9 @@ struct ColorDialog final : CommonDialog {
 
     CHOOSECOLORA* cc;
     COLORREF color = 0;
+    Hls hls{};  // as the fields show it
     std::array<COLORREF, kCustomCount> custom{};
+    int basicCell = -1;    // the chosen basic colour
     int chosenCell = 0;    // where "Add to Custom Colors" puts the colour
     bool filling = false;  // the dialog itself is writing the fields
     int fullWidth = 0;
@@ -38,16 +43,47 @@ void SetField(HWND dialog, int id, int value) {
     SetDlgItemTextA(dialog, id, std::to_string(value).c_str());
 }
 
+void Redraw(HWND dialog, int id) {
+    if (HWND item = GetDlgItem(dialog, id)) InvalidateRect(item, nullptr, TRUE);
+}
+
 // Shows the colour in the sample and in every field but the one being edited.
 void ShowColor(HWND dialog, ColorDialog& d, int editing, const Hls* hls = nullptr) {
     const Hls shown = hls ? *hls : ToHls(d.color);
+    d.hls = shown;
     const int values[] = {shown.hue,          shown.sat,          shown.lum,
                           GetRValue(d.color), GetGValue(d.color), GetBValue(d.color)};
     d.filling = true;
     for (size_t i = 0; i < std::size(kFields); ++i)
         if (kFields[i] != editing) SetField(dialog, kFields[i], values[i]);
     d.filling = false;
-    if (HWND sample = GetDlgItem(dialog, COLOR_CURRENT)) InvalidateRect(sample, nullptr, TRUE);
+    for (int id : {COLOR_CURRENT, COLOR_RAINBOW, COLOR_LUMSCROLL}) Redraw(dialog, id);
+}
+
+void ChooseBasic(HWND dialog, ColorDialog& d, int cell) {
+    Redraw(dialog, COLOR_BOX1);
+    d.basicCell = cell;
+    d.color = BasicColor(cell);
+    ShowColor(dialog, d, 0);
+}
+
+// A press or drag in one of the picking surfaces.
+void Pick(HWND dialog, ColorDialog& d, int id, POINT p) {
+    RECT client{};
+    GetClientRect(GetDlgItem(dialog, id), &client);
+    Hls hls = d.hls;
+    if (id == COLOR_BOX1) {
+        ChooseBasic(dialog, d, BasicAt(client, p));
+        return;
+    }
+    if (id == COLOR_RAINBOW)
+        hls = SpectrumAt(client, p, hls.lum);
+    else if (id == COLOR_LUMSCROLL)
+        hls.lum = LumAt(client, p);
+    else
+        return;
+    d.color = FromHls(hls);
+    ShowColor(dialog, d, 0, &hls);
 }
 
 void FieldEdited(HWND dialog, ColorDialog& d, int id) {
@@ -89,22 +125,9 @@ void ColorDialog::Initialise(HWND dialog) {
     if (cc.Flags & (CC_FULLOPEN | CC_PREVENTFULLOPEN)) EnableWindow(GetDlgItem(dialog, COLOR_MIX), FALSE);
     if (!(cc.Flags & CC_FULLOPEN)) OpenFully(dialog, d, false);
     for (int id : kFields) SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, 3, 0);
+    for (int i = 0; i < kBasicCount && d.basicCell < 0; ++i)
+        if (BasicColor(i) == d.color) d.basicCell = i;
     ShowColor(dialog, d, 0);
-}
-
-void DrawSpectrum(const DRAWITEMSTRUCT& item) {
-    const RECT& r = item.rcItem;
-    const int w = std::max<int>(1, r.right - r.left), h = std::max<int>(1, r.bottom - r.top);
-    constexpr int kStep = 4;
-    for (int x = 0; x < w; x += kStep)
-        for (int y = 0; y < h; y += kStep) {
-            const Hls hls{x * (kHlsMax - 1) / w, kHlsMax / 2, kHlsMax - y * kHlsMax / h};
-            HBRUSH b = CreateSolidBrush(FromHls(hls));
-            const RECT cell{r.left + x, r.top + y, std::min<LONG>(r.left + x + kStep, r.right),
-                            std::min<LONG>(r.top + y + kStep, r.bottom)};
-            FillRect(item.hDC, &cell, b);
-            DeleteObject(b);
-        }
 }
 
 BOOL DrawItem(ColorDialog& d, const DRAWITEMSTRUCT& item) {
@@ -112,7 +135,11 @@ BOOL DrawItem(ColorDialog& d, const DRAWITEMSTRUCT& item) {
     if (id == COLOR_CURRENT) {
         DrawColorCell(item, d.color, false);
     } else if (id == COLOR_RAINBOW) {
-        DrawSpectrum(item);
+        DrawSpectrum(item, d.hls);
+    } else if (id == COLOR_LUMSCROLL) {
+        DrawLumBar(item, d.hls);
+    } else if (id == COLOR_BOX1) {
+        DrawBasicColors(item, d.basicCell);
     } else if (id >= COLOR_CUSTOM1 && id < COLOR_CUSTOM1 + kCustomCount) {
         DrawColorCell(item, d.custom[static_cast<size_t>(id - COLOR_CUSTOM1)],
                       id - COLOR_CUSTOM1 == d.chosenCell);
@@ -120,10 +147,6 @@ BOOL DrawItem(ColorDialog& d, const DRAWITEMSTRUCT& item) {
         return FALSE;
     }
     return TRUE;
-}
-
-void Redraw(HWND dialog, int id) {
-    if (HWND item = GetDlgItem(dialog, id)) InvalidateRect(item, nullptr, TRUE);
 }
 
 INT_PTR Command(HWND dialog, ColorDialog& d, WPARAM wparam) {
@@ -171,6 +194,14 @@ INT_PTR Command(HWND dialog, ColorDialog& d, WPARAM wparam) {
 INT_PTR ColorDialog::Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_COMMAND) return Command(dialog, *this, wparam);
     if (message == WM_DRAWITEM) return DrawItem(*this, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    if (message == kPanePick) {
+        Pick(dialog, *this, static_cast<int>(wparam), POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+        return TRUE;
+    }
+    if (message == kPaneStep && wparam == COLOR_BOX1) {
+        ChooseBasic(dialog, *this, BasicStep(basicCell, static_cast<WPARAM>(lparam)));
+        return TRUE;
+    }
     return FALSE;
 }
 
@@ -180,6 +211,7 @@ BOOL Run(LPCHOOSECOLORA cc) {
         LastError() = CDERR_STRUCTSIZE;
         return FALSE;
     }
+    RegisterColorPane();
     ColorDialog d(cc);
     const INT_PTR result =
         d.Run((cc->Flags & CC_ENABLETEMPLATE) != 0, cc->hInstance, cc->lpTemplateName, ZC_COLORDLGORD);

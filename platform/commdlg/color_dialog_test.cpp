@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/commdlg/hls.h"
 #include "platform/kernel/resources.h"
 #include "platform/user/dialog_steps_testing.h"
 #include "zcwin/commdlg.h"
+#include "zcwin/controls.h"
 
 namespace {
 
@@ -178,6 +180,134 @@ TEST_F(ColorDialogTest, CancelKeepsTheCallersColoursAndIsNoError) {
     EXPECT_EQ(cc_.rgbResult, RGB(1, 2, 3));
     EXPECT_TRUE(
         std::all_of(custom_.begin(), custom_.end(), [](COLORREF c) { return c == RGB(255, 255, 255); }));
+}
+
+// A client point of a dialog's control, as a fraction of its size.
+POINT At(HWND d, int id, double fx, double fy) {
+    RECT r{};
+    GetClientRect(GetDlgItem(d, id), &r);
+    return POINT{static_cast<LONG>(fx * (r.right - 1)), static_cast<LONG>(fy * (r.bottom - 1))};
+}
+
+void Click(HWND d, int id, POINT p) {
+    pl::testing::ClickClient(GetDlgItem(d, id), p.x, p.y);
+}
+
+COLORREF RgbFields(HWND d) {
+    return RGB(std::stoi(ControlText(d, COLOR_RED)), std::stoi(ControlText(d, COLOR_GREEN)),
+               std::stoi(ControlText(d, COLOR_BLUE)));
+}
+
+pl::commdlg::Hls HlsFields(HWND d) {
+    return {std::stoi(ControlText(d, COLOR_HUE)), std::stoi(ControlText(d, COLOR_LUM)),
+            std::stoi(ControlText(d, COLOR_SAT))};
+}
+
+// A basic colour clicked fills the fields; arrows move within the grid and stop at its edges.
+TEST_F(ColorDialogTest, BasicColoursAreChosenByClickAndArrows) {
+    struct Case {
+        int col, row;
+        std::vector<int> keys;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {0, 1, {}, RGB(255, 0, 0)},
+        {0, 1, {VK_RIGHT}, RGB(255, 255, 0)},
+        {0, 1, {VK_DOWN, VK_DOWN}, RGB(128, 0, 0)},
+        {0, 0, {VK_LEFT, VK_UP}, RGB(255, 128, 128)},
+        {7, 5, {VK_RIGHT, VK_DOWN}, RGB(255, 255, 255)},
+        {5, 5, {}, RGB(192, 192, 192)},
+    };
+    for (const Case& c : cases) {
+        cc_.Flags = 0;
+        COLORREF shown = 0;
+        steps_.Then(
+            [&](HWND d) { Click(d, COLOR_BOX1, At(d, COLOR_BOX1, (c.col + 0.5) / 8, (c.row + 0.5) / 6)); });
+        for (int key : c.keys) steps_.Then([key](HWND) { pl::testing::Tap(key); });
+        steps_
+            .Then([&](HWND d) {
+                shown = RgbFields(d);
+                pl::testing::ClickControl(d, IDOK);
+            })
+            .Install();
+        ASSERT_TRUE(ChooseColorA(&cc_));
+        EXPECT_EQ(shown, c.expected) << c.col << "," << c.row;
+        EXPECT_EQ(cc_.rgbResult, c.expected) << c.col << "," << c.row;
+    }
+}
+
+// A point of the spectrum gives its hue and saturation at the luminosity the fields hold, a drag follows
+// the mouse until the button is let go, and the luminosity bar then sets the luminosity alone; the
+// cross-hair and the bar's arrow mark the colour.
+TEST_F(ColorDialogTest, SpectrumAndLuminosityBarPickByClickAndDrag) {
+    cc_.Flags = CC_FULLOPEN | CC_RGBINIT;
+    cc_.rgbResult = RGB(64, 64, 64);
+    pl::commdlg::Hls corner, middle, dragged, afterRelease, lumTop;
+    COLORREF middleRgb = 0, lumTopRgb = 0;
+    COLORREF armPixel = 0, gapPixel = 0, arrowPixel = 0;
+    auto screen = [](HWND d, int id, POINT p) {
+        ClientToScreen(GetDlgItem(d, id), &p);
+        return p;
+    };
+    steps_.Then([&](HWND d) { Click(d, COLOR_RAINBOW, At(d, COLOR_RAINBOW, 0, 0)); })
+        .Then([&](HWND d) {
+            corner = HlsFields(d);
+            Click(d, COLOR_RAINBOW, At(d, COLOR_RAINBOW, 0.5, 0.5));
+        })
+        .Then([&](HWND d) {
+            middle = HlsFields(d);
+            middleRgb = RgbFields(d);
+            const POINT c = At(d, COLOR_RAINBOW, 0.5, 0.5);
+            armPixel = pl::testing::WindowPixel(GetDlgItem(d, COLOR_RAINBOW), c.x - 6, c.y);
+            gapPixel = pl::testing::WindowPixel(GetDlgItem(d, COLOR_RAINBOW), c.x, c.y);
+            pl::testing::MoveMouse(screen(d, COLOR_RAINBOW, At(d, COLOR_RAINBOW, 0.25, 0.25)));
+            pl::testing::PressMouse(pl::testing::MouseButton::Left);
+        })
+        .Then([&](HWND d) {
+            // Past the right edge: held to it.
+            RECT r{};
+            GetClientRect(GetDlgItem(d, COLOR_RAINBOW), &r);
+            pl::testing::MoveMouse(screen(d, COLOR_RAINBOW, POINT{r.right + 20, r.bottom - 1}));
+        })
+        .Then([&](HWND d) {
+            dragged = HlsFields(d);
+            pl::testing::ReleaseMouse(pl::testing::MouseButton::Left);
+        })
+        .Then(
+            [&](HWND d) { pl::testing::MoveMouse(screen(d, COLOR_RAINBOW, At(d, COLOR_RAINBOW, 0.5, 0.5))); })
+        .Then([&](HWND d) {
+            afterRelease = HlsFields(d);
+            Click(d, COLOR_RAINBOW, At(d, COLOR_RAINBOW, 0.5, 0.5));
+        })
+        .Then([&](HWND d) { Click(d, COLOR_LUMSCROLL, At(d, COLOR_LUMSCROLL, 0.2, 0.25)); })
+        .Then([&](HWND d) {
+            lumTop = HlsFields(d);
+            lumTopRgb = RgbFields(d);
+            RECT r{};
+            GetClientRect(GetDlgItem(d, COLOR_LUMSCROLL), &r);
+            const POINT at = At(d, COLOR_LUMSCROLL, 0, 0.25);
+            arrowPixel = pl::testing::WindowPixel(GetDlgItem(d, COLOR_LUMSCROLL), r.right - 3, at.y);
+            pl::testing::ClickControl(d, IDOK);
+        })
+        .Install();
+    ASSERT_TRUE(ChooseColorA(&cc_));
+    EXPECT_EQ(corner.hue, 0);
+    EXPECT_EQ(corner.sat, 240);
+    EXPECT_EQ(corner.lum, 60);  // the initial colour's
+    EXPECT_NEAR(middle.hue, 120, 1);
+    EXPECT_NEAR(middle.sat, 120, 1);
+    EXPECT_EQ(middleRgb, pl::commdlg::FromHls(middle));
+    EXPECT_EQ(armPixel, RGB(0, 0, 0));
+    EXPECT_NE(gapPixel, RGB(0, 0, 0));
+    EXPECT_EQ(dragged.hue, 239);
+    EXPECT_EQ(dragged.sat, 0);
+    EXPECT_EQ(afterRelease.hue, dragged.hue);
+    EXPECT_NEAR(lumTop.lum, 180, 1);
+    EXPECT_EQ(lumTop.hue, middle.hue);
+    EXPECT_EQ(lumTop.sat, middle.sat);
+    EXPECT_EQ(lumTopRgb, pl::commdlg::FromHls(lumTop));
+    EXPECT_EQ(arrowPixel, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(cc_.rgbResult, lumTopRgb);
 }
 
 TEST_F(ColorDialogTest, BadRecordsAreRefusedWithTheirError) {
