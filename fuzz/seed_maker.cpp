@@ -244,6 +244,28 @@ void WriteSurfaceChart(ZcDataGrid& grid) {
     chart->Release();
 }
 
+// Surface charts drawn in bands with a gradient, a base and a projection, smoothed a few steps.
+void WriteGradientSurfaces(ZcDataGrid& grid) {
+    for (int32_t type : {24, 25}) {
+        auto* chart = new ZcChart;
+        if (chart->CreateSections() == ZC_OK) {
+            chart->SetDataGrid(&grid);
+            chart->SetToDefaults();
+            chart->SetChartType(type);
+            ZcSurfaceDesc& surface = chart->GetPlot()->Surface();
+            surface.colorMode = ZcContourGradient;
+            surface.surfaceStyle = ZcSurfaceBands;
+            surface.baseOption = 1;
+            surface.contourDisplay = 1;
+            surface.projectionOption = 1;
+            surface.rowSteps = 3;
+            surface.columnSteps = 2;
+            Write("gradient_" + std::to_string(type), chart, "chart_file/surface_");
+        }
+        chart->Release();
+    }
+}
+
 // A dates chart whose axes hold a fixed date scale with their own units and weekends skipped.
 void WriteDateChart(ZcDataGrid& grid) {
     auto* chart = new ZcChart;
@@ -307,6 +329,7 @@ void WriteCharts() {
     pie->Release();
     WriteSurfaceChart(*grid);
     WriteDateChart(*grid);
+    WriteGradientSurfaces(*grid);
     grid->Release();
 }
 
