@@ -57,6 +57,7 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSELAST 0x0209
+#define WM_MOUSEWHEEL 0x020A
 #define WM_USER 0x0400
 
 #define SIZE_RESTORED 0
@@ -70,6 +71,8 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
+/* One notch of the wheel (the signed high word of WM_MOUSEWHEEL's wParam). */
+#define WHEEL_DELTA 120
 
 /* Virtual keys. Letters and digits are their upper-case ASCII codes. */
 #define VK_LBUTTON 0x01

@@ -103,6 +103,8 @@ bool X11Display::Setup(std::string* error) {
     xcb_open_font(c_, cursorFont_, 6, "cursor");
     protocols_ = Atom("WM_PROTOCOLS");
     deleteWindow_ = Atom("WM_DELETE_WINDOW");
+    netName_ = Atom("_NET_WM_NAME");
+    utf8_ = Atom("UTF8_STRING");
 
     minKeycode_ = setup->min_keycode;
     const int count = setup->max_keycode - setup->min_keycode + 1;
@@ -160,8 +162,18 @@ void X11Display::Create(HWND hwnd, const user::Window& w) {
         XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK | XCB_CW_CURSOR, values);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, shown.xid, protocols_, XCB_ATOM_ATOM, 32, 1,
                         &deleteWindow_);
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, shown.xid, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        static_cast<uint32_t>(w.text.size()), w.text.data());
+    shown.box = box;
+    SetTitle(shown, w.text);
+}
+
+// The layer's text is UTF-8: window managers that read the newer property show it as such.
+void X11Display::SetTitle(Shown& shown, const std::string& title) {
+    shown.title = title;
+    const auto n = static_cast<uint32_t>(title.size());
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, shown.xid, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, n,
+                        title.data());
+    if (netName_ && utf8_)
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, shown.xid, netName_, utf8_, 8, n, title.data());
 }
 
 void X11Display::WindowChanged(HWND hwnd) {
@@ -173,25 +185,51 @@ void X11Display::WindowChanged(HWND hwnd) {
     }
     auto it = shown_.find(hwnd);
     const bool visible = (w->style & WS_VISIBLE) != 0;
+    if (it != shown_.end() && it->second.title != w->text) SetTitle(it->second, w->text);
     if (!visible) {
-        if (it != shown_.end()) xcb_unmap_window(c_, it->second.xid);
+        if (it != shown_.end()) {
+            xcb_unmap_window(c_, it->second.xid);
+            it->second.mapped = false;
+        }
         xcb_flush(c_);
         return;
     }
     if (it == shown_.end()) {
         Create(hwnd, *w);
         it = shown_.find(hwnd);
-    } else if (!applying_) {
+    } else {
         const cairo_rectangle_int_t box = ClientBox(*w);
-        const uint32_t geometry[] = {static_cast<uint32_t>(box.x), static_cast<uint32_t>(box.y),
-                                     static_cast<uint32_t>(box.width), static_cast<uint32_t>(box.height)};
-        xcb_configure_window(
-            c_, it->second.xid,
-            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-            geometry);
+        Shown& shown = it->second;
+        const bool same = box.x == shown.box.x && box.y == shown.box.y && box.width == shown.box.width &&
+                          box.height == shown.box.height;
+        if (same && shown.mapped) {  // only the title changed
+            xcb_flush(c_);
+            return;
+        }
+        shown.box = box;
+        if (!applying_) {
+            const uint32_t geometry[] = {static_cast<uint32_t>(box.x), static_cast<uint32_t>(box.y),
+                                         static_cast<uint32_t>(box.width), static_cast<uint32_t>(box.height)};
+            xcb_configure_window(c_, shown.xid,
+                                 XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                     XCB_CONFIG_WINDOW_HEIGHT,
+                                 geometry);
+        }
     }
     xcb_map_window(c_, it->second.xid);
+    it->second.mapped = true;
     DamageAll(hwnd);
+    xcb_flush(c_);
+}
+
+void X11Display::WindowRaised(HWND hwnd, bool activated) {
+    const auto it = shown_.find(hwnd);
+    if (it == shown_.end() || focusing_) return;
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c_, it->second.xid, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    // The active window takes the keys, wherever the pointer is.
+    if (activated && it->second.mapped)
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, it->second.xid, XCB_CURRENT_TIME);
     xcb_flush(c_);
 }
 
@@ -377,10 +415,17 @@ int X11Display::Drain() {
     return n;
 }
 
-void X11Display::Pointer(int16_t root_x, int16_t root_y) {
+HWND X11Display::Over(xcb_window_t event, int16_t x, int16_t y) const {
+    const auto it = shown_.find(Owner(event));
+    if (it == shown_.end() || x < 0 || y < 0 || x >= it->second.box.width || y >= it->second.box.height)
+        return nullptr;
+    return it->first;
+}
+
+void X11Display::Pointer(int16_t root_x, int16_t root_y, xcb_window_t event, int16_t x, int16_t y) {
     const POINT p{root_x, root_y};
     const POINT at = user::CursorPos();
-    if (p.x != at.x || p.y != at.y) user::DeliverMouseMove(p);
+    if (p.x != at.x || p.y != at.y) user::DeliverMouseMove(p, Over(event, x, y));
 }
 
 void X11Display::Handle(const xcb_generic_event_t* ev, const xcb_generic_event_t* next) {
@@ -397,12 +442,12 @@ void X11Display::Handle(const xcb_generic_event_t* ev, const xcb_generic_event_t
         case XCB_MOTION_NOTIFY: {
             if (nextType == XCB_MOTION_NOTIFY) break;
             const auto* e = reinterpret_cast<const xcb_motion_notify_event_t*>(ev);
-            Pointer(e->root_x, e->root_y);
+            Pointer(e->root_x, e->root_y, e->event, e->event_x, e->event_y);
             break;
         }
         case XCB_ENTER_NOTIFY: {
             const auto* e = reinterpret_cast<const xcb_enter_notify_event_t*>(ev);
-            Pointer(e->root_x, e->root_y);
+            Pointer(e->root_x, e->root_y, e->event, e->event_x, e->event_y);
             break;
         }
         case XCB_BUTTON_PRESS:
@@ -410,9 +455,17 @@ void X11Display::Handle(const xcb_generic_event_t* ev, const xcb_generic_event_t
             const auto* e = reinterpret_cast<const xcb_button_press_event_t*>(ev);
             static constexpr user::MouseButton kButtons[] = {
                 user::MouseButton::Left, user::MouseButton::Middle, user::MouseButton::Right};
-            if (e->detail < 1 || e->detail > 3) break;  // wheel and extra buttons have no message here
-            Pointer(e->root_x, e->root_y);
-            user::DeliverMouseButton(kButtons[e->detail - 1], type == XCB_BUTTON_PRESS);
+            Pointer(e->root_x, e->root_y, e->event, e->event_x, e->event_y);
+            // Buttons 4 and 5 are the wheel's notches away from and towards the user; a notch is a press.
+            if (e->detail == 4 || e->detail == 5) {
+                if (type == XCB_BUTTON_PRESS)
+                    user::DeliverMouseWheel(POINT{e->root_x, e->root_y},
+                                            e->detail == 4 ? WHEEL_DELTA : -WHEEL_DELTA);
+                break;
+            }
+            if (e->detail < 1 || e->detail > 3) break;  // sideways scrolling and extra buttons: no message
+            user::DeliverMouseButton(kButtons[e->detail - 1], type == XCB_BUTTON_PRESS,
+                                     Over(e->event, e->event_x, e->event_y));
             break;
         }
         case XCB_KEY_PRESS:
@@ -436,7 +489,9 @@ void X11Display::Handle(const xcb_generic_event_t* ev, const xcb_generic_event_t
                 e->detail == XCB_NOTIFY_DETAIL_INFERIOR)
                 break;
             if (type == XCB_FOCUS_IN) {
+                focusing_ = true;
                 SetActiveWindow(top);
+                focusing_ = false;
             } else {
                 if (GetActiveWindow() == top) SetActiveWindow(nullptr);
                 if (user::IsWithin(GetFocus(), top)) SetFocus(nullptr);

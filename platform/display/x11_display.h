@@ -26,6 +26,7 @@ class X11Display final : public user::DisplayBackend {
     void Poll() override;
     bool Wait(bool has_due, uint64_t due) override;
     void WindowChanged(HWND hwnd) override;
+    void WindowRaised(HWND hwnd, bool activated) override;
     void Damaged(HWND hwnd, const RECT* client) override;
     void CursorChanged(HCURSOR cursor) override;
 
@@ -39,12 +40,16 @@ class X11Display final : public user::DisplayBackend {
         xcb_window_t xid = 0;
         user::Region pending;  // client area still to present
         std::unique_ptr<SharedImage> shared;
+        cairo_rectangle_int_t box{};  // where the X window was last placed
+        bool mapped = false;
+        std::string title;
     };
 
     explicit X11Display(xcb_connection_t* c);
     bool Setup(std::string* error);
     xcb_atom_t Atom(const char* name);
     void Create(HWND hwnd, const user::Window& w);
+    void SetTitle(Shown& shown, const std::string& title);
     void Forget(HWND hwnd);
     static void OnDestroy(HWND hwnd);
     void DamageAll(HWND top);
@@ -55,7 +60,9 @@ class X11Display final : public user::DisplayBackend {
     int Drain();
     void Handle(const xcb_generic_event_t* ev, const xcb_generic_event_t* next);
     void Configure(HWND hwnd, const xcb_configure_notify_event_t& ev);
-    void Pointer(int16_t root_x, int16_t root_y);
+    // The pointer is at a root point, over the X window `event` (at `x`, `y` in it) unless it lies outside.
+    void Pointer(int16_t root_x, int16_t root_y, xcb_window_t event, int16_t x, int16_t y);
+    HWND Over(xcb_window_t event, int16_t x, int16_t y) const;
     HWND Owner(xcb_window_t xid) const;
     xcb_cursor_t CursorFor(HCURSOR cursor);
 
@@ -63,7 +70,7 @@ class X11Display final : public user::DisplayBackend {
     xcb_screen_t* screen_ = nullptr;
     xcb_gcontext_t gc_ = 0;
     xcb_font_t cursorFont_ = 0;
-    xcb_atom_t protocols_ = 0, deleteWindow_ = 0;
+    xcb_atom_t protocols_ = 0, deleteWindow_ = 0, netName_ = 0, utf8_ = 0;
     size_t maxRequest_ = 0;  // bytes
     bool shm_ = false;       // the server takes shared-memory images
     xcb_keycode_t minKeycode_ = 0;
@@ -74,6 +81,7 @@ class X11Display final : public user::DisplayBackend {
     std::map<HWND, Shown> shown_;
     bool applying_ = false;  // the layer takes a geometry from the server: nothing to send back
     bool polling_ = false;
+    bool focusing_ = false;  // the layer follows the server's focus: nothing to send back
 };
 
 }  // namespace pl::display

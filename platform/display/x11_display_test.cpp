@@ -11,7 +11,9 @@
 #include "platform/display/display_testhooks.h"
 #include "platform/display/x11_test_client.h"
 #include "platform/display/xvfb_test_server.h"
+#include "platform/kernel/resources.h"
 #include "platform/testhooks.h"
+#include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/zcwin.h"
@@ -26,6 +28,7 @@ struct Seen {
     UINT message;
     WPARAM wparam;
     int x, y;
+    HWND hwnd;
 };
 std::vector<Seen>& Log() {
     static std::vector<Seen> log;
@@ -48,7 +51,8 @@ LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
         case WM_KEYUP:
         case WM_SIZE:
         case WM_CLOSE:
-            Log().push_back({m, wp, x, y});
+        case WM_MOUSEWHEEL:
+            Log().push_back({m, wp, x, y, h});
             if (m == WM_LBUTTONDOWN) SetCapture(h);
             if (m == WM_LBUTTONUP) ReleaseCapture();
             break;
@@ -282,6 +286,214 @@ TEST_F(DisplayTest, MessageLoopWaitsForTimersOnRealTime) {
     EXPECT_EQ(m.wParam, 3u);  // the timer's quit, not a loop that ran dry
     EXPECT_GE(waited, std::chrono::milliseconds(55));
     EXPECT_EQ(ZcOpenDisplay(server_->Name().c_str()), ZC_E_STATE);
+}
+
+TEST_F(DisplayTest, WheelNotchesGoToTheFocusWindowWithDeltaFlagsAndScreenPoint) {
+    HWND top = Make(40, 30, 200, 150);
+    SetFocus(top);
+    ASSERT_TRUE(PumpUntil([&] { return ShowsSurface(top); }));
+    client_->MovePointer(40 + 20, 30 + 25);
+    client_->Key(0xFFE3, true);  // Control
+    client_->Button(4, true);
+    client_->Button(4, false);
+    client_->Key(0xFFE3, false);
+    client_->Button(5, true);
+    client_->Button(5, false);
+    std::vector<WPARAM> turns;
+    PumpUntil([&] {
+        turns.clear();
+        for (const Seen& s : Log())
+            if (s.message == WM_MOUSEWHEEL) turns.push_back(s.wparam);
+        return turns.size() >= 2;
+    });
+    for (const Seen& s : Log()) {
+        if (s.message != WM_MOUSEWHEEL) continue;
+        EXPECT_EQ(s.hwnd, top);
+        EXPECT_EQ(s.x, 40 + 20);  // screen coordinates, not client ones
+        EXPECT_EQ(s.y, 30 + 25);
+    }
+    // One message per notch (the release is no turn), away from the user positive.
+    EXPECT_EQ(turns, (std::vector<WPARAM>{MAKEWPARAM(MK_CONTROL, WHEEL_DELTA),
+                                          MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))}));
+}
+
+TEST_F(DisplayTest, ATitleSetAfterShowingReachesTheXWindow) {
+    HWND top = Make(10, 10, 120, 80);
+    ASSERT_TRUE(PumpUntil([&] { return ShowsSurface(top); }));
+    auto name = [&] {
+        xcb_connection_t* c = client_->Connection();
+        auto* r = xcb_get_property_reply(c,
+                                         xcb_get_property(c, 0, pl::testing::DisplayWindow(top),
+                                                          XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 256),
+                                         nullptr);
+        std::string out;
+        if (r)
+            out.assign(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        std::free(r);
+        return out;
+    };
+    EXPECT_EQ(name(), "display test");
+    ASSERT_TRUE(SetWindowTextA(top, "Sales by region"));
+    pl::testing::SyncDisplay();
+    EXPECT_EQ(name(), "Sales by region");
+}
+
+TEST_F(DisplayTest, PointerGoesToTheWindowTheServerShowsOnTopAndActivationRaises) {
+    HWND first = Make(100, 100, 200, 150);
+    HWND second = Make(150, 130, 200, 150);                        // in front in the layer's own order
+    ASSERT_TRUE(PumpUntil([&] { return ShowsSurface(second); }));  // the first is partly covered
+    const xcb_window_t x1 = pl::testing::DisplayWindow(first), x2 = pl::testing::DisplayWindow(second);
+    auto stacking = [&] {  // bottom to top
+        xcb_connection_t* c = client_->Connection();
+        auto* r = xcb_query_tree_reply(c, xcb_query_tree(c, client_->Root()), nullptr);
+        std::vector<xcb_window_t> order;
+        if (r) {
+            const xcb_window_t* w = xcb_query_tree_children(r);
+            for (int i = 0; i < xcb_query_tree_children_length(r); ++i)
+                if (w[i] == x1 || w[i] == x2) order.push_back(w[i]);
+        }
+        std::free(r);
+        return order;
+    };
+
+    // Another client (a window manager, say) raises the first: a click where they overlap is the first's.
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(client_->Connection(), x1, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    client_->Sync();
+    client_->MovePointer(200, 180);
+    client_->Button(1, true);
+    client_->Button(1, false);
+    ASSERT_TRUE(PumpUntil([&] { return Saw(WM_LBUTTONUP); }));
+    EXPECT_EQ(Last(WM_LBUTTONDOWN)->hwnd, first);
+    EXPECT_EQ(Last(WM_LBUTTONDOWN)->x, 200 - 100);
+
+    // Activating the second brings its X window to the front.
+    SetActiveWindow(second);
+    pl::testing::SyncDisplay();
+    EXPECT_EQ(stacking(), (std::vector<xcb_window_t>{x1, x2}));
+    SetWindowPos(first, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    pl::testing::SyncDisplay();
+    EXPECT_EQ(stacking(), (std::vector<xcb_window_t>{x2, x1}));
+}
+
+// A modal dialog on the display waits for its user: a timer inside its loop clicks its OK button on the
+// server, and the click ends it.
+struct ClickOk {
+    X11TestClient* client;
+    bool shown = false;
+};
+ClickOk* g_clickOk = nullptr;
+
+INT_PTR CALLBACK OkDialogProc(HWND d, UINT m, WPARAM wp, LPARAM) {
+    if (m == WM_INITDIALOG) {
+        SetTimer(d, 7, 50, nullptr);
+        return TRUE;
+    }
+    if (m == WM_TIMER) {
+        KillTimer(d, wp);
+        g_clickOk->shown = pl::testing::DisplayWindow(d) != 0;
+        pl::testing::SyncDisplay();
+        RECT r;
+        GetWindowRect(GetDlgItem(d, IDOK), &r);
+        g_clickOk->client->MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        g_clickOk->client->Button(1, true);
+        g_clickOk->client->Button(1, false);
+        return TRUE;
+    }
+    if (m == WM_COMMAND && (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL)) {
+        EndDialog(d, LOWORD(wp));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+TEST_F(DisplayTest, AModalDialogShowsOnTheDisplayAndEndsWithTheButtonClickedThere) {
+    constexpr UINT kOkDialog = 9301;
+    pl::user::DialogItem ok;
+    ok.id = IDOK;
+    ok.windowClass = "button";
+    ok.style = WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
+    ok.text = "OK";
+    ok.box = RECT{40, 30, 90, 44};
+    pl::user::DialogItem cancel = ok;
+    cancel.id = IDCANCEL;
+    cancel.style = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+    cancel.text = "Cancel";
+    cancel.box = RECT{100, 30, 150, 44};
+    pl::testing::AddDialogTemplate(pl::user::DialogTemplate{
+        kOkDialog, WS_POPUP | WS_CAPTION | DS_SETFONT, "Ask", RECT{20, 20, 180, 70}, "", 8, {ok, cancel}});
+    HWND owner = Make(0, 0, 400, 300);
+    ClickOk click{client_.get()};
+    g_clickOk = &click;
+    const INT_PTR result =
+        DialogBoxParamA(pl::EngineModule(), MAKEINTRESOURCEA(kOkDialog), owner, OkDialogProc, 0);
+    g_clickOk = nullptr;
+    EXPECT_TRUE(click.shown);
+    EXPECT_EQ(result, IDOK);  // headless, nothing could have ended it but the cancel rule
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+// A message box with no answer set is shown to the user: a timer inside its loop answers it on the server.
+struct BoxAnswer {
+    X11TestClient* client;
+    int button;       // clicked when not 0
+    uint32_t keysym;  // else pressed
+    std::string title;
+};
+BoxAnswer* g_boxAnswer = nullptr;
+
+void CALLBACK AnswerBox(HWND owner, UINT, UINT_PTR id, DWORD) {
+    KillTimer(owner, id);
+    const HWND box = GetActiveWindow();
+    pl::testing::SyncDisplay();
+    BoxAnswer& a = *g_boxAnswer;
+    xcb_connection_t* c = a.client->Connection();
+    auto* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, pl::testing::DisplayWindow(box), XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 256),
+        nullptr);
+    if (r)
+        a.title.assign(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+    std::free(r);
+    if (a.button) {
+        RECT b;
+        GetWindowRect(GetDlgItem(box, a.button), &b);
+        a.client->MovePointer((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        a.client->Button(1, true);
+        a.client->Button(1, false);
+    } else {
+        a.client->Key(a.keysym, true);
+        a.client->Key(a.keysym, false);
+    }
+}
+
+TEST_F(DisplayTest, AMessageBoxWithoutAnAnswerAsksTheUserOnTheDisplay) {
+    struct Case {
+        UINT type;
+        int click;
+        uint32_t keysym;
+        int expected;
+    } cases[] = {
+        {MB_YESNO | MB_ICONQUESTION, IDNO, 0, IDNO},
+        {MB_OK, 0, 0xFF1B, IDOK},                            // Escape in a box with only OK
+        {MB_OKCANCEL | MB_DEFBUTTON2, 0, 0xFF0D, IDCANCEL},  // Return takes the default button
+        {MB_YESNO, 0, 0xFF1B, IDYES},                        // no Cancel: Escape does nothing, the timer's
+    };
+    HWND owner = Make(0, 0, 300, 200);
+    for (const Case& k : cases) {
+        BoxAnswer answer{client_.get(), k.click, k.keysym, {}};
+        g_boxAnswer = &answer;
+        SetTimer(owner, 5, 50, AnswerBox);
+        if (k.expected == IDYES)
+            SetTimer(owner, 6, 400, [](HWND o, UINT, UINT_PTR id, DWORD) {
+                KillTimer(o, id);
+                PostMessageA(GetActiveWindow(), WM_COMMAND, IDYES, 0);
+            });
+        EXPECT_EQ(MessageBoxA(owner, "Replace the file?", "Save As", k.type), k.expected) << k.type;
+        g_boxAnswer = nullptr;
+        EXPECT_EQ(answer.title, "Save As");
+        EXPECT_EQ(pl::testing::MessageBoxes().back().answer, k.expected);
+        EXPECT_EQ(GetActiveWindow(), owner);
+    }
 }
 
 TEST(DisplayChoice, WithoutADisplayTheOpenFailsAndWindowsStayHeadless) {

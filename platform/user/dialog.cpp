@@ -7,7 +7,7 @@
 #include "platform/user/dialog_state.h"
 #include "platform/user/dialog_template.h"
 #include "platform/user/dialog_testhooks.h"
-#include "platform/user/timer.h"
+#include "platform/user/queue.h"
 #include "platform/user/window.h"
 #include "zcwin/controls.h"
 #include "zcwin/font.h"
@@ -109,8 +109,8 @@ bool MakeControls(HWND dialog, const DialogTemplate& t, DialogState& s, HINSTANC
     return true;
 }
 
-HWND MakeDialog(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC proc, LPARAM param, bool modal) {
-    const DialogTemplate* t = FindDialogTemplate(instance, name);
+HWND MakeDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPROC proc, LPARAM param,
+                bool modal) {
     if (!t || (parent && !Find(parent)) || !RegisterDialogClass()) return nullptr;
     const bool child = (t->style & WS_CHILD) != 0;
     if (child && !parent) return nullptr;
@@ -185,11 +185,8 @@ void RunModalLoop(HWND hwnd, HWND owner) {
         }
         if (owner) SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(hwnd));
         if (RunScript(hwnd)) continue;
-        uint64_t due;
-        if (NextTimerDue(nullptr, &due)) {
-            AdvanceClockTo(due);
-            continue;
-        }
+        // On a display the user ends it; headless, only timers can still come.
+        if (WaitForInput(nullptr, true)) continue;
         if (!cancelled) {
             cancelled = true;
             SendMessageA(hwnd, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
@@ -258,6 +255,28 @@ LRESULT DefaultHandling(HWND hwnd, DialogState& s, UINT message, WPARAM wparam, 
 
 }  // namespace
 
+INT_PTR RunDialogBox(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPROC proc,
+                     LPARAM init_param) {
+    // The owner stays disabled while the dialog runs, so only the dialog takes input.
+    const HWND owner = TopLevelOf(parent);
+    const bool disabled = owner && IsWindowEnabled(owner);
+    if (disabled) EnableWindow(owner, FALSE);
+    const HWND hwnd = MakeDialog(instance, t, parent, proc, init_param, true);
+    INT_PTR result = -1;
+    if (hwnd) {
+        if (const DialogState* s = FindDialog(hwnd); s && !s->ended) {
+            ShowWindow(hwnd, SW_SHOW);
+            SetActiveWindow(hwnd);
+        }
+        RunModalLoop(hwnd, owner);
+        if (const DialogState* s = FindDialog(hwnd)) result = s->result;
+    }
+    if (disabled && IsWindow(owner)) EnableWindow(owner, TRUE);
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    if (IsWindow(owner)) SetActiveWindow(owner);
+    return result;
+}
+
 DialogState* FindDialog(HWND hwnd) {
     if (!Find(hwnd)) return nullptr;
     auto& d = Store().dialogs;
@@ -287,31 +306,16 @@ LRESULT WINAPI DefDlgProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
 
 HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR template_name, HWND parent, DLGPROC proc,
                                LPARAM init_param) try {
-    return pl::user::MakeDialog(instance, template_name, parent, proc, init_param, false);
+    return pl::user::MakeDialog(instance, pl::user::FindDialogTemplate(instance, template_name), parent, proc,
+                                init_param, false);
 } catch (...) {
     return nullptr;
 }
 
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND parent, DLGPROC proc,
                                LPARAM init_param) try {
-    // The owner stays disabled while the dialog runs, so only the dialog takes input.
-    const HWND owner = pl::user::TopLevelOf(parent);
-    const bool disabled = owner && IsWindowEnabled(owner);
-    if (disabled) EnableWindow(owner, FALSE);
-    const HWND hwnd = pl::user::MakeDialog(instance, template_name, parent, proc, init_param, true);
-    INT_PTR result = -1;
-    if (hwnd) {
-        if (const pl::user::DialogState* s = FindDialog(hwnd); s && !s->ended) {
-            ShowWindow(hwnd, SW_SHOW);
-            SetActiveWindow(hwnd);
-        }
-        pl::user::RunModalLoop(hwnd, owner);
-        if (const pl::user::DialogState* s = FindDialog(hwnd)) result = s->result;
-    }
-    if (disabled && IsWindow(owner)) EnableWindow(owner, TRUE);
-    if (IsWindow(hwnd)) DestroyWindow(hwnd);
-    if (IsWindow(owner)) SetActiveWindow(owner);
-    return result;
+    return pl::user::RunDialogBox(instance, pl::user::FindDialogTemplate(instance, template_name), parent,
+                                  proc, init_param);
 } catch (...) {
     return -1;
 }

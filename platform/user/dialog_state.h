@@ -31,6 +31,12 @@ inline RECT DialogUnitsToPixels(SIZE base, RECT r) {
 // with WS_GROUP to the one before the next WS_GROUP; empty when it is no child of `parent`.
 std::vector<HWND> GroupOf(HWND parent, HWND control);
 
+struct DialogTemplate;
+// Makes a modal dialog from `t`, runs it until it ends and destroys it: its result, or -1 when it could
+// not be made (a null template included).
+INT_PTR RunDialogBox(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPROC proc,
+                     LPARAM init_param);
+
 // Null for a window that is no dialog.
 DialogState* FindDialog(HWND hwnd);
 

@@ -16,8 +16,10 @@ class DisplayBackend {
     // Presents, then waits for an event (taken into the queue) or until the clock reaches `due` (no limit
     // when `has_due` is false); false once the display is lost.
     virtual bool Wait(bool has_due, uint64_t due) = 0;
-    // A window was shown, hidden, moved or sized.
+    // A window was shown, hidden, moved or sized, or a top-level window's title changed.
     virtual void WindowChanged(HWND hwnd) = 0;
+    // A top-level window came to the front of the others; `activated` when it became the active window.
+    virtual void WindowRaised(HWND hwnd, bool activated) = 0;
     // Part of a window's client area was drawn; null for all of it.
     virtual void Damaged(HWND hwnd, const RECT* client) = 0;
     virtual void CursorChanged(HCURSOR cursor) = 0;

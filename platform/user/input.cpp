@@ -10,6 +10,7 @@
 #include "platform/user/timer.h"
 #include "platform/user/user_testhooks.h"
 #include "platform/user/window.h"
+#include "zcwin/dialog.h"
 
 namespace pl::user {
 namespace {
@@ -58,9 +59,9 @@ WPARAM HeldFlags() {
     return f;
 }
 
-HWND MouseTarget() {
+HWND MouseTarget(HWND over) {
     const InputState& s = State();
-    return s.capture ? s.capture : WindowFromPoint(s.cursor);
+    return s.capture ? s.capture : WindowAt(s.cursor, over);
 }
 
 // Client coordinates travel as two 16-bit halves; readers sign-extend them.
@@ -206,16 +207,16 @@ SHORT WINAPI GetKeyState(int virtual_key) try {
 
 namespace pl::user {
 
-void DeliverMouseMove(POINT screen) {
+void DeliverMouseMove(POINT screen, HWND over) {
     SetCursorPos(screen);
-    if (HWND target = MouseTarget()) PostMouse(target, WM_MOUSEMOVE);
+    if (HWND target = MouseTarget(over)) PostMouse(target, WM_MOUSEMOVE);
 }
 
-void DeliverMouseButton(MouseButton button, bool down) {
+void DeliverMouseButton(MouseButton button, bool down, HWND over) {
     auto& s = State();
     const auto info = Info(button);
     s.held[info.vk] = down;
-    const HWND target = MouseTarget();
+    const HWND target = MouseTarget(over);
     if (!target) return;
     if (!down) {
         PostMouse(target, info.up);
@@ -241,6 +242,15 @@ void DeliverKey(int virtual_key, bool down, int repeat) {
         down ? static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) | (wasDown ? 1u << 30 : 0))
              : static_cast<LPARAM>(1u | (1u << 30) | (1u << 31));
     Enqueue(MakeMessage(s.focus, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), lp));
+}
+
+void DeliverMouseWheel(POINT screen, int delta) {
+    SetCursorPos(screen);
+    const HWND target = State().focus ? State().focus : GetActiveWindow();
+    if (!target) return;
+    Enqueue(MakeMessage(target, WM_MOUSEWHEEL,
+                        MAKEWPARAM(static_cast<WORD>(HeldFlags()), static_cast<WORD>(delta)),
+                        MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y))));
 }
 
 }  // namespace pl::user

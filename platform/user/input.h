@@ -15,10 +15,14 @@ void ResetInput();
 
 // Input as the system delivers it: mouse messages to the window under the cursor (or the capture window)
 // with client coordinates and MK_ flags, double clicks for classes that ask for them, key messages to the
-// focus window.
+// focus window. `over` is the top-level window a display says the pointer is over (null: the layer's
+// own stacking decides).
 enum class MouseButton { Left, Right, Middle };
-void DeliverMouseMove(POINT screen);
-void DeliverMouseButton(MouseButton button, bool down);
+void DeliverMouseMove(POINT screen, HWND over = nullptr);
+void DeliverMouseButton(MouseButton button, bool down, HWND over = nullptr);
 void DeliverKey(int virtual_key, bool down, int repeat = 1);
+// A turn of the wheel (`delta` in WHEEL_DELTA steps, positive away from the user) at a screen point: a
+// WM_MOUSEWHEEL with the MK_ flags to the focus window (or the active one), the point in screen coordinates.
+void DeliverMouseWheel(POINT screen, int delta);
 
 }  // namespace pl::user

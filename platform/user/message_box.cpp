@@ -1,10 +1,12 @@
-// Message boxes never wait for anyone: each is recorded and answered at once, by the next scripted
-// answer or else by its default button.
+// Message boxes: each is recorded and answered by the next scripted answer, the host's answerer, the user
+// when a display is open, or else at once by its default button.
 #include "platform/user/message_box.h"
 
 #include <deque>
 #include <vector>
 
+#include "platform/user/display_backend.h"
+#include "platform/user/message_box_window.h"
 #include "platform/user/user_testhooks.h"
 #include "platform/user/window.h"
 
@@ -49,17 +51,21 @@ void ResetMessageBoxes() {
 
 extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT type) try {
     auto& s = pl::user::State();
-    int answer = pl::user::DefaultAnswer(type);
+    // A box without a caption is titled as the system titles it.
+    const char* title = caption ? caption : "Error";
+    int answer = 0;
     if (!s.answers.empty()) {
         answer = s.answers.front();
         s.answers.pop_front();
-    } else if (s.host) {
-        if (const int given = s.host(s.hostContext, hwnd, text, caption, type); given != 0) answer = given;
+    } else {
+        if (s.host) answer = s.host(s.hostContext, hwnd, text, caption, type);
+        if (!answer && pl::user::ActiveDisplay())
+            answer = pl::user::RunMessageBoxWindow(pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "",
+                                                   title, type);
     }
+    if (!answer) answer = pl::user::DefaultAnswer(type);
     if (s.shown.size() >= pl::user::kMaxKept) s.shown.erase(s.shown.begin());
-    // A box without a caption is titled as the system titles it.
-    s.shown.push_back(
-        {pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "", caption ? caption : "Error", type, answer});
+    s.shown.push_back({pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "", title, type, answer});
     return answer;
 } catch (...) {
     return 0;

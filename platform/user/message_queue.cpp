@@ -111,6 +111,16 @@ void ClearQueue() {
     State().quit = false;
 }
 
+bool WaitForInput(HWND filter, bool timers) {
+    uint64_t due = 0;
+    const bool timer = timers && NextTimerDue(filter, &due);
+    if (DisplayBackend* d = ActiveDisplay()) return d->Wait(timer, due);
+    // Nothing to wait for but timers: their time comes at once.
+    if (!timer) return false;
+    AdvanceClockTo(due);
+    return true;
+}
+
 }  // namespace pl::user
 
 using pl::user::Find;
@@ -138,17 +148,7 @@ BOOL WINAPI GetMessageA(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) 
     if (!pl::user::ValidFilter(hwnd)) return -1;
     for (;;) {
         if (pl::user::Retrieve(msg, hwnd, filter_min, filter_max, true)) return msg->message != WM_QUIT;
-        uint64_t due = 0;
-        const bool timer =
-            pl::user::InRange(WM_TIMER, filter_min, filter_max) && pl::user::NextTimerDue(hwnd, &due);
-        if (pl::user::DisplayBackend* d = pl::user::ActiveDisplay()) {
-            // A display: wait for its events and the next timer.
-            if (d->Wait(timer, due)) continue;
-            break;
-        }
-        // Nothing to wait for but timers: their time comes at once.
-        if (!timer) break;
-        pl::user::AdvanceClockTo(due);
+        if (!pl::user::WaitForInput(hwnd, pl::user::InRange(WM_TIMER, filter_min, filter_max))) break;
     }
     // No display: nothing can ever arrive, so the loop ends as if asked to quit.
     *msg = pl::user::MakeMessage(nullptr, WM_QUIT, 0, 0);
@@ -229,6 +229,9 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
         }
         case WM_SETTEXT:
             w->text = lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
+            // A top-level window's text is its title on the display.
+            if (pl::user::DisplayBackend* d = pl::user::ActiveDisplay(); d && !w->parent)
+                d->WindowChanged(hwnd);
             return TRUE;
         case WM_GETTEXT: {
             if (!wparam || !lparam) return 0;
@@ -247,6 +250,9 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             return TRUE;
         case WM_NCHITTEST:
             return HTCLIENT;
+        case WM_MOUSEWHEEL:
+            // A turn no child takes goes on to its parent.
+            return (w->style & WS_CHILD) && w->parent ? SendMessageA(w->parent, message, wparam, lparam) : 0;
         case WM_SETCURSOR:
             if (LOWORD(lparam) == HTCLIENT && w->cls->cursor) {
                 SetCursor(w->cls->cursor);

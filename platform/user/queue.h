@@ -11,5 +11,9 @@ bool Enqueue(const MSG& msg);
 MSG MakeMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 // Drops every queued message.
 void ClearQueue();
+// Lets time pass until input may have come: on a display, waits for its events or the next timer that
+// `filter` lets through (when `timers`); headless, moves the clock to that timer. False when nothing can
+// ever arrive (headless without a timer, or the display lost).
+bool WaitForInput(HWND filter, bool timers);
 
 }  // namespace pl::user

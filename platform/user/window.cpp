@@ -140,6 +140,41 @@ std::vector<HWND> AllWindows() {
     return all;
 }
 
+// Disabled children leave the point to their parent, and a child answering HTTRANSPARENT (a group box) to
+// the siblings behind it.
+HWND WindowAt(POINT pt, HWND top) {
+    auto contains = [&](HWND h) {
+        const Window* w = Find(h);
+        RECT r;
+        return w && (w->style & WS_VISIBLE) && GetWindowRect(h, &r) && pt.x >= r.left && pt.x < r.right &&
+               pt.y >= r.top && pt.y < r.bottom;
+    };
+    HWND found = nullptr;
+    for (HWND h : top ? std::vector<HWND>{top} : TopLevels()) {
+        if (contains(h) && IsWindowEnabled(h)) {
+            found = h;
+            break;
+        }
+    }
+    for (bool deeper = found != nullptr; deeper;) {
+        deeper = false;
+        const std::vector<HWND> children = Find(found)->children;  // a copy: hit testing may change them
+        for (HWND c : children) {
+            if (contains(c)) {
+                const LRESULT hit = SendMessageA(c, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+                if (!IsWindow(found)) return nullptr;
+                if (hit == HTTRANSPARENT) continue;
+                if (IsWindowEnabled(c)) {
+                    found = c;
+                    deeper = true;
+                }
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 void AddDestroyListener(void (*listener)(HWND)) {
     auto& l = DestroyListeners();
     if (std::find(l.begin(), l.end(), listener) == l.end()) l.push_back(listener);
@@ -377,40 +412,7 @@ BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) try {
     return FALSE;
 }
 
-// The deepest visible, enabled window under the point; disabled children leave the point to their parent,
-// and a child answering HTTRANSPARENT (a group box) to the siblings behind it.
-HWND WINAPI WindowFromPoint(POINT pt) try {
-    auto contains = [&](HWND h) {
-        const Window* w = Find(h);
-        RECT r;
-        return w && (w->style & WS_VISIBLE) && GetWindowRect(h, &r) && pt.x >= r.left && pt.x < r.right &&
-               pt.y >= r.top && pt.y < r.bottom;
-    };
-    HWND found = nullptr;
-    for (HWND h : pl::user::TopLevels()) {
-        if (contains(h) && IsWindowEnabled(h)) {
-            found = h;
-            break;
-        }
-    }
-    for (bool deeper = found != nullptr; deeper;) {
-        deeper = false;
-        const std::vector<HWND> children = Find(found)->children;  // a copy: hit testing may change them
-        for (HWND c : children) {
-            if (contains(c)) {
-                const LRESULT hit = SendMessageA(c, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
-                if (!IsWindow(found)) return nullptr;
-                if (hit == HTTRANSPARENT) continue;
-                if (IsWindowEnabled(c)) {
-                    found = c;
-                    deeper = true;
-                }
-                break;
-            }
-        }
-    }
-    return found;
-} catch (...) {
+HWND WINAPI WindowFromPoint(POINT pt) try { return pl::user::WindowAt(pt, nullptr); } catch (...) {
     return nullptr;
 }
 

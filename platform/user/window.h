@@ -80,6 +80,10 @@ bool IsWithin(HWND w, HWND ancestor);
 // The list `w` sits in among its siblings (front first): its parent's children, or the top-level windows.
 std::vector<HWND>& SiblingList(const Window& w);
 
+// The deepest visible, enabled window under a screen point, looked for in the top-level window `top` (the
+// one a display says the pointer is over) or, for null, in the top-level windows front to back.
+HWND WindowAt(POINT pt, HWND top);
+
 // Every live window, in creation order.
 std::vector<HWND> AllWindows();
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/user/activation.h"
+#include "platform/user/display_backend.h"
 #include "platform/user/window.h"
 #include "zcwin/dialog.h"
 
@@ -102,7 +103,12 @@ BOOL WINAPI IsChild(HWND parent, HWND hwnd) try {
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int width, int height, UINT flags) try {
     const Window* w = Find(hwnd);
     if (!w) return FALSE;
-    if (!(flags & SWP_NOZORDER) && !pl::user::Reorder(*w, insert_after)) return FALSE;
+    if (!(flags & SWP_NOZORDER)) {
+        if (!pl::user::Reorder(*w, insert_after)) return FALSE;
+        if (pl::user::DisplayBackend* d = pl::user::ActiveDisplay();
+            d && insert_after == HWND_TOP && !w->parent)
+            d->WindowRaised(hwnd, false);
+    }
     if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
         const RECT r = w->rect;
         if (flags & SWP_NOMOVE) x = r.left, y = r.top;
@@ -131,6 +137,7 @@ HWND WINAPI SetActiveWindow(HWND hwnd) try {
     }
     pl::user::g_active = IsWindow(hwnd) ? hwnd : nullptr;
     if (pl::user::g_active) {
+        if (pl::user::DisplayBackend* d = pl::user::ActiveDisplay()) d->WindowRaised(hwnd, true);
         SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
         SendMessageA(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(IsWindow(old) ? old : nullptr));
     }
