@@ -190,6 +190,7 @@ void X11Display::WindowChanged(HWND hwnd) {
         if (it != shown_.end()) {
             xcb_unmap_window(c_, it->second.xid);
             it->second.mapped = false;
+            if (grab_ == it->second.xid) grab_ = 0;  // ends with the window's viewability
         }
         xcb_flush(c_);
         return;
@@ -218,6 +219,7 @@ void X11Display::WindowChanged(HWND hwnd) {
     }
     xcb_map_window(c_, it->second.xid);
     it->second.mapped = true;
+    if (user::IsWithin(GetCapture(), hwnd)) CaptureChanged(GetCapture());
     DamageAll(hwnd);
     xcb_flush(c_);
 }
@@ -259,6 +261,30 @@ void X11Display::CursorChanged(HCURSOR cursor) {
     xcb_flush(c_);
 }
 
+// A pop-up placed by the layer (a menu, a drop-down) that takes the capture takes the whole pointer: a
+// press anywhere, outside every window of the layer too, comes to it (and can end it).
+void X11Display::CaptureChanged(HWND capture) {
+    const HWND top = user::TopLevelOf(capture);
+    const user::Window* w = user::Find(top);
+    const auto it = shown_.find(top);
+    const xcb_window_t want =
+        w && it != shown_.end() && it->second.mapped && OverrideRedirect(*w) ? it->second.xid : 0;
+    if (want == grab_) return;
+    if (grab_) xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+    grab_ = 0;
+    if (want) {
+        Reply<xcb_grab_pointer_reply_t> r(xcb_grab_pointer_reply(
+            c_,
+            xcb_grab_pointer(
+                c_, 1, want,
+                XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION,
+                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+            nullptr));
+        if (r && r->status == XCB_GRAB_STATUS_SUCCESS) grab_ = want;
+    }
+    xcb_flush(c_);
+}
+
 xcb_cursor_t X11Display::CursorFor(HCURSOR cursor) {
     bool standard;
     WORD id;
@@ -276,6 +302,7 @@ xcb_cursor_t X11Display::CursorFor(HCURSOR cursor) {
 void X11Display::Forget(HWND hwnd) {
     const auto it = shown_.find(hwnd);
     if (it != shown_.end()) {
+        if (grab_ == it->second.xid) grab_ = 0;  // a grab ends with its window
         xcb_destroy_window(c_, it->second.xid);
         shown_.erase(it);
         xcb_flush(c_);

@@ -29,6 +29,7 @@ class X11Display final : public user::DisplayBackend {
     void WindowRaised(HWND hwnd, bool activated) override;
     void Damaged(HWND hwnd, const RECT* client) override;
     void CursorChanged(HCURSOR cursor) override;
+    void CaptureChanged(HWND capture) override;
 
     // Presents what is pending and waits until the server has handled every request sent.
     void Sync();
@@ -81,6 +82,7 @@ class X11Display final : public user::DisplayBackend {
     std::map<HWND, Shown> shown_;
     bool applying_ = false;  // the layer takes a geometry from the server: nothing to send back
     bool polling_ = false;
+    xcb_window_t grab_ = 0;  // the X window holding the pointer for a captured pop-up
     bool focusing_ = false;  // the layer follows the server's focus: nothing to send back
 };
 

@@ -376,6 +376,30 @@ TEST_F(DisplayTest, PointerGoesToTheWindowTheServerShowsOnTopAndActivationRaises
     EXPECT_EQ(stacking(), (std::vector<xcb_window_t>{x2, x1}));
 }
 
+TEST_F(DisplayTest, ACapturedPopUpTakesPressesOutsideEveryWindow) {
+    HWND popup = CreateWindowExA(0, kClass, "", WS_POPUP | WS_VISIBLE, 300, 200, 120, 90, nullptr, nullptr,
+                                 nullptr, nullptr);
+    made_.push_back(popup);
+    ASSERT_TRUE(PumpUntil([&] { return ShowsSurface(popup); }));
+    SetCapture(popup);
+    client_->MovePointer(20, 30);  // over no window of the layer
+    client_->Button(1, true);
+    client_->Button(1, false);
+    ASSERT_TRUE(PumpUntil([&] { return Saw(WM_LBUTTONUP); }));  // the proc lets the capture go on it
+    EXPECT_EQ(Last(WM_LBUTTONDOWN)->hwnd, popup);
+    EXPECT_EQ(Last(WM_LBUTTONDOWN)->x, 20 - 300);
+    EXPECT_EQ(Last(WM_LBUTTONDOWN)->y, 30 - 200);
+
+    // Without the capture the pointer is free again: a press out there reaches no one.
+    Log().clear();
+    client_->MovePointer(25, 35);
+    client_->Button(1, true);
+    client_->Button(1, false);
+    client_->MovePointer(300 + 5, 200 + 5);
+    ASSERT_TRUE(PumpUntil([&] { return Saw(WM_MOUSEMOVE); }));
+    EXPECT_FALSE(Saw(WM_LBUTTONDOWN));
+}
+
 // A modal dialog on the display waits for its user: a timer inside its loop clicks its OK button on the
 // server, and the click ends it.
 struct ClickOk {

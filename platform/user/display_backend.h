@@ -23,6 +23,8 @@ class DisplayBackend {
     // Part of a window's client area was drawn; null for all of it.
     virtual void Damaged(HWND hwnd, const RECT* client) = 0;
     virtual void CursorChanged(HCURSOR cursor) = 0;
+    // The mouse capture moved to `capture` (null: released).
+    virtual void CaptureChanged(HWND capture) = 0;
 };
 
 // The backend in use (null: headless); the layer's clock follows real time while one is set.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/user/display_backend.h"
 #include "platform/user/queue.h"
 #include "platform/user/timer.h"
 #include "platform/user/user_testhooks.h"
@@ -34,6 +35,10 @@ struct InputState {
 
 void ForgetWindow(HWND hwnd);
 
+void TellCapture(HWND capture) {
+    if (DisplayBackend* d = ActiveDisplay()) d->CaptureChanged(capture);
+}
+
 InputState& State() {
     static InputState state;
     static const bool listening = (AddDestroyListener(ForgetWindow), true);
@@ -44,7 +49,10 @@ InputState& State() {
 void ForgetWindow(HWND hwnd) {
     InputState& s = State();
     if (s.focus == hwnd) s.focus = nullptr;
-    if (s.capture == hwnd) s.capture = nullptr;
+    if (s.capture == hwnd) {
+        s.capture = nullptr;
+        TellCapture(nullptr);
+    }
     if (s.last.hwnd == hwnd) s.last.valid = false;
 }
 
@@ -180,13 +188,16 @@ HWND WINAPI SetCapture(HWND hwnd) try {
     auto& s = pl::user::State();
     const HWND old = s.capture;
     if (pl::user::Find(hwnd)) s.capture = hwnd;
+    if (s.capture != old) pl::user::TellCapture(s.capture);
     return old;
 } catch (...) {
     return nullptr;
 }
 
 BOOL WINAPI ReleaseCapture(void) try {
-    pl::user::State().capture = nullptr;
+    auto& s = pl::user::State();
+    if (s.capture) pl::user::TellCapture(nullptr);
+    s.capture = nullptr;
     return TRUE;
 } catch (...) {
     return FALSE;
