@@ -16,6 +16,15 @@ extern "C" {
 #define WM_MEASUREITEM 0x002C
 #define WM_VKEYTOITEM 0x002E
 #define WM_COMPAREITEM 0x0039
+/* A control about to paint asks its parent for its colours: wparam its DC, lparam the control; the
+ * parent sets the text colour in the DC and answers the background brush. */
+#define WM_CTLCOLORMSGBOX 0x0132
+#define WM_CTLCOLOREDIT 0x0133
+#define WM_CTLCOLORLISTBOX 0x0134
+#define WM_CTLCOLORBTN 0x0135
+#define WM_CTLCOLORDLG 0x0136
+#define WM_CTLCOLORSCROLLBAR 0x0137
+#define WM_CTLCOLORSTATIC 0x0138
 
 /* Buttons. */
 #define BS_CHECKBOX 0x00000002u

@@ -301,6 +301,12 @@ INT_PTR FontDialog::Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
             return TRUE;
         case WM_COMMAND:
             return Command(dialog, *this, wparam);
+        case WM_CTLCOLORSTATIC:
+            // The sample shows the chosen colour; every other static keeps the system's.
+            if (!(cf->Flags & CF_EFFECTS) || reinterpret_cast<HWND>(lparam) != GetDlgItem(dialog, stc6))
+                return FALSE;
+            SetTextColor(reinterpret_cast<HDC>(wparam), ChosenColor(dialog));
+            return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
         default:
             return FALSE;
     }

@@ -71,6 +71,49 @@ class FontDialogTest : public ::testing::Test {
     Steps steps_;
 };
 
+// The sample is drawn in the colour chosen from the effects' list, on the dialog's background.
+TEST_F(FontDialogTest, TheSampleShowsTheChosenColour) {
+    Start("Liberation Sans", -MulDiv(24, dpi_, 72), FW_BOLD);
+    cf_.Flags = CF_SCREENFONTS | CF_TTONLY | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+    cf_.rgbColors = RGB(0, 0, 0);
+    struct Counts {
+        int red = 0, black = 0;
+        COLORREF corner = 0;
+    };
+    const auto count = [](HWND d) {
+        const HWND sample = GetDlgItem(d, stc6);
+        RECT r{};
+        GetClientRect(sample, &r);
+        Counts c;
+        c.corner = pl::testing::WindowPixel(sample, 0, 0);
+        for (int y = 0; y < r.bottom; ++y)
+            for (int x = 0; x < r.right; ++x) {
+                const COLORREF p = pl::testing::WindowPixel(sample, x, y);
+                c.red += p == RGB(255, 0, 0);
+                c.black += p == RGB(0, 0, 0);
+            }
+        return c;
+    };
+    Counts before, after;
+    steps_
+        .Then([&](HWND d) {
+            before = count(d);
+            pl::testing::ChooseItem(d, cmb4, ItemIndex(d, cmb4, "Red"));
+        })
+        .Then([&](HWND d) {
+            after = count(d);
+            pl::testing::ClickControl(d, IDOK);
+        })
+        .Install();
+    ASSERT_TRUE(ChooseFontA(&cf_)) << CommDlgExtendedError();
+    EXPECT_GT(before.black, 0);
+    EXPECT_EQ(before.red, 0);
+    EXPECT_GT(after.red, 0);
+    EXPECT_EQ(after.black, 0);
+    EXPECT_EQ(after.corner, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(cf_.rgbColors, RGB(255, 0, 0));
+}
+
 // Opens on the caller's font (as a page would, on template 1543 with a hook, Apply and Help), reports
 // the font while it runs, and hands back the face, style, size, effects and colour chosen.
 TEST_F(FontDialogTest, AFontWithStyleAndSizeIsChosen) {

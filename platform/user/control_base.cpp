@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/core/handle_table.h"
+#include "platform/user/control_color.h"
 #include "platform/user/window.h"
 #include "zcwin/font.h"
 #include "zcwin/kernel.h"
@@ -108,8 +109,9 @@ ControlPaint::ControlPaint(HWND hwnd, const ControlData& data) : hwnd_(hwnd) {
     if (!ps_.hdc) return;
     oldFont_ =
         SelectObject(ps_.hdc, data.font ? static_cast<HGDIOBJ>(data.font) : GetStockObject(DEFAULT_GUI_FONT));
+    background_ = AskControlColors(hwnd, ps_.hdc);
     SetBkMode(ps_.hdc, TRANSPARENT);
-    SetTextColor(ps_.hdc, GetSysColor(enabled_ ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    if (!enabled_) SetTextColor(ps_.hdc, GetSysColor(COLOR_GRAYTEXT));
 }
 
 ControlPaint::~ControlPaint() {

@@ -37,8 +37,8 @@ bool CommonMessage(HWND hwnd, ControlData& data, UINT message, WPARAM wparam, LP
 // Registers the control class of that name when it is one and not registered yet.
 void RegisterControlClass(LPCSTR name);
 
-// BeginPaint with the control's font selected, a transparent background and the system text colour
-// (grayed when the control is disabled); EndPaint when it goes.
+// BeginPaint with the control's font selected, a transparent background and the colours its parent
+// gives (the text grayed when the control is disabled); EndPaint when it goes.
 class ControlPaint {
   public:
     ControlPaint(HWND hwnd, const ControlData& data);
@@ -48,12 +48,14 @@ class ControlPaint {
     HDC dc() const { return ps_.hdc; }
     const RECT& client() const { return client_; }
     bool enabled() const { return enabled_; }
+    HBRUSH background() const { return background_; }
 
   private:
     HWND hwnd_;
     PAINTSTRUCT ps_{};
     RECT client_{};
     HGDIOBJ oldFont_ = nullptr;
+    HBRUSH background_ = nullptr;
     bool enabled_ = true;
 };
 

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/core/handle_table.h"
+#include "platform/user/control_color.h"
 #include "platform/user/display_backend.h"
 #include "platform/user/input.h"
 #include "platform/user/queue.h"
@@ -248,6 +249,15 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             return 0;
         case WM_NCACTIVATE:
             return TRUE;
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC:
+            return reinterpret_cast<LRESULT>(
+                pl::user::DefaultControlColors(message, reinterpret_cast<HDC>(wparam)));
         case WM_NCHITTEST:
             return HTCLIENT;
         case WM_MOUSEWHEEL:

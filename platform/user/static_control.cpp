@@ -11,7 +11,7 @@ void Paint(HWND hwnd, const ControlData& d) {
     ControlPaint p(hwnd, d);
     if (!p.dc()) return;
     const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-    FillSys(p.dc(), p.client(), COLOR_BTNFACE);
+    FillRect(p.dc(), &p.client(), p.background());
     UINT format = DT_WORDBREAK;
     if ((style & SS_TYPEMASK) == SS_CENTER) format |= DT_CENTER;
     if ((style & SS_TYPEMASK) == SS_RIGHT) format |= DT_RIGHT;
