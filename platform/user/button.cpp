@@ -147,8 +147,9 @@ void PaintMark(HDC dc, const RECT& box, DWORD type, int check) {
     }
 }
 
-void PaintCheck(HDC dc, const RECT& r, const ButtonData& d, DWORD style, const std::string& text) {
-    FillSys(dc, r, COLOR_BTNFACE);
+void PaintCheck(HDC dc, const RECT& r, HBRUSH background, const ButtonData& d, DWORD style,
+                const std::string& text) {
+    FillRect(dc, &r, background);
     const bool left = (style & BS_LEFTTEXT) != 0;
     const int top = r.top + (r.bottom - r.top - kBox) / 2;
     const RECT box =
@@ -168,18 +169,19 @@ void PaintCheck(HDC dc, const RECT& r, const ButtonData& d, DWORD style, const s
     }
 }
 
-void PaintGroup(HDC dc, const RECT& r, const std::string& text) {
+void PaintGroup(HDC dc, const RECT& r, HBRUSH background, const std::string& text) {
     TEXTMETRICA tm{};
     GetTextMetricsA(dc, &tm);
     const int mid = r.top + tm.tmHeight / 2;
-    FillSys(dc, r, COLOR_BTNFACE);
+    FillRect(dc, &r, background);
     Edge(dc, RECT{r.left, mid, r.right - 1, r.bottom - 1}, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
     Edge(dc, RECT{r.left + 1, mid + 1, r.right, r.bottom}, COLOR_BTNHIGHLIGHT, COLOR_BTNHIGHLIGHT);
     if (text.empty()) return;
     RECT t{r.left + 8, r.top, r.right - 8, r.top + tm.tmHeight};
     RECT measured = t;
     DrawTextA(dc, text.c_str(), -1, &measured, DT_SINGLELINE | DT_CALCRECT);
-    FillSys(dc, RECT{measured.left - 2, measured.top, measured.right + 2, measured.bottom}, COLOR_BTNFACE);
+    const RECT behind{measured.left - 2, measured.top, measured.right + 2, measured.bottom};
+    FillRect(dc, &behind, background);
     DrawTextA(dc, text.c_str(), -1, &t, DT_SINGLELINE);
 }
 
@@ -205,9 +207,9 @@ void Paint(HWND hwnd, const ButtonData& d) {
     if (type == BS_OWNERDRAW)
         OwnerDraw(hwnd, d, p.dc(), p.client());
     else if (type == BS_GROUPBOX)
-        PaintGroup(p.dc(), p.client(), text);
+        PaintGroup(p.dc(), p.client(), p.background(), text);
     else if (IsCheckable(type))
-        PaintCheck(p.dc(), p.client(), d, style, text);
+        PaintCheck(p.dc(), p.client(), p.background(), d, style, text);
     else
         PaintPush(p.dc(), p.client(), d, type == BS_DEFPUSHBUTTON, text);
 }

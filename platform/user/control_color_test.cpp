@@ -1,5 +1,5 @@
-// Controls ask their parent for their colours when they paint; a dialog answering a static's question
-// changes its background and text, the default procedure answers the system colours.
+// Controls ask their parent for their colours when they paint; a dialog answering the question of a static
+// or a check box changes its background and text, the default procedure answers the system colours.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -47,7 +47,7 @@ INT_PTR CALLBACK ColoringProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
     if (message < WM_CTLCOLORMSGBOX || message > WM_CTLCOLORSTATIC || !asked) return FALSE;
     const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
     asked->byControl[id] = message;
-    if (id != kPainted) return FALSE;  // the default procedure's colours
+    if (id != kPainted && id != kCheck) return FALSE;  // the default procedure's colours
     SetTextColor(reinterpret_cast<HDC>(wparam), RGB(255, 0, 0));
     return reinterpret_cast<INT_PTR>(asked->brush);
 }
@@ -80,7 +80,7 @@ class ControlColorTest : public ::testing::Test {
     HWND dialog_ = nullptr;
 };
 
-TEST_F(ControlColorTest, EachKindAsksItsParentAndAStaticTakesTheAnswer) {
+TEST_F(ControlColorTest, EachKindAsksItsParentAndStaticsAndCheckBoxesTakeTheAnswer) {
     dialog_ = CreateDialogParamA(pl::EngineModule(), MAKEINTRESOURCEA(kColored), nullptr, ColoringProc, 0);
     ASSERT_NE(dialog_, nullptr);
     ShowWindow(dialog_, SW_SHOW);
@@ -99,6 +99,11 @@ TEST_F(ControlColorTest, EachKindAsksItsParentAndAStaticTakesTheAnswer) {
     EXPECT_EQ(pl::testing::WindowPixel(plain, 0, 0), GetSysColor(COLOR_BTNFACE));
     EXPECT_GT(Count(plain, GetSysColor(COLOR_WINDOWTEXT)), 0);
     EXPECT_EQ(Count(plain, RGB(255, 0, 0)), 0);
+    const HWND check = GetDlgItem(dialog_, kCheck);
+    RECT r{};
+    GetClientRect(check, &r);
+    EXPECT_EQ(pl::testing::WindowPixel(check, r.right - 1, 0), RGB(0, 160, 0));
+    EXPECT_GT(Count(check, RGB(255, 0, 0)), 0);
 }
 
 TEST(DefaultControlColors, TheDefaultProcedureAnswersTheSystemColours) {
