@@ -127,7 +127,8 @@ MenuView* MenuView::Of(HWND window) {
 
 std::vector<HWND> MenuView::Windows() {
     std::vector<HWND> out;
-    for (const MenuView* v : Views()) out.push_back(v->window_);
+    for (const MenuView* v : Views())
+        if (Find(v->window_)) out.push_back(v->window_);
     return out;
 }
 
