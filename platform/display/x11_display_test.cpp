@@ -14,6 +14,7 @@
 #include "platform/kernel/resources.h"
 #include "platform/testhooks.h"
 #include "platform/user/dialog_testhooks.h"
+#include "platform/user/menu_testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/zcwin.h"
@@ -398,6 +399,53 @@ TEST_F(DisplayTest, ACapturedPopUpTakesPressesOutsideEveryWindow) {
     client_->MovePointer(300 + 5, 200 + 5);
     ASSERT_TRUE(PumpUntil([&] { return Saw(WM_MOUSEMOVE); }));
     EXPECT_FALSE(Saw(WM_LBUTTONDOWN));
+}
+
+// A tracked menu on the display waits for its user: a timer inside its loop clicks on the server.
+struct MenuClick {
+    X11TestClient* client;
+    int item;  // the position clicked, -1 for a point outside every window
+    bool overrideRedirect = false;
+};
+MenuClick* g_menuClick = nullptr;
+
+void CALLBACK ClickMenu(HWND owner, UINT, UINT_PTR id, DWORD) {
+    KillTimer(owner, id);
+    MenuClick& c = *g_menuClick;
+    const std::vector<HWND> windows = pl::testing::MenuWindows();
+    if (windows.empty()) return;
+    pl::testing::SyncDisplay();
+    xcb_connection_t* x = c.client->Connection();
+    auto* a = xcb_get_window_attributes_reply(
+        x, xcb_get_window_attributes(x, pl::testing::DisplayWindow(windows[0])), nullptr);
+    c.overrideRedirect = a && a->override_redirect && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    const RECT r = c.item >= 0 ? pl::testing::MenuItemRect(windows[0], c.item) : RECT{5, 5, 6, 6};
+    c.client->MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    c.client->Button(1, true);
+    c.client->Button(1, false);
+}
+
+TEST_F(DisplayTest, APopUpMenuIsAnOverrideRedirectWindowWhereAClickChoosesOrDismisses) {
+    HWND owner = Make(200, 150, 300, 200);
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, 10, "Copy");
+    AppendMenuA(menu, MF_STRING, 11, "Save As...");
+    const struct {
+        int item;
+        UINT expected;
+    } cases[] = {{1, 11}, {-1, 0}};  // an item, then a press outside every window
+    for (const auto& k : cases) {
+        MenuClick click{client_.get(), k.item};
+        g_menuClick = &click;
+        SetTimer(owner, 4, 50, ClickMenu);
+        const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD, 260, 190, 0, owner, nullptr);
+        g_menuClick = nullptr;
+        EXPECT_TRUE(click.overrideRedirect) << k.item;
+        EXPECT_EQ(static_cast<UINT>(chosen), k.expected);
+        EXPECT_TRUE(pl::testing::MenuWindows().empty());
+    }
+    DestroyMenu(menu);
 }
 
 // A modal dialog on the display waits for its user: a timer inside its loop clicks its OK button on the

@@ -9,7 +9,7 @@
 #include "platform/user/display_backend.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_layout.h"
-#include "platform/user/timer.h"
+#include "platform/user/queue.h"
 #include "platform/user/window.h"
 
 namespace pl::user {
@@ -74,10 +74,8 @@ pl::testing::MenuChoice MenuLoop::Run() {
                 DispatchMessageA(&m);
             continue;
         }
-        if (DisplayBackend* d = ActiveDisplay()) {
-            uint64_t due = 0;
-            const bool timer = NextTimerDue(nullptr, &due);
-            if (!d->Wait(timer, due)) break;  // the display is gone
+        if (ActiveDisplay()) {
+            if (!WaitForInput(nullptr, true)) break;  // the display is gone
             continue;
         }
         if (!idle_ || !idle_()) break;
