@@ -511,6 +511,7 @@ struct BoxAnswer {
     int button;       // clicked when not 0
     uint32_t keysym;  // else pressed
     std::string title;
+    bool painted = false;
 };
 BoxAnswer* g_boxAnswer = nullptr;
 
@@ -519,6 +520,10 @@ void CALLBACK AnswerBox(HWND owner, UINT, UINT_PTR id, DWORD) {
     const HWND box = GetActiveWindow();
     pl::testing::SyncDisplay();
     BoxAnswer& a = *g_boxAnswer;
+    // The text and the buttons, placed after they were made, are painted at their new sizes.
+    a.painted = true;
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        a.painted &= pl::testing::WindowPixel(c, 2, 2) != RGB(255, 255, 255);  // a new surface is white
     xcb_connection_t* c = a.client->Connection();
     auto* r = xcb_get_property_reply(
         c, xcb_get_property(c, 0, pl::testing::DisplayWindow(box), XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 256),
@@ -563,6 +568,7 @@ TEST_F(DisplayTest, AMessageBoxWithoutAnAnswerAsksTheUserOnTheDisplay) {
         EXPECT_EQ(MessageBoxA(owner, "Replace the file?", "Save As", k.type), k.expected) << k.type;
         g_boxAnswer = nullptr;
         EXPECT_EQ(answer.title, "Save As");
+        EXPECT_TRUE(answer.painted);
         EXPECT_EQ(pl::testing::MessageBoxes().back().answer, k.expected);
         EXPECT_EQ(GetActiveWindow(), owner);
     }

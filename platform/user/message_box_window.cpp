@@ -75,11 +75,11 @@ void LayOut(HWND dialog, const Box& box) {
     const int row = n * kButtonWidth + (n - 1) * kButtonGap;
     const int width = std::max<int>(t.right, row) + 2 * kMargin;
     const int height = kMargin + t.bottom + kMargin + kButtonHeight + kMargin;
-    MoveWindow(text, kMargin, kMargin, t.right, t.bottom, FALSE);
+    MoveWindow(text, kMargin, kMargin, t.right, t.bottom, TRUE);
     for (int i = 0; i < n; ++i)
         MoveWindow(GetDlgItem(dialog, box.buttons[static_cast<size_t>(i)].id),
                    (width - row) / 2 + i * (kButtonWidth + kButtonGap), height - kMargin - kButtonHeight,
-                   kButtonWidth, kButtonHeight, FALSE);
+                   kButtonWidth, kButtonHeight, TRUE);
     RECT outer, inner;
     GetWindowRect(dialog, &outer);
     GetClientRect(dialog, &inner);
