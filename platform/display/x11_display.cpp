@@ -285,6 +285,10 @@ void X11Display::CaptureChanged(HWND capture) {
     xcb_flush(c_);
 }
 
+SIZE X11Display::ScreenSize() const {
+    return SIZE{screen_->width_in_pixels, screen_->height_in_pixels};
+}
+
 xcb_cursor_t X11Display::CursorFor(HCURSOR cursor) {
     bool standard;
     WORD id;

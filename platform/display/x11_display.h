@@ -30,6 +30,7 @@ class X11Display final : public user::DisplayBackend {
     void Damaged(HWND hwnd, const RECT* client) override;
     void CursorChanged(HCURSOR cursor) override;
     void CaptureChanged(HWND capture) override;
+    SIZE ScreenSize() const override;
 
     // Presents what is pending and waits until the server has handled every request sent.
     void Sync();

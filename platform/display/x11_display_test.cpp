@@ -318,6 +318,15 @@ TEST_F(DisplayTest, WheelNotchesGoToTheFocusWindowWithDeltaFlagsAndScreenPoint) 
                                           MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))}));
 }
 
+TEST_F(DisplayTest, TheScreenIsTheDisplaysWhileItIsOpen) {
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);  // the test server's screen
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1200);
+    ZcCloseDisplay();
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), GetDeviceCaps(screen, HORZRES));  // headless again
+    DeleteDC(screen);
+}
+
 TEST_F(DisplayTest, ATitleSetAfterShowingReachesTheXWindow) {
     HWND top = Make(10, 10, 120, 80);
     ASSERT_TRUE(PumpUntil([&] { return ShowsSurface(top); }));

@@ -25,6 +25,8 @@ class DisplayBackend {
     virtual void CursorChanged(HCURSOR cursor) = 0;
     // The mouse capture moved to `capture` (null: released).
     virtual void CaptureChanged(HWND capture) = 0;
+    // The screen's size in pixels, which windows are placed on.
+    virtual SIZE ScreenSize() const = 0;
 };
 
 // The backend in use (null: headless); the layer's clock follows real time while one is set.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/handle_table.h"
+#include "platform/user/display_backend.h"
 #include "platform/user/input.h"
 #include "platform/user/window.h"
 #include "zcwin/gdi.h"
@@ -58,8 +59,12 @@ constexpr size_t kMaxTimers = 10000;
 constexpr UINT kDoubleClickTime = 500;
 constexpr int kDoubleClickSide = 4;
 
-// The screen's size is the display DC's.
+// The screen's size is the display's, and without one the display DC's.
 int ScreenSize(int index) {
+    if (const DisplayBackend* d = ActiveDisplay()) {
+        const SIZE s = d->ScreenSize();
+        return index == HORZRES ? s.cx : s.cy;
+    }
     HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
     const int size = GetDeviceCaps(screen, index);
     DeleteDC(screen);
