@@ -43,6 +43,12 @@ bool OverrideRedirect(const user::Window& w) {
     return (w.style & WS_POPUP) && (w.style & WS_CAPTION) != WS_CAPTION;
 }
 
+// A pop-up placed by the layer has no window manager's frame: its border is the X window's own, black as
+// children's borders are composed.
+int FrameOf(const user::Window& w) {
+    return OverrideRedirect(w) ? user::BorderWidth(w) : 0;
+}
+
 // Where the client area of a top-level window sits on the screen, as far as X coordinates (16 bits) reach;
 // an empty area is shown as one pixel, the least an X window has.
 cairo_rectangle_int_t ClientBox(const user::Window& w) {
@@ -153,13 +159,17 @@ void X11Display::Create(HWND hwnd, const user::Window& w) {
     Shown& shown = shown_[hwnd];
     shown.xid = xcb_generate_id(c_);
     shown.pending.reset(cairo_region_create());
-    // Value order follows the mask bits: back pixmap, override-redirect, event mask, cursor.
-    const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, OverrideRedirect(w) ? 1u : 0u, kEvents, cursor_};
-    xcb_create_window(
-        c_, XCB_COPY_FROM_PARENT, shown.xid, screen_->root, static_cast<int16_t>(box.x),
-        static_cast<int16_t>(box.y), static_cast<uint16_t>(box.width), static_cast<uint16_t>(box.height), 0,
-        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual,
-        XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK | XCB_CW_CURSOR, values);
+    const int frame = FrameOf(w);
+    // Value order follows the mask bits: back pixmap, border pixel, override-redirect, event mask, cursor.
+    const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, screen_->black_pixel, OverrideRedirect(w) ? 1u : 0u,
+                               kEvents, cursor_};
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, shown.xid, screen_->root, static_cast<int16_t>(box.x - frame),
+                      static_cast<int16_t>(box.y - frame), static_cast<uint16_t>(box.width),
+                      static_cast<uint16_t>(box.height), static_cast<uint16_t>(frame),
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT |
+                          XCB_CW_EVENT_MASK | XCB_CW_CURSOR,
+                      values);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, shown.xid, protocols_, XCB_ATOM_ATOM, 32, 1,
                         &deleteWindow_);
     shown.box = box;
@@ -209,7 +219,10 @@ void X11Display::WindowChanged(HWND hwnd) {
         }
         shown.box = box;
         if (!applying_) {
-            const uint32_t geometry[] = {static_cast<uint32_t>(box.x), static_cast<uint32_t>(box.y),
+            // X places a window by the outer corner of its border.
+            const int frame = FrameOf(*w);
+            const uint32_t geometry[] = {static_cast<uint32_t>(box.x - frame),
+                                         static_cast<uint32_t>(box.y - frame),
                                          static_cast<uint32_t>(box.width), static_cast<uint32_t>(box.height)};
             xcb_configure_window(c_, shown.xid,
                                  XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |

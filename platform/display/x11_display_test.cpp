@@ -415,6 +415,7 @@ struct MenuClick {
     X11TestClient* client;
     int item;  // the position clicked, -1 for a point outside every window
     bool overrideRedirect = false;
+    bool framed = false;
 };
 MenuClick* g_menuClick = nullptr;
 
@@ -429,6 +430,12 @@ void CALLBACK ClickMenu(HWND owner, UINT, UINT_PTR id, DWORD) {
         x, xcb_get_window_attributes(x, pl::testing::DisplayWindow(windows[0])), nullptr);
     c.overrideRedirect = a && a->override_redirect && a->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(a);
+    // Its border is the X window's own, around the client area at the layer's place.
+    auto* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, pl::testing::DisplayWindow(windows[0])), nullptr);
+    POINT origin{0, 0};
+    ClientToScreen(windows[0], &origin);
+    c.framed = g && g->border_width == 1 && g->x + 1 == origin.x && g->y + 1 == origin.y;
+    std::free(g);
     const RECT r = c.item >= 0 ? pl::testing::MenuItemRect(windows[0], c.item) : RECT{5, 5, 6, 6};
     c.client->MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     c.client->Button(1, true);
@@ -451,6 +458,7 @@ TEST_F(DisplayTest, APopUpMenuIsAnOverrideRedirectWindowWhereAClickChoosesOrDism
         const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD, 260, 190, 0, owner, nullptr);
         g_menuClick = nullptr;
         EXPECT_TRUE(click.overrideRedirect) << k.item;
+        EXPECT_TRUE(click.framed);
         EXPECT_EQ(static_cast<UINT>(chosen), k.expected);
         EXPECT_TRUE(pl::testing::MenuWindows().empty());
     }
