@@ -355,4 +355,48 @@ TEST_F(FileExportTest, ASchemaOneFileKeepsTheFlagsItLacksAndZeroesTheWords) {
     EXPECT_EQ(Words({v[0], v[1], v[2], v[3], target->seriesInRows}), Words({5, 6, 0, 0, 0}));
 }
 
+TEST_F(FileExportTest, EveryChartTypeReadsBackToTheSameBytesAndDraws) {
+    // One chart with a setting in each section; each type is saved, read into another chart, saved again.
+    ZcChSetTitle(h, "Sales by quarter");
+    ZcChSetFootnote(h, "source: ledger");
+    float legend[4] = {0.7f, 0.1f, 0.95f, 0.5f};
+    ASSERT_EQ(ZcChSetLegendLocation(h, 1, 1, legend), ZC_OK);
+    ASSERT_EQ(ZcChSetPointLabelAttributes(h, 1, 0, 2, 0, 5, 1), ZC_OK);
+    ASSERT_EQ(ZcChSetPointLabel(h, 2, 3, "Peak"), ZC_OK);
+    ASSERT_EQ(ZcChSetData(h, 2, 2, 0.0, 1), ZC_OK);
+    // A window of the same size: the chart takes its window's size on reading.
+    ZcChHandle same = 0;
+    ASSERT_EQ(ZcChNew(&same, MakeHost(300, 200)), ZC_OK);
+    for (int32_t type = 0; type <= 26; ++type) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(ZcChSetChartType(h, type), ZC_OK);
+        const Bytes saved = Saved(h);
+        ASSERT_EQ(LoadBytes(same, saved), ZC_OK);
+        const Bytes again = Saved(same);
+        const auto diff = std::mismatch(again.begin(), again.end(), saved.begin(), saved.end());
+        EXPECT_EQ(again, saved) << "first difference at " << (diff.first - again.begin()) << " of "
+                                << saved.size();
+        InvalidateRect(ZcChGetHWND(same), nullptr, FALSE);
+        UpdateWindow(ZcChGetHWND(same));
+    }
+}
+
+TEST_F(FileExportTest, BytesPastTheChartAndOtherByteOrdersAnswerAStatus) {
+    ZcChSetTitle(h, "kept");
+    const Bytes saved = Saved(h);
+    Bytes padded = saved;
+    padded.insert(padded.end(), 64, 0xEE);
+    ASSERT_EQ(LoadBytes(other, saved), ZC_OK);
+    const Bytes read = Saved(other);
+    EXPECT_EQ(LoadBytes(other, padded), ZC_OK);
+    EXPECT_EQ(Saved(other), read);
+    // Each 16- and 32-bit word of the archive header as another byte order would write it.
+    for (size_t width : {2u, 4u}) {
+        Bytes swapped = saved;
+        for (size_t at = 0; at + width <= 20; at += width)
+            std::reverse(swapped.begin() + at, swapped.begin() + at + width);
+        EXPECT_NE(LoadBytes(other, swapped), ZC_OK) << width;
+    }
+}
+
 }  // namespace

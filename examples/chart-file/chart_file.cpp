@@ -32,11 +32,12 @@ struct Options {
     std::string out;
 };
 
+constexpr const char* kUsage =
+    "usage: chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] [--repeat N] "
+    "OUT.bmp|OUT.wmf|OUT.zcc\n";
+
 int Usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "chart-file: %s\nusage: chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] "
-                 "[--repeat N] OUT.bmp|OUT.wmf|OUT.zcc\n",
-                 why.c_str());
+    std::fprintf(stderr, "chart-file: %s\n%s", why.c_str(), kUsage);
     return 2;
 }
 
@@ -71,13 +72,16 @@ bool EndsWith(const std::string& s, const char* tail) {
     return true;
 }
 
-// 0 with the options, else the exit code after the message.
+// 0 with the options, else the exit code after the message (-1: the usage was asked for).
 int ParseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
         long v = 0;
-        if (a == "--type") {
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return -1;
+        } else if (a == "--type") {
             if (!ParseInt(next, 0, 26, v)) return Usage("--type takes a chart type 0-26");
             o.type = static_cast<int>(v);
             ++i;
@@ -263,6 +267,6 @@ int Run(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (const int bad = ParseArgs(argc, argv, o)) return bad;
+    if (const int bad = ParseArgs(argc, argv, o)) return bad < 0 ? 0 : bad;
     return Run(o);
 }

@@ -22,7 +22,8 @@ head -c 2 "$out/default.bmp" | grep -q BM || fail "not a bitmap"
 [ -s "$out/bars.zcc" ] || fail "empty chart file"
 "$tool" --repeat 3 --size 64x48 "$out/r.bmp" | grep -q "ms per chart" || fail "repeat timing"
 
-for args in "--type 27 $out/x.bmp" "--size 0x10 $out/x.bmp" "--seed -1 $out/x.bmp" "--bogus $out/x.bmp" \
+"$tool" --help | grep -q "^usage: chart-file" || fail "no usage for --help"
+for args in "$out/none/x.bmp" "--type 27 $out/x.bmp" "--size 0x10 $out/x.bmp" "--seed -1 $out/x.bmp" "--bogus $out/x.bmp" \
             "$out/x.png" "" "--data $data/missing.csv $out/x.bmp" "--data $data/not_a_number.csv $out/x.bmp" \
             "$out/none/x.zcc" "$out/none/x.wmf" "--repeat 0 $out/x.bmp" "--type"; do
     # shellcheck disable=SC2086

@@ -236,13 +236,19 @@ int main(int argc, char** argv) {
     }
     printf("zcchart engine %d.%d\n", major, minor);
 
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        const int asked = argc == 2 && (!strcmp(argv[1], "--help") || !strcmp(argv[1], "-h"));
+        fprintf(asked ? stdout : stderr, "usage: %s [OUTPUT-FOLDER]\n", argv[0]);
+        return asked ? EXIT_SUCCESS : 2;
+    }
     const char* folder = argc > 1 ? argv[1] : getenv("ZC_DEMO_OUT");
     if (!folder || !*folder) folder = ".";
     char bmp[4096], wmf[4096];
-    if ((mkdir(folder, 0777) != 0 && errno != EEXIST) ||
+    struct stat made;
+    if ((mkdir(folder, 0777) != 0 && errno != EEXIST) || stat(folder, &made) != 0 || !S_ISDIR(made.st_mode) ||
         snprintf(bmp, sizeof bmp, "%s/host.bmp", folder) >= (int)sizeof bmp ||
         snprintf(wmf, sizeof wmf, "%s/host.wmf", folder) >= (int)sizeof wmf) {
-        Fail("the output folder");
+        fprintf(stderr, "demo host: cannot write into the folder %s\n", folder);
         return EXIT_FAILURE;
     }
 

@@ -19,3 +19,8 @@ ZC_DEMO_OUT="$work/out" "$work/host"
 for f in host.bmp host.wmf; do
   [ -s "$work/out/$f" ] || { echo "the host wrote no $f" >&2; exit 1; }
 done
+"$work/host" --help | grep -q "^usage: " || { echo "the host shows no usage for --help" >&2; exit 1; }
+for args in --bogus "$work/out/host.bmp" "a b"; do
+  # shellcheck disable=SC2086 # "a b" is two arguments
+  if "$work/host" $args 2>/dev/null >&2; then echo "the host accepted: $args" >&2; exit 1; fi
+done

@@ -4,6 +4,7 @@
 // the current folder.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -104,6 +105,11 @@ int32_t WriteMetafile(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        const bool asked = argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"));
+        std::fprintf(asked ? stdout : stderr, "usage: %s [OUTPUT-FOLDER]\n", argv[0]);
+        return asked ? 0 : 2;
+    }
     int32_t major = 0, minor = 0;
     ZcChGetDLLVersion(&major, &minor);
     std::printf("zcchart engine %d.%d\n", major, minor);
@@ -111,6 +117,11 @@ int main(int argc, char** argv) {
     const std::string folder = named && *named ? named : ".";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "sheet: cannot make the folder %s: %s\n", folder.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
     const std::string bmp = folder + "/sheet.bmp";
     const std::string wmf = folder + "/sheet.wmf";
     const int32_t bmpStatus = WriteBitmap(bmp);

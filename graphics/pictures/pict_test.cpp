@@ -167,6 +167,10 @@ TEST(Pict, BitmapFilesLoadAndDraw) {
         {"im_rgb24.bmp", 5, 3, kFixtureGrid},
         {"im_palette4.bmp", 5, 3, kFixtureGrid},
         {"im_rle8.bmp", 5, 3, kFixtureGrid},
+        {"im_argb32.bmp", 5, 3, kFixtureGrid},  // 124-byte header, alpha mask
+        {"im_palette_v5.bmp", 5, 3, kFixtureGrid},
+        {"im_core24.bmp", 5, 3, kFixtureGrid},  // 12-byte header
+        {"im_mono1.bmp", 9, 3, "#.#.#.#.#\n...###...\n####.....\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -174,7 +178,9 @@ TEST(Pict, BitmapFilesLoadAndDraw) {
         ASSERT_EQ(p.ImportFile(Fixture(c.file).c_str()), ZC_OK);
         EXPECT_EQ(p.GetSize().x, c.w);
         EXPECT_EQ(p.GetSize().y, c.h);
-        EXPECT_EQ(uint32_t{p.FileHeader().bfOffBits}, 54 + 4 * ZcDibColorCount(p.InfoHeader()));
+        // The colour masks of a fields form follow the 40-byte header.
+        const uint32_t masks = p.InfoHeader().biCompression == BI_BITFIELDS ? 12 : 0;
+        EXPECT_EQ(uint32_t{p.FileHeader().bfOffBits}, 54 + masks + 4 * ZcDibColorCount(p.InfoHeader()));
         EXPECT_EQ(DrawGrid(p, c.w, c.h, ZcPlaceStretch, {{0, 0}, {c.w - 1, c.h - 1}}), c.grid);
     }
 }

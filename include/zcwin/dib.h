@@ -56,7 +56,8 @@ typedef struct tagBITMAPINFO {
 #pragma pack(pop)
 
 #ifdef __cplusplus
-static_assert(sizeof(BITMAPFILEHEADER) == 14 && sizeof(BITMAPINFOHEADER) == 40 && sizeof(RGBQUAD) == 4);
+static_assert(sizeof(BITMAPFILEHEADER) == 14 && sizeof(BITMAPINFOHEADER) == 40 && sizeof(RGBQUAD) == 4,
+              "bitmap record layout");
 #endif
 
 /* Scan lines of a bitmap as a DIB of the info's bit count (1, 4, 8, 24 or 32; 0 asks for the bitmap's

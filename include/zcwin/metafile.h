@@ -32,7 +32,7 @@ typedef struct tagMETAFILEPICT {
 } METAFILEPICT, *LPMETAFILEPICT;
 
 #ifdef __cplusplus
-static_assert(sizeof(METAHEADER) == 18 && sizeof(METAFILEPICT) == 16);
+static_assert(sizeof(METAHEADER) == 18 && sizeof(METAFILEPICT) == 16, "metafile record layout");
 #endif
 
 /* Escape code of a comment record. */

@@ -6,6 +6,10 @@ The im_*.bmp files come from another program, made once from the source.ppm this
     convert source.ppm -type TrueColor BMP3:im_rgb24.bmp
     convert source.ppm -type Palette -colors 256 BMP3:im_palette4.bmp
     convert source.ppm -type Palette -compress RLE BMP3:im_rle8.bmp
+    convert source.ppm -type TrueColorAlpha BMP:im_argb32.bmp
+    convert source.ppm -type Palette BMP:im_palette_v5.bmp
+    convert source.ppm -type TrueColor BMP2:im_core24.bmp
+    convert mono.ppm -type Bilevel BMP3:im_mono1.bmp   (mono.ppm: the 9 x 3 pattern of mono1.bmp)
 """
 import struct
 
