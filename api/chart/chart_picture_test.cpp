@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +103,34 @@ void ExpectLegend(HDC dc) {
     EXPECT_NEAR(middle, kHeight / 2, kHeight / 8);
 }
 
+// What a reader of placeable metafiles checks: the key and the header's checksum, the size words, each
+// record inside the file, the largest record, and the end record last. Empty when the file holds.
+std::string PlaceableMetafileFault(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> d{std::istreambuf_iterator<char>(in), {}};
+    auto word = [&](size_t at) { return uint32_t(d[at] | d[at + 1] << 8); };
+    auto dword = [&](size_t at) { return word(at) | word(at + 2) << 16; };
+    if (d.size() < 22 + 18 || dword(0) != 0x9AC6CDD7u) return "no placeable header";
+    uint32_t sum = 0;
+    for (size_t i = 0; i < 20; i += 2) sum ^= word(i);
+    if (sum != word(20)) return "checksum";
+    if (word(22) != 1 || word(24) != 9) return "metafile header";
+    if (size_t{dword(28)} * 2 != d.size() - 22) return "size word";
+    uint32_t largest = 0;
+    for (size_t at = 40; at < d.size();) {
+        if (d.size() - at < 6) return "a record cut at " + std::to_string(at);
+        const uint32_t words = dword(at);
+        if (words < 3 || words > (d.size() - at) / 2) return "record size at " + std::to_string(at);
+        largest = std::max(largest, words);
+        const bool end = word(at + 4) == 0;
+        at += size_t{words} * 2;
+        if (!end) continue;
+        if (at != d.size()) return "bytes after the end";
+        return largest == dword(34) ? "" : "largest record word";
+    }
+    return "no end record";
+}
+
 class ChartPicture : public charttest::HostWindows {
   protected:
     static void SetUpTestSuite() { ZcMakePatternBitmaps(); }
@@ -135,6 +165,16 @@ class ChartPicture : public charttest::HostWindows {
     ZcChart* chart_ = nullptr;
     const RECT rect_{0, 0, kWidth, kHeight};
 };
+
+TEST_F(ChartPicture, EveryChartTypeWritesAMetafileOtherReadersAccept) {
+    const std::string path = ::testing::TempDir() + "zc_typed_chart.wmf";
+    for (int32_t type = 0; type <= 26; ++type) {
+        ASSERT_EQ(ZcChSetChartType(h_, type), ZC_OK);
+        ASSERT_EQ(ZcChWritePictureToFile(h_, path.c_str(), 2, 0), ZC_OK);
+        EXPECT_EQ(PlaceableMetafileFault(path), "") << type;
+    }
+    std::remove(path.c_str());
+}
 
 TEST_F(ChartPicture, DefaultChartShowsItsFourEntriesInABitmap) {
     Canvas canvas;
