@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/user/control_base.h"
+#include "platform/user/control_color.h"
 #include "platform/user/drop_list.h"
 #include "platform/user/edit_text.h"
 #include "platform/user/list_paint.h"
@@ -125,12 +126,12 @@ void Resize(HWND hwnd, const ComboData& d) {
     Redraw(hwnd, d);
 }
 
-// The items in the list's frame.
-void PaintList(HWND hwnd, const ComboData& d, HDC dc, const RECT& box) {
+// The items in the list's frame, on the brush the parent answered for the list.
+void PaintList(HWND hwnd, const ComboData& d, HDC dc, const RECT& box, HBRUSH background) {
     Edge(dc, box, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
     const RECT area{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-    FillSys(dc, area, COLOR_WINDOW);
-    PaintItems(hwnd, dc, area, d.list, OwnerDrawn(hwnd), ODT_COMBOBOX, false);
+    FillRect(dc, &area, background);
+    PaintItems(hwnd, dc, area, d.list, OwnerDrawn(hwnd), ODT_COMBOBOX, false, background);
 }
 
 // The item under a point of the list's frame (`y` from its top); -1 for none.
@@ -149,8 +150,8 @@ void Drop(HWND hwnd, ComboData& d, bool drop) {
     if (drop) {
         d.list.ScrollTo(std::max(d.list.selection(), 0), Rows(d));
         DropListHandlers handlers;
-        handlers.paint = [hwnd](HDC dc, const RECT& client) {
-            if (const auto data = DataOf<ComboData>(hwnd)) PaintList(hwnd, *data, dc, client);
+        handlers.paint = [hwnd](HDC dc, const RECT& client, HBRUSH background) {
+            if (const auto data = DataOf<ComboData>(hwnd)) PaintList(hwnd, *data, dc, client, background);
         };
         handlers.press = [hwnd](POINT at) {
             if (const auto data = DataOf<ComboData>(hwnd)) Press(hwnd, *data, at);
@@ -274,22 +275,25 @@ void Paint(HWND hwnd, const ComboData& d) {
     if (!p.dc()) return;
     const RECT& c = p.client();
     const RECT fieldBox{c.left, c.top, c.right, c.top + d.field};
-    RECT inside = SunkenBox(p.dc(), fieldBox, p.enabled() ? COLOR_WINDOW : COLOR_BTNFACE);
+    RECT inside = SunkenBox(p.dc(), fieldBox, p.enabled() ? p.background() : GetSysColorBrush(COLOR_BTNFACE));
     if (Kind(hwnd) != CBS_SIMPLE) {
         PaintArrow(p.dc(), RECT{inside.right - (d.field - 4), inside.top, inside.right, inside.bottom});
         inside.right -= d.field - 4;
     }
     if (Editable(hwnd)) {
-        SetTextColor(p.dc(), GetSysColor(p.enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
         RECT t{inside.left + 2, inside.top, inside.right, inside.bottom};
         DrawTextA(p.dc(), d.edit.text().c_str(), -1, &t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     } else {
         const RECT item{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1};
         const UINT state = ODS_COMBOBOXEDIT | (d.focused && !d.dropped ? ODS_SELECTED | ODS_FOCUS : 0);
-        PaintItem(hwnd, p.dc(), item, d.list, d.list.selection(), OwnerDrawn(hwnd), ODT_COMBOBOX, state);
+        PaintItem(hwnd, p.dc(), item, d.list, d.list.selection(), OwnerDrawn(hwnd), ODT_COMBOBOX, state,
+                  p.background());
     }
-    if (Simple(hwnd) && IsWindow(hwnd))
-        PaintList(hwnd, d, p.dc(), RECT{c.left, c.top + d.field, c.right, c.bottom});
+    if (Simple(hwnd) && IsWindow(hwnd)) {
+        const HBRUSH listBrush = AskColors(hwnd, WM_CTLCOLORLISTBOX, p.dc());
+        if (!p.enabled()) SetTextColor(p.dc(), GetSysColor(COLOR_GRAYTEXT));
+        PaintList(hwnd, d, p.dc(), RECT{c.left, c.top + d.field, c.right, c.bottom}, listBrush);
+    }
 }
 
 void Create(HWND hwnd, ComboData& d) {

@@ -132,11 +132,15 @@ void Edge(HDC dc, const RECT& r, int topLeft, int bottomRight) {
 }
 
 RECT SunkenBox(HDC dc, const RECT& r, int fill) {
+    return SunkenBox(dc, r, GetSysColorBrush(fill));
+}
+
+RECT SunkenBox(HDC dc, const RECT& r, HBRUSH fill) {
     Edge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
     const RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     Edge(dc, inner, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
     const RECT inside{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
-    FillSys(dc, inside, fill);
+    FillRect(dc, &inside, fill);
     return inside;
 }
 

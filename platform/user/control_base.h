@@ -65,6 +65,7 @@ void FillSys(HDC dc, const RECT& r, int color);
 void Edge(HDC dc, const RECT& r, int topLeft, int bottomRight);
 // The sunken two-pixel border of edits and lists, the inside filled with `fill`; answers the inside.
 RECT SunkenBox(HDC dc, const RECT& r, int fill);
+RECT SunkenBox(HDC dc, const RECT& r, HBRUSH fill);
 
 // Text height of the control's font, at least 1.
 int FontHeight(HWND hwnd, HFONT font);

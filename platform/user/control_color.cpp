@@ -22,18 +22,26 @@ UINT ControlColorMessage(HWND control) {
         return (style & (ES_READONLY | WS_DISABLED)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
     if (lstrcmpiA(name, "listbox") == 0) return WM_CTLCOLORLISTBOX;
     if (lstrcmpiA(name, "combobox") == 0) return WM_CTLCOLOREDIT;
+    if (lstrcmpiA(name, "ComboLBox") == 0) return WM_CTLCOLORLISTBOX;
     return 0;
 }
 
-HBRUSH AskControlColors(HWND control, HDC dc) {
-    const UINT message = ControlColorMessage(control);
-    if (!message) return DefaultControlColors(WM_CTLCOLORSTATIC, dc);
-    const HWND parent = GetParent(control);
+HBRUSH AskColors(HWND control, UINT message, HDC dc) {
+    HWND parent = GetParent(control);
+    // A combo box's dropped list is owned by the box; the box's parent answers for it.
+    if (const Window* w = Find(control); w && w->cls && lstrcmpiA(w->cls->name.c_str(), "ComboLBox") == 0)
+        parent = GetParent(parent);
     const LRESULT answer = parent ? SendMessageA(parent, message, reinterpret_cast<WPARAM>(dc),
                                                  reinterpret_cast<LPARAM>(control))
                                   : 0;
     if (answer) return reinterpret_cast<HBRUSH>(answer);
     return DefaultControlColors(message, dc);
+}
+
+HBRUSH AskControlColors(HWND control, HDC dc) {
+    const UINT message = ControlColorMessage(control);
+    if (!message) return DefaultControlColors(WM_CTLCOLORSTATIC, dc);
+    return AskColors(control, message, dc);
 }
 
 HBRUSH DefaultControlColors(UINT message, HDC dc) {

@@ -13,6 +13,8 @@ UINT ControlColorMessage(HWND control);
 // Asks the control's parent; answers its brush, or the system one (with the system text colour in the
 // DC) when the parent gives none.
 HBRUSH AskControlColors(HWND control, HDC dc);
+// Asks that message of the control's parent (of the combo box's parent for its dropped list).
+HBRUSH AskColors(HWND control, UINT message, HDC dc);
 // The system text colour into the DC and the system brush for a WM_CTLCOLOR* message; null for any
 // other message.
 HBRUSH DefaultControlColors(UINT message, HDC dc);

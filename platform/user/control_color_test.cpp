@@ -1,5 +1,6 @@
-// Controls ask their parent for their colours when they paint; a dialog answering the question of a static
-// or a check box changes its background and text, the default procedure answers the system colours.
+// Controls ask their parent for their colours when they paint; a dialog answering the question of a static,
+// a check box, an edit or a list box changes its background and text, the default procedure answers the
+// system colours.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,7 +19,7 @@ using pl::user::DialogItem;
 using pl::user::DialogTemplate;
 
 constexpr UINT kColored = 9131;
-enum : int { kPainted = 100, kPlainLabel, kCheck, kPush, kEdit, kReadOnly, kList };
+enum : int { kPainted = 100, kPlainLabel, kCheck, kPush, kEdit, kReadOnly, kList, kPlainList };
 
 DialogTemplate Colored() {
     DialogTemplate t{
@@ -34,6 +35,7 @@ DialogTemplate Colored() {
     add(kEdit, "edit", WS_BORDER, "text", {6, 52, 90, 66});
     add(kReadOnly, "edit", WS_BORDER | ES_READONLY, "fixed", {100, 52, 190, 66});
     add(kList, "listbox", WS_BORDER, "", {6, 70, 90, 110});
+    add(kPlainList, "listbox", WS_BORDER, "", {100, 70, 190, 110});
     return t;
 }
 
@@ -47,18 +49,19 @@ INT_PTR CALLBACK ColoringProc(HWND dialog, UINT message, WPARAM wparam, LPARAM l
     if (message < WM_CTLCOLORMSGBOX || message > WM_CTLCOLORSTATIC || !asked) return FALSE;
     const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
     asked->byControl[id] = message;
-    if (id != kPainted && id != kCheck) return FALSE;  // the default procedure's colours
+    if (id == kPlainLabel || id == kPush || id == kPlainList)
+        return FALSE;  // the default procedure's colours
     SetTextColor(reinterpret_cast<HDC>(wparam), RGB(255, 0, 0));
     return reinterpret_cast<INT_PTR>(asked->brush);
 }
 
-// Pixels of a control's client area that have exactly that colour.
-int Count(HWND control, COLORREF color) {
+// Pixels of a control's client area (less `inset` on each side) that have exactly that colour.
+int Count(HWND control, COLORREF color, int inset = 0) {
     RECT r{};
     GetClientRect(control, &r);
     int n = 0;
-    for (int y = 0; y < r.bottom; ++y)
-        for (int x = 0; x < r.right; ++x) n += pl::testing::WindowPixel(control, x, y) == color;
+    for (int y = inset; y < r.bottom - inset; ++y)
+        for (int x = inset; x < r.right - inset; ++x) n += pl::testing::WindowPixel(control, x, y) == color;
     return n;
 }
 
@@ -80,7 +83,7 @@ class ControlColorTest : public ::testing::Test {
     HWND dialog_ = nullptr;
 };
 
-TEST_F(ControlColorTest, EachKindAsksItsParentAndStaticsAndCheckBoxesTakeTheAnswer) {
+TEST_F(ControlColorTest, EachKindAsksItsParentAndTakesTheAnswer) {
     dialog_ = CreateDialogParamA(pl::EngineModule(), MAKEINTRESOURCEA(kColored), nullptr, ColoringProc, 0);
     ASSERT_NE(dialog_, nullptr);
     ShowWindow(dialog_, SW_SHOW);
@@ -88,7 +91,7 @@ TEST_F(ControlColorTest, EachKindAsksItsParentAndStaticsAndCheckBoxesTakeTheAnsw
     const std::map<int, UINT> expected = {
         {kPainted, WM_CTLCOLORSTATIC}, {kPlainLabel, WM_CTLCOLORSTATIC}, {kCheck, WM_CTLCOLORSTATIC},
         {kPush, WM_CTLCOLORBTN},       {kEdit, WM_CTLCOLOREDIT},         {kReadOnly, WM_CTLCOLORSTATIC},
-        {kList, WM_CTLCOLORLISTBOX},
+        {kList, WM_CTLCOLORLISTBOX},   {kPlainList, WM_CTLCOLORLISTBOX},
     };
     EXPECT_EQ(asked_.byControl, expected);
 
@@ -104,6 +107,24 @@ TEST_F(ControlColorTest, EachKindAsksItsParentAndStaticsAndCheckBoxesTakeTheAnsw
     GetClientRect(check, &r);
     EXPECT_EQ(pl::testing::WindowPixel(check, r.right - 1, 0), RGB(0, 160, 0));
     EXPECT_GT(Count(check, RGB(255, 0, 0)), 0);
+
+    // Edits (a read-only one asking as a static) and list boxes: inside the border, and their text.
+    for (const int id : {kEdit, kReadOnly, kList}) {
+        const HWND control = GetDlgItem(dialog_, id);
+        if (id == kList)
+            for (const char* item : {"one", "two"})
+                SendMessageA(control, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        UpdateWindow(control);
+        EXPECT_EQ(pl::testing::WindowPixel(control, 2, 2), RGB(0, 160, 0)) << id;
+        EXPECT_GT(Count(control, RGB(255, 0, 0)), 0) << id;
+        EXPECT_EQ(Count(control, GetSysColor(COLOR_WINDOWTEXT), 2), 0) << id;
+        EXPECT_EQ(Count(control, GetSysColor(COLOR_WINDOW), 2), 0) << id;
+    }
+    const HWND plainList = GetDlgItem(dialog_, kPlainList);
+    SendMessageA(plainList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+    UpdateWindow(plainList);
+    EXPECT_EQ(pl::testing::WindowPixel(plainList, 2, 2), GetSysColor(COLOR_WINDOW));
+    EXPECT_GT(Count(plainList, GetSysColor(COLOR_WINDOWTEXT)), 0);
 }
 
 TEST(DefaultControlColors, TheDefaultProcedureAnswersTheSystemColours) {

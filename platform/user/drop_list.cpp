@@ -21,7 +21,7 @@ LRESULT CALLBACK DropListProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             return 1;
         case WM_PAINT: {
             ControlPaint p(hwnd, *d);
-            if (p.dc() && d->handlers.paint) d->handlers.paint(p.dc(), p.client());
+            if (p.dc() && d->handlers.paint) d->handlers.paint(p.dc(), p.client(), p.background());
             return 0;
         }
         case WM_LBUTTONDOWN:

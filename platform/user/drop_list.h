@@ -10,7 +10,8 @@
 namespace pl::user {
 
 struct DropListHandlers {
-    std::function<void(HDC dc, const RECT& client)> paint;
+    std::function<void(HDC dc, const RECT& client, HBRUSH background)>
+        paint;  // background: the answered brush
     // A press of the left button anywhere on the screen, in screen coordinates.
     std::function<void(POINT screen)> press;
 };

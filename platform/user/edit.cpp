@@ -183,11 +183,11 @@ void Paint(HWND hwnd, const EditData& d) {
     ControlPaint p(hwnd, d);
     if (!p.dc()) return;
     const DWORD style = StyleOf(hwnd);
+    // The parent's answer (a read-only or disabled edit asks as a static) fills it and sets the text colour.
     if (style & WS_BORDER)
-        SunkenBox(p.dc(), p.client(), p.enabled() && !(style & ES_READONLY) ? COLOR_WINDOW : COLOR_BTNFACE);
+        SunkenBox(p.dc(), p.client(), p.background());
     else
-        FillSys(p.dc(), p.client(), COLOR_WINDOW);
-    SetTextColor(p.dc(), GetSysColor(p.enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+        FillRect(p.dc(), &p.client(), p.background());
     const RECT box = TextBox(hwnd);
     const int saved = SaveDC(p.dc());
     IntersectClipRect(p.dc(), box.left, box.top, box.right, box.bottom);

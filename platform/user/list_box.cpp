@@ -101,9 +101,9 @@ void Paint(HWND hwnd, const ListBoxData& d) {
     ControlPaint p(hwnd, d);
     if (!p.dc()) return;
     const RECT inside =
-        (StyleOf(hwnd) & WS_BORDER) ? SunkenBox(p.dc(), p.client(), COLOR_WINDOW) : p.client();
-    if (!(StyleOf(hwnd) & WS_BORDER)) FillSys(p.dc(), inside, COLOR_WINDOW);
-    PaintItems(hwnd, p.dc(), inside, d.list, OwnerDrawn(hwnd), ODT_LISTBOX, d.focused);
+        (StyleOf(hwnd) & WS_BORDER) ? SunkenBox(p.dc(), p.client(), p.background()) : p.client();
+    if (!(StyleOf(hwnd) & WS_BORDER)) FillRect(p.dc(), &inside, p.background());
+    PaintItems(hwnd, p.dc(), inside, d.list, OwnerDrawn(hwnd), ODT_LISTBOX, d.focused, p.background());
 }
 
 void Create(HWND hwnd, ListBoxData& d) {

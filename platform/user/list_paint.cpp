@@ -39,7 +39,7 @@ void SetUpItems(HWND control, ItemList& list, HFONT font, bool sorted, bool owne
 }
 
 void PaintItem(HWND control, HDC dc, const RECT& r, const ItemList& list, int index, bool ownerDrawn,
-               UINT type, UINT state) {
+               UINT type, UINT state, HBRUSH background) {
     const ListItem* item = list.At(index);
     if (ownerDrawn) {
         DRAWITEMSTRUCT dis{};
@@ -56,26 +56,30 @@ void PaintItem(HWND control, HDC dc, const RECT& r, const ItemList& list, int in
         return;
     }
     const bool selected = (state & ODS_SELECTED) != 0;
-    FillSys(dc, r, selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    FillRect(dc, &r, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : background);
     if (item && list.hasStrings()) {
-        SetTextColor(dc, GetSysColor(!IsWindowEnabled(control) ? COLOR_GRAYTEXT
-                                     : selected                ? COLOR_HIGHLIGHTTEXT
-                                                               : COLOR_WINDOWTEXT));
+        const COLORREF old = GetTextColor(dc);
+        if (!IsWindowEnabled(control))
+            SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+        else if (selected)
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
         RECT t{r.left + 2, r.top, r.right - 2, r.bottom};
         DrawTextA(dc, item->text.c_str(), -1, &t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SetTextColor(dc, old);
     }
     if (state & ODS_FOCUS) DrawFocusRect(dc, &r);
 }
 
 void PaintItems(HWND control, HDC dc, const RECT& area, const ItemList& list, bool ownerDrawn, UINT type,
-                bool focused) {
+                bool focused, HBRUSH background) {
     const int h = list.itemHeight();
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     for (int i = list.top(), y = area.top; i < list.Count() && y < area.bottom; ++i, y += h) {
         UINT state = i == list.selection() ? ODS_SELECTED : 0;
         if (focused && i == list.caret()) state |= ODS_FOCUS;
-        PaintItem(control, dc, RECT{area.left, y, area.right, y + h}, list, i, ownerDrawn, type, state);
+        PaintItem(control, dc, RECT{area.left, y, area.right, y + h}, list, i, ownerDrawn, type, state,
+                  background);
         if (!IsWindow(control)) break;  // its owner destroyed it while drawing
     }
     RestoreDC(dc, saved);

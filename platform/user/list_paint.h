@@ -12,11 +12,12 @@ namespace pl::user {
 void SetUpItems(HWND control, ItemList& list, HFONT font, bool sorted, bool ownerDrawn, bool hasStrings,
                 UINT type);
 // Draws the items from the list's top in `area` (the selection highlighted, the caret's focus rectangle
-// when `focused`), through WM_DRAWITEM when `ownerDrawn`.
+// when `focused`), through WM_DRAWITEM when `ownerDrawn`. Other items stand on `background` in the DC's
+// text colour (as the parent answered).
 void PaintItems(HWND control, HDC dc, const RECT& area, const ItemList& list, bool ownerDrawn, UINT type,
-                bool focused);
+                bool focused, HBRUSH background);
 // One item (or, index -1, an empty one) in `r`: the combo box's own field shows its selection this way.
 void PaintItem(HWND control, HDC dc, const RECT& r, const ItemList& list, int index, bool ownerDrawn,
-               UINT type, UINT state);
+               UINT type, UINT state, HBRUSH background);
 
 }  // namespace pl::user
