@@ -266,8 +266,15 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         case EM_SETMODIFY:
             d->modified = wparam != 0;
             return 0;
-        case EM_GETLINECOUNT:
-            return (StyleOf(hwnd) & ES_MULTILINE) ? d->edit.LineCount() : 1;
+        case EM_GETLINECOUNT: {
+            if (!Multiline(hwnd)) return 1;
+            // The lines shown, wrapped ones included.
+            LRESULT count = d->edit.LineCount();
+            WithLayout(hwnd, *d, [&](const EditLayout& layout) {
+                count = static_cast<LRESULT>(layout.lines().size());
+            });
+            return count;
+        }
         case EM_SETREADONLY: {
             const DWORD style = StyleOf(hwnd);
             SetWindowLongA(hwnd, GWL_STYLE,

@@ -186,6 +186,13 @@ TEST_F(EditTest, MultilineEditsWrapAtSpacesAndPlaceTheCaretOnTheWrappedLine) {
     EXPECT_EQ(Selection(), (Sel{0, 0}));
     Keys({VK_END});  // before the space the line breaks at
     EXPECT_EQ(Selection(), (Sel{7, 7}));
+    // Wrapped lines count as lines; paragraphs, an empty last one included, too.
+    const std::pair<const char*, LRESULT> counts[] = {
+        {"aaa bbb ccc", 2}, {"aaa bbb ccc\r\nddd", 3}, {"aaa\r\n", 2}, {"", 1}};
+    for (const auto& [shown, lines] : counts) {
+        SetWindowTextA(edit_, shown);
+        EXPECT_EQ(SendMessageA(edit_, EM_GETLINECOUNT, 0, 0), lines) << shown;
+    }
     DestroyWindow(edit_);
 }
 
