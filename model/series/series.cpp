@@ -1,6 +1,7 @@
 #include "model/series/series.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "framework/format/localize_format.h"
 #include "framework/objects/string.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr int32_t kDefaultStatStyles[ZcSeries::kStatLines] = {2, 2, 2, 6, 8};
 constexpr int32_t kSelectionParts[4] = {ZcPartDataPoint, ZcPartDataPointLabel, ZcPartSeries,
                                         ZcPartSeriesLabel};
+
+bool SameText(const ZcString* held, const ZcString& text) {
+    return held && std::strcmp(held->CStr() ? held->CStr() : "", text.CStr() ? text.CStr() : "") == 0;
+}
 
 int32_t Mod(int32_t k, int32_t m) {
     return ((k % m) + m) % m;
@@ -217,8 +222,12 @@ int32_t ZcSeries::SetNameTexts(ZcString& composite) {
     int32_t status = legend && label ? ZC_OK : ZcError(ZC_E_NOMEMORY);
     if (status == ZC_OK) status = legend->Assign(composite);
     if (status == ZC_OK) status = label->Assign(composite);
-    if (status == ZC_OK) {
-        ApplyDefaultName(*label, kSeriesNameId, number_);
+    if (status == ZC_OK) ApplyDefaultName(*label, kSeriesNameId, number_);
+    // Every label change renames every series; one whose names stay says nothing, so filling the labels
+    // of n series costs n renames rather than n notices each.
+    const bool same = status == ZC_OK && SameText(legendText_.GetText(), *legend) &&
+                      SameText(seriesLabel_.GetText(), *label);
+    if (status == ZC_OK && !same) {
         legendText_.SetText(legend);
         seriesLabel_.SetText(label);
         Notify(ZcSeriesChangeNames);

@@ -131,6 +131,39 @@ TEST(Series, NamesComeFromTheData) {
     grid->Release();
 }
 
+// A dependent of a series that counts what it hears.
+class NoticeCounter : public ZcObject {
+  public:
+    void Update(ZcObject*, int32_t, ZcNoticeData) override { ++heard; }
+    int heard = 0;
+};
+
+TEST(Series, NamesThatStayTellNoOne) {
+    auto* grid = new ZcDataGrid;
+    ASSERT_EQ(grid->SetDimensions(1, 1, 2, 2), ZC_OK);
+    auto* sales = new ZcString("Sales");
+    grid->SetColumnLabel(0, 0, sales);
+    ZcChartDataSource source(grid);
+    ZcSeries* series = NewSeries(0);
+    NoticeCounter counter;
+    ASSERT_EQ(counter.Attach(series), ZC_OK);
+    EXPECT_EQ(series->SetNamesFromData(source), ZC_OK);
+    const int named = counter.heard;
+    EXPECT_GT(named, 0);
+    EXPECT_EQ(series->SetNamesFromData(source), ZC_OK);
+    EXPECT_EQ(counter.heard, named);
+    auto* costs = new ZcString("Costs");
+    grid->SetColumnLabel(0, 0, costs);
+    EXPECT_EQ(series->SetNamesFromData(source), ZC_OK);
+    EXPECT_GT(counter.heard, named);
+    EXPECT_EQ(Text(series->LegendText()), "Costs");
+    counter.Detach(series);
+    costs->Release();
+    sales->Release();
+    series->Release();
+    grid->Release();
+}
+
 TEST(Series, SeriesFillRecoloursOnlyAutomaticColours) {
     ZcSeries* s = NewSeries(0);
     s->hiLoDown.fourth = 0;
