@@ -8,6 +8,7 @@
 #include "platform/user/control_base.h"
 #include "platform/user/control_color.h"
 #include "platform/user/drop_list.h"
+#include "platform/user/edit_layout.h"
 #include "platform/user/edit_text.h"
 #include "platform/user/list_paint.h"
 #include "platform/user/window.h"
@@ -224,10 +225,53 @@ void Char(HWND hwnd, ComboData& d, char c) {
     UserSelect(hwnd, d, d.list.Find(d.list.selection(), std::string(1, c), false));
 }
 
-void Click(HWND hwnd, ComboData& d, LPARAM lparam, bool twice) {
+// The field's text box: inside its sunken border, left of the arrow, and a margin.
+RECT TextBox(HWND hwnd, const ComboData& d) {
+    RECT c{};
+    GetClientRect(hwnd, &c);
+    RECT t{c.left + 4, c.top + 2, c.right - 2, c.top + d.field - 2};
+    if (!Simple(hwnd)) t.right -= d.field - 4;
+    return t;
+}
+
+// The edit field's line: its text, and while focused its selection and caret.
+void PaintField(HWND hwnd, const ComboData& d, HDC dc) {
+    const RECT t = TextBox(hwnd, d);
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, t.left, t.top, t.right, t.bottom);
+    SetTextAlign(dc, TA_LEFT | TA_TOP);
+    const EditLayout layout(dc, d.edit.text(), t.right - t.left, false, 0);
+    const int y = t.top + (t.bottom - t.top - layout.lineHeight()) / 2;
+    PaintEditLine(dc, d.edit, layout, 0, t.left, y, d.focused);
+    RestoreDC(dc, saved);
+}
+
+// The caret position in the edit field under a client x.
+int FieldPos(HWND hwnd, const ComboData& d, int x) {
+    const RECT t = TextBox(hwnd, d);
+    int pos = d.edit.caret();
+    WithEditLayout(hwnd, d.font, d.edit.text(), t.right - t.left, false, 0,
+                   [&](const EditLayout& layout) { pos = layout.PosAt(0, x - t.left); });
+    return pos;
+}
+
+void Click(HWND hwnd, ComboData& d, LPARAM lparam, bool twice, bool shift) {
     const int x = static_cast<SHORT>(LOWORD(lparam)), y = static_cast<SHORT>(HIWORD(lparam));
     RECT r;
     GetClientRect(hwnd, &r);
+    if (y < d.field && Editable(hwnd) && (Simple(hwnd) || x < r.right - d.field)) {
+        // The edit field: a press places the caret (a drag selects), a double click selects a word.
+        const int pos = FieldPos(hwnd, d, x);
+        if (twice) {
+            const auto [first, second] = d.edit.WordAt(pos);
+            d.edit.SetSelection(first, second);
+        } else {
+            d.edit.Place(pos, shift);
+            SetCapture(hwnd);
+        }
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return;
+    }
     if (y < d.field) {
         if (twice) return;
         if (Kind(hwnd) == CBS_DROPDOWNLIST || (Kind(hwnd) == CBS_DROPDOWN && x >= r.right - d.field)) {
@@ -281,8 +325,7 @@ void Paint(HWND hwnd, const ComboData& d) {
         inside.right -= d.field - 4;
     }
     if (Editable(hwnd)) {
-        RECT t{inside.left + 2, inside.top, inside.right, inside.bottom};
-        DrawTextA(p.dc(), d.edit.text().c_str(), -1, &t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        PaintField(hwnd, d, p.dc());
     } else {
         const RECT item{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1};
         const UINT state = ODS_COMBOBOXEDIT | (d.focused && !d.dropped ? ODS_SELECTED | ODS_FOCUS : 0);
@@ -423,7 +466,16 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             SetFocus(hwnd);
-            if (IsWindow(hwnd)) Click(hwnd, *d, lparam, message == WM_LBUTTONDBLCLK);
+            if (IsWindow(hwnd))
+                Click(hwnd, *d, lparam, message == WM_LBUTTONDBLCLK, (wparam & MK_SHIFT) != 0);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (GetCapture() != hwnd || !(wparam & MK_LBUTTON) || !Editable(hwnd)) return 0;
+            d->edit.Place(FieldPos(hwnd, *d, static_cast<SHORT>(LOWORD(lparam))), true);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_LBUTTONUP:
+            if (GetCapture() == hwnd) ReleaseCapture();
             return 0;
         case WM_PAINT:
             Paint(hwnd, *d);

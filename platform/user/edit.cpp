@@ -50,12 +50,9 @@ int VisibleLines(HWND hwnd, const EditLayout& layout) {
 // Runs `use` with the layout on a DC holding the edit's font.
 template <class Use>
 void WithLayout(HWND hwnd, const EditData& d, Use use) {
-    HDC dc = GetDC(hwnd);
-    if (!dc) return;
-    HGDIOBJ old = SelectObject(dc, d.font ? static_cast<HGDIOBJ>(d.font) : GetStockObject(DEFAULT_GUI_FONT));
-    use(LayOut(hwnd, dc, d));
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
+    const RECT box = TextBox(hwnd);
+    WithEditLayout(hwnd, d.font, d.edit.text(), box.right - box.left, Multiline(hwnd),
+                   static_cast<int>(StyleOf(hwnd) & 3), use);
 }
 
 // Scrolls so that the caret shows: a single-line edit sideways, a multi-line edit by lines.
@@ -158,27 +155,6 @@ void Key(HWND hwnd, EditData& d, WPARAM vk) {
     Moved(hwnd, d);
 }
 
-// One line of text, its selected part highlighted when the edit has the focus, and the caret.
-void PaintLine(HDC dc, const EditData& d, const EditLayout& layout, size_t index, int left, int y) {
-    const EditLayout::Line& l = layout.lines()[index];
-    const std::string& s = d.edit.text();
-    const int x = left + l.x, h = layout.lineHeight();
-    TextOutA(dc, x, y, s.data() + l.start, l.end - l.start);
-    if (!d.focused) return;
-    const int from = std::max(d.edit.selStart(), l.start), to = std::min(d.edit.selEnd(), l.end);
-    if (from < to) {
-        const int a = x + layout.Width(l.start, from), b = x + layout.Width(l.start, to);
-        FillSys(dc, RECT{a, y, b, y + h}, COLOR_HIGHLIGHT);
-        const COLORREF old = SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        TextOutA(dc, a, y, s.data() + from, to - from);
-        SetTextColor(dc, old);
-    }
-    if (layout.LineOf(d.edit.caret()) == static_cast<int>(index)) {
-        const int c = left + layout.XOf(d.edit.caret());
-        FillSys(dc, RECT{c, y, c + 1, y + h}, COLOR_WINDOWTEXT);
-    }
-}
-
 void Paint(HWND hwnd, const EditData& d) {
     ControlPaint p(hwnd, d);
     if (!p.dc()) return;
@@ -197,7 +173,7 @@ void Paint(HWND hwnd, const EditData& d) {
          ++i, ++row) {
         const int y = box.top + static_cast<int>(row) * layout.lineHeight();
         if (y >= box.bottom) break;
-        PaintLine(p.dc(), d, layout, i, box.left - d.scrollX, y);
+        PaintEditLine(p.dc(), d.edit, layout, i, box.left - d.scrollX, y, d.focused);
     }
     RestoreDC(p.dc(), saved);
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/user/control_base.h"
+
 namespace pl::user {
 
 EditLayout::EditLayout(HDC dc, const std::string& text, int width, bool multiline, int align)
@@ -91,6 +93,27 @@ int EditLayout::PosAt(int line, int x) const {
         bestDistance = distance;
     }
     return best;
+}
+
+void PaintEditLine(HDC dc, const EditText& edit, const EditLayout& layout, size_t index, int left, int y,
+                   bool focused) {
+    const EditLayout::Line& l = layout.lines()[index];
+    const std::string& s = edit.text();
+    const int x = left + l.x, h = layout.lineHeight();
+    TextOutA(dc, x, y, s.data() + l.start, l.end - l.start);
+    if (!focused) return;
+    const int from = std::max(edit.selStart(), l.start), to = std::min(edit.selEnd(), l.end);
+    if (from < to) {
+        const int a = x + layout.Width(l.start, from), b = x + layout.Width(l.start, to);
+        FillSys(dc, RECT{a, y, b, y + h}, COLOR_HIGHLIGHT);
+        const COLORREF old = SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        TextOutA(dc, a, y, s.data() + from, to - from);
+        SetTextColor(dc, old);
+    }
+    if (layout.LineOf(edit.caret()) == static_cast<int>(index)) {
+        const int c = left + layout.XOf(edit.caret());
+        FillSys(dc, RECT{c, y, c + 1, y + h}, COLOR_WINDOWTEXT);
+    }
 }
 
 }  // namespace pl::user

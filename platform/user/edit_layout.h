@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/user/edit_text.h"
 #include "zcwin/font.h"
+#include "zcwin/user.h"
 
 namespace pl::user {
 
@@ -42,5 +44,23 @@ class EditLayout {
     std::vector<Line> lines_;
     int lineHeight_ = 1;
 };
+
+// Runs `use` with the layout of `text`, `width` wide, on a DC of `hwnd` holding `font` (the GUI font when
+// null).
+template <class Use>
+void WithEditLayout(HWND hwnd, HFONT font, const std::string& text, int width, bool multiline, int align,
+                    Use use) {
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    use(EditLayout(dc, text, width, multiline, align));
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+}
+
+// Draws a line of the layout at (left, y): its text, its selected part highlighted when `focused`, and
+// the caret while focused when it is on the line.
+void PaintEditLine(HDC dc, const EditText& edit, const EditLayout& layout, size_t index, int left, int y,
+                   bool focused);
 
 }  // namespace pl::user

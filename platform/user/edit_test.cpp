@@ -196,4 +196,51 @@ TEST_F(EditTest, MultilineEditsWrapAtSpacesAndPlaceTheCaretOnTheWrappedLine) {
     DestroyWindow(edit_);
 }
 
+// The combo box's own edit field places its caret and selection as an edit does, and draws them.
+TEST_F(EditTest, AComboBoxEditFieldTakesTheMouseAndDrawsItsSelection) {
+    constexpr int kFieldLeft = 4;  // sunken border and margin
+    const std::string text = "alpha beta";
+    using Sel = std::pair<DWORD, DWORD>;
+    for (const DWORD kind : {DWORD{CBS_DROPDOWN}, DWORD{CBS_SIMPLE}}) {
+        edit_ = CreateWindowExA(0, "combobox", text.c_str(), WS_CHILD | WS_VISIBLE | kind, 10, 10, 200, 100,
+                                parent_, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(edit_);
+        SetFocus(edit_);
+        const auto selection = [&] {
+            DWORD from = 0, to = 0;
+            SendMessageA(edit_, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&from),
+                         reinterpret_cast<LPARAM>(&to));
+            return Sel{from, to};
+        };
+        const auto x = [&](int pos) { return X(text, pos) - kInset + kFieldLeft; };
+        const auto highlighted = [&] {
+            UpdateWindow(edit_);
+            int n = 0;
+            for (int px = 0; px < 200; ++px)
+                n += pl::testing::WindowPixel(edit_, px, 8) == GetSysColor(COLOR_HIGHLIGHT);
+            return n;
+        };
+        const int y = 8;
+        Click(x(3), y);
+        EXPECT_EQ(selection(), (Sel{3, 3})) << kind;
+        EXPECT_EQ(highlighted(), 0) << kind;
+        Click(x(8), y, true);
+        EXPECT_EQ(selection(), (Sel{3, 8})) << kind;
+        EXPECT_GT(highlighted(), 0) << kind;
+        POINT from{x(1), y}, to{x(5), y};
+        ClientToScreen(edit_, &from);
+        ClientToScreen(edit_, &to);
+        MoveMouse(from);
+        PressMouse(pl::testing::MouseButton::Left);
+        MoveMouse(to);
+        ReleaseMouse(pl::testing::MouseButton::Left);
+        PumpMessages();
+        EXPECT_EQ(selection(), (Sel{1, 5})) << kind;
+        Click(x(8), y);
+        Click(x(8), y);
+        EXPECT_EQ(selection(), (Sel{6, 10})) << kind;
+        DestroyWindow(edit_);
+    }
+}
+
 }  // namespace
