@@ -63,9 +63,13 @@ void ZcXLabeled2dPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart&, ZcChar
     plot.TagPart(driver, tag);
     driver.DrawRectangle(modelBox_.GetRectF(), plot.wallBrush, plot.wallPen);
     driver.ClearPartTag();
-    // The X grid lies on top.
-    for (int32_t id : {ZcAxisY2, ZcAxisY, ZcAxisX})
-        if (ZcAxis* axis = plot.GetAxis(id)) axis->DrawGridLines(driver);
+    // The X grid lies on top. A Y axis that mirrors the other's scale would draw the other's lines again,
+    // with the same pens.
+    for (int32_t id : {ZcAxisY2, ZcAxisY, ZcAxisX}) {
+        ZcAxis* axis = plot.GetAxis(id);
+        if (axis && !(axis->Geometry().shareGridPens && axis->GetSharedScaleAxis()))
+            axis->DrawGridLines(driver);
+    }
 }
 
 void ZcXLabeled2dPlot::GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot,

@@ -90,6 +90,13 @@ std::vector<PointD> RectPolygon(double l, double t, double r, double b) {
     return {{l, t}, {r, t}, {r, b}, {l, b}};
 }
 
+// A solid one-pixel pen of the solid brush's pixel, copied onto the surface.
+bool FrameOfBrushColour(const Dc& dc, const PenUse& pen, const BrushData* brush) {
+    return pen.pen && pen.thin && (pen.pen->style == PS_SOLID || pen.pen->style == PS_INSIDEFRAME) && brush &&
+           brush->style == BS_SOLID && dc.state.rop2 == R2_COPYPEN &&
+           PixelOf(dc, pen.pen->color) == PixelOf(dc, brush->color);
+}
+
 // Adds an outline through pixel indices: one pixel wide, or a wide stroke.
 void AddOutline(Shape& s, const PenUse& pen, const std::vector<PointD>& path, bool closed) {
     if (!pen.pen) return;
@@ -273,6 +280,10 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
     Shape s = StartShape(*d, pen, true);
     if (!pen.pen) {
         if (s.brush) s.fill.push_back(RectPolygon(box.left, box.top, box.right - 1, box.bottom - 1));
+    } else if (FrameOfBrushColour(*d, pen, s.brush)) {
+        // The frame's pixels are the fill's: one fill covers both.
+        s.pen = nullptr;
+        s.fill.push_back(RectPolygon(box.left, box.top, box.right, box.bottom));
     } else {
         // The outline runs through the first and last pixel rows and columns (inset for inside-frame pens).
         const double l = box.left + pen.inset, t = box.top + pen.inset;

@@ -277,4 +277,30 @@ TEST(GdiLines, StraightLinesEitherWayLeaveOutTheirEndAndKeepToTheClip) {
     }
 }
 
+// A frame in the brush's own colour paints the pixels of frame and fill together, as a frame of another
+// colour would with that colour taken for the brush's.
+TEST(GdiRectangle, AFrameOfTheBrushColourCoversFrameAndFill) {
+    struct Case {
+        RECT box;
+        bool clipped;
+    } cases[] = {{{2, 2, 8, 6}, false}, {{10, 10, 11, 14}, false}, {{3, 3, 5, 5}, false},
+                 {{9, 1, 4, 7}, false}, {{0, 0, 16, 16}, true},    {{-4, 5, 20, 9}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box.left) + "," + std::to_string(c.box.top) + " " +
+                     std::to_string(c.box.right) + "," + std::to_string(c.box.bottom));
+        std::string grids[2];
+        for (int other = 0; other < 2; ++other) {
+            TestCanvas canvas;
+            if (c.clipped) IntersectClipRect(canvas.dc(), 3, 2, 12, 13);
+            Use pen(canvas.dc(), CreatePen(PS_SOLID, 1, other ? RGB(0, 0, 255) : RGB(255, 0, 0)));
+            Use brush(canvas.dc(), CreateSolidBrush(RGB(255, 0, 0)));
+            Rectangle(canvas.dc(), c.box.left, c.box.top, c.box.right, c.box.bottom);
+            grids[other] = canvas.Grid();
+        }
+        for (char& k : grids[1])
+            if (k == 'b') k = 'r';
+        EXPECT_EQ(grids[0], grids[1]) << "drawn:\n" << grids[0];
+    }
+}
+
 }  // namespace
