@@ -69,6 +69,12 @@ class ZcTextBlock : public ZcObject {
     int32_t IsMeasured() const { return measured_; }
     int32_t IsLayoutValid() const { return layoutValid_; }
     void Invalidate() { measured_ = layoutValid_ = 0; }
+    // The rectangle moved: the lines are placed anew, the text keeps its measure unless it wraps to the
+    // rectangle's width.
+    void InvalidatePlacement() {
+        if (Wrapping()) measured_ = 0;
+        layoutValid_ = 0;
+    }
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;

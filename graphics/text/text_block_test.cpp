@@ -110,6 +110,35 @@ TEST(TextBlockMeasure, SizesOfHorizontalAndStackedText) {
     }
 }
 
+// A block moved to another rectangle is placed anew there; wrapped text breaks again at the new width.
+TEST(TextBlockMeasure, MovedBlockIsPlacedAtItsNewRectangle) {
+    struct Case {
+        int32_t wrap, autoSize;
+        ZcRect moved;
+        ZcPoint size;
+    };
+    const Case cases[] = {
+        {0, -1, {{300, 400}, {300, 400}}, {80, 110}},  // grows from the new corner
+        {0, 0, {{300, 400}, {349, 1400}}, {80, 110}},
+        {1, 0, {{300, 400}, {349, 1400}}, {20, 330}},  // "aa bb cc" at 49 wide: three lines
+    };
+    for (const Case& c : cases) {
+        FillRecorder d;
+        Block b("aa bb cc");
+        b.block.Layout().wrap = c.wrap;
+        b.block.SetAutoSize(c.autoSize);
+        b.block.Rect() = {{0, 0}, {80, 1000}};
+        ASSERT_EQ(b.block.Measure(d), ZC_OK);
+        b.block.Rect() = c.moved;
+        b.block.InvalidatePlacement();
+        ASSERT_EQ(b.block.Measure(d), ZC_OK);
+        EXPECT_EQ(b.block.GetTextRect().p1.x, 300) << c.wrap << c.autoSize;
+        EXPECT_EQ(b.block.GetTextRect().p1.y, 400) << c.wrap << c.autoSize;
+        EXPECT_EQ(b.block.GetTextSize().x, c.size.x) << c.wrap << c.autoSize;
+        EXPECT_EQ(b.block.GetTextSize().y, c.size.y) << c.wrap << c.autoSize;
+    }
+}
+
 TEST(TextBlockMeasure, VisibleBackdropAddsItsRoomAndTheMargin) {
     FillRecorder d;
     d.resolution = {1440, 1440};  // one device unit per twip: a 20-twip frame takes 20

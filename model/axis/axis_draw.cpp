@@ -146,7 +146,7 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
     const ZcPoint first(anchor.p1.x + Shift(h, before.x, after.x), anchor.p1.y + Shift(v, before.y, after.y));
     block.Rect() = ZcRect(first, first + after);
     // Placed again where it now stands, so that the lines follow the rectangle.
-    block.Invalidate();
+    block.InvalidatePlacement();
     block.Measure(driver);
     block.NotifyDependents(0, 0);
 
