@@ -3,7 +3,7 @@
 // the same size filled and turned into the same packed DIB.
 #include <benchmark/benchmark.h>
 
-#include "api/instances/handle_table.h"
+#include "bench/chart_window.h"
 #include "graphics/pictures/picture_services.h"
 #include "model/chart/chart.h"
 #include "zcchart/zcchart.h"
@@ -18,16 +18,9 @@ constexpr int kHeight = 6 * 300;
 constexpr const char* kClass = "ZcBenchChartPicture";
 
 void BM_ChartPicture300Dpi_Ours(benchmark::State& state) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.lpszClassName = kClass;
-    RegisterClassA(&wc);
-    HWND hwnd =
-        CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
-    ZcChHandle handle = 0;
-    ZcChNew(&handle, hwnd);
-    ZcChart* chart = nullptr;
-    ZcChLookupHandle(handle, nullptr, &chart);
+    const zc_bench::ChartWindow window(kClass, kWidth, kHeight);
+    const ZcChHandle handle = window.handle;
+    ZcChart* chart = window.chart;
     chart->Backdrop().Fill().SetStyle(ZcFillBrush);
     chart->Backdrop().Fill().Brush() = ZcBrush(ZcColor(230, 240, 255));
     for (auto _ : state) {
@@ -39,9 +32,6 @@ void BM_ChartPicture300Dpi_Ours(benchmark::State& state) {
         }
         GlobalFree(dib);
     }
-    ZcChDelete(handle);
-    DestroyWindow(hwnd);
-    UnregisterClassA(kClass, nullptr);
 }
 BENCHMARK(BM_ChartPicture300Dpi_Ours)->Unit(benchmark::kMillisecond);
 

@@ -9,12 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "api/instances/handle_table.h"
+#include "bench/chart_scene.h"
 #include "graphics/render/pick_render_driver.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "zcchart/zcchart.h"
-#include "zcwin/gdi.h"
 
 namespace {
 
@@ -26,52 +25,21 @@ constexpr int32_t kDensePoints = 160;
 
 // A chart in a host window with seeded data of rows x series, and a memory DC of the window's size. The
 // grid holds at most 16 383 cells, labels included.
-class Scene {
+class Scene : public zc_bench::ChartScene {
   public:
-    Scene(int32_t rows, int32_t series, int32_t rowLabels = 1) {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = kClass;
-        RegisterClassA(&wc);
-        hwnd = CreateWindowExA(0, kClass, "", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                               nullptr, nullptr);
-        ZcChNew(&handle, hwnd);
+    Scene(int32_t rows, int32_t series, int32_t rowLabels = 1) : ChartScene(kClass, kWidth, kHeight) {
         // Fewer series first, so that no step of the resize holds more cells than the grid allows.
         if (rows != 5 || series != 4) ZcChSetColumnCount(handle, series);
         if (rows != 5 || series != 4) ZcChSetSize(handle, rowLabels, 1, rows, series);
         std::srand(1);
         ZcChRandomFill(handle);
-        ZcChLookupHandle(handle, nullptr, &chart);
-        screen = GetDC(nullptr);
-        dc = CreateCompatibleDC(screen);
-        bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
-        old = SelectObject(dc, bitmap);
     }
-    ~Scene() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-        ReleaseDC(nullptr, screen);
-        ZcChDelete(handle);
-        DestroyWindow(hwnd);
-        UnregisterClassA(kClass, nullptr);
-    }
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
 
-    // Layout at the rectangle's size, then the whole drawing.
+    // Layout at the rectangle's size, then the whole drawing, as a host asks for it.
     int32_t LayOutAndPaint() const {
         const RECT r{0, 0, kWidth, kHeight};
-        return ZcChDraw(handle, dc, 0, &r, 1, 0);
+        return ZcChDraw(handle, canvas.dc, 0, &r, 1, 0);
     }
-
-    HWND hwnd = nullptr;
-    ZcChHandle handle = 0;
-    ZcChart* chart = nullptr;
-    HDC screen = nullptr;
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ old = nullptr;
 };
 
 // What the baselines draw: bars of the given count in clusters, the grid, both axis lines with their
@@ -149,7 +117,7 @@ void BM_DefaultBarChartPaint(benchmark::State& state) {
     const Scene scene(5, 4);
     scene.LayOutAndPaint();
     const RECT r{0, 0, kWidth, kHeight};
-    for (auto _ : state) benchmark::DoNotOptimize(ZcChDraw(scene.handle, scene.dc, 0, &r, 0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(ZcChDraw(scene.handle, scene.canvas.dc, 0, &r, 0, 0));
 }
 BENCHMARK(BM_DefaultBarChartPaint)->Unit(benchmark::kMicrosecond);
 
@@ -205,7 +173,7 @@ void BM_DenseChartPick_Baseline(benchmark::State& state) {
     scene.LayOutAndPaint();
     const RECT r{0, 0, kWidth, kHeight};
     // The paint alone, on the layout already made.
-    for (auto _ : state) benchmark::DoNotOptimize(ZcChDraw(scene.handle, scene.dc, 0, &r, 0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(ZcChDraw(scene.handle, scene.canvas.dc, 0, &r, 0, 0));
 }
 BENCHMARK(BM_DenseChartPick_Baseline)->Unit(benchmark::kMillisecond);
 

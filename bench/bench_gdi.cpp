@@ -26,6 +26,29 @@ struct Lcg {
     }
 };
 
+// A DC over a scene surface with one object selected while it lives; the object is deleted with it.
+class SurfaceDc {
+  public:
+    explicit SurfaceDc(HGDIOBJ object)
+        : dc(pl::gdi::CreateDcForSurface(target.surface, 96, 96)),
+          object_(object),
+          old_(SelectObject(dc, object)) {}
+    ~SurfaceDc() {
+        SelectObject(dc, old_);
+        DeleteObject(object_);
+        pl::gdi::ReleaseSurfaceDc(dc);
+    }
+    SurfaceDc(const SurfaceDc&) = delete;
+    SurfaceDc& operator=(const SurfaceDc&) = delete;
+
+    SceneSurface target;
+    HDC dc;
+
+  private:
+    HGDIOBJ object_;
+    HGDIOBJ old_;
+};
+
 cairo_t* BaselineContext(cairo_surface_t* s) {
     cairo_t* cr = cairo_create(s);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -62,15 +85,9 @@ std::vector<POINT> SmallPolygons() {
 const uint8_t kPattern[16] = {0x88, 0, 0x00, 0, 0x22, 0, 0x00, 0, 0x88, 0, 0x00, 0, 0x22, 0, 0x00, 0};
 
 void BM_GdiPolyline10k_Ours(benchmark::State& state) {
-    SceneSurface t;
-    HDC dc = pl::gdi::CreateDcForSurface(t.surface, 96, 96);
+    const SurfaceDc t(CreatePen(PS_SOLID, 1, RGB(20, 40, 200)));
     const std::vector<POINT> pts = SeriesPoints();
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(20, 40, 200));
-    HGDIOBJ old = SelectObject(dc, pen);
-    for (auto _ : state) Polyline(dc, pts.data(), static_cast<int>(pts.size()));
-    SelectObject(dc, old);
-    DeleteObject(pen);
-    pl::gdi::ReleaseSurfaceDc(dc);
+    for (auto _ : state) Polyline(t.dc, pts.data(), static_cast<int>(pts.size()));
 }
 BENCHMARK(BM_GdiPolyline10k_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -90,16 +107,10 @@ void BM_GdiPolyline10k_Baseline(benchmark::State& state) {
 BENCHMARK(BM_GdiPolyline10k_Baseline)->Unit(benchmark::kMicrosecond);
 
 void BM_GdiPolygons10k_Ours(benchmark::State& state) {
-    SceneSurface t;
-    HDC dc = pl::gdi::CreateDcForSurface(t.surface, 96, 96);
+    const SurfaceDc t(CreateSolidBrush(RGB(200, 100, 0)));
     const std::vector<POINT> pts = SmallPolygons();
-    HBRUSH brush = CreateSolidBrush(RGB(200, 100, 0));
-    HGDIOBJ old = SelectObject(dc, brush);
     for (auto _ : state)
-        for (std::size_t i = 0; i < pts.size(); i += 4) Polygon(dc, &pts[i], 4);
-    SelectObject(dc, old);
-    DeleteObject(brush);
-    pl::gdi::ReleaseSurfaceDc(dc);
+        for (std::size_t i = 0; i < pts.size(); i += 4) Polygon(t.dc, &pts[i], 4);
 }
 BENCHMARK(BM_GdiPolygons10k_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -126,18 +137,14 @@ void BM_GdiPolygons10k_Baseline(benchmark::State& state) {
 BENCHMARK(BM_GdiPolygons10k_Baseline)->Unit(benchmark::kMicrosecond);
 
 void BM_GdiPatternFill1080p_Ours(benchmark::State& state) {
-    SceneSurface t;
-    HDC dc = pl::gdi::CreateDcForSurface(t.surface, 96, 96);
     HBITMAP bits = CreateBitmap(8, 8, 1, 1, kPattern);
-    HBRUSH brush = CreatePatternBrush(bits);
-    HGDIOBJ old = SelectObject(dc, brush);
-    SetTextColor(dc, RGB(0, 0, 255));
-    SetBkColor(dc, RGB(255, 255, 0));
-    for (auto _ : state) PatBlt(dc, 0, 0, kWidth, kHeight, PATCOPY);
-    SelectObject(dc, old);
-    DeleteObject(brush);
+    {
+        const SurfaceDc t(CreatePatternBrush(bits));
+        SetTextColor(t.dc, RGB(0, 0, 255));
+        SetBkColor(t.dc, RGB(255, 255, 0));
+        for (auto _ : state) PatBlt(t.dc, 0, 0, kWidth, kHeight, PATCOPY);
+    }
     DeleteObject(bits);
-    pl::gdi::ReleaseSurfaceDc(dc);
 }
 BENCHMARK(BM_GdiPatternFill1080p_Ours)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/tick_walk.h"
 #include "framework/objects/double.h"
 #include "model/data/chart_data_source.h"
 #include "model/scale/log_interval.h"
@@ -26,13 +27,7 @@ void BM_LogTickWalk_Ours(benchmark::State& state) {
     s.SetDivisions(10);
     s.Recalculate();
     s.SetDivisionLength(2.0f);
-    for (auto _ : state) {
-        float along = 0, sum = 0;
-        ZcTickRecord t;
-        t.along = &along;
-        for (ZcTickRecord* r = s.BeginTicks(t, -1); r; r = s.NextTicks(t, -1)) sum += along;
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(zc_bench::WalkTicks(s));
     state.SetItemsProcessed(state.iterations() * int64_t{kDecades} * 10);
 }
 BENCHMARK(BM_LogTickWalk_Ours)->Unit(benchmark::kMicrosecond);

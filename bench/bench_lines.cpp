@@ -8,11 +8,10 @@
 
 #include "bench/canvas.h"
 #include "bench/scene.h"
+#include "bench/series_scene.h"
 #include "graphics/render/render_driver.h"
-#include "methods/elements/element_tree.h"
 #include "methods/lines/line3d_method.h"
 #include "methods/lines/polyline_smoother.h"
-#include "methods/testing/method_doubles.h"
 
 namespace {
 
@@ -25,47 +24,27 @@ constexpr float kPenWidth = 40.0f;  // twips: the default line pen
 constexpr float kTwipsPerPixel = 15.0f;
 
 // One series of 100 000 values 0..100 over an X axis of 9600 twips and a value axis of 7200.
-struct LineScene {
-    LineScene() {
+struct LineScene : zc_bench::SeriesScene<ZcLine2dMethod> {
+    LineScene() : SeriesScene({1.0f, kPoints}, {7200.0f, 1}) {
         x.unitWidth = 9600.0f / kPoints;
         x.length = 9600.0f;
         y.minimum = 0.0;
         y.maximum = 100.0;
         y.scale = 72.0;
-        plot.axes[0] = &x;
-        plot.axes[1] = &y;
-        chart.data = &data;
         zc_bench::Lcg r{5};
         data.rows.resize(kPoints);
         for (auto& row : data.rows) row.push_back(r.Next(100));
         series.linePen = ZcPen(ZcColor(200, 0, 0));
         series.linePen.width = kPenWidth;
-        series.method = &method;
-        chart.drawnSeries.push_back(&series);
     }
-    ~LineScene() { chart.Reset(); }
-
-    zc_test::FakeAxis x{0, 0, 1.0f, kPoints};
-    zc_test::FakeAxis y{1, 1, 7200.0f, 1};
-    zc_test::FakePlot plot;
-    zc_test::FakeData data;
-    ZcLine2dMethod method;
-    zc_test::FakeSeries series;
-    zc_test::FakeChart chart;
 };
 
 // As a chart draws a 2D plot: through a render driver in flat mode, twips up from the bottom left.
 void BM_Line100k_Ours(benchmark::State& state) {
-    zc_bench::Canvas canvas(kWidth, kHeight);
-    ZcRenderDriver render(&canvas.text, &canvas.display);
-    render.SetDeviceMapping({0.0f, kHeight * kTwipsPerPixel}, {0.5f, 0.5f}, {96.0f, 96.0f}, -1);
-    render.Leave3D(-1);
+    zc_bench::FlatView view(kWidth, kHeight);
+    ZcRenderDriver& render = view.render;
     LineScene scene;
-    for (auto _ : state) {
-        scene.chart.Reset();
-        scene.method.BuildElements(render, scene.plot, scene.chart, scene.series, 0);
-        ZcDrawElements(scene.chart.tree, render, ZcRectF(), scene.plot);
-    }
+    for (auto _ : state) scene.BuildAndDraw(render, false);
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(BM_Line100k_Ours)->Unit(benchmark::kMillisecond);
@@ -73,11 +52,9 @@ BENCHMARK(BM_Line100k_Ours)->Unit(benchmark::kMillisecond);
 // The same points in pixels, one Cairo path stroked with the pen's width.
 void BM_Line100k_Baseline(benchmark::State& state) {
     LineScene scene;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // as the device contexts draw
+    const zc_bench::PixelTarget target(kWidth, kHeight, 200.0 / 255.0, 0.0, 0.0);
+    cairo_t* cr = target.cr;
     cairo_set_line_width(cr, kPenWidth / kTwipsPerPixel);
-    cairo_set_source_rgb(cr, 200.0 / 255.0, 0.0, 0.0);
     for (auto _ : state) {
         for (int i = 0; i < kPoints; ++i) {
             const double px = scene.x.unitWidth * float(i) / kTwipsPerPixel;
@@ -86,8 +63,6 @@ void BM_Line100k_Baseline(benchmark::State& state) {
         }
         cairo_stroke(cr);
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(BM_Line100k_Baseline)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
+#include "bench/chart_window.h"
 #include "framework/objects/btree.h"
 #include "graphics/render/render_driver.h"
 #include "model/chart/chart.h"
@@ -22,18 +23,9 @@
 namespace {
 
 // One 800 x 600 chart with its default data and a painter whose axes take three passes to settle.
-class LaidOutChart {
+class LaidOutChart : public zc_bench::ChartWindow {
   public:
-    LaidOutChart() {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = "ZcBenchPlotHost";
-        RegisterClassA(&wc);
-        window_ = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
-                                  nullptr, nullptr);
-        ZcChNew(&handle_, window_);
-        ZcChartDLL* instance = nullptr;
-        ZcChLookupHandle(handle_, &instance, &chart);
+    LaidOutChart() : ChartWindow("ZcBenchPlotHost", 800, 600) {
         chart->Layout();
         painter = new zc_test::TestPlotPainter;
         painter->growPasses = 3;
@@ -44,17 +36,9 @@ class LaidOutChart {
         chart->DetachDrivers();
         chart->GetPlot()->SetPainter(*chart, nullptr);
         painter->Release();
-        ZcChDelete(handle_);
-        DestroyWindow(window_);
-        UnregisterClassA("ZcBenchPlotHost", nullptr);
     }
-    ZcChart* chart = nullptr;
     zc_test::TestPlotPainter* painter = nullptr;
     const ZcRectF inner{{0, 0}, {11000, 8000}};
-
-  private:
-    HWND window_ = nullptr;
-    ZcChHandle handle_ = 0;
 };
 
 void BM_PlotAxisLayout_Ours(benchmark::State& state) {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "api/instances/handle_table.h"
 #include "bench/canvas.h"
+#include "bench/chart_scene.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/render_driver.h"
 #include "model/chart/chart.h"
@@ -23,40 +23,9 @@ constexpr int32_t kCount = 50;
 constexpr const char* kClass = "ZcBenchPlot3d";
 
 // A 3D bar chart of 50 x 50 over random data in an 800 x 600 host window, and a memory DC to draw into.
-class Bar3dScene {
+class Bar3dScene : public zc_bench::ChartScene {
   public:
-    Bar3dScene() : canvas(kWidth, kHeight) {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = kClass;
-        RegisterClassA(&wc);
-        hwnd_ = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr,
-                                nullptr);
-        ZcChNew(&handle_, hwnd_);
-        ZcChSetSize(handle_, 1, 1, kCount, kCount);
-        ZcChRandomFill(handle_);
-        ZcChSetChartType(handle_, 0);
-        ZcChLookupHandle(handle_, nullptr, &chart);
-        display.SetHDC(canvas.dc, ZcDcWindow);
-    }
-    ~Bar3dScene() {
-        display.ReleaseHDC();
-        ZcChDelete(handle_);
-        DestroyWindow(hwnd_);
-        UnregisterClassA(kClass, nullptr);
-    }
-    Bar3dScene(const Bar3dScene&) = delete;
-    Bar3dScene& operator=(const Bar3dScene&) = delete;
-
-    int32_t Draw() { return chart->DrawToDC(display, {96, 96}, ZcRect({0, 0}, {kWidth, kHeight}), -1, 0); }
-
-    zc_bench::MemoryDc canvas;
-    ZcDsGdi2 display;
-    ZcChart* chart = nullptr;
-
-  private:
-    HWND hwnd_ = nullptr;
-    ZcChHandle handle_ = 0;
+    Bar3dScene() : ChartScene(kClass, kWidth, kHeight) { Fill(kCount, kCount, 0); }
 };
 
 void BM_Bar3dChart_Ours(benchmark::State& state) {
@@ -67,13 +36,9 @@ void BM_Bar3dChart_Ours(benchmark::State& state) {
 BENCHMARK(BM_Bar3dChart_Ours)->Unit(benchmark::kMillisecond);
 
 void BM_Bar3dChart_Baseline(benchmark::State& state) {
-    zc_bench::MemoryDc canvas(kWidth, kHeight);
-    ZcDsGdi2 display;
-    display.SetHDC(canvas.dc, ZcDcWindow);
-    ZcRenderDriver render(nullptr, &display);
-    render.SetDeviceMapping({0, 9000}, {0, 0}, {96, 96}, 0);
-    ZcBox3D box({0, 0, 0}, {1.0f, 1.0f, 1.0f}), outer;
-    render.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {12000, 9000}), 1.0f, nullptr, box, outer);
+    zc_bench::FittedView view(kWidth, kHeight);
+    ZcRenderDriver& render = view.render;
+    const ZcBox3D& box = view.box;
     const ZcPoint3D side = box.p2 - box.p1;
     const float w = side.x / kCount, d = side.z / kCount;
     const ZcBrush fill(ZcColor(200, 40, 40));
@@ -88,7 +53,6 @@ void BM_Bar3dChart_Baseline(benchmark::State& state) {
                                edge);
             }
     }
-    display.ReleaseHDC();
 }
 BENCHMARK(BM_Bar3dChart_Baseline)->Unit(benchmark::kMillisecond);
 

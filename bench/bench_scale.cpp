@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/tick_walk.h"
 #include "framework/format/testing/format_tables.h"
 #include "framework/format/text_format.h"
 #include "framework/objects/double.h"
@@ -29,13 +30,7 @@ void BM_TickWalk_Ours(benchmark::State& state) {
     s.SetMinorCount(kMinors);
     s.Recalculate();
     s.SetDivisionLength(2.0f);
-    for (auto _ : state) {
-        float along = 0, sum = 0;
-        ZcTickRecord t;
-        t.along = &along;
-        for (ZcTickRecord* r = s.BeginTicks(t, -1); r; r = s.NextTicks(t, -1)) sum += along;
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(zc_bench::WalkTicks(s));
     state.SetItemsProcessed(state.iterations() * int64_t{kDivisions} * kMinors);
 }
 BENCHMARK(BM_TickWalk_Ours)->Unit(benchmark::kMillisecond);

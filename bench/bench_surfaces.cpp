@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "api/instances/handle_table.h"
 #include "bench/canvas.h"
+#include "bench/chart_scene.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/render_driver.h"
 #include "model/chart/chart.h"
@@ -24,41 +24,11 @@ constexpr int32_t kSurfaceType = 23;
 constexpr int32_t kContourType = 24;
 
 // A chart of n x n random values in an 800 x 600 host window, and a memory DC to draw into.
-class SurfaceScene {
+class SurfaceScene : public zc_bench::ChartScene {
   public:
-    SurfaceScene(int32_t type, int32_t n) : canvas(kWidth, kHeight) {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.lpszClassName = kClass;
-        RegisterClassA(&wc);
-        hwnd_ = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr,
-                                nullptr);
-        ZcChNew(&handle_, hwnd_);
-        ZcChSetSize(handle_, 1, 1, n, n);
-        ZcChRandomFill(handle_);
-        ZcChSetChartType(handle_, type);
-        ZcChLookupHandle(handle_, nullptr, &chart);
-        display.SetHDC(canvas.dc, ZcDcWindow);
-    }
-    ~SurfaceScene() {
-        display.ReleaseHDC();
-        ZcChDelete(handle_);
-        DestroyWindow(hwnd_);
-        UnregisterClassA(kClass, nullptr);
-    }
-    SurfaceScene(const SurfaceScene&) = delete;
-    SurfaceScene& operator=(const SurfaceScene&) = delete;
+    SurfaceScene(int32_t type, int32_t n) : ChartScene(kClass, kWidth, kHeight) { Fill(n, n, type); }
 
     ZcSurfaceDesc& Desc() { return chart->GetPlot()->Surface(); }
-    int32_t Draw() { return chart->DrawToDC(display, {96, 96}, ZcRect({0, 0}, {kWidth, kHeight}), -1, 0); }
-
-    zc_bench::MemoryDc canvas;
-    ZcDsGdi2 display;
-    ZcChart* chart = nullptr;
-
-  private:
-    HWND hwnd_ = nullptr;
-    ZcChHandle handle_ = 0;
 };
 
 void Surface100Steps8(benchmark::State& state, int32_t style) {
@@ -82,13 +52,9 @@ BENCHMARK(BM_SurfaceSolidLines100Steps8_Ours)->Unit(benchmark::kMillisecond);
 
 // Two triangles per facet of an n x n sheet, shaded and filled one by one.
 void FillTriangles(benchmark::State& state, int32_t n) {
-    zc_bench::MemoryDc canvas(kWidth, kHeight);
-    ZcDsGdi2 display;
-    display.SetHDC(canvas.dc, ZcDcWindow);
-    ZcRenderDriver render(nullptr, &display);
-    render.SetDeviceMapping({0, 9000}, {0, 0}, {96, 96}, 0);
-    ZcBox3D box({0, 0, 0}, {1.0f, 1.0f, 1.0f}), outer;
-    render.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {12000, 9000}), 1.0f, nullptr, box, outer);
+    zc_bench::FittedView view(kWidth, kHeight);
+    ZcRenderDriver& render = view.render;
+    const ZcBox3D& box = view.box;
     const ZcPoint3D side = box.p2 - box.p1;
     const float w = side.x / static_cast<float>(n), d = side.z / static_cast<float>(n);
     const ZcBrush fill(ZcColor(200, 200, 200));
@@ -110,7 +76,6 @@ void FillTriangles(benchmark::State& state, int32_t n) {
                 }
             }
     }
-    display.ReleaseHDC();
     state.SetItemsProcessed(state.iterations() * n * n);
 }
 

@@ -50,4 +50,34 @@ inline void SetUpView(ZcRenderDriver& r, int width, int height, const ZcBox3D& p
     r.SetView(ZcViewParams3D(), target, 100.0f, nullptr, box, outer);
 }
 
+// A render driver over a memory DC of that size whose default view fits the unit box to 12000 x 9000
+// twips: what the 3D baselines draw their boxes and triangles through.
+struct FittedView {
+    FittedView(int width, int height) : target(width, height) {
+        display.SetHDC(target.dc, ZcDcWindow);
+        render.SetDeviceMapping({0, 9000}, {0, 0}, {96, 96}, 0);
+        ZcBox3D outer;
+        render.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {12000, 9000}), 1.0f, nullptr, box, outer);
+    }
+    ~FittedView() { display.ReleaseHDC(); }
+    FittedView(const FittedView&) = delete;
+    FittedView& operator=(const FittedView&) = delete;
+
+    MemoryDc target;
+    ZcDsGdi2 display;
+    ZcRenderDriver render{nullptr, &display};
+    ZcBox3D box{{0, 0, 0}, {1.0f, 1.0f, 1.0f}};  // as the view fitted it
+};
+
+// A render driver over a canvas as a chart draws a 2D plot: flat, twips up from the bottom left.
+struct FlatView {
+    FlatView(int width, int height) : canvas(width, height) {
+        render.SetDeviceMapping({0.0f, static_cast<float>(height) * 15.0f}, {0.5f, 0.5f}, {96.0f, 96.0f}, -1);
+        render.Leave3D(-1);
+    }
+
+    Canvas canvas;
+    ZcRenderDriver render{&canvas.text, &canvas.display};
+};
+
 }  // namespace zc_bench

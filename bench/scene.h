@@ -91,6 +91,25 @@ struct MemoryDc {
     HGDIOBJ old = nullptr;
 };
 
+// A Cairo context over an image of that size drawing in one colour without antialiasing, as the device
+// contexts draw: the target of the baselines that draw a method's output straight to Cairo.
+struct PixelTarget {
+    PixelTarget(int width, int height, double red, double green, double blue)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), cr(cairo_create(surface)) {
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_source_rgb(cr, red, green, blue);
+    }
+    ~PixelTarget() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    PixelTarget(const PixelTarget&) = delete;
+    PixelTarget& operator=(const PixelTarget&) = delete;
+
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
 constexpr int kLabels = 100000;
 
 // kLabels short labels of a chart's axes and data: the prefix, a quarter, then a number such as 996.99.
