@@ -34,42 +34,17 @@ int32_t SetWord(ZcChHandle handle, int32_t value, int32_t ZcChart::*field, bool 
 
 extern "C" {
 
-ZCCH_API int32_t WINAPI ZcChGetAllowDynamicRotation(ZcChHandle h, int32_t* flag) {
-    return GetWord(h, flag, &ZcChart::allowDynamicRotation);
-}
-ZCCH_API int32_t WINAPI ZcChSetAllowDynamicRotation(ZcChHandle h, int32_t flag) {
-    return SetWord(h, flag, &ZcChart::allowDynamicRotation, false);
-}
-ZCCH_API int32_t WINAPI ZcChGetAllowSelections(ZcChHandle h, int32_t* flag) {
-    return GetWord(h, flag, &ZcChart::allowSelections);
-}
-ZCCH_API int32_t WINAPI ZcChSetAllowSelections(ZcChHandle h, int32_t flag) {
-    return SetWord(h, flag, &ZcChart::allowSelections, false);
-}
-ZCCH_API int32_t WINAPI ZcChGetAllowSeriesSelection(ZcChHandle h, int32_t* flag) {
-    return GetWord(h, flag, &ZcChart::allowSeriesSelection);
-}
-ZCCH_API int32_t WINAPI ZcChSetAllowSeriesSelection(ZcChHandle h, int32_t flag) {
-    return SetWord(h, flag, &ZcChart::allowSeriesSelection, false);
-}
-ZCCH_API int32_t WINAPI ZcChGetAllowUserChanges(ZcChHandle h, int32_t* flag) {
-    return GetWord(h, flag, &ZcChart::allowUserChanges);
-}
-ZCCH_API int32_t WINAPI ZcChSetAllowUserChanges(ZcChHandle h, int32_t flag) {
-    return SetWord(h, flag, &ZcChart::allowUserChanges, false);
-}
-ZCCH_API int32_t WINAPI ZcChGetDrawMode(ZcChHandle h, int32_t* mode) {
-    return GetWord(h, mode, &ZcChart::drawMode);
-}
-ZCCH_API int32_t WINAPI ZcChSetDrawMode(ZcChHandle h, int32_t mode) {
-    return SetWord(h, mode, &ZcChart::drawMode, true);
-}
-ZCCH_API int32_t WINAPI ZcChGetTextLengthType(ZcChHandle h, int32_t* type) {
-    return GetWord(h, type, &ZcChart::textLengthType);
-}
-ZCCH_API int32_t WINAPI ZcChSetTextLengthType(ZcChHandle h, int32_t type) {
-    return SetWord(h, type, &ZcChart::textLengthType, true);
-}
+ZC_FIELD_EXPORTS(ZcChGetAllowDynamicRotation, ZcChSetAllowDynamicRotation, int32_t, GetWord, SetWord,
+                 &ZcChart::allowDynamicRotation, false)
+ZC_FIELD_EXPORTS(ZcChGetAllowSelections, ZcChSetAllowSelections, int32_t, GetWord, SetWord,
+                 &ZcChart::allowSelections, false)
+ZC_FIELD_EXPORTS(ZcChGetAllowSeriesSelection, ZcChSetAllowSeriesSelection, int32_t, GetWord, SetWord,
+                 &ZcChart::allowSeriesSelection, false)
+ZC_FIELD_EXPORTS(ZcChGetAllowUserChanges, ZcChSetAllowUserChanges, int32_t, GetWord, SetWord,
+                 &ZcChart::allowUserChanges, false)
+ZC_FIELD_EXPORTS(ZcChGetDrawMode, ZcChSetDrawMode, int32_t, GetWord, SetWord, &ZcChart::drawMode, true)
+ZC_FIELD_EXPORTS(ZcChGetTextLengthType, ZcChSetTextLengthType, int32_t, GetWord, SetWord,
+                 &ZcChart::textLengthType, true)
 ZCCH_API int32_t WINAPI ZcChGetRepaint(ZcChHandle h, int32_t* flag) {
     return GetWord(h, flag, &ZcChart::repaint);
 }

@@ -194,101 +194,54 @@ int32_t SetPlotLocation(ZcChHandle h, int32_t custom, const float* rect) {
 
 }  // namespace
 
+// Each export forwards the handle, its section and its arguments to the family's helper; the names are
+// spelled out so that every export can be found by its name.
+#define ZC_SECTION_TEXT(getName, setName, section)                            \
+    ZCCH_API int32_t WINAPI getName(ZcChHandle h, char* text, int32_t size) { \
+        return GetText(h, Which::section, text, size);                        \
+    }                                                                         \
+    ZCCH_API int32_t WINAPI setName(ZcChHandle h, const char* text) {         \
+        return SetText(h, Which::section, text);                              \
+    }
+#define ZC_SECTION_RECORD(getName, setName, section, Record, get, set) \
+    ZCCH_API int32_t WINAPI getName(ZcChHandle h, Record* r) {         \
+        return get(h, Which::section, r);                              \
+    }                                                                  \
+    ZCCH_API int32_t WINAPI setName(ZcChHandle h, Record* r) {         \
+        return set(h, Which::section, r);                              \
+    }
+#define ZC_SECTION_LOCATION(getName, setName, section)                                            \
+    ZCCH_API int32_t WINAPI getName(ZcChHandle h, int32_t* visible, int32_t* type, float* rect) { \
+        return GetLocation(h, Which::section, visible, type, rect);                               \
+    }                                                                                             \
+    ZCCH_API int32_t WINAPI setName(ZcChHandle h, int32_t visible, int32_t type, float* rect) {   \
+        return SetLocation(h, Which::section, visible, type, rect);                               \
+    }
+
 extern "C" {
 
-ZCCH_API int32_t WINAPI ZcChGetTitle(ZcChHandle h, char* text, int32_t size) {
-    return GetText(h, Which::Title, text, size);
-}
-ZCCH_API int32_t WINAPI ZcChSetTitle(ZcChHandle h, const char* text) {
-    return SetText(h, Which::Title, text);
-}
-ZCCH_API int32_t WINAPI ZcChGetTitleBackdrop(ZcChHandle h, ZcChBackdrop* b) {
-    return GetBackdrop(h, Which::Title, b);
-}
-ZCCH_API int32_t WINAPI ZcChSetTitleBackdrop(ZcChHandle h, ZcChBackdrop* b) {
-    return SetBackdrop(h, Which::Title, b);
-}
-ZCCH_API int32_t WINAPI ZcChGetTitleFont(ZcChHandle h, ZcChFont* f) {
-    return GetFont(h, Which::Title, f);
-}
-ZCCH_API int32_t WINAPI ZcChSetTitleFont(ZcChHandle h, ZcChFont* f) {
-    return SetFont(h, Which::Title, f);
-}
-ZCCH_API int32_t WINAPI ZcChGetTitleLocation(ZcChHandle h, int32_t* visible, int32_t* type, float* rect) {
-    return GetLocation(h, Which::Title, visible, type, rect);
-}
-ZCCH_API int32_t WINAPI ZcChSetTitleLocation(ZcChHandle h, int32_t visible, int32_t type, float* rect) {
-    return SetLocation(h, Which::Title, visible, type, rect);
-}
-ZCCH_API int32_t WINAPI ZcChGetTitleTextLayout(ZcChHandle h, ZcChTextLayout* l) {
-    return GetLayout(h, Which::Title, l);
-}
-ZCCH_API int32_t WINAPI ZcChSetTitleTextLayout(ZcChHandle h, ZcChTextLayout* l) {
-    return SetLayout(h, Which::Title, l);
-}
+ZC_SECTION_TEXT(ZcChGetTitle, ZcChSetTitle, Title)
+ZC_SECTION_RECORD(ZcChGetTitleBackdrop, ZcChSetTitleBackdrop, Title, ZcChBackdrop, GetBackdrop, SetBackdrop)
+ZC_SECTION_RECORD(ZcChGetTitleFont, ZcChSetTitleFont, Title, ZcChFont, GetFont, SetFont)
+ZC_SECTION_LOCATION(ZcChGetTitleLocation, ZcChSetTitleLocation, Title)
+ZC_SECTION_RECORD(ZcChGetTitleTextLayout, ZcChSetTitleTextLayout, Title, ZcChTextLayout, GetLayout, SetLayout)
 
-ZCCH_API int32_t WINAPI ZcChGetFootnote(ZcChHandle h, char* text, int32_t size) {
-    return GetText(h, Which::Footnote, text, size);
-}
-ZCCH_API int32_t WINAPI ZcChSetFootnote(ZcChHandle h, const char* text) {
-    return SetText(h, Which::Footnote, text);
-}
-ZCCH_API int32_t WINAPI ZcChGetFootnoteBackdrop(ZcChHandle h, ZcChBackdrop* b) {
-    return GetBackdrop(h, Which::Footnote, b);
-}
-ZCCH_API int32_t WINAPI ZcChSetFootnoteBackdrop(ZcChHandle h, ZcChBackdrop* b) {
-    return SetBackdrop(h, Which::Footnote, b);
-}
-ZCCH_API int32_t WINAPI ZcChGetFootnoteFont(ZcChHandle h, ZcChFont* f) {
-    return GetFont(h, Which::Footnote, f);
-}
-ZCCH_API int32_t WINAPI ZcChSetFootnoteFont(ZcChHandle h, ZcChFont* f) {
-    return SetFont(h, Which::Footnote, f);
-}
-ZCCH_API int32_t WINAPI ZcChGetFootnoteLocation(ZcChHandle h, int32_t* visible, int32_t* type, float* rect) {
-    return GetLocation(h, Which::Footnote, visible, type, rect);
-}
-ZCCH_API int32_t WINAPI ZcChSetFootnoteLocation(ZcChHandle h, int32_t visible, int32_t type, float* rect) {
-    return SetLocation(h, Which::Footnote, visible, type, rect);
-}
-ZCCH_API int32_t WINAPI ZcChGetFootnoteTextLayout(ZcChHandle h, ZcChTextLayout* l) {
-    return GetLayout(h, Which::Footnote, l);
-}
-ZCCH_API int32_t WINAPI ZcChSetFootnoteTextLayout(ZcChHandle h, ZcChTextLayout* l) {
-    return SetLayout(h, Which::Footnote, l);
-}
+ZC_SECTION_TEXT(ZcChGetFootnote, ZcChSetFootnote, Footnote)
+ZC_SECTION_RECORD(ZcChGetFootnoteBackdrop, ZcChSetFootnoteBackdrop, Footnote, ZcChBackdrop, GetBackdrop,
+                  SetBackdrop)
+ZC_SECTION_RECORD(ZcChGetFootnoteFont, ZcChSetFootnoteFont, Footnote, ZcChFont, GetFont, SetFont)
+ZC_SECTION_LOCATION(ZcChGetFootnoteLocation, ZcChSetFootnoteLocation, Footnote)
+ZC_SECTION_RECORD(ZcChGetFootnoteTextLayout, ZcChSetFootnoteTextLayout, Footnote, ZcChTextLayout, GetLayout,
+                  SetLayout)
 
-ZCCH_API int32_t WINAPI ZcChGetLegendBackdrop(ZcChHandle h, ZcChBackdrop* b) {
-    return GetBackdrop(h, Which::Legend, b);
-}
-ZCCH_API int32_t WINAPI ZcChSetLegendBackdrop(ZcChHandle h, ZcChBackdrop* b) {
-    return SetBackdrop(h, Which::Legend, b);
-}
-ZCCH_API int32_t WINAPI ZcChGetLegendFont(ZcChHandle h, ZcChFont* f) {
-    return GetFont(h, Which::Legend, f);
-}
-ZCCH_API int32_t WINAPI ZcChSetLegendFont(ZcChHandle h, ZcChFont* f) {
-    return SetFont(h, Which::Legend, f);
-}
-ZCCH_API int32_t WINAPI ZcChGetLegendLocation(ZcChHandle h, int32_t* visible, int32_t* type, float* rect) {
-    return GetLocation(h, Which::Legend, visible, type, rect);
-}
-ZCCH_API int32_t WINAPI ZcChSetLegendLocation(ZcChHandle h, int32_t visible, int32_t type, float* rect) {
-    return SetLocation(h, Which::Legend, visible, type, rect);
-}
-ZCCH_API int32_t WINAPI ZcChGetLegendTextLayout(ZcChHandle h, ZcChTextLayout* l) {
-    return GetLayout(h, Which::Legend, l);
-}
-ZCCH_API int32_t WINAPI ZcChSetLegendTextLayout(ZcChHandle h, ZcChTextLayout* l) {
-    return SetLayout(h, Which::Legend, l);
-}
+ZC_SECTION_RECORD(ZcChGetLegendBackdrop, ZcChSetLegendBackdrop, Legend, ZcChBackdrop, GetBackdrop,
+                  SetBackdrop)
+ZC_SECTION_RECORD(ZcChGetLegendFont, ZcChSetLegendFont, Legend, ZcChFont, GetFont, SetFont)
+ZC_SECTION_LOCATION(ZcChGetLegendLocation, ZcChSetLegendLocation, Legend)
+ZC_SECTION_RECORD(ZcChGetLegendTextLayout, ZcChSetLegendTextLayout, Legend, ZcChTextLayout, GetLayout,
+                  SetLayout)
 
-ZCCH_API int32_t WINAPI ZcChGetPlotBackdrop(ZcChHandle h, ZcChBackdrop* b) {
-    return GetBackdrop(h, Which::Plot, b);
-}
-ZCCH_API int32_t WINAPI ZcChSetPlotBackdrop(ZcChHandle h, ZcChBackdrop* b) {
-    return SetBackdrop(h, Which::Plot, b);
-}
+ZC_SECTION_RECORD(ZcChGetPlotBackdrop, ZcChSetPlotBackdrop, Plot, ZcChBackdrop, GetBackdrop, SetBackdrop)
 ZCCH_API int32_t WINAPI ZcChGetPlotLocation(ZcChHandle h, int32_t* custom, float* rect) {
     return GetPlotLocation(h, custom, rect);
 }

@@ -53,3 +53,14 @@ inline auto ChartAt(ZcChHandle handle) {
 }
 
 }  // namespace zc::api
+
+// An exported getter and setter of one field of a model object through the file's own pair of helpers,
+// get(h, value, field) and set(h, value, field, ...), where what follows the field tells the setter how
+// the change is announced. The names are spelled out so that every export can be found by its name.
+#define ZC_FIELD_EXPORTS(getName, setName, Type, get, set, field, ...) \
+    ZCCH_API int32_t WINAPI getName(ZcChHandle h, Type* value) {       \
+        return get(h, value, field);                                   \
+    }                                                                  \
+    ZCCH_API int32_t WINAPI setName(ZcChHandle h, Type value) {        \
+        return set(h, value, field, __VA_ARGS__);                      \
+    }

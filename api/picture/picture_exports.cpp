@@ -3,6 +3,7 @@
 #include <new>
 
 #include "api/instances/chart_dll.h"
+#include "api/instances/export_apply.h"
 #include "api/instances/handle_table.h"
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/drivers/gdi_resources.h"
@@ -14,6 +15,9 @@
 #include "support/sat_math.h"
 #include "zcchart/zcchart.h"
 #include "zcwin/gdi.h"
+
+using zc::api::ChartAt;
+using zc::api::WithRecord;
 
 namespace {
 
@@ -66,9 +70,7 @@ int32_t WINAPI ZcChDraw(ZcChHandle handle, HDC dc, int32_t mode, const RECT* rec
 }
 
 int32_t WINAPI ZcChLayout(ZcChHandle handle) {
-    ZcChart* chart = nullptr;
-    const int32_t status = LookupChart(handle, &chart);
-    return status == ZC_OK ? chart->Layout() : status;
+    return ZcChWithChart(handle, [&](ZcChart& chart) { return chart.Layout(); });
 }
 
 int32_t WINAPI ZcChGetBitmap(ZcChHandle handle, int32_t options, HGLOBAL* dib) {
@@ -124,33 +126,21 @@ int32_t WINAPI ZcChSetMetafileRes(const POINT* resolution) {
 }
 
 int32_t WINAPI ZcChEditCopy(ZcChHandle handle) {
-    ZcChart* chart = nullptr;
-    const int32_t status = LookupChart(handle, &chart);
-    return status == ZC_OK ? chart->Copy() : status;
+    return ZcChWithChart(handle, [&](ZcChart& chart) { return chart.Copy(); });
 }
 
 int32_t WINAPI ZcChEditPaste(ZcChHandle handle) {
-    ZcChart* chart = nullptr;
-    const int32_t status = LookupChart(handle, &chart);
-    return status == ZC_OK ? chart->Paste() : status;
+    return ZcChWithChart(handle, [&](ZcChart& chart) { return chart.Paste(); });
 }
 
 int32_t WINAPI ZcChGetPrintInformation(ZcChHandle handle, ZcChPrintInformation* info) {
-    ZcChart* chart = nullptr;
-    const int32_t status = LookupChart(handle, &chart);
-    if (status != ZC_OK) return status;
-    if (!info) return ZcError(ZC_E_RANGE);
-    chart->PrintInfo().Get(*info);
-    return ZC_OK;
+    return WithRecord(ChartAt(handle), info,
+                      [](ZcChart& chart, ZcChPrintInformation& out) { chart.PrintInfo().Get(out); });
 }
 
 int32_t WINAPI ZcChSetPrintInformation(ZcChHandle handle, const ZcChPrintInformation* info) {
-    ZcChart* chart = nullptr;
-    const int32_t status = LookupChart(handle, &chart);
-    if (status != ZC_OK) return status;
-    if (!info) return ZcError(ZC_E_RANGE);
-    chart->PrintInfo().Set(*info);
-    return ZC_OK;
+    return WithRecord(ChartAt(handle), info,
+                      [](ZcChart& chart, const ZcChPrintInformation& in) { chart.PrintInfo().Set(in); });
 }
 
 int32_t WINAPI ZcChPrint(ZcChHandle handle) {
@@ -158,15 +148,11 @@ int32_t WINAPI ZcChPrint(ZcChHandle handle) {
 }
 
 int32_t WINAPI ZcChPrintCopies(ZcChHandle handle, int32_t copies) {
-    ZcChart* chart = nullptr;
-    const int32_t status = LookupChart(handle, &chart);
-    return status == ZC_OK ? chart->Print(copies) : status;
+    return ZcChWithChart(handle, [&](ZcChart& chart) { return chart.Print(copies); });
 }
 
 int32_t WINAPI ZcChPrintSetup(ZcChHandle handle) {
-    ZcChart* chart = nullptr;
-    const int32_t status = LookupChart(handle, &chart);
-    return status == ZC_OK ? chart->OnPrintSetup() : status;
+    return ZcChWithChart(handle, [&](ZcChart& chart) { return chart.OnPrintSetup(); });
 }
 
 int32_t WINAPI ZcChGetChartTwips(ZcChHandle handle, SIZE* size) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "api/instances/export_records.h"
 #include "api/plot/plot_lookup.h"
@@ -51,6 +52,15 @@ int32_t SetAngle(ZcChHandle h, float angle, float ZcChartPlot::*field, int32_t c
         p.*field = std::clamp(static_cast<float>(ZcUnits::ToDegrees(angle, p.angleUnit)), -360.0f, 360.0f);
         NotifyPlot(p, code);
         return ZC_OK;
+    });
+}
+
+// Fields of the plot read into the host's variables, each given as a pair of variable and field; a null
+// variable is passed over.
+template <class... Fields>
+int32_t GetFields(ZcChHandle h, Fields... fields) {
+    return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
+        ((fields.first ? void(*fields.first = p.*fields.second) : void()), ...);
     });
 }
 
@@ -100,35 +110,16 @@ ZCCH_API int32_t WINAPI ZcChSetUniformAxes(ZcChHandle h, int32_t flag) {
         p.Update(p.GetAxis(ZcAxisX), 2, 0);
     });
 }
-ZCCH_API int32_t WINAPI ZcChGetAngleUnits(ZcChHandle h, int32_t* unit) {
-    return GetWord(h, unit, &ZcChartPlot::angleUnit);
-}
-ZCCH_API int32_t WINAPI ZcChSetAngleUnits(ZcChHandle h, int32_t unit) {
-    return SetWord(h, unit, &ZcChartPlot::angleUnit, -1);
-}
-ZCCH_API int32_t WINAPI ZcChGetPlotClockwise(ZcChHandle h, int32_t* flag) {
-    return GetWord(h, flag, &ZcChartPlot::clockwise);
-}
-ZCCH_API int32_t WINAPI ZcChSetPlotClockwise(ZcChHandle h, int32_t flag) {
-    return SetWord(h, flag, &ZcChartPlot::clockwise, zc::api::kPlotClockwise);
-}
-ZCCH_API int32_t WINAPI ZcChGetPlotSort(ZcChHandle h, int32_t* code) {
-    return GetWord(h, code, &ZcChartPlot::sortCode);
-}
-ZCCH_API int32_t WINAPI ZcChSetPlotSort(ZcChHandle h, int32_t code) {
-    return SetWord(h, code, &ZcChartPlot::sortCode, zc::api::kPlotPie);
-}
-ZCCH_API int32_t WINAPI ZcChGetSubPlotLabelPosition(ZcChHandle h, int32_t* code) {
-    return GetWord(h, code, &ZcChartPlot::subPlotLabelPosition);
-}
-ZCCH_API int32_t WINAPI ZcChSetSubPlotLabelPosition(ZcChHandle h, int32_t code) {
-    return SetWord(h, code, &ZcChartPlot::subPlotLabelPosition, zc::api::kPlotPie);
-}
+ZC_FIELD_EXPORTS(ZcChGetAngleUnits, ZcChSetAngleUnits, int32_t, GetWord, SetWord, &ZcChartPlot::angleUnit, -1)
+ZC_FIELD_EXPORTS(ZcChGetPlotClockwise, ZcChSetPlotClockwise, int32_t, GetWord, SetWord,
+                 &ZcChartPlot::clockwise, zc::api::kPlotClockwise)
+ZC_FIELD_EXPORTS(ZcChGetPlotSort, ZcChSetPlotSort, int32_t, GetWord, SetWord, &ZcChartPlot::sortCode,
+                 zc::api::kPlotPie)
+ZC_FIELD_EXPORTS(ZcChGetSubPlotLabelPosition, ZcChSetSubPlotLabelPosition, int32_t, GetWord, SetWord,
+                 &ZcChartPlot::subPlotLabelPosition, zc::api::kPlotPie)
 ZCCH_API int32_t WINAPI ZcChGetPlotWeighting(ZcChHandle h, int32_t* weighting1, int32_t* weighting2) {
-    return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
-        if (weighting1) *weighting1 = p.weighting1;
-        if (weighting2) *weighting2 = p.weighting2;
-    });
+    return GetFields(h, std::pair{weighting1, &ZcChartPlot::weighting1},
+                     std::pair{weighting2, &ZcChartPlot::weighting2});
 }
 ZCCH_API int32_t WINAPI ZcChSetPlotWeighting(ZcChHandle h, int32_t weighting1, int32_t weighting2) {
     return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
@@ -147,26 +138,15 @@ ZCCH_API int32_t WINAPI ZcChGetDefaultPercentBasis(ZcChHandle h, int32_t* basis)
 
 /* [Angles] */
 
-ZCCH_API int32_t WINAPI ZcChGetScaleAngle(ZcChHandle h, float* angle) {
-    return GetAngle(h, angle, &ZcChartPlot::scaleAngle);
-}
-ZCCH_API int32_t WINAPI ZcChSetScaleAngle(ZcChHandle h, float angle) {
-    return SetAngle(h, angle, &ZcChartPlot::scaleAngle, zc::api::kPlotScaleAngle);
-}
-ZCCH_API int32_t WINAPI ZcChGetStartingAngle(ZcChHandle h, float* angle) {
-    return GetAngle(h, angle, &ZcChartPlot::startingAngle);
-}
-ZCCH_API int32_t WINAPI ZcChSetStartingAngle(ZcChHandle h, float angle) {
-    return SetAngle(h, angle, &ZcChartPlot::startingAngle, zc::api::kPlotStartingAngle);
-}
+ZC_FIELD_EXPORTS(ZcChGetScaleAngle, ZcChSetScaleAngle, float, GetAngle, SetAngle, &ZcChartPlot::scaleAngle,
+                 zc::api::kPlotScaleAngle)
+ZC_FIELD_EXPORTS(ZcChGetStartingAngle, ZcChSetStartingAngle, float, GetAngle, SetAngle,
+                 &ZcChartPlot::startingAngle, zc::api::kPlotStartingAngle)
 
 /* [Pies, doughnuts and bubbles] */
 
 ZCCH_API int32_t WINAPI ZcChGetPieAttributes(ZcChHandle h, float* ratio, float* value2) {
-    return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
-        if (ratio) *ratio = p.pieRatio;
-        if (value2) *value2 = p.pieValue2;
-    });
+    return GetFields(h, std::pair{ratio, &ZcChartPlot::pieRatio}, std::pair{value2, &ZcChartPlot::pieValue2});
 }
 ZCCH_API int32_t WINAPI ZcChSetPieAttributes(ZcChHandle h, float ratio, float value2) {
     return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
@@ -179,10 +159,8 @@ ZCCH_API int32_t WINAPI ZcChSetPieAttributes(ZcChHandle h, float ratio, float va
     });
 }
 ZCCH_API int32_t WINAPI ZcChGetDoughnutAttributes(ZcChHandle h, float* ratio, int32_t* word) {
-    return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
-        if (ratio) *ratio = p.doughnutRatio;
-        if (word) *word = p.doughnutWord;
-    });
+    return GetFields(h, std::pair{ratio, &ZcChartPlot::doughnutRatio},
+                     std::pair{word, &ZcChartPlot::doughnutWord});
 }
 ZCCH_API int32_t WINAPI ZcChSetDoughnutAttributes(ZcChHandle h, float ratio, int32_t word) {
     return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
@@ -212,11 +190,8 @@ ZCCH_API int32_t WINAPI ZcChSetBubbleAttributes(ZcChHandle h, float ratio) {
 /* [Gaps and ratios] */
 
 ZCCH_API int32_t WINAPI ZcChGetPlotGaps(ZcChHandle h, float* gap1, float* gap2, float* gap3) {
-    return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
-        if (gap1) *gap1 = p.gap1;
-        if (gap2) *gap2 = p.gap2;
-        if (gap3) *gap3 = p.gap3;
-    });
+    return GetFields(h, std::pair{gap1, &ZcChartPlot::gap1}, std::pair{gap2, &ZcChartPlot::gap2},
+                     std::pair{gap3, &ZcChartPlot::gap3});
 }
 ZCCH_API int32_t WINAPI ZcChSetPlotGaps(ZcChHandle h, float gap1, float gap2, float gap3) {
     return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
@@ -234,10 +209,7 @@ ZCCH_API int32_t WINAPI ZcChSetPlotGaps(ZcChHandle h, float gap1, float gap2, fl
     });
 }
 ZCCH_API int32_t WINAPI ZcChGetPlotRatios(ZcChHandle h, float* ratio1, float* ratio2) {
-    return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
-        if (ratio1) *ratio1 = p.ratio1;
-        if (ratio2) *ratio2 = p.ratio2;
-    });
+    return GetFields(h, std::pair{ratio1, &ZcChartPlot::ratio1}, std::pair{ratio2, &ZcChartPlot::ratio2});
 }
 ZCCH_API int32_t WINAPI ZcChSetPlotRatios(ZcChHandle h, float ratio1, float ratio2) {
     return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
