@@ -19,7 +19,7 @@
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/parts/chart_item_selection.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
@@ -148,23 +148,11 @@ TEST(SectionLocation, MeasuresDownFromTheChartTopAndClampsToTheChart) {
 }
 
 // A chart in a host window, drawn by the window's paint.
-class ChartPaint : public charttest::HostWindows {
+class ChartPaint : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
-        hwnd_ = MakeHost(kWidth, kHeight);
-        chart_ = new ZcChart;
-        auto* grid = new ZcDataGrid;
-        ASSERT_EQ(grid->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(hwnd_), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid);
-        grid->Release();
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
-    }
-    void TearDown() override {
-        chart_->Release();
-        HostWindows::TearDown();
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(kWidth, kHeight));
     }
     void Paint() {
         InvalidateRect(hwnd_, nullptr, FALSE);
@@ -193,8 +181,6 @@ class ChartPaint : public charttest::HostWindows {
 
     static constexpr int kWidth = 400;
     static constexpr int kHeight = 300;
-    HWND hwnd_ = nullptr;
-    ZcChart* chart_ = nullptr;
 };
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);

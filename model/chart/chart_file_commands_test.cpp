@@ -13,7 +13,7 @@
 #include "framework/data/data_grid.h"
 #include "model/chart/chart.h"
 #include "model/chart/save_as_dialog.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
@@ -30,31 +30,23 @@ std::string Bytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class FileCommandsTest : public charttest::HostWindows {
+class FileCommandsTest : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
+        ChartHost::SetUp();
         const char* tmp = std::getenv("TEST_TMPDIR");
         folder_ =
             fs::path(tmp ? tmp : "/tmp") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(folder_);
-        chart_ = new ZcChart;
-        grid_ = new ZcDataGrid;
-        ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(MakeHost(200, 100)), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid_);
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        ASSERT_NO_FATAL_FAILURE(MakeChart(200, 100));
     }
     void TearDown() override {
         ZcSaveAsDialog::NoSizeHeader() = 0;
         ZcSaveAsDialog::TextAsCurves() = 0;
         ZcWinSetFileDialogAnswerer(nullptr, nullptr);
         pl::testing::ResetUser();
-        grid_->Release();
-        chart_->Release();
+        ChartHost::TearDown();
         fs::remove_all(folder_);
-        HostWindows::TearDown();
     }
     void Script(std::vector<Step> steps) {
         steps_ = std::move(steps);
@@ -80,8 +72,6 @@ class FileCommandsTest : public charttest::HostWindows {
     }
 
     fs::path folder_;
-    ZcChart* chart_ = nullptr;
-    ZcDataGrid* grid_ = nullptr;
     std::vector<Step> steps_;
     size_t next_ = 0;
     std::string answer_;

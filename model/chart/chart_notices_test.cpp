@@ -9,7 +9,7 @@
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/series/chart_method.h"
 #include "model/series/chart_type_entry.h"
@@ -18,25 +18,15 @@
 
 namespace {
 
-class NoticeTest : public charttest::HostWindows {
+class NoticeTest : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
-        chart_ = new ZcChart;
-        grid_ = new ZcDataGrid;
-        ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(MakeHost(200, 100)), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid_);
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(200, 100));
         chart_->SetEventSlot(0, &Count, 0);
         events = 0;
     }
-    void TearDown() override {
-        grid_->Release();
-        chart_->Release();
-        HostWindows::TearDown();
-    }
+    void TearDown() override { ChartHost::TearDown(); }
     void Select() {
         ZcChartItemSelection* s = ZcMakePartSelection(ZcPartTitle);
         s->SetOwner(chart_);
@@ -48,8 +38,6 @@ class NoticeTest : public charttest::HostWindows {
         return 0;
     }
     static inline int32_t events = 0;
-    ZcChart* chart_ = nullptr;
-    ZcDataGrid* grid_ = nullptr;
 };
 
 TEST_F(NoticeTest, GridCellChangeKeepsTheSelectionAWholeGridChangeClearsIt) {

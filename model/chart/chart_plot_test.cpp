@@ -13,7 +13,7 @@
 #include "graphics/render/render_driver.h"
 #include "model/axis/axis.h"
 #include "model/chart/chart.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/plot/sub_plot.h"
 #include "model/series/series.h"
@@ -22,28 +22,16 @@
 
 namespace {
 
-class PlotTest : public charttest::HostWindows {
+class PlotTest : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
-        chart_ = new ZcChart;
-        grid_ = new ZcDataGrid;
-        ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(MakeHost(400, 300)), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid_);
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(400, 300));
         plot_ = chart_->GetPlot();
         ASSERT_NE(plot_, nullptr);
     }
-    void TearDown() override {
-        grid_->Release();
-        chart_->Release();
-        HostWindows::TearDown();
-    }
+    void TearDown() override { ChartHost::TearDown(); }
 
-    ZcChart* chart_ = nullptr;
-    ZcDataGrid* grid_ = nullptr;
     ZcChartPlot* plot_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_text.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/data/chart_data_source.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/series/series.h"
@@ -19,26 +19,13 @@
 namespace {
 
 // A chart made the way the instance layer makes one: bound, sectioned, given a grid and its defaults.
-class ChartTest : public charttest::HostWindows {
+class ChartTest : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
-        chart_ = new ZcChart;
-        grid_ = new ZcDataGrid;
-        ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(MakeHost(200, 100)), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid_);
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(200, 100));
     }
-    void TearDown() override {
-        grid_->Release();
-        chart_->Release();
-        HostWindows::TearDown();
-    }
-
-    ZcChart* chart_ = nullptr;
-    ZcDataGrid* grid_ = nullptr;
+    void TearDown() override { ChartHost::TearDown(); }
 };
 
 TEST_F(ChartTest, DefaultsAndParts) {

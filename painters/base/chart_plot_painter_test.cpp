@@ -9,7 +9,7 @@
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/data/chart_data_source.h"
 #include "model/scale/scale_interval.h"
 #include "model/series/series.h"
@@ -20,25 +20,17 @@ namespace {
 
 using zc_test::TestPlotPainter;
 
-class PlotPainterTest : public charttest::HostWindows {
+class PlotPainterTest : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
-        chart_ = new ZcChart;
-        grid_ = new ZcDataGrid;
-        ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(MakeHost(400, 300)), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid_);
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(400, 300));
         plot_ = chart_->GetPlot();
         ASSERT_NE(plot_, nullptr);
     }
     void TearDown() override {
         if (plot_) plot_->SetPainter(*chart_, nullptr);
-        grid_->Release();
-        chart_->Release();
-        HostWindows::TearDown();
+        ChartHost::TearDown();
     }
     // A painter installed in the plot (the plot holds the reference).
     TestPlotPainter* Install(int32_t is3D = 0, int32_t basis = 4) {
@@ -50,8 +42,6 @@ class PlotPainterTest : public charttest::HostWindows {
         return p;
     }
 
-    ZcChart* chart_ = nullptr;
-    ZcDataGrid* grid_ = nullptr;
     ZcChartPlot* plot_ = nullptr;
 };
 

@@ -11,7 +11,7 @@
 #include "graphics/render/render_driver.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/series/series.h"
 #include "painters/base/testing/test_plot_painter.h"
 #include "zcchart/zc_status.h"
@@ -84,26 +84,18 @@ class RecordedDrawing {
     ZcElementDrawing saved_;
 };
 
-class ElementDrawingTest : public charttest::HostWindows {
+class ElementDrawingTest : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
-        chart_ = new ZcChart;
-        grid_ = new ZcDataGrid;
-        ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(MakeHost(400, 300)), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid_);
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(400, 300));
         painter_ = new zc_test::TestPlotPainter;
         ASSERT_EQ(chart_->GetPlot()->SetPainter(*chart_, painter_), ZC_OK);
     }
     void TearDown() override {
         chart_->GetPlot()->SetPainter(*chart_, nullptr);
         painter_->Release();
-        grid_->Release();
-        chart_->Release();
-        HostWindows::TearDown();
+        ChartHost::TearDown();
     }
     void Add(float depth, int32_t id, ZcSeries* series = nullptr, int32_t point = -1) {
         auto* e = new TestElement(depth, id, series, point);
@@ -112,8 +104,6 @@ class ElementDrawingTest : public charttest::HostWindows {
     }
 
     RecordedDrawing recorded_;
-    ZcChart* chart_ = nullptr;
-    ZcDataGrid* grid_ = nullptr;
     zc_test::TestPlotPainter* painter_ = nullptr;
 };
 

@@ -12,7 +12,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/chart_type_table.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/scale/scale_interval.h"
 #include "painters/base/chart_plot_painter.h"
 #include "zcchart/zc_status.h"
@@ -23,26 +23,13 @@ std::string NameOf(const ZcObject* o) {
     return o ? o->GetClass()->name : "none";
 }
 
-class PainterSwitch : public charttest::HostWindows {
+class PainterSwitch : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
-        chart_ = new ZcChart;
-        auto* grid = new ZcDataGrid;
-        ASSERT_EQ(grid->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(MakeHost(400, 300)), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid);
-        grid->Release();
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
-    }
-    void TearDown() override {
-        chart_->Release();
-        HostWindows::TearDown();
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(400, 300));
     }
     std::string AxisPainter(int32_t id) const { return NameOf(chart_->GetPlot()->GetAxis(id)->GetPainter()); }
-
-    ZcChart* chart_ = nullptr;
 };
 
 TEST_F(PainterSwitch, EachTypeInstallsItsPainterAndAxisPainters) {

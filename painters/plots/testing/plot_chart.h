@@ -11,29 +11,18 @@
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
-#include "model/chart/testing/host_window.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/scale/scale_interval.h"
 #include "zcchart/zc_status.h"
 
 namespace zc_test {
 
-class PlotChart : public charttest::HostWindows {
+class PlotChart : public charttest::ChartHost {
   protected:
     void SetUp() override {
-        HostWindows::SetUp();
-        chart_ = new ZcChart;
-        auto* grid = new ZcDataGrid;
-        ASSERT_EQ(grid->SetDimensions(1, 1, 5, 4), ZC_OK);
-        ASSERT_EQ(chart_->AttachHwnd(MakeHost(640, 480)), ZC_OK);
-        ASSERT_EQ(chart_->CreateSections(), ZC_OK);
-        chart_->SetDataGrid(grid);
-        grid->Release();
-        ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(640, 480));
         plot_ = chart_->GetPlot();
-    }
-    void TearDown() override {
-        chart_->Release();
-        HostWindows::TearDown();
     }
     template <class Painter>
     Painter& Type(int32_t code) {
@@ -48,7 +37,6 @@ class PlotChart : public charttest::HostWindows {
         Interval(id).SetMax(high);
     }
 
-    ZcChart* chart_ = nullptr;
     ZcChartPlot* plot_ = nullptr;
     ZcDsGdi2 display_;
     ZcRenderDriver render_{nullptr, &display_};
