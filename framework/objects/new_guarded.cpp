@@ -30,6 +30,10 @@ void* ZcNewGuarded(std::size_t bytes) {
     return Allocate(bytes);
 }
 
+void* ZcNewUnbounded(std::size_t bytes) {
+    return Allocate(bytes);
+}
+
 void ZcFreeGuarded(void* block) {
     ::operator delete(block);
 }

@@ -11,6 +11,9 @@ inline constexpr std::size_t kZcGuardedMaxBytes = 65535;
 inline constexpr int32_t kZcMaxSlots = 16383;
 
 void* ZcNewGuarded(std::size_t bytes);
+// A block of any size for the containers that may outgrow the guarded limit; null on failure (the same
+// failure injection as ZcNewGuarded). Freed with ZcFreeGuarded.
+void* ZcNewUnbounded(std::size_t bytes);
 void ZcFreeGuarded(void* block);
 
 // A vector of item pointers of at most kZcMaxSlots entries (zeroed), or null.

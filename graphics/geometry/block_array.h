@@ -1,9 +1,13 @@
 // The growable array behind every point-list block and path sub-path: four entries inline, then a heap
-// array growing 32 entries at a time up to a fixed logical limit (the size a 64 KiB guarded block allowed).
+// array. A bounded array grows 32 entries at a time up to a fixed logical limit (the size a 64 KiB guarded
+// block allowed); an unbounded one (MaxCount kZcUnboundedCount) grows by at least half its size, up to what
+// 32-bit counts and the address space hold.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -11,15 +15,21 @@
 #include "framework/objects/new_guarded.h"
 #include "zcchart/zc_status.h"
 
+inline constexpr uint32_t kZcUnboundedCount = std::numeric_limits<uint32_t>::max();
+
 template <class T, uint32_t MaxCount>
 class ZcBlockArray {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-    static_assert(MaxCount * sizeof(T) <= kZcGuardedMaxBytes);
+    static constexpr bool kUnbounded = MaxCount == kZcUnboundedCount;
+    static_assert(kUnbounded || MaxCount * sizeof(T) <= kZcGuardedMaxBytes);
 
   public:
     static constexpr uint32_t kInline = 4;
     static constexpr uint32_t kGrowth = 32;
-    static constexpr uint32_t kMaxCount = MaxCount;
+    static constexpr uint32_t kMaxCount =
+        kUnbounded
+            ? uint32_t(std::min<uint64_t>(MaxCount, std::numeric_limits<std::size_t>::max() / sizeof(T)))
+            : MaxCount;
 
     ZcBlockArray() = default;
     ZcBlockArray(const ZcBlockArray&) = delete;
@@ -37,9 +47,11 @@ class ZcBlockArray {
     // 0, or ZC_E_NOMEMORY with the array unchanged.
     int32_t Append(const T& v) {
         if (count_ == capacity_) {
-            const uint32_t grown = capacity_ + kGrowth;
-            if (grown > kMaxCount) return ZC_E_NOMEMORY;
-            const int32_t st = Grow(grown);
+            if (capacity_ >= kMaxCount) return ZC_E_NOMEMORY;
+            const uint64_t step = kUnbounded ? std::max<uint64_t>(kGrowth, capacity_ / 2) : kGrowth;
+            const uint64_t grown = std::min<uint64_t>(uint64_t(capacity_) + step, kMaxCount);
+            if (!kUnbounded && grown < uint64_t(capacity_) + step) return ZC_E_NOMEMORY;
+            const int32_t st = Grow(uint32_t(grown));
             if (st != ZC_OK) return st;
         }
         Data()[count_++] = v;
@@ -50,6 +62,7 @@ class ZcBlockArray {
     int32_t Reserve(uint32_t n) {
         if (n > kMaxCount) n = kMaxCount;
         if (n <= capacity_) return ZC_OK;
+        if (kUnbounded) return Grow(n);
         const uint32_t grown = capacity_ + (n - capacity_ + kGrowth - 1) / kGrowth * kGrowth;
         return Grow(grown > kMaxCount ? capacity_ + (kMaxCount - capacity_) / kGrowth * kGrowth : grown);
     }
@@ -91,7 +104,8 @@ class ZcBlockArray {
   private:
     int32_t Grow(uint32_t grown) {
         if (grown <= capacity_) return ZC_OK;
-        void* block = ZcNewGuarded(grown * sizeof(T));
+        const std::size_t bytes = std::size_t(grown) * sizeof(T);
+        void* block = kUnbounded ? ZcNewUnbounded(bytes) : ZcNewGuarded(bytes);
         if (!block) return ZC_E_NOMEMORY;
         T* fresh = static_cast<T*>(block);
         for (uint32_t i = 0; i < grown; ++i) new (fresh + i) T();

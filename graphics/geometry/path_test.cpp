@@ -82,10 +82,19 @@ TEST(Path, BlockGrowthAndLimits) {
     list.Append({4, 0});
     EXPECT_TRUE(list.UsesHeap());
     EXPECT_EQ(list.Capacity(), 36u);
-    while (list.Count() < ZcPointFList::kMaxPoints) ASSERT_EQ(list.Append({1, 2}), ZC_OK);
-    EXPECT_EQ(list.Count(), 5444u);
+    // A point list's block grows past the old 64 KiB bound (the handles of a 10 000-bar series).
+    while (list.Count() < 20000) ASSERT_EQ(list.Append({float(list.Count()), 2}), ZC_OK);
+    EXPECT_EQ(list[19999].x, 19999);
+    EXPECT_LT(list.Capacity(), 40000u);
+    // A growth that cannot be allocated answers 1100 and keeps every point.
+    while (list.Count() < list.Capacity()) ASSERT_EQ(list.Append({1, 2}), ZC_OK);
+    const uint32_t full = list.Count();
+    zc::testing::FailGuardedAllocation(1);
     EXPECT_EQ(list.Append({1, 2}), ZC_E_NOMEMORY);
-    EXPECT_EQ(list.Count(), 5444u);
+    zc::testing::FailGuardedAllocation(0);
+    EXPECT_EQ(list.Count(), full);
+    EXPECT_EQ(list[19999].x, 19999);
+    ASSERT_EQ(list.Append({1, 2}), ZC_OK);
 
     ZcPath path;
     for (uint32_t i = 0; i < ZcPath::kMaxEntries; ++i)
@@ -285,12 +294,19 @@ TEST(Path, StoredFormRoundTrip) {
 
     zc_test::ReadArchive newer(zc_test::ParseHex("02 00 01 00"));
     EXPECT_EQ(back.Read(newer.ar), ZC_E_NEWERSCHEMA);
-    // A count beyond a block's limit fails the load with the append's answer.
+    // The largest stored block loads whole; a block beyond the 16-bit count is refused when written,
+    // not cut.
     std::vector<uint8_t> big = zc_test::ParseHex("01 00 01 00 ff ff");
     big.resize(big.size() + 0xffff * 8);
-    zc_test::ReadArchive over(big);
+    zc_test::ReadArchive full(big);
     ZcPointFList l2;
-    EXPECT_EQ(l2.Read(over.ar), ZC_E_NOMEMORY);
+    ASSERT_EQ(l2.Read(full.ar), ZC_OK);
+    EXPECT_EQ(l2.Count(), 0xffffu);
+    zc_test::WriteArchive fits;
+    EXPECT_EQ(l2.Write(fits.ar), ZC_OK);
+    ASSERT_EQ(l2.Append({1, 1}), ZC_OK);
+    zc_test::WriteArchive over;
+    EXPECT_EQ(l2.Write(over.ar), ZC_E_RANGE);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ class ZcPath;
 
 class ZcPointFList : public ZcChainedBlocks<ZcPointFList> {
   public:
-    // A block of a point list holds at most this many points.
-    static constexpr uint32_t kMaxPoints = 5444;
+    // A block grows as long as memory lasts (1100 when it does not).
+    static constexpr uint32_t kMaxPoints = ZcBlockArray<ZcPointF, kZcUnboundedCount>::kMaxCount;
 
     ZcPointFList() = default;
     explicit ZcPointFList(const ZcPath& path);
@@ -42,5 +42,5 @@ class ZcPointFList : public ZcChainedBlocks<ZcPointFList> {
     int32_t Write(ZcArchive& ar) const;
 
   private:
-    ZcBlockArray<ZcPointF, kMaxPoints> points_;
+    ZcBlockArray<ZcPointF, kZcUnboundedCount> points_;
 };

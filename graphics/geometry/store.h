@@ -102,6 +102,11 @@ void ZcReadPresent(ZcArchive& ar, T*& v) {
 // Stored blocks of a chained list: the block count, then per block in chain order its count and entries.
 template <class List>
 int32_t ZcWriteBlocks(ZcArchive& ar, const List& head) {
+    // The stored counts are 16-bit: a list they cannot hold is refused, not cut.
+    bool fits = uint32_t(head.CountBlocks()) <= 0xFFFFu;
+    for (const List* b = &head; b && fits; b = b->Next()) fits = b->Count() <= 0xFFFFu;
+    if (!fits) ar.SetError(ZC_E_RANGE);
+    if (!ar.IsHealthy()) return ZcEndLevel(ar);
     ar.WriteUInt16(static_cast<uint32_t>(head.CountBlocks()));
     for (const List* b = &head; b; b = b->Next()) {
         ar.WriteUInt16(b->Count());
