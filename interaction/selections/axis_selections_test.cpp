@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "graphics/render/render_driver.h"
@@ -15,6 +16,12 @@ namespace {
 
 // Axis records: {axis id, 0, [label set, fourth,] key flags, cancel}.
 std::vector<std::vector<int32_t>> records;
+
+std::vector<std::pair<int32_t, int32_t>> XY(const std::vector<ZcPoint>& points) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const ZcPoint& p : points) out.emplace_back(p.x, p.y);
+    return out;
+}
 
 int32_t RecordAxisWords(ZcChart*, int32_t code, void* argument, int32_t) {
     if (code == 0 || !argument) return 0;
@@ -85,6 +92,54 @@ TEST_F(AxisMouse, APressOnTheAxisLineSelectsTheAxisAndItsDialogOpensOnThatPage) 
     EXPECT_TRUE(HandlesOf(title).empty());
     Axis(1).SetHidden(kZcTrue);
     EXPECT_TRUE(HandlesOf(line).empty());
+}
+
+TEST_F(AxisMouse, APressOnAGridLineShowsHandlesOnTheGridAndOpensTheGridPage) {
+    chart_->Update(chart_, 1, 0);
+    Paint();
+    ZcChAxisSelection axis(chart_, 1, 0), grid(chart_, 1, 0);
+    grid.subPart = kZcAxisGridPage;
+    const std::vector<ZcPoint> ends = HandlesOf(grid);
+    const std::vector<ZcPoint> line = HandlesOf(axis);
+    // Both ends of every grid line, the top one above the bars.
+    ASSERT_GE(ends.size(), 4u);
+    ASSERT_EQ(ends.size() % 2, 0u);
+    EXPECT_NE(XY(ends), XY(line));
+    const ZcPoint a = ends[ends.size() - 2], b = ends.back();
+    EXPECT_EQ(a.y, b.y);
+    Click({(a.x + b.x) / 2, a.y});
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{ZcPartAxis, 1, -1, -1, -1, kZcAxisGridPage}));
+    auto* picked = static_cast<ZcChItemSelection*>(chart_->GetSelection());
+    EXPECT_EQ(XY(HandlesOf(*picked)), XY(ends));
+    EXPECT_EQ(picked->OnDoubleClick(), ZC_OK);
+    ASSERT_EQ(chartui::testing::Entries().calls.size(), 1u);
+    EXPECT_EQ(chartui::testing::Entries().calls[0].position, ChartUiDLL::kAxisTab);
+    EXPECT_EQ(chartui::testing::Entries().calls[0].args, (std::vector<int32_t>{1, kZcAxisGridPage}));
+    Key(VK_ESCAPE);
+}
+
+TEST_F(AxisMouse, AxisTitlesStandInsideThePlotSectionAndAPressPicksThemForTheFontPage) {
+    ASSERT_EQ(Axis(0).SetTitleText("Quarters"), ZC_OK);
+    Axis(0).SetTitleVisible(kZcTrue);
+    ASSERT_EQ(Axis(1).SetTitleText("Sales"), ZC_OK);
+    Axis(1).SetTitleVisible(kZcTrue);
+    chart_->Update(chart_, 1, 0);
+    Paint();
+    const ZcRect plot = Screen(*chart_->GetPlot());
+    for (int32_t id : {0, 1}) {
+        ZcChAxisTitleSelection title(chart_, id, 0);
+        const std::vector<ZcPoint> corners = HandlesOf(title);
+        ASSERT_EQ(corners.size(), 4u);
+        ZcPoint centre{0, 0};
+        for (const ZcPoint& c : corners) {
+            EXPECT_TRUE(c.x >= plot.p1.x && c.x <= plot.p2.x && c.y >= plot.p1.y && c.y <= plot.p2.y)
+                << id << ": " << c.x << "," << c.y;
+            centre = {centre.x + c.x / 4, centre.y + c.y / 4};
+        }
+        Click(centre);
+        EXPECT_EQ(Selected(), (std::vector<int32_t>{ZcPartAxisTitle, id, -1, -1, -1, 1543})) << id;
+        Key(VK_ESCAPE);
+    }
 }
 
 TEST_F(AxisMouse, AnOpenAxisPartIsPresetFromTheSelectedAxisPartAndRefusedWithoutAnAxis) {

@@ -93,10 +93,10 @@ int32_t ZcAxis::SetLength(ZcAxisPlace& place, float extent) {
     }
     g.labelExtent = extent;
     if (g.laidOut && !hidden_ && TitleShown() && !g.drawnByPartner) {
-        // The title was measured at set-up.
+        // The title was measured at set-up. Its room goes to the edge only: the title stands beyond the
+        // labels' extent, inside that room.
         const ZcPoint size = title_.GetExtent();
         extent += static_cast<float>(direction_ == 1 ? size.x : size.y) + 2.0f * ZcAxisGeometry::kTitleGap;
-        g.labelExtent = extent;
     }
     return place.GrowBeside(offset + extent);
 }
