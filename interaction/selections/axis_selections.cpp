@@ -83,7 +83,12 @@ int32_t ZcChAxisItemSelection::OnActivate() {
 }
 
 void ZcChAxisItemSelection::GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) {
-    if (axis && !axis->GetHidden()) axis->DrawSelectionFeedback(driver, out);
+    if (!axis || axis->GetHidden()) return;
+    // Picked on a grid line: the handles sit on the grid.
+    if (subPart == kZcAxisGridPage)
+        axis->GetGridHandlePoints(driver, out);
+    else
+        axis->DrawSelectionFeedback(driver, out);
 }
 
 int32_t ZcChAxisItemSelection::GetPartId(int32_t* partCode, int32_t indices[4]) const {

@@ -50,7 +50,6 @@ ZcAxis::~ZcAxis() {
 
 namespace {
 constexpr int32_t kPickLine = 183;
-constexpr int32_t kPickGrid = 159;
 constexpr int32_t kPickLabels = 1543;
 constexpr int32_t kPickTitleElement = 174;
 }  // namespace
@@ -68,7 +67,7 @@ void ZcAxis::MakeSelections(ZcWindow* owner, ZcObject* plot) {
     const struct {
         int32_t kind, page;
     } records[4] = {{ZcAxisPickAxis, kPickLine},
-                    {ZcAxisPickAxis, kPickGrid},
+                    {ZcAxisPickAxis, kZcAxisGridPage},
                     {ZcAxisPickLabels, kPickLabels},
                     {ZcAxisPickTitle, kPickLabels}};
     for (int32_t i = 0; i < 4; ++i) {
@@ -92,7 +91,7 @@ ZcPickTagRecord* ZcAxis::GetPartTag(int32_t code) {
     switch (code) {
         case kPickLine:
             return &records_[0];
-        case kPickGrid:
+        case kZcAxisGridPage:
             return &records_[1];
         case kPickLabels:
             return &records_[2];

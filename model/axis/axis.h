@@ -192,6 +192,8 @@ class ZcAxis : public ZcObject {
     void PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, int32_t level, int32_t flag);
     // The painter's outline points in each drawing pass; the title's corners in device points.
     void DrawSelectionFeedback(ZcRenderDriverBase& driver, ZcPointFList& out);
+    // The painter's grid handles in the grid's transform (also for a hidden axis, whose grid is drawn).
+    void GetGridHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out);
     void GetTitleBounds(ZcRenderDriverBase& driver, ZcPointFList& out);
     // Tags what is drawn next as the part when the axis has its record; nothing is tagged without one.
     // Each tag is ended with the driver's ClearPartTag.

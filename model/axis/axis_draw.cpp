@@ -176,6 +176,13 @@ void ZcAxis::DrawSelectionFeedback(ZcRenderDriverBase& driver, ZcPointFList& out
     DrawInPasses(driver, [&] { painter_->GetOutlinePoints(driver, *this, out); });
 }
 
+void ZcAxis::GetGridHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) {
+    if (!geometry_.laidOut || !painter_) return;
+    if (driver.PushTransform(geometry_.gridMatrix, geometry_.gridPlane) != ZC_OK) return;
+    painter_->GetGridHandlePoints(driver, *this, out);
+    driver.PopTransform();
+}
+
 void ZcAxis::GetTitleBounds(ZcRenderDriverBase& driver, ZcPointFList& out) {
     if (driver.PushTransform(geometry_.axisMatrix, geometry_.axisPlane) != ZC_OK) return;
     const ZcRectF& r = geometry_.titleRect;

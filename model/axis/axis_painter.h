@@ -63,6 +63,10 @@ class ZcAxisPainter : public ZcObject {
     }
     // The two device points of every grid position (origin side first).
     virtual void GetGridPoints(ZcRenderDriverBase& driver, ZcAxis& axis, ZcPointFList& out);
+    // The handles of the grid lines (in the grid's transform): the ends of every grid line.
+    virtual void GetGridHandlePoints(ZcRenderDriverBase& driver, ZcAxis& axis, ZcPointFList& out) {
+        GetGridPoints(driver, axis, out);
+    }
     // Origin, far end and middle of the axis in device points.
     virtual void GetOutlinePoints(ZcRenderDriverBase& driver, ZcAxis& axis, ZcPointFList& out);
     virtual float ValueToPosition(const ZcAxis& axis, double value) const;

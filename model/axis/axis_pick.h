@@ -9,6 +9,9 @@
 class ZcAxis;
 class ZcChartItemSelection;
 
+// The pick code of a grid line: an axis picked there shows its handles on the grid.
+inline constexpr int32_t kZcAxisGridPage = 159;
+
 enum ZcAxisSelectionKind : int32_t {
     ZcAxisPickAxis = 0,
     ZcAxisPickLabels = 1,
