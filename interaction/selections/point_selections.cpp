@@ -5,6 +5,7 @@
 #include "interaction/mouse/chart_select_manager.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
+#include "model/data/chart_data_source.h"
 #include "model/libraries/chart_ui_dll.h"
 #include "model/series/series.h"
 #include "painters/base/chart_plot_painter.h"
@@ -23,16 +24,25 @@ int32_t ByPoint(int32_t a, int32_t b) {
     return a == b ? 0 : (a < b ? -1 : 1);
 }
 
-// The index of the point nearest to `at`; -1 for none.
-int32_t Nearest(const ZcPointFList& points, const ZcPointF& at) {
+// The point whose own handles come nearest to `at`: the point's index in the series, which differs from
+// the place of its handles in the whole series' list where values are missing; -1 for none.
+int32_t NearestPoint(ZcChartPlotPainter& painter, ZcRenderDriverBase& driver, ZcChart& chart,
+                     ZcSeries& series, const ZcPointF& at) {
+    const ZcChartDataSource* source = chart.GetDataSource();
+    const int32_t points = source ? source->GetPointCount() : 0;
     int32_t best = -1;
     float bestDistance = 0.0f;
-    for (uint32_t i = 0; i < points.Count(); ++i) {
-        const float dx = points[i].x - at.x, dy = points[i].y - at.y;
-        const float distance = dx * dx + dy * dy;
-        if (best < 0 || distance < bestDistance) {
-            best = static_cast<int32_t>(i);
-            bestDistance = distance;
+    ZcPointFList handles;
+    for (int32_t n = 0; n < points; ++n) {
+        handles.RemoveAll();
+        painter.GetSeriesHandlePoints(driver, chart, series, n, handles);
+        for (uint32_t i = 0; i < handles.Count(); ++i) {
+            const float dx = handles[i].x - at.x, dy = handles[i].y - at.y;
+            const float distance = dx * dx + dy * dy;
+            if (best < 0 || distance < bestDistance) {
+                best = n;
+                bestDistance = distance;
+            }
         }
     }
     return best;
@@ -81,10 +91,9 @@ void ZcChDataPointSelection::UpdateBounds() {
     ZcPickRenderDriver* pick = chart ? chart->GetPickDriver() : nullptr;
     if (!painter || !pick || !part.series || chart->AttachDrivers() != ZC_OK) return;
     if (ZcRenderDriver* render = chart->GetRenderDriver()) {
-        ZcPointFList handles;
         chart->GetPlot()->PrepareDriver(*render);
-        painter->GetSeriesHandlePoints(*render, *chart, *part.series, -1, handles);
-        part.point = Nearest(handles, pick->GetPickDriver().GetPickPoint().ToPointF());
+        part.point = NearestPoint(*painter, *render, *chart, *part.series,
+                                  pick->GetPickDriver().GetPickPoint().ToPointF());
     }
     chart->DetachDrivers();
 }
@@ -162,6 +171,8 @@ ZcObject* ZcChDataPointLabelSelection::Clone() const {
     if (!copy) return nullptr;
     CopyLabelInto(*copy);
     copy->part = part;
+    copy->labelViewSet = labelViewSet;
+    copy->labelView = labelView;
     return copy;
 }
 
@@ -174,6 +185,8 @@ int32_t ZcChDataPointLabelSelection::CompareLabelTo(const ZcChBaseLabelSelection
 
 ZcPartSelection* ZcChDataPointLabelSelection::BindSeriesPart(const ZcSeriesPartBinding& binding) {
     part.Bind(*this, binding);
+    labelViewSet = binding.hasView;
+    labelView = binding.hasView ? binding.view : ZcTransform3D();
     return this;
 }
 

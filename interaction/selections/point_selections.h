@@ -4,6 +4,7 @@
 // the bridge and take a pasted picture.
 #pragma once
 
+#include "graphics/geometry/transform3d.h"
 #include "interaction/selections/label_selection.h"
 #include "interaction/selections/series_part.h"
 #include "model/series/series_pick.h"
@@ -64,6 +65,9 @@ class ZcChDataPointLabelSelection : public ZcChBaseLabelSelection, public ZcSeri
     ZcPartSelection* BindSeriesPart(const ZcSeriesPartBinding& binding) override;
 
     ZcChSeriesPart part;
+    // The view the label was drawn under when it was picked (-1 in the word); identity otherwise.
+    int32_t labelViewSet = 0;
+    ZcTransform3D labelView;
 
   protected:
     void CollectOutline(ZcPointFList& out) override;

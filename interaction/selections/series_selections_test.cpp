@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "framework/objects/double.h"
@@ -124,6 +126,28 @@ TEST_F(SeriesMouse, APressOnABarSelectsItsSeriesOrItsPointByTheSettingAndTheSele
     }
 }
 
+TEST_F(SeriesMouse, AHitOnAWholeLineWithAMissingValueNamesThePointByItsIndex) {
+    chart_->SetChartType(3);
+    chart_->allowSeriesSelection = 0;
+    // Values clear of the grid lines and the other lines, so that a press on a point hits this line alone.
+    for (const auto& [row, value] : {std::pair{0, 52.0}, {1, 63.0}, {3, 77.0}, {4, 88.0}}) {
+        auto* v = new ZcDouble(value);
+        chart_->GetDataGrid()->SetData(row, 0, v);
+        v->Release();
+    }
+    ASSERT_EQ(chart_->GetDataGrid()->SetData(2, 0, nullptr), ZC_OK);
+    Refresh();
+    // A missing value has no handle; the others keep their point's index.
+    EXPECT_TRUE(Handles(0, 2).empty());
+    for (int32_t point : {0, 1, 3, 4}) {
+        chart_->SetSelection(nullptr);
+        ASSERT_EQ(Handles(0, point).size(), 1u) << point;
+        Click(Handles(0, point).front());
+        EXPECT_EQ(Selected(), (std::vector<int32_t>{ZcPartDataPoint, 0, point}));
+    }
+    chart_->SetChartType(1);
+}
+
 TEST_F(SeriesMouse, ASelectedSeriesDrillsDownToAPointAfterTheClickTimeAndOpensOnADoublePress) {
     Click(Middle(0, 2));
     EXPECT_EQ(Selected(), (std::vector<int32_t>{ZcPartSeries, 0, -1}));
@@ -215,6 +239,33 @@ TEST(LabelDrag, AnUnrotatedLabelsDeviceOffsetComesBackInTwipsAlongItsAxes) {
             EXPECT_NEAR(twips.y, c.twips.y, 1e-3);
         }
     }
+}
+
+TEST_F(SeriesMouse, PointLabelsArePickedAndKeepTheViewTheyWereDrawnUnder) {
+    ASSERT_EQ(Series(0).SetPointLabelLocation(2, 1), ZC_OK);
+    for (int32_t type : {1, 3}) {  // bars and lines
+        chart_->SetChartType(type);
+        chart_->SetSelection(nullptr);
+        Refresh();
+        ZcPointFList corners;
+        Series(0).AddPointLabelOutlines(2, corners);
+        ASSERT_EQ(corners.Count(), 4u) << type;
+        Click({(int32_t(corners[0].x) + int32_t(corners[2].x)) / 2,
+               (int32_t(corners[0].y) + int32_t(corners[2].y)) / 2});
+        EXPECT_EQ(Selected(), (std::vector<int32_t>{ZcPartDataPointLabel, 0, 2})) << type;
+        auto* picked = dynamic_cast<ZcChDataPointLabelSelection*>(chart_->GetSelection());
+        ASSERT_NE(picked, nullptr) << type;
+        EXPECT_EQ(picked->labelViewSet, -1) << type;
+        auto* copy = static_cast<ZcChDataPointLabelSelection*>(picked->Clone());
+        EXPECT_EQ(copy->labelViewSet, -1);
+        EXPECT_EQ(std::memcmp(copy->labelView.m, picked->labelView.m, sizeof copy->labelView.m), 0);
+        copy->Release();
+    }
+    // Made by code: no view.
+    ZcChDataPointLabelSelection made(chart_, 0, 2);
+    EXPECT_EQ(made.labelViewSet, 0);
+    EXPECT_EQ(std::memcmp(made.labelView.m, ZcTransform3D().m, sizeof made.labelView.m), 0);
+    chart_->SetChartType(1);
 }
 
 TEST_F(SeriesMouse, ALabelDragStoresTheOffsetOnlyWhenTheLabelHasAnOutline) {

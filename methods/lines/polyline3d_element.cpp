@@ -230,7 +230,10 @@ void ZcPolyline3dElement::GetHandlePoints(ZcDisplayDriver& driver, int32_t point
     if (!BeginPlane(driver)) return;
     ZcRenderDriverBase* render = Render(driver);
     if (point >= 0) {
-        out.Append(Project(render, geometry_.PointAt(point)));
+        // A missing value has no handle.
+        const ZcPathPoint& p = geometry_.PointAt(point);
+        if (static_cast<size_t>(point) < geometry_.points.size() && !IsMissing(p))
+            out.Append(Project(render, p));
     } else {
         for (const ZcPath* s = &geometry_.main; s; s = s->Next())
             for (uint32_t i = 0; i < s->Count(); ++i)

@@ -238,7 +238,7 @@ ZcPartSelection* ZcSeriesView::BindSeriesSelection(const ZcTransform3D&) {
 }
 
 void ZcSeriesView::TagPointLabel(ZcGraphicsDriver& driver, ZcObject*, int32_t n) {
-    if (series && n >= 0) labelRecord_.Tag(driver, *series, ZcSeriesPickPointLabel, n, kPickLabel);
+    if (series && n >= 0) labelRecord_.Tag(driver, *series, ZcSeriesPickPointLabel, n, kPickLabel, true);
 }
 
 ZcTextBlock* ZcSeriesView::GetLegendText() {

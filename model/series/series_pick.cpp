@@ -2,6 +2,8 @@
 
 #include "graphics/drivers/graphics_driver.h"
 #include "graphics/drivers/part_tag_object.h"
+#include "graphics/render/render_driver_base.h"
+#include "graphics/render/view3d.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/series/series.h"
 
@@ -55,12 +57,20 @@ void Fill(ZcSeriesPickRecord& r, ZcSeries& s, int32_t kind, int32_t point, int32
     r.binding.point = point;
     r.binding.page = page;
     r.binding.legendKey = 0;
+    r.binding.hasView = 0;
+    r.binding.view = ZcTransform3D();
 }
 }  // namespace
 
-bool ZcSeriesPickRecord::Tag(ZcGraphicsDriver& driver, ZcSeries& s, int32_t k, int32_t point, int32_t page) {
+bool ZcSeriesPickRecord::Tag(ZcGraphicsDriver& driver, ZcSeries& s, int32_t k, int32_t point, int32_t page,
+                             bool keepView) {
     if (!s.GetSelection(k)) return false;
     Fill(*this, s, k, point, page);
+    auto* render = keepView ? dynamic_cast<ZcRenderDriverBase*>(&driver) : nullptr;
+    if (const ZcView3D* view = render ? render->GetView() : nullptr) {
+        binding.hasView = -1;
+        binding.view = view->FullTransform();
+    }
     driver.SetPartTag(&ZcThePartTagObject(), this);
     return true;
 }

@@ -47,6 +47,8 @@ struct ZcSeriesPartBinding {
     int32_t point = -1;  // -1: the whole series, or a point not known from the drawing
     int32_t page = 0;    // the pick code: the page the part's dialog opens on
     int32_t legendKey = 0;
+    int32_t hasView = 0;  // -1: `view` is the transform the part was drawn under
+    ZcTransform3D view;
 };
 
 // A series' selection as its pick records bind it. Binding may pass the hit on to another selection of
@@ -65,8 +67,10 @@ class ZcSeriesPickRecord : public ZcPickTagRecord {
   public:
     void BindSelection() override;
     // Fills the record for the series' selection of that kind and opens the part tag; false (nothing
-    // tagged) when the series has no such selection.
-    bool Tag(ZcGraphicsDriver& driver, ZcSeries& series, int32_t kind, int32_t point, int32_t page);
+    // tagged) when the series has no such selection. With `keepView`, the record keeps the view the
+    // driver draws under (a render driver's), for the selection to keep.
+    bool Tag(ZcGraphicsDriver& driver, ZcSeries& series, int32_t kind, int32_t point, int32_t page,
+             bool keepView = false);
     // Fills the record and binds at once: the selection bound, or none.
     ZcPartSelection* Bind(ZcSeries& series, int32_t kind, int32_t point, int32_t page);
 
