@@ -54,12 +54,27 @@ class ValuePage : public CTabDlg {
     int value = 0;
 };
 
+// A page that asks for Apply and Help and moves itself before it is placed.
+class EagerPage : public ValuePage {
+  public:
+    using ValuePage::ValuePage;
+    BOOL OnInitDialog() override {
+        m_pManager->ApplyPage(this);
+        m_pManager->ShowHelp();
+        RECT r;
+        GetWindowRect(&r);
+        ::MoveWindow(m_hWnd, r.left + 50, r.top + 40, r.right - r.left, r.bottom - r.top, TRUE);
+        return ValuePage::OnInitDialog();
+    }
+};
+
 // Seven pages holding one number each; Apply copies every value to the "chart".
 class Manager : public CTabDlgMgr {
   public:
     Manager(UINT frame, int rows, int start, TabPageRow* table)
         : CTabDlgMgr(frame, kMonths, 8500, nullptr, table, start, rows) {}
     CTabDlg* CreatePage(TabPageRow* row) override {
+        if (eager) return new EagerPage(this, static_cast<UINT>(row->templateId));
         return new ValuePage(this, static_cast<UINT>(row->templateId));
     }
     void PutPageData(TabPageRow* row, CTabDlg* page) override {
@@ -83,6 +98,7 @@ class Manager : public CTabDlgMgr {
     std::array<int, 7> chart{1, 2, 3, 4, 5, 6, 7};
     std::vector<std::string> log;
     int disabledCaption = 0;
+    bool eager = false;
 };
 
 class TabDialogTest : public usertest::UserTest {
@@ -103,6 +119,11 @@ class TabDialogTest : public usertest::UserTest {
         GetWindowRect(GetDlgItem(page, CTabDlgMgr::kFirstTabId + index), &r);
         GetWindowRect(page, &p);
         return RECT{r.left - p.left, r.top - p.top, r.right - p.left, r.bottom - p.top};
+    }
+    static RECT WindowRectOf(HWND hwnd) {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        return r;
     }
     static void ClickTab(HWND page, int index) {
         pl::testing::ClickControl(page, CTabDlgMgr::kFirstTabId + index);
@@ -147,6 +168,66 @@ TEST_F(TabDialogTest, TwoRowsKeepTheCurrentTabInFront) {
     EXPECT_LT(page5TabAfter.top, page1TabAfter.top);
     EXPECT_EQ(nextPage.left, moved.left);
     EXPECT_EQ(nextPage.top, moved.top);
+}
+
+// Tabs pressed by keyboard step through the pages on the way; pressing the current tab by either road
+// reopens nothing; a page moved before a tab change opens the next page there.
+TEST_F(TabDialogTest, TabsPressedByKeyboardAndMouse) {
+    using pl::testing::Press;
+    using pl::testing::PressTab;
+    Manager m(168, 1, kFirstPage, table_);
+    std::vector<int> pages;
+    bool currentByKeys = true;
+    RECT moved{}, opened{};
+    const auto seen = [&](HWND p) { return pages.push_back(PageOf(p)), false; };
+    Steps steps;
+    steps.Repeat(seen)
+        .Repeat([](HWND p) { return PressTab(p, "March", Press::Keyboard); })
+        .Repeat(seen)
+        .Then([&](HWND p) { currentByKeys = PressTab(p, "March", Press::Keyboard); })
+        .Then([](HWND p) { PressTab(p, "&March", Press::Mouse); })
+        .Then([](HWND p) { PressTab(p, CTabDlgMgr::kFirstTabId + 5, Press::Mouse); })
+        .Repeat(seen)
+        .Then([&](HWND p) {
+            const RECT r = WindowRectOf(p);
+            moved = RECT{r.left - 25, r.top + 15, r.right - 25, r.bottom + 15};
+            MoveWindow(p, moved.left, moved.top, r.right - r.left, r.bottom - r.top, TRUE);
+        })
+        .Repeat([](HWND p) { return PressTab(p, "April", Press::Keyboard); })
+        .Then([&](HWND p) {
+            pages.push_back(PageOf(p));
+            opened = WindowRectOf(p);
+            EndDialog(p, IDCANCEL);
+        });
+    steps.Install();
+    EXPECT_EQ(m.DoModal(), IDCANCEL);
+    EXPECT_FALSE(currentByKeys);
+    EXPECT_EQ(pages, (std::vector<int>{0, 2, 5, 3}));
+    EXPECT_EQ(m.log, (std::vector<std::string>{"put 0", "get 0", "put 1", "get 1", "put 2", "get 2", "put 5",
+                                               "get 5", "put 4", "get 4", "put 3"}));
+    EXPECT_EQ(opened.left, moved.left);
+    EXPECT_EQ(opened.top, moved.top);
+    EXPECT_EQ(pl::testing::PressTab(nullptr, "March", Press::Mouse), false);
+}
+
+// While a page is being placed its Apply, Help and moves are ignored: it lands on the frame.
+TEST_F(TabDialogTest, ApplyHelpAndMovesDuringPlacingAreIgnored) {
+    Manager m(168, 1, kFirstPage, table_);
+    m.eager = true;
+    RECT frame{}, page{};
+    Steps steps;
+    steps.Then([&](HWND p) {
+        frame = m.frameRect();
+        page = WindowRectOf(p);
+        EndDialog(p, IDCANCEL);
+    });
+    steps.Install();
+    EXPECT_EQ(m.DoModal(), IDCANCEL);
+    EXPECT_EQ(m.log, (std::vector<std::string>{"put 0"}));
+    EXPECT_TRUE(pl::testing::HelpCalls().empty());
+    EXPECT_EQ(page.left, frame.left);
+    EXPECT_EQ(page.top, frame.top);
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2);
 }
 
 TEST_F(TabDialogTest, AnUnknownStartPageOpensTheFirstRow) {

@@ -1,7 +1,10 @@
 // What dialog scripts do with controls.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/user/control_base.h"
+#include "platform/user/dialog_state.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "platform/user/window.h"
@@ -20,7 +23,63 @@ Kind KindOf(HWND control) {
     return Kind::Other;
 }
 
+void TapKey(int vk) {
+    PressKey(vk);
+    ReleaseKey(vk);
+}
+
+std::string TextOf(HWND control) {
+    const int n = control ? GetWindowTextLengthA(control) : 0;
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    if (control) GetWindowTextA(control, text.data(), n + 1);
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+std::string WithoutMarks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    return text;
+}
+
+bool CanEnterBy(HWND control) {
+    return IsWindowVisible(control) && IsWindowEnabled(control) &&
+           (GetWindowLongA(control, GWL_STYLE) & WS_TABSTOP);
+}
+
+bool StepToward(HWND dialog, HWND tab) {
+    if (!IsWindowVisible(tab) || !IsWindowEnabled(tab)) return false;
+    const HWND focus = GetFocus();
+    if (focus == tab) return false;
+    const std::vector<HWND> group = pl::user::GroupOf(dialog, tab);
+    const auto at = std::find(group.begin(), group.end(), focus);
+    if (at == group.end()) {
+        if (std::none_of(group.begin(), group.end(), CanEnterBy)) return false;
+        TapKey(VK_TAB);
+        return true;
+    }
+    TapKey(std::find(at, group.end(), tab) != group.end() ? VK_RIGHT : VK_LEFT);
+    return true;
+}
+
 }  // namespace
+
+HWND FindControlByCaption(HWND dialog, const std::string& caption) {
+    const std::string wanted = WithoutMarks(caption);
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (WithoutMarks(TextOf(c)) == wanted) return c;
+    return nullptr;
+}
+
+bool PressTab(HWND dialog, int id, Press how) {
+    if (how == Press::Mouse) return ClickControl(dialog, id);
+    const HWND tab = GetDlgItem(dialog, id);
+    return tab && StepToward(dialog, tab);
+}
+
+bool PressTab(HWND dialog, const std::string& caption, Press how) {
+    const HWND tab = FindControlByCaption(dialog, caption);
+    return tab && PressTab(dialog, GetDlgCtrlID(tab), how);
+}
 
 bool ClickControl(HWND dialog, int id) {
     const HWND c = GetDlgItem(dialog, id);
@@ -50,12 +109,7 @@ bool ChooseItem(HWND dialog, int id, int index) {
 }
 
 std::string ControlText(HWND dialog, int id) {
-    const HWND c = GetDlgItem(dialog, id);
-    const int n = c ? GetWindowTextLengthA(c) : 0;
-    std::string text(static_cast<size_t>(n) + 1, '\0');
-    if (c) GetWindowTextA(c, text.data(), n + 1);
-    text.resize(static_cast<size_t>(n));
-    return text;
+    return TextOf(GetDlgItem(dialog, id));
 }
 
 bool SetControlText(HWND dialog, int id, const std::string& text) {

@@ -150,7 +150,11 @@ HWND MakeDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPRO
     const HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE);
     const LRESULT focus = SendMessageA(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!IsWindow(hwnd)) return nullptr;
-    if (focus && first) SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    // Looked up again: WM_INITDIALOG may have added, moved or disabled controls.
+    if (focus) {
+        if (const HWND target = GetNextDlgTabItem(hwnd, nullptr, FALSE))
+            SendMessageA(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+    }
     if ((t->style & WS_VISIBLE) && !modal && !s.ended) {
         ShowWindow(hwnd, SW_SHOW);
         if (!child) SetActiveWindow(hwnd);

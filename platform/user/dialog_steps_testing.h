@@ -13,21 +13,37 @@ namespace pl::testing {
 class Steps {
   public:
     Steps& Then(std::function<void(HWND)> step) {
-        steps_.push_back(std::move(step));
+        steps_.push_back(Step{[step = std::move(step)](HWND d) { return step(d), true; }, false});
+        return *this;
+    }
+    // A step taken again at each idle for as long as it answers true (it acted); the next one follows in
+    // the same idle once it answers false.
+    Steps& Repeat(std::function<bool(HWND)> step) {
+        steps_.push_back(Step{std::move(step), true});
         return *this;
     }
     void Install() {
         SetDialogScript([this](HWND dialog) {
-            if (steps_.empty()) return false;
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            step(dialog);
-            return true;
+            while (!steps_.empty()) {
+                Step& front = steps_.front();
+                if (!front.repeat) {
+                    auto step = std::move(front.run);
+                    steps_.pop_front();
+                    return step(dialog);
+                }
+                if (front.run(dialog)) return true;
+                steps_.pop_front();
+            }
+            return false;
         });
     }
 
   private:
-    std::deque<std::function<void(HWND)>> steps_;
+    struct Step {
+        std::function<bool(HWND)> run;
+        bool repeat;
+    };
+    std::deque<Step> steps_;
 };
 
 inline void Tap(int vk) {

@@ -147,16 +147,36 @@ TEST_F(DialogTest, TabAndArrowsMoveInTemplateOrderSkippingDisabledAndStayingInGr
     EXPECT_TRUE(KeysSeen().empty()) << "the dialog keys never reach the controls";
 }
 
+// The first tab stop is looked up after WM_INITDIALOG, which may have disabled the one it was told of.
 TEST_F(DialogTest, InitDialogNamesTheFirstTabStopAndItsAnswerDecidesTheFocus) {
-    proc_.initAnswer = FALSE;
-    proc_.focusOnInit = 13;
-    int focus = 0;
-    HWND first = nullptr;
-    Steps steps;
-    steps.Then([&](HWND d) { first = GetDlgItem(d, 10), focus = FocusId(), EndDialog(d, IDOK); }).Install();
-    EXPECT_EQ(Run(kKeys), IDOK);
-    EXPECT_EQ(proc_.initFocus, first);
-    EXPECT_EQ(focus, 13);
+    struct Case {
+        const char* what;
+        BOOL answer;
+        int focusOnInit;
+        int disableOnInit;
+        int focus;
+    };
+    const Case cases[] = {
+        {"TRUE: the first tab stop", TRUE, 13, 0, 10},
+        {"FALSE keeps what the procedure chose", FALSE, 13, 0, 13},
+        {"TRUE after disabling the first", TRUE, 0, 10, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        proc_.initAnswer = c.answer;
+        proc_.focusOnInit = c.focusOnInit;
+        proc_.extra = [&](HWND d, UINT m, WPARAM) {
+            if (m == WM_INITDIALOG && c.disableOnInit) EnableWindow(GetDlgItem(d, c.disableOnInit), FALSE);
+        };
+        int focus = 0;
+        HWND first = nullptr;
+        Steps steps;
+        steps.Then([&](HWND d) { first = GetDlgItem(d, 10), focus = FocusId(), EndDialog(d, IDOK); })
+            .Install();
+        EXPECT_EQ(Run(kKeys), IDOK);
+        EXPECT_EQ(proc_.initFocus, first);
+        EXPECT_EQ(focus, c.focus);
+    }
 }
 
 TEST_F(DialogTest, EnterEscapeCloseAndF1) {

@@ -37,6 +37,17 @@ const std::vector<HelpCall>& HelpCalls();
 bool ClickControl(HWND dialog, int id);
 bool TypeText(HWND dialog, int id, const std::string& text);
 bool ChooseItem(HWND dialog, int id, int index);
+// Pressing a tab (any control, found by its id or by its caption, '&' marks ignored) as the user would.
+// By mouse: a click on it. By keyboard: one key toward it per call, so that a page changing on the way
+// gets the next key: Tab while the focus lies outside the tab's group, else the arrow toward it (the
+// dialog skips disabled ones). By keyboard the answer is false, and no key pressed, once the tab has the
+// focus, or when it is disabled, hidden or its group holds no tab stop to enter it by.
+enum class Press { Mouse, Keyboard };
+bool PressTab(HWND dialog, int id, Press how);
+bool PressTab(HWND dialog, const std::string& caption, Press how);
+// The child control whose text, '&' marks ignored, is `caption`; null for none.
+HWND FindControlByCaption(HWND dialog, const std::string& caption);
+
 // State: the control's text, its check state (BM_GETCHECK) and its chosen list item (-1 for none).
 std::string ControlText(HWND dialog, int id);
 bool SetControlText(HWND dialog, int id, const std::string& text);
