@@ -39,6 +39,7 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_SETCURSOR 0x0020
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
+#define WM_NCPAINT 0x0085
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
@@ -108,7 +109,9 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define CS_PARENTDC 0x0080
 #define CS_GLOBALCLASS 0x4000
 
-/* Window styles. Of the frame styles only WS_BORDER takes room: a one-pixel edge around the client. */
+/* Window styles. Of the frame styles WS_BORDER takes a one-pixel edge around the client and WS_CAPTION
+   (which holds WS_BORDER) a caption bar of SM_CYCAPTION pixels above it; the other frame styles take no
+   room. The default procedure draws the frame at WM_NCPAINT (sent when a framed window is shown or sized). */
 #define WS_OVERLAPPED 0x00000000u
 #define WS_POPUP 0x80000000u
 #define WS_CHILD 0x40000000u
@@ -195,6 +198,9 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define SM_CYSCREEN 1
 #define SM_CXBORDER 5
 #define SM_CYBORDER 6
+#define SM_CYCAPTION 4
+#define SM_CXSIZE 30
+#define SM_CYSIZE 31
 #define SM_CXDOUBLECLK 36
 #define SM_CYDOUBLECLK 37
 #define SM_DBCSENABLED 42
@@ -274,6 +280,9 @@ ZCWIN_API BOOL WINAPI ShowWindow(HWND hwnd, int command);
 ZCWIN_API BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable);
 ZCWIN_API BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect);
 ZCWIN_API BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect);
+/* Grows a client rectangle into the window rectangle the styles give it (menus take no room here). */
+ZCWIN_API BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
+ZCWIN_API BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD ex_style);
 ZCWIN_API BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point);
 ZCWIN_API BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point);
 ZCWIN_API HWND WINAPI WindowFromPoint(POINT screen_point);
@@ -301,6 +310,9 @@ ZCWIN_API BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 ZCWIN_API HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 ZCWIN_API BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 ZCWIN_API HDC WINAPI GetDC(HWND hwnd);
+/* A DC over the whole window, its non-client frame included (window coordinates); give it back with
+   ReleaseDC. What it draws on the client area does not show there: the client has a surface of its own. */
+ZCWIN_API HDC WINAPI GetWindowDC(HWND hwnd);
 ZCWIN_API int WINAPI ReleaseDC(HWND hwnd, HDC dc);
 
 /* Keyboard and mouse. GetKeyState follows the key and button messages as they are taken from the queue. */

@@ -63,6 +63,7 @@ class CTabDlgMgr {
     int tabWidth() const { return tabWidth_; }
     int tabsPerRow() const { return tabsPerRow_; }
     const RECT& frameRect() const { return frameRect_; }
+    CTabDlgBg* frame() const { return frame_; }
     bool placing() const { return notPlaced_ != 0; }
 
   private:

@@ -8,9 +8,11 @@
 
 #include "interaction/dialogs/dlg_tab_button.h"
 #include "interaction/dialogs/tab_dlg.h"
+#include "interaction/dialogs/tab_dlg_bg.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/user/dialog_steps_testing.h"
 #include "platform/user/user_test_fixture.h"
+#include "platform/user/window_picture_testing.h"
 
 namespace {
 
@@ -228,6 +230,28 @@ TEST_F(TabDialogTest, ApplyHelpAndMovesDuringPlacingAreIgnored) {
     EXPECT_EQ(page.left, frame.left);
     EXPECT_EQ(page.top, frame.top);
     EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2);
+}
+
+// The frame under the pages draws no frame of its own; the page shows the caption, active.
+TEST_F(TabDialogTest, OnlyThePageDrawsItsFrame) {
+    Manager m(168, 1, kFirstPage, table_);
+    bool frameDrawn = true;
+    COLORREF caption = 0, client = 0;
+    Steps steps;
+    steps.Then([&](HWND p) {
+        frameDrawn = pl::testing::WindowFrameSurface(m.frame()->m_hWnd) != nullptr;
+        pl::testing::PumpMessages();
+        cairo_surface_t* picture = pl::testing::ComposeFramed(p);
+        caption = pl::testing::SurfacePixel(picture, 3, 3);
+        client = pl::testing::SurfacePixel(picture, 3, 40);
+        cairo_surface_destroy(picture);
+        EndDialog(p, IDCANCEL);
+    });
+    steps.Install();
+    EXPECT_EQ(m.DoModal(), IDCANCEL);
+    EXPECT_FALSE(frameDrawn);
+    EXPECT_EQ(caption, GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_EQ(client, GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(TabDialogTest, AnUnknownStartPageOpensTheFirstRow) {

@@ -122,9 +122,10 @@ HWND MakeDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPRO
     MakeFont(*t, *state);
     DialogState& s = *state;
     const HWND owner = child ? parent : TopLevelOf(parent);
-    const int border = (t->style & WS_BORDER) ? 2 : 0;
     const RECT box = ToPixels(s, t->box);
-    const int width = box.right - box.left + border, height = box.bottom - box.top + border;
+    RECT outer = box;
+    AdjustWindowRectEx(&outer, t->style, FALSE, 0);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
     int x = box.left, y = box.top;
     if ((t->style & DS_CENTER) && !child) {
         x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;

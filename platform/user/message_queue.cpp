@@ -233,7 +233,12 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             // A top-level window's text is its title on the display.
             if (pl::user::DisplayBackend* d = pl::user::ActiveDisplay(); d && !w->parent)
                 d->WindowChanged(hwnd);
+            // Through WM_NCPAINT, so that a window drawing its own frame keeps it.
+            if (pl::user::CaptionHeight(*w) && IsWindowVisible(hwnd)) SendMessageA(hwnd, WM_NCPAINT, 1, 0);
             return TRUE;
+        case WM_NCPAINT:
+            pl::user::DrawFrame(hwnd);
+            return 0;
         case WM_GETTEXT: {
             if (!wparam || !lparam) return 0;
             const size_t n = std::min(w->text.size(), static_cast<size_t>(wparam) - 1);
@@ -248,6 +253,8 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             if (LOWORD(wparam) != WA_INACTIVE && !pl::user::IsWithin(GetFocus(), hwnd)) SetFocus(hwnd);
             return 0;
         case WM_NCACTIVATE:
+            w->active = wparam != 0;
+            if (pl::user::CaptionHeight(*w) && IsWindowVisible(hwnd)) pl::user::DrawFrame(hwnd);
             return TRUE;
         case WM_CTLCOLORMSGBOX:
         case WM_CTLCOLOREDIT:

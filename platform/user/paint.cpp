@@ -1,6 +1,5 @@
 // Update regions, WM_PAINT and the device contexts that draw on a window's backing surface.
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "platform/core/handle_table.h"
@@ -15,10 +14,16 @@ constexpr int kWindowDpi = 96;
 
 void ReleaseWindowDcs(HWND hwnd);
 
+struct LentDc {
+    HDC dc;
+    HWND hwnd;
+    bool frame;  // over the non-client frame's surface (GetWindowDC)
+};
+
 // Every DC handed out for a window, so that ReleaseDC takes back only its own and a destroyed
 // window leaves none behind.
-std::vector<std::pair<HDC, HWND>>& LentDcs() {
-    static std::vector<std::pair<HDC, HWND>> lent;
+std::vector<LentDc>& LentDcs() {
+    static std::vector<LentDc> lent;
     static const bool listening = (AddDestroyListener(ReleaseWindowDcs), true);
     (void)listening;
     return lent;
@@ -27,8 +32,8 @@ std::vector<std::pair<HDC, HWND>>& LentDcs() {
 void ReleaseWindowDcs(HWND hwnd) {
     auto& lent = LentDcs();
     for (auto it = lent.begin(); it != lent.end();) {
-        if (it->second == hwnd) {
-            gdi::ReleaseSurfaceDc(it->first);
+        if (it->hwnd == hwnd) {
+            gdi::ReleaseSurfaceDc(it->dc);
             it = lent.erase(it);
         } else {
             ++it;
@@ -54,12 +59,15 @@ cairo_rectangle_int_t Clipped(const Window& w, const RECT* rect) {
 int GiveBack(HWND hwnd, HDC dc, const RECT* drawn) {
     if (!dc) return 0;
     auto& lent = LentDcs();
-    const auto it = std::find(lent.begin(), lent.end(), std::pair<HDC, HWND>{dc, hwnd});
+    const auto it =
+        std::find_if(lent.begin(), lent.end(), [&](const LentDc& l) { return l.dc == dc && l.hwnd == hwnd; });
     if (it == lent.end()) return 0;
+    const bool frame = it->frame;
     lent.erase(it);
     if (!hwnd) return DeleteDC(dc) ? 1 : 0;
     const bool released = gdi::ReleaseSurfaceDc(dc);
-    if (DisplayBackend* d = ActiveDisplay()) d->Damaged(hwnd, drawn);
+    // Displays show client areas only.
+    if (DisplayBackend* d = ActiveDisplay(); d && !frame) d->Damaged(hwnd, drawn);
     return released ? 1 : 0;
 }
 
@@ -174,7 +182,18 @@ HDC WINAPI GetDC(HWND hwnd) try {
     if (hwnd && !w) return nullptr;
     HDC dc = w ? pl::gdi::CreateDcForSurface(w->surface.get(), pl::user::kWindowDpi, pl::user::kWindowDpi)
                : CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    if (dc) pl::user::LentDcs().emplace_back(dc, hwnd);
+    if (dc) pl::user::LentDcs().push_back({dc, hwnd, false});
+    return dc;
+} catch (...) {
+    return nullptr;
+}
+
+HDC WINAPI GetWindowDC(HWND hwnd) try {
+    Window* w = Find(hwnd);
+    if (!w) return GetDC(hwnd);
+    cairo_surface_t* frame = pl::user::FrameSurface(*w);
+    HDC dc = frame ? pl::gdi::CreateDcForSurface(frame, pl::user::kWindowDpi, pl::user::kWindowDpi) : nullptr;
+    if (dc) pl::user::LentDcs().push_back({dc, hwnd, true});
     return dc;
 } catch (...) {
     return nullptr;

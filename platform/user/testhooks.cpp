@@ -60,8 +60,12 @@ cairo_surface_t* WindowSurface(HWND hwnd) {
     return w ? w->surface.get() : nullptr;
 }
 
-COLORREF WindowPixel(HWND hwnd, int x, int y) {
-    cairo_surface_t* s = WindowSurface(hwnd);
+cairo_surface_t* WindowFrameSurface(HWND hwnd) {
+    const pl::user::Window* w = pl::user::Find(hwnd);
+    return w ? w->frame.get() : nullptr;
+}
+
+COLORREF SurfacePixel(cairo_surface_t* s, int x, int y) {
     if (!s || x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) ||
         y >= cairo_image_surface_get_height(s))
         return 0xFFFFFFFFu;
@@ -71,6 +75,14 @@ COLORREF WindowPixel(HWND hwnd, int x, int y) {
     uint32_t px;
     std::memcpy(&px, row + static_cast<size_t>(x) * 4, sizeof px);
     return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
+}
+
+COLORREF WindowPixel(HWND hwnd, int x, int y) {
+    return SurfacePixel(WindowSurface(hwnd), x, y);
+}
+
+COLORREF FramePixel(HWND hwnd, int x, int y) {
+    return SurfacePixel(WindowFrameSurface(hwnd), x, y);
 }
 
 std::size_t LiveWindows() {

@@ -58,6 +58,7 @@ const HWND kThreadOnly = reinterpret_cast<HWND>(static_cast<intptr_t>(-1));
 constexpr size_t kMaxTimers = 10000;
 constexpr UINT kDoubleClickTime = 500;
 constexpr int kDoubleClickSide = 4;
+constexpr int kCaptionHeight = 18;
 
 // The screen's size is the display's, and without one the display DC's.
 int ScreenSize(int index) {
@@ -190,6 +191,11 @@ int WINAPI GetSystemMetrics(int index) try {
         case SM_CXBORDER:
         case SM_CYBORDER:
             return 1;
+        case SM_CYCAPTION:
+            return pl::user::kCaptionHeight;
+        case SM_CXSIZE:
+        case SM_CYSIZE:
+            return pl::user::kCaptionHeight - 2;
         case SM_CXDOUBLECLK:
         case SM_CYDOUBLECLK:
             return pl::user::kDoubleClickSide;

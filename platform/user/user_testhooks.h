@@ -56,6 +56,11 @@ const std::vector<MessageBoxRecord>& MessageBoxes();
 // CLR_INVALID (0xFFFFFFFF) outside the client area or for a bad handle.
 cairo_surface_t* WindowSurface(HWND hwnd);
 COLORREF WindowPixel(HWND hwnd, int x, int y);
+// The non-client frame's surface (window-sized; null until the frame was first drawn) and one of its
+// pixels, in window coordinates, CLR_INVALID as above.
+cairo_surface_t* WindowFrameSurface(HWND hwnd);
+COLORREF FramePixel(HWND hwnd, int x, int y);
+COLORREF SurfacePixel(cairo_surface_t* surface, int x, int y);
 
 std::size_t LiveWindows();
 std::size_t LiveTimers();

@@ -82,7 +82,7 @@ LPARAM PackPoint(int x, int y) {
 // The client area's top-left corner in the parent's client coordinates (screen for top-level windows).
 POINT ClientPosition(const Window& w) {
     const int b = BorderWidth(w);
-    return POINT{w.rect.left + b, w.rect.top + b};
+    return POINT{w.rect.left + b, w.rect.top + b + CaptionHeight(w)};
 }
 
 }  // namespace
@@ -100,9 +100,24 @@ int BorderWidth(const Window& w) {
     return (w.style & WS_BORDER) ? 1 : 0;
 }
 
+int CaptionHeight(const Window& w) {
+    return (w.style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
+}
+
+bool HasFrame(const Window& w) {
+    return BorderWidth(w) > 0 || CaptionHeight(w) > 0;
+}
+
+cairo_surface_t* FrameSurface(Window& w) {
+    if (!w.frame.get())
+        w.frame.reset(NewSurface(SIZE{w.rect.right - w.rect.left, w.rect.bottom - w.rect.top}, nullptr));
+    return cairo_surface_status(w.frame.get()) == CAIRO_STATUS_SUCCESS ? w.frame.get() : nullptr;
+}
+
 SIZE ClientSize(const Window& w) {
     const int b = 2 * BorderWidth(w);
-    return SIZE{std::max(0, w.rect.right - w.rect.left - b), std::max(0, w.rect.bottom - w.rect.top - b)};
+    return SIZE{std::max(0, w.rect.right - w.rect.left - b),
+                std::max(0, w.rect.bottom - w.rect.top - b - CaptionHeight(w))};
 }
 
 POINT ClientOrigin(const Window& w) {
@@ -305,6 +320,7 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
     if (!w) return FALSE;
     const POINT oldPos = pl::user::ClientPosition(*w);
     const SIZE oldSize = pl::user::ClientSize(*w);
+    const int oldWidth = w->rect.right - w->rect.left, oldHeight = w->rect.bottom - w->rect.top;
     width = pl::user::ClampSide(width);
     height = pl::user::ClampSide(height);
     x = pl::user::ClampPosition(x);
@@ -315,6 +331,9 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
     const bool moved = pos.x != oldPos.x || pos.y != oldPos.y;
     const bool sized = size.cx != oldSize.cx || size.cy != oldSize.cy;
     if (moved || sized) pl::user::TellDisplay(hwnd);
+    const bool resized =
+        w->rect.right - w->rect.left != oldWidth || w->rect.bottom - w->rect.top != oldHeight;
+    if (resized) w->frame.reset();
     if (sized) {
         w->surface.reset(pl::user::NewSurface(size, w->surface.get()));
         const cairo_rectangle_int_t client{0, 0, size.cx, size.cy};
@@ -324,6 +343,8 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repa
     if (moved) SendMessageA(hwnd, WM_MOVE, 0, pl::user::PackPoint(pos.x, pos.y));
     if (sized && IsWindow(hwnd))
         SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(size.cx, size.cy));
+    if (resized && (w = Find(hwnd)) && pl::user::HasFrame(*w) && IsWindowVisible(hwnd))
+        SendMessageA(hwnd, WM_NCPAINT, 1, 0);
     return TRUE;
 } catch (...) {
     return FALSE;
@@ -344,6 +365,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) try {
         w->style &= ~WS_VISIBLE;
     }
     pl::user::TellDisplay(hwnd);
+    if (show && pl::user::HasFrame(*w)) SendMessageA(hwnd, WM_NCPAINT, 1, 0);
     return was ? TRUE : FALSE;
 } catch (...) {
     return FALSE;

@@ -60,7 +60,9 @@ struct Window {
     Surface surface;  // client-sized backing surface
     Region update;    // update region in client coordinates; never null
     bool erase = false;
-    std::string text;  // the window text the default procedure keeps
+    std::string text;     // the window text the default procedure keeps
+    bool active = false;  // the caption's colours: set by the default WM_NCACTIVATE
+    Surface frame;        // window-sized surface of the non-client frame, made when first drawn on
 };
 
 // Null for a null, stale or foreign handle.
@@ -68,6 +70,15 @@ Window* Find(HWND hwnd);
 WindowClass* FindClass(LPCSTR name_or_atom);
 
 int BorderWidth(const Window& w);
+// The caption bar's height: 0 without WS_CAPTION.
+int CaptionHeight(const Window& w);
+// Whether the window has a non-client frame (a border or a caption) that WM_NCPAINT draws.
+bool HasFrame(const Window& w);
+// The frame's surface, made (white) at the window's size when missing; null on failure.
+cairo_surface_t* FrameSurface(Window& w);
+// The default procedure's non-client frame: border, caption bar in the active or inactive colours with
+// the window text, and the close box of WS_SYSMENU.
+void DrawFrame(HWND hwnd);
 SIZE ClientSize(const Window& w);
 // The client area's top-left corner in screen coordinates.
 POINT ClientOrigin(const Window& w);

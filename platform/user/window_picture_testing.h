@@ -84,4 +84,27 @@ inline cairo_surface_t* ComposeWindow(HWND hwnd) {
     return picture;
 }
 
+// The whole window as one picture: its non-client frame (white where never drawn), the client area with
+// its children inside it; the caller destroys it.
+inline cairo_surface_t* ComposeFramed(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    cairo_surface_t* picture =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.right - r.left, r.bottom - r.top);
+    cairo_t* cr = cairo_create(picture);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    if (cairo_surface_t* frame = WindowFrameSurface(hwnd)) {
+        cairo_surface_flush(frame);
+        cairo_set_source_surface(cr, frame, 0, 0);
+        cairo_paint(cr);
+    }
+    POINT client{0, 0};
+    ClientToScreen(hwnd, &client);
+    DrawWithChildren(cr, hwnd, client.x - r.left, client.y - r.top);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture);
+    return picture;
+}
+
 }  // namespace pl::testing
