@@ -88,10 +88,11 @@ TEST_F(UserTest, TheDefaultFrameFollowsShowSizeTextAndActivation) {
     SetWindowTextA(h, "a much longer caption");
     EXPECT_GT(Count(h, RECT{1, 1, 120, 1 + kCaption}, GetSysColor(COLOR_CAPTIONTEXT)), shortText);
 
-    MoveWindow(h, 20, 20, 200, 100, TRUE);  // moved only
-    EXPECT_EQ(Received(WM_NCPAINT, h).size(), 1u);
-    MoveWindow(h, 20, 20, 300, 120, TRUE);
+    EXPECT_EQ(Received(WM_NCPAINT, h).size(), 2u);  // the new text
+    MoveWindow(h, 20, 20, 200, 100, TRUE);          // moved only
     EXPECT_EQ(Received(WM_NCPAINT, h).size(), 2u);
+    MoveWindow(h, 20, 20, 300, 120, TRUE);
+    EXPECT_EQ(Received(WM_NCPAINT, h).size(), 3u);
     EXPECT_EQ(pl::testing::FramePixel(h, 299, 119), GetSysColor(COLOR_WINDOWFRAME));
 
     WNDCLASSA wc{};
