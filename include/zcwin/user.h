@@ -286,6 +286,27 @@ ZCWIN_API BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DW
 ZCWIN_API BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point);
 ZCWIN_API BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point);
 ZCWIN_API HWND WINAPI WindowFromPoint(POINT screen_point);
+/* The desktop: a handle whose client and window rectangles are the screen and whose coordinates are the
+   screen's; no window of the store, so the window functions beyond these refuse it. */
+ZCWIN_API HWND WINAPI GetDesktopWindow(void);
+
+/* A new monochrome bitmap of the engine module's bitmap resource (a MAKEINTRESOURCE id); null for another
+   module or an unknown id. The caller deletes it. */
+ZCWIN_API HBITMAP WINAPI LoadBitmapA(HINSTANCE module, LPCSTR name);
+
+/* Rectangles. Right and bottom edges lie outside; a rectangle without width or height is empty. Moves and
+   growths that would leave 32 bits are refused (FALSE, the rectangle unchanged). IntersectRect and
+   UnionRect answer FALSE, with an empty result, when the result is empty. */
+ZCWIN_API BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);
+ZCWIN_API BOOL WINAPI SetRectEmpty(LPRECT rect);
+ZCWIN_API BOOL WINAPI CopyRect(LPRECT to, const RECT* from);
+ZCWIN_API BOOL WINAPI IsRectEmpty(const RECT* rect);
+ZCWIN_API BOOL WINAPI EqualRect(const RECT* a, const RECT* b);
+ZCWIN_API BOOL WINAPI PtInRect(const RECT* rect, POINT point);
+ZCWIN_API BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy);
+ZCWIN_API BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy);
+ZCWIN_API BOOL WINAPI IntersectRect(LPRECT out, const RECT* a, const RECT* b);
+ZCWIN_API BOOL WINAPI UnionRect(LPRECT out, const RECT* a, const RECT* b);
 ZCWIN_API LONG WINAPI GetWindowLongA(HWND hwnd, int index);
 ZCWIN_API LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value);
 

@@ -62,6 +62,9 @@ cairo_surface_t* WindowFrameSurface(HWND hwnd);
 COLORREF FramePixel(HWND hwnd, int x, int y);
 COLORREF SurfacePixel(cairo_surface_t* surface, int x, int y);
 
+// Adds (or replaces) a bitmap resource of the engine module, rows as in resources/bitmaps.inc.
+void AddBitmapResource(UINT id, int width, int height, std::vector<std::string> rows);
+
 std::size_t LiveWindows();
 std::size_t LiveTimers();
 

@@ -75,6 +75,15 @@ void TellDisplay(HWND hwnd) {
     if (DisplayBackend* d = ActiveDisplay()) d->WindowChanged(hwnd);
 }
 
+// Slot field 0: a window handle the table never gives out.
+HWND Desktop() {
+    return ToHandle<HWND>(static_cast<uint32_t>(HandleKind::Window) << 27);
+}
+
+RECT Screen() {
+    return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 LPARAM PackPoint(int x, int y) {
     return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
@@ -389,7 +398,12 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) try {
     return FALSE;
 }
 
+HWND WINAPI GetDesktopWindow(void) try { return pl::user::Desktop(); } catch (...) {
+    return nullptr;
+}
+
 BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) try {
+    if (rect && hwnd && hwnd == pl::user::Desktop()) return *rect = pl::user::Screen(), TRUE;
     const Window* w = Find(hwnd);
     if (!w || !rect) return FALSE;
     const SIZE s = pl::user::ClientSize(*w);
@@ -400,6 +414,7 @@ BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) try {
 }
 
 BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) try {
+    if (rect && hwnd && hwnd == pl::user::Desktop()) return *rect = pl::user::Screen(), TRUE;
     const Window* w = Find(hwnd);
     if (!w || !rect) return FALSE;
     POINT o{0, 0};
@@ -413,6 +428,7 @@ BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) try {
 }
 
 BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) try {
+    if (point && hwnd && hwnd == pl::user::Desktop()) return TRUE;
     const Window* w = Find(hwnd);
     if (!w || !point) return FALSE;
     const POINT o = pl::user::ClientOrigin(*w);
@@ -424,6 +440,7 @@ BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) try {
 }
 
 BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) try {
+    if (point && hwnd && hwnd == pl::user::Desktop()) return TRUE;
     const Window* w = Find(hwnd);
     if (!w || !point) return FALSE;
     const POINT o = pl::user::ClientOrigin(*w);
