@@ -14,6 +14,16 @@ bool Empty(const RECT& r) {
     return r.right <= r.left || r.bottom <= r.top;
 }
 
+// Moves each edge by its amount.
+BOOL Shift(LPRECT rect, int left, int top, int right, int bottom) {
+    if (!rect) return FALSE;
+    const int64_t l = int64_t{rect->left} + left, t = int64_t{rect->top} + top;
+    const int64_t r = int64_t{rect->right} + right, b = int64_t{rect->bottom} + bottom;
+    if (!Fits(l) || !Fits(t) || !Fits(r) || !Fits(b)) return FALSE;
+    *rect = RECT{static_cast<LONG>(l), static_cast<LONG>(t), static_cast<LONG>(r), static_cast<LONG>(b)};
+    return TRUE;
+}
+
 }  // namespace
 
 extern "C" {
@@ -60,24 +70,12 @@ BOOL WINAPI PtInRect(const RECT* rect, POINT point) try {
 }
 
 BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy) try {
-    if (!rect) return FALSE;
-    const int64_t l = int64_t{rect->left} - dx, t = int64_t{rect->top} - dy;
-    const int64_t r = int64_t{rect->right} + dx, b = int64_t{rect->bottom} + dy;
-    if (!Fits(l) || !Fits(t) || !Fits(r) || !Fits(b)) return FALSE;
-    *rect = RECT{static_cast<LONG>(l), static_cast<LONG>(t), static_cast<LONG>(r), static_cast<LONG>(b)};
-    return TRUE;
+    return Shift(rect, -dx, -dy, dx, dy);
 } catch (...) {
     return FALSE;
 }
 
-BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) try {
-    if (!rect) return FALSE;
-    const int64_t l = int64_t{rect->left} + dx, t = int64_t{rect->top} + dy;
-    const int64_t r = int64_t{rect->right} + dx, b = int64_t{rect->bottom} + dy;
-    if (!Fits(l) || !Fits(t) || !Fits(r) || !Fits(b)) return FALSE;
-    *rect = RECT{static_cast<LONG>(l), static_cast<LONG>(t), static_cast<LONG>(r), static_cast<LONG>(b)};
-    return TRUE;
-} catch (...) {
+BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy) try { return Shift(rect, dx, dy, dx, dy); } catch (...) {
     return FALSE;
 }
 
