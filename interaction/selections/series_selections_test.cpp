@@ -243,7 +243,7 @@ TEST(LabelDrag, AnUnrotatedLabelsDeviceOffsetComesBackInTwipsAlongItsAxes) {
 
 TEST_F(SeriesMouse, PointLabelsArePickedAndKeepTheViewTheyWereDrawnUnder) {
     ASSERT_EQ(Series(0).SetPointLabelLocation(2, 1), ZC_OK);
-    for (int32_t type : {1, 3}) {  // bars and lines
+    for (int32_t type : {1, 0, 3, 2}) {  // 2D and 3D bars and lines
         chart_->SetChartType(type);
         chart_->SetSelection(nullptr);
         Refresh();

@@ -1,6 +1,10 @@
 // ZcSeriesLabel: placing and painting a label with its leader line.
+#include <cmath>
+
 #include "graphics/attributes/pen.h"
 #include "graphics/drivers/display_driver.h"
+#include "graphics/render/render_driver_base.h"
+#include "graphics/render/view3d.h"
 #include "model/labels/label_geometry.h"
 #include "model/series/series_label.h"
 #include "zcchart/zc_status.h"
@@ -9,7 +13,16 @@ namespace {
 
 constexpr float kLeaderWidth = 20.0f;  // twips
 
+// Where the driver puts a label point. A render driver that maps as it draws (a 3D plot) leaves points
+// as they are in ToDevicePoint: through its view they become device points there too.
 ZcPointF Device(ZcGraphicsDriver& driver, int32_t x, int32_t y) {
+    auto* render = dynamic_cast<ZcRenderDriverBase*>(&driver);
+    const ZcView3D* view = render && render->GetDirectDriver() == render ? render->GetView() : nullptr;
+    if (view) {
+        const ZcTransform3D& t = view->is3D ? view->FullTransform() : view->DeviceTransform();
+        const ZcPoint3D q = t.TransformPointF(ZcPoint(x, y).ToPointF());
+        return {q.x, q.y};
+    }
     return driver.ToDevicePoint({x, y}).ToPointF();
 }
 
@@ -26,7 +39,8 @@ int32_t ZcSeriesLabel::PaintText(ZcGraphicsDriver& driver) {
 
 void ZcSeriesLabel::SetAnchor(ZcGraphicsDriver& driver, const ZcPoint& at) {
     anchor = at;
-    deviceAnchor = driver.ToDevicePoint(at);
+    const ZcPointF d = Device(driver, at.x, at.y);
+    deviceAnchor = {static_cast<int32_t>(std::floor(d.x)), static_cast<int32_t>(std::floor(d.y))};
 }
 
 void ZcSeriesLabel::MoveTo(const ZcPoint& first) {
