@@ -458,6 +458,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             return CB_OKAY;
         }
         case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
             Key(hwnd, *d, wparam);
             return 0;
         case WM_CHAR:

@@ -428,6 +428,13 @@ TEST_F(ControlsTest, ComboBoxDropsWithTheMouseAndChoosesFromTheList) {
     EXPECT_FALSE(SendMessageA(b, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(SendMessageA(b, CB_GETCURSEL, 0, 0), 2);
     EXPECT_EQ(Text(b), "three");
+    // Alt+Down, a system key, drops it from the keyboard.
+    SetFocus(b);
+    PressKey(VK_MENU);
+    Tap(VK_DOWN);
+    ReleaseKey(VK_MENU);
+    PumpMessages();
+    EXPECT_TRUE(SendMessageA(b, CB_GETDROPPEDSTATE, 0, 0));
     DestroyWindow(b);
 }
 

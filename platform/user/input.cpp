@@ -118,9 +118,11 @@ void OnRetrieved(const MSG& msg) {
     auto release = [&](int vk) { s.keys[vk] &= static_cast<BYTE>(~0x80); };
     switch (m) {
         case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
             press(static_cast<int>(msg.wParam & 0xFF));
             break;
         case WM_KEYUP:
+        case WM_SYSKEYUP:
             release(static_cast<int>(msg.wParam & 0xFF));
             break;
         case WM_LBUTTONDOWN:
@@ -249,10 +251,14 @@ void DeliverKey(int virtual_key, bool down, int repeat) {
     const int vk = virtual_key & 0xFF;
     const bool wasDown = s.held[vk];
     s.held[vk] = down;
-    const LPARAM lp =
-        down ? static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) | (wasDown ? 1u << 30 : 0))
-             : static_cast<LPARAM>(1u | (1u << 30) | (1u << 31));
-    Enqueue(MakeMessage(s.focus, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), lp));
+    // A key pressed or let go while Alt is held is a system key, flagged with the Alt context bit.
+    const bool alt = s.held[VK_MENU] || (vk == VK_MENU && !down);
+    const uint32_t context = alt ? 1u << 29 : 0;
+    const LPARAM lp = down ? static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) |
+                                                 (wasDown ? 1u << 30 : 0) | context)
+                           : static_cast<LPARAM>(1u | (1u << 30) | (1u << 31) | context);
+    const UINT message = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+    Enqueue(MakeMessage(s.focus, message, static_cast<WPARAM>(vk), lp));
 }
 
 void DeliverMouseWheel(POINT screen, int delta) {

@@ -70,7 +70,8 @@ pl::testing::MenuChoice MenuLoop::Run() {
                 OnMouse(m);
             else if (m.message == WM_KEYDOWN)
                 OnKey(m.wParam);
-            else if (m.message != WM_KEYUP && m.message != WM_CHAR)
+            else if (m.message != WM_KEYUP && m.message != WM_CHAR && m.message != WM_SYSKEYDOWN &&
+                     m.message != WM_SYSKEYUP)
                 DispatchMessageA(&m);
             continue;
         }

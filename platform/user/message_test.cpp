@@ -66,6 +66,27 @@ TEST_F(UserTest, KeyStateFollowsTakenMessages) {
     EXPECT_LT(GetKeyState(VK_RIGHT), 0);        // still held
 }
 
+TEST_F(UserTest, KeysWhileAltIsHeldAreSystemKeys) {
+    HWND h = Make(usertest::kPlain, WS_POPUP | WS_VISIBLE, RECT{0, 0, 10, 10});
+    SetFocus(h);
+    pl::testing::PressKey(VK_MENU);
+    pl::testing::PressKey(VK_DOWN);
+    pl::testing::ReleaseKey(VK_DOWN);
+    pl::testing::ReleaseKey(VK_MENU);
+    pl::testing::PressKey(VK_DOWN);
+    Log().clear();
+    pl::testing::PumpMessages();
+    const auto sysDowns = Received(WM_SYSKEYDOWN, h);
+    ASSERT_EQ(sysDowns.size(), 2u);
+    EXPECT_EQ(sysDowns[1].wparam, WPARAM{VK_DOWN});
+    EXPECT_NE(sysDowns[1].lparam & (LPARAM{1} << 29), 0);  // the Alt context bit
+    EXPECT_EQ(Received(WM_SYSKEYUP, h).size(), 2u);
+    const auto downs = Received(WM_KEYDOWN, h);  // after Alt is let go, a plain key again
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].lparam & (LPARAM{1} << 29), 0);
+    EXPECT_GE(GetKeyState(VK_MENU), 0);
+}
+
 TEST_F(UserTest, FocusMessagesNameTheOtherWindow) {
     HWND a = Make(usertest::kPlain, WS_POPUP, RECT{0, 0, 10, 10});
     HWND b = Make(usertest::kPlain, WS_POPUP, RECT{0, 0, 10, 10});
