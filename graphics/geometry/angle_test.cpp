@@ -125,6 +125,11 @@ TEST(Arc, PointsOfArcsAndEllipses) {
     ZcPointFList odd;
     EXPECT_EQ(ZcArcF(e, 0, std::numeric_limits<float>::infinity()).AppendPoints(ZcArcOpen, odd, 12), ZC_OK);
     EXPECT_EQ(odd.Count(), 1u);
+    // One of many thousand turns is refused before it takes any point.
+    ZcPointFList turns;
+    EXPECT_EQ(ZcArcF(e, 0, 1e30f).AppendPoints(ZcArcOpen, turns, 1), ZC_E_RANGE);
+    EXPECT_EQ(turns.Count(), 0u);
+    EXPECT_EQ(ZcArcF(e, 0, 3600).AppendPoints(ZcArcOpen, turns, 12), ZC_OK);  // ten turns still draw
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "graphics/geometry/angle.h"
 #include "graphics/geometry/store.h"
+#include "support/error.h"
+#include "zcchart/zc_status.h"
 
 ZcPointF* ZcEllipseF::PointAt(float a, ZcPointF* out) const {
     *out = {centre.x + radii.x * ZcCosDeg(a), centre.y + radii.y * ZcSinDeg(a)};
@@ -13,6 +15,7 @@ ZcPointF* ZcEllipseF::PointAt(float a, ZcPointF* out) const {
 // The drivers' arc kinds (ZcArcKind of the display driver) that the point walk tells apart.
 constexpr int32_t kChordKind = 0;
 constexpr int32_t kPieKind = 2;
+constexpr float kMaxArcSteps = 1 << 16;
 
 int32_t ZcEllipseF::AppendPoints(ZcPointFList& list, int32_t step) const {
     const int32_t s = ZcArcSegmentCount(std::fmax(radii.x, radii.y), step);
@@ -29,6 +32,8 @@ int32_t ZcArcF::AppendPoints(int32_t kind, ZcPointFList& list, int32_t step) con
     const int32_t s = ZcArcSegmentCount(std::fmax(radii.x, radii.y), step);
     // A step below 1 would never reach the sweep, and a non-finite sweep never ends; both give one point.
     const bool endless = s < 1 || !std::isfinite(span);
+    // A sweep of many thousand turns is no outline anyone draws: refused before it fills memory.
+    if (!endless && span / static_cast<float>(s) > kMaxArcSteps) return ZcError(ZC_E_RANGE);
     for (int64_t a = 0;; a += s) {
         const float fa = static_cast<float>(a);
         const float at = from + (fa < span ? fa : span);
