@@ -1,6 +1,9 @@
 // Line charts drawn through the exports: probes of the line's pixels in a 640 x 480 picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "api/instances/testing/chart_fixture.h"
 #include "api/instances/testing/memory_dc.h"
 #include "graphics/drivers/gdi_resources.h"
@@ -71,6 +74,72 @@ TEST_F(LineChartPicture, TheLineRunsLevelAcrossThePlotAtItsValue) {
             EXPECT_GT(barTop, y + 50);
         }
         EXPECT_EQ(ZcChDelete(chart), ZC_OK);
+    }
+}
+
+// The 3D line, area and step follow the categories as the 3D bars do: seen at any rotation, the peak of
+// one high value stands where the tallest bar stands, and a step's last riser stays over the floor.
+class Category3dPicture : public charttest::ChartFixture {
+  protected:
+    static void SetUpTestSuite() { ZcMakePatternBitmaps(); }
+
+    struct Extent {
+        int32_t peakX = -1;                        // the middle of the topmost row of the series' shades
+        int32_t left = 640, right = -1;            // the series' shades
+        int32_t floorLeft = 640, floorRight = -1;  // the grey of the floor
+    };
+    // The chart of `type` with one series peaking at the second of five categories, at the rotation.
+    Extent Draw(int32_t type, float rotation) {
+        Extent e;
+        ZcChHandle chart = 0;
+        EXPECT_EQ(ZcChNew(&chart, MakeHost(640, 480)), ZC_OK);
+        EXPECT_EQ(ZcChSetChartType(chart, type), ZC_OK);
+        EXPECT_EQ(ZcChSetSize(chart, 1, 1, 5, 1), ZC_OK);
+        for (int32_t row = 1; row <= 5; ++row)
+            EXPECT_EQ(ZcChSetData(chart, row, 1, row == 2 ? 90.0 : 10.0, 0), ZC_OK);
+        ZcChart* model = nullptr;
+        EXPECT_EQ(ZcChLookupHandle(chart, nullptr, &model), ZC_OK);
+        if (model) model->SetRotation(rotation);
+        const charttest::MemoryDc memory(640, 480);
+        const HDC dc = memory.Get();
+        const RECT r{0, 0, 640, 480};
+        EXPECT_EQ(ZcChDraw(chart, dc, 0, &r, 0, 0), ZC_OK);
+        for (int32_t y = 0; y < 480; ++y) {
+            int32_t sum = 0, count = 0;
+            for (int32_t x = 0; x < 640; ++x) {
+                const COLORREF c = GetPixel(dc, x, y);
+                if (GetRValue(c) >= 100 && GetGValue(c) < 60 && GetBValue(c) < 60) {
+                    sum += x;
+                    ++count;
+                    e.left = std::min(e.left, x);
+                    e.right = std::max(e.right, x);
+                } else if (GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) &&
+                           GetRValue(c) > 100 && GetRValue(c) < 235) {
+                    e.floorLeft = std::min(e.floorLeft, x);
+                    e.floorRight = std::max(e.floorRight, x);
+                }
+            }
+            if (count > 0 && e.peakX < 0) e.peakX = sum / count;
+        }
+        EXPECT_EQ(ZcChDelete(chart), ZC_OK);
+        return e;
+    }
+};
+
+TEST_F(Category3dPicture, ThePeakStandsOverItsCategoryAtEveryRotation) {
+    for (const float rotation : {30.0f, 60.0f, 120.0f, 200.0f, 300.0f}) {
+        const Extent bars = Draw(0, rotation);
+        ASSERT_GE(bars.peakX, 0);
+        for (const int32_t type : {2, 4, 6}) {  // 3D line, area, step
+            SCOPED_TRACE(testing::Message() << "rotation " << rotation << " type " << type);
+            const Extent e = Draw(type, rotation);
+            // Two categories apart lie about 80 pixels apart at these views.
+            EXPECT_NEAR(e.peakX, bars.peakX, 20);
+            if (type == 6) {
+                EXPECT_GE(e.left, bars.floorLeft);
+                EXPECT_LE(e.right, bars.floorRight);
+            }
+        }
     }
 }
 

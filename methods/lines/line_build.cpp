@@ -179,12 +179,14 @@ void ZcLine3dMethod::ResetBuffers(ZcMethodPlot&, ZcMethodChart&, ZcMethodSeries&
 
 // ---- points
 
+// The element's plane already turns by the axis's mapping sign, so the position along the line's own x
+// undoes it once more; without that the categories run mirrored.
 float ZcLine3dMethod::CategoryToDevice(const ZcMethodAxis& x, int32_t point) {
-    return x.CategoryPosition(point);
+    return static_cast<float>(x.sign3) * x.CategoryPosition(point);
 }
 
 float ZcLine3dMethod::XValueToDevice(const ZcMethodAxis& x, int32_t, double value, int32_t) {
-    return x.unitWidth == 0.0f ? 0.0f : x.ValuePosition(value);
+    return x.unitWidth == 0.0f ? 0.0f : static_cast<float>(x.sign3) * x.ValuePosition(value);
 }
 
 float ZcLine3dMethod::YValueToDevice(const ZcMethodAxis& axis, int32_t, double value, int32_t) {
