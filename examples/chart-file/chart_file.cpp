@@ -1,6 +1,8 @@
 // chart-file: draws one chart through the public interface and writes it to a file.
-//   chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] [--repeat N] OUT.bmp|OUT.wmf|OUT.zcc
-// The chart is drawn in its own window; the picture is read back from the window's pixels.
+//   chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] [--repeat N | --repaint N]
+//              OUT.bmp|OUT.wmf|OUT.zcc
+// The chart is drawn in its own window; the picture is read back from the window's pixels. --repeat times
+// the whole job (a new chart from the data, laid out, drawn and written); --repaint the repaints alone.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,12 +30,13 @@ struct Options {
     std::string data;
     bool seeded = false;
     unsigned seed = 0;
-    int repeat = 1;
+    int repeat = 1;   // whole jobs
+    int repaint = 1;  // repaints of one chart
     std::string out;
 };
 
 constexpr const char* kUsage =
-    "usage: chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] [--repeat N] "
+    "usage: chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] [--repeat N | --repaint N] "
     "OUT.bmp|OUT.wmf|OUT.zcc\n";
 
 int Usage(const std::string& why) {
@@ -102,6 +105,10 @@ int ParseArgs(int argc, char** argv, Options& o) {
             if (!ParseInt(next, 1, 1000000, v)) return Usage("--repeat takes a count 1-1000000");
             o.repeat = static_cast<int>(v);
             ++i;
+        } else if (a == "--repaint") {
+            if (!ParseInt(next, 1, 1000000, v)) return Usage("--repaint takes a count 1-1000000");
+            o.repaint = static_cast<int>(v);
+            ++i;
         } else if (!a.empty() && a[0] == '-') {
             return Usage("unknown option " + a);
         } else if (o.out.empty()) {
@@ -111,6 +118,7 @@ int ParseArgs(int argc, char** argv, Options& o) {
         }
     }
     if (o.out.empty()) return Usage("no output file");
+    if (o.repeat > 1 && o.repaint > 1) return Usage("--repeat and --repaint do not go together");
     if (!EndsWith(o.out, ".bmp") && !EndsWith(o.out, ".wmf") && !EndsWith(o.out, ".zcc"))
         return Usage("the output must end in .bmp, .wmf or .zcc");
     return 0;
@@ -219,21 +227,11 @@ std::string Write(ZcChHandle chart, HWND hwnd, const Options& o) {
     return code == ZC_OK ? "" : "cannot write " + o.out + " (status " + std::to_string(code) + ")";
 }
 
-int Run(const Options& o) {
-    CsvTable table;
-    if (!o.data.empty()) {
-        std::string text, error;
-        if (!ReadFile(o.data, text, error) || !ReadCsvTable(text, table, error)) {
-            std::fprintf(stderr, "chart-file: %s: %s\n", o.data.c_str(), error.c_str());
-            return 1;
-        }
-    }
+// One whole job: a new chart window from the data, sized, shown, filled, typed, drawn o.repaint times
+// and written.
+std::string Job(const Options& o, const CsvTable& table, double& repaintMs) {
     ZcChHandle chart = 0;
-    if (ZcChCreateWindow(&chart, nullptr) != ZC_OK || !chart) {
-        std::fprintf(stderr, "chart-file: cannot make a chart window\n");
-        return 1;
-    }
-    int status = 0;
+    if (ZcChCreateWindow(&chart, nullptr) != ZC_OK || !chart) return "cannot make a chart window";
     std::string error;
     HWND hwnd = ZcChGetHWND(chart);
     if (ZcChMove(chart, 0, 0, o.width, o.height) != ZC_OK || !hwnd) {
@@ -250,17 +248,36 @@ int Run(const Options& o) {
         error = "cannot set the type";
     if (error.empty()) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < o.repeat; ++i) Draw(hwnd);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (o.repeat > 1) std::printf("%.3f ms per chart (%d charts)\n", took.count() / o.repeat, o.repeat);
+        for (int i = 0; i < o.repaint; ++i) Draw(hwnd);
+        repaintMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         error = Write(chart, hwnd, o);
     }
+    ZcChDelete(chart);
+    return error;
+}
+
+int Run(const Options& o) {
+    CsvTable table;
+    if (!o.data.empty()) {
+        std::string text, error;
+        if (!ReadFile(o.data, text, error) || !ReadCsvTable(text, table, error)) {
+            std::fprintf(stderr, "chart-file: %s: %s\n", o.data.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    std::string error;
+    double repaintMs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < o.repeat && error.empty(); ++i) error = Job(o, table, repaintMs);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (!error.empty()) {
         std::fprintf(stderr, "chart-file: %s\n", error.c_str());
-        status = 1;
+        return 1;
     }
-    ZcChDelete(chart);
-    return status;
+    if (o.repeat > 1) std::printf("%.3f ms per chart (%d charts)\n", took.count() / o.repeat, o.repeat);
+    if (o.repaint > 1) std::printf("%.3f ms per repaint (%d repaints)\n", repaintMs / o.repaint, o.repaint);
+    return 0;
 }
 
 }  // namespace

@@ -20,12 +20,17 @@ head -c 2 "$out/default.bmp" | grep -q BM || fail "not a bitmap"
 [ "$(wc -c < "$out/bars.wmf")" -lt 100000 ] || fail "the metafile holds pixels"
 "$tool" --seed 7 "$out/bars.zcc" || fail "chart file"
 [ -s "$out/bars.zcc" ] || fail "empty chart file"
-"$tool" --repeat 3 --size 64x48 "$out/r.bmp" | grep -q "ms per chart" || fail "repeat timing"
+"$tool" --repeat 3 --seed 7 --data "$data/quarters.csv" "$out/r.bmp" | grep -q "ms per chart (3 charts)" ||
+    fail "repeat timing"
+"$tool" --seed 7 --data "$data/quarters.csv" "$out/once.bmp" || fail "csv chart once"
+cmp -s "$out/r.bmp" "$out/once.bmp" || fail "a repeated job draws another picture"
+"$tool" --repaint 3 --size 64x48 "$out/p.bmp" | grep -q "ms per repaint (3 repaints)" || fail "repaint timing"
 
 "$tool" --help | grep -q "^usage: chart-file" || fail "no usage for --help"
 for args in "$out/none/x.bmp" "--type 27 $out/x.bmp" "--size 0x10 $out/x.bmp" "--seed -1 $out/x.bmp" "--bogus $out/x.bmp" \
             "$out/x.png" "" "--data $data/missing.csv $out/x.bmp" "--data $data/not_a_number.csv $out/x.bmp" \
-            "$out/none/x.zcc" "$out/none/x.wmf" "--repeat 0 $out/x.bmp" "--type"; do
+            "$out/none/x.zcc" "$out/none/x.wmf" "--repeat 0 $out/x.bmp" "--type" \
+            "--repaint 0 $out/x.bmp" "--repeat 2 --repaint 2 $out/x.bmp"; do
     # shellcheck disable=SC2086
     if "$tool" $args 2> "$out/err"; then fail "accepted: $args"; fi
     grep -q "chart-file: " "$out/err" || fail "no message for: $args"
