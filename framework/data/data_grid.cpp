@@ -72,16 +72,23 @@ void NotifyWithRecord(ZcDataGrid& grid, int32_t code, int32_t first, int32_t sec
 }  // namespace
 
 void ZcDataGrid::NotifyDataChanged(int32_t row, int32_t column) {
-    NotifyWithRecord(*this, ZcGridChangeData, row, column);
+    if (!quiet_) NotifyWithRecord(*this, ZcGridChangeData, row, column);
 }
 void ZcDataGrid::NotifyRowLabelChanged(int32_t row, int32_t level) {
-    NotifyWithRecord(*this, ZcGridChangeRowLabel, row, level);
+    if (!quiet_) NotifyWithRecord(*this, ZcGridChangeRowLabel, row, level);
 }
 void ZcDataGrid::NotifyColumnLabelChanged(int32_t column, int32_t level) {
-    NotifyWithRecord(*this, ZcGridChangeColumnLabel, column, level);
+    if (!quiet_) NotifyWithRecord(*this, ZcGridChangeColumnLabel, column, level);
 }
 void ZcDataGrid::NotifyReset() {
-    NotifyDependents(ZcGridChangeAll, 0);
+    if (!quiet_) NotifyDependents(ZcGridChangeAll, 0);
+}
+
+ZcDataGrid::QuietScope::QuietScope(ZcDataGrid& grid) : grid_(grid) {
+    ++grid_.quiet_;
+}
+ZcDataGrid::QuietScope::~QuietScope() {
+    --grid_.quiet_;
 }
 
 // ---- cells -----------------------------------------------------------------------------------------
@@ -167,7 +174,10 @@ int32_t ZcDataGrid::InsertColumns(int32_t at, int32_t count) {
     if (at < 0 || at > dataColumns_ || count < 1) return ZcError(ZC_E_RANGE);
     if (const int32_t s = ZcMatrix::InsertColumns(rowLabelLevels_ + at, count); s != ZC_OK) return s;
     dataColumns_ += count;
-    DefaultColumnLabels(at, count);
+    {
+        const QuietScope quiet(*this);  // the reset below covers the new labels
+        DefaultColumnLabels(at, count);
+    }
     NotifyReset();
     return ZC_OK;
 }
@@ -176,7 +186,10 @@ int32_t ZcDataGrid::InsertRows(int32_t at, int32_t count) {
     if (at < 0 || at > dataRows_ || count < 1) return ZcError(ZC_E_RANGE);
     if (const int32_t s = ZcMatrix::InsertRows(columnLabelLevels_ + at, count); s != ZC_OK) return s;
     dataRows_ += count;
-    DefaultRowLabels(at, count);
+    {
+        const QuietScope quiet(*this);
+        DefaultRowLabels(at, count);
+    }
     NotifyReset();
     return ZC_OK;
 }
@@ -242,10 +255,31 @@ int32_t ZcDataGrid::SetRowLabelCount(int32_t n) {
 
 int32_t ZcDataGrid::SetDimensions(int32_t rowLabelLevels, int32_t columnLabelLevels, int32_t rows,
                                   int32_t columns) {
-    if (const int32_t s = SetRowLabelCount(rowLabelLevels); s != ZC_OK) return s;
-    if (const int32_t s = SetColumnLabelCount(columnLabelLevels); s != ZC_OK) return s;
-    if (const int32_t s = SetRowCount(rows); s != ZC_OK) return s;
-    return SetColumnCount(columns);
+    using Setter = int32_t (ZcDataGrid::*)(int32_t);
+    struct Step {
+        Setter set;
+        int32_t current, wanted;
+    };
+    const Step steps[] = {{&ZcDataGrid::SetRowLabelCount, rowLabelLevels_, rowLabelLevels},
+                          {&ZcDataGrid::SetColumnLabelCount, columnLabelLevels_, columnLabelLevels},
+                          {&ZcDataGrid::SetRowCount, dataRows_, rows},
+                          {&ZcDataGrid::SetColumnCount, dataColumns_, columns}};
+    if (rowLabelLevels < 0 || columnLabelLevels < 0 || rows < 0 || columns < 0) return ZcError(ZC_E_RANGE);
+    // Shrinking first, so that a shape the grid holds is never refused for a larger one in between; the
+    // dependents hear of the new shape once.
+    int32_t status = ZC_OK;
+    bool changed = false;
+    {
+        const QuietScope quiet(*this);
+        for (const bool shrinking : {true, false})
+            for (const Step& step : steps) {
+                if (status != ZC_OK || (step.wanted < step.current) != shrinking) continue;
+                status = (this->*step.set)(step.wanted);
+                changed = changed || (status == ZC_OK && step.wanted != step.current);
+            }
+    }
+    if (changed) NotifyReset();
+    return status;
 }
 
 // ---- random fill -----------------------------------------------------------------------------------
@@ -255,16 +289,23 @@ int32_t ZcDataGrid::FillCells(int32_t firstRow, int32_t rows, int32_t firstColum
     // An empty range (high == low) fills with low rather than dividing by zero.
     const int64_t range = int64_t{high} - low;
     int32_t status = ZC_OK;
-    for (int32_t r = firstRow; r < firstRow + rows && status == ZC_OK; ++r)
-        for (int32_t c = firstColumn; c < firstColumn + columns && status == ZC_OK; ++c) {
-            const int64_t draw = std::rand() % 32768;  // the 15-bit generator the fill is defined on
-            int64_t value = low + (range != 0 ? draw % range : 0);
-            if (value > INT32_MAX) value = INT32_MAX;
-            auto* integer = new (std::nothrow) ZcInteger(static_cast<int32_t>(value));
-            if (!integer) continue;
-            status = SetData(r, c, integer);
-            integer->Release();
-        }
+    bool filled = false;
+    {
+        // One notice for the whole fill.
+        const QuietScope quiet(*this);
+        for (int32_t r = firstRow; r < firstRow + rows && status == ZC_OK; ++r)
+            for (int32_t c = firstColumn; c < firstColumn + columns && status == ZC_OK; ++c) {
+                const int64_t draw = std::rand() % 32768;  // the 15-bit generator the fill is defined on
+                int64_t value = low + (range != 0 ? draw % range : 0);
+                if (value > INT32_MAX) value = INT32_MAX;
+                auto* integer = new (std::nothrow) ZcInteger(static_cast<int32_t>(value));
+                if (!integer) continue;
+                status = SetData(r, c, integer);
+                filled = filled || status == ZC_OK;
+                integer->Release();
+            }
+    }
+    if (filled) NotifyReset();
     return status;
 }
 

@@ -112,6 +112,18 @@ class ZcDataGrid : public ZcMatrix {
     int32_t CopyFrom(const ZcDataGrid& other);
 
   private:
+    // Holds the notices back while it lives (scopes nest); the step that made it tells the dependents.
+    class QuietScope {
+      public:
+        explicit QuietScope(ZcDataGrid& grid);
+        ~QuietScope();
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+
+      private:
+        ZcDataGrid& grid_;
+    };
+
     // Labels along one axis: columns (labels in the top rows) or rows (labels in the left columns).
     enum class Axis { Columns, Rows };
     ZcValue* LabelCell(Axis axis, int32_t index, int32_t level) const;
@@ -130,4 +142,5 @@ class ZcDataGrid : public ZcMatrix {
     int32_t rowLabelLevels_ = 0;
     int32_t dataRows_ = 0;
     int32_t dataColumns_ = 0;
+    int32_t quiet_ = 0;
 };

@@ -122,6 +122,13 @@ int32_t ZcDataGrid::DefaultRowLabels(int32_t first, int32_t count) {
 }
 
 int32_t ZcDataGrid::SetDefaultLabels() {
-    if (const int32_t s = DefaultColumnLabels(0, MatrixColumns()); s != ZC_OK) return s;
-    return DefaultRowLabels(0, MatrixRows());
+    int32_t status;
+    {
+        // One notice for the whole grid rather than one per label.
+        const QuietScope quiet(*this);
+        status = DefaultColumnLabels(0, MatrixColumns());
+        if (status == ZC_OK) status = DefaultRowLabels(0, MatrixRows());
+    }
+    NotifyReset();
+    return status;
 }

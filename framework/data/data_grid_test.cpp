@@ -86,6 +86,46 @@ TEST(DataGrid, AddressingAndChangeCodes) {
     rec.Detach(&g);
 }
 
+// A bulk change tells the dependents once, and a shape the grid holds is reached from any other.
+TEST(DataGrid, BulkChangesNotifyOnce) {
+    ZcDataGrid g;
+    Recorder rec;
+    rec.Attach(&g);
+    const std::vector<Recorder::Notice> once = {{0, -1, -1}};
+    ASSERT_EQ(g.SetDimensions(1, 1, 5, 4), 0);
+    EXPECT_EQ(rec.notices, once);
+    rec.notices.clear();
+    ASSERT_EQ(g.InsertRows(5, 100), 0);  // with 100 default labels
+    EXPECT_EQ(rec.notices, once);
+    EXPECT_EQ(Text(g.GetRowLabel(104, 0)), "R105");
+    rec.notices.clear();
+    SetLabel(g, false, 0, 0, "first");
+    rec.notices.clear();
+    ASSERT_EQ(g.SetDefaultLabels(), 0);
+    EXPECT_EQ(rec.notices, once);
+    EXPECT_EQ(Text(g.GetRowLabel(0, 0)), "R1");
+    rec.notices.clear();
+    ASSERT_EQ(g.SetDimensions(1, 1, 5, 4), 0);
+    ASSERT_EQ(g.SetDimensions(1, 1, 5, 4), 0);  // unchanged: nothing to tell
+    EXPECT_EQ(rec.notices, once);
+
+    // 8000 x 1 fits where 8000 x 4 (more cells than the grid holds) would not: the columns go before the
+    // rows grow.
+    rec.notices.clear();
+    ASSERT_EQ(g.SetDimensions(1, 1, 8000, 1), 0);
+    EXPECT_EQ(g.GetRowCount(), 8000);
+    EXPECT_EQ(g.GetColumnCount(), 1);
+    EXPECT_EQ(rec.notices, once);
+    ASSERT_EQ(g.SetDimensions(1, 1, 5, 4), 0);  // and back
+    EXPECT_EQ(g.GetColumnCount(), 4);
+
+    rec.notices.clear();
+    EXPECT_EQ(g.SetDimensions(1, -1, 3, 3), 1101);  // refused whole
+    EXPECT_EQ(g.GetRowCount(), 5);
+    EXPECT_TRUE(rec.notices.empty());
+    rec.Detach(&g);
+}
+
 TEST(DataGrid, InsertAndRemoveKeepLabelsWithTheirCells) {
     ZcDataGrid g;
     ASSERT_EQ(g.SetDimensions(1, 1, 5, 4), 0);
@@ -197,7 +237,7 @@ TEST(DataGrid, RandomFillRanges) {
     for (const auto& c : cases) {
         rec.notices.clear();
         ASSERT_EQ(g.RandomFill(c.low, c.high), 0);
-        EXPECT_EQ(rec.notices.size(), 100u);
+        EXPECT_EQ(rec.notices, (std::vector<Recorder::Notice>{{0, -1, -1}}));  // one for the whole fill
         for (int32_t r = 0; r < 10; ++r)
             for (int32_t col = 0; col < 10; ++col) {
                 const auto* v = static_cast<const ZcInteger*>(g.DataAt(r, col));

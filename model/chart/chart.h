@@ -174,7 +174,8 @@ class ZcChart : public ZcWindow {
 
     // Change notices, series and events.
     int32_t SyncSeries();
-    void RefreshSeriesNames();
+    // After a label change at index along the columns (or rows): the series whose names it reaches.
+    void RefreshSeriesNames(bool columnLabel, int32_t index);
     // Renumbers positions and stack orders into stack groups, in series order.
     ZcArray& AssignSeriesPositions();
     int32_t FireEvent(int32_t code, void* argument);

@@ -93,6 +93,19 @@ TEST_F(NoticeTest, LabelChangesRenameTheSeries) {
     EXPECT_STREQ(s->LegendText().GetText()->CStr(), "Costs");
     EXPECT_STREQ(s->SeriesLabel().GetText()->CStr(), "Costs");
     EXPECT_STREQ(chart_->GetSeries(0)->SeriesLabel().GetText()->CStr(), "C1");
+
+    // Series in rows: a row label names a series, a column label a point only.
+    chart_->seriesInRows = 1;
+    chart_->BuildDataSource();
+    label = new ZcString("North");
+    ASSERT_EQ(grid_->SetRowLabel(2, 0, label), ZC_OK);
+    ASSERT_EQ(grid_->SetColumnLabel(0, 0, label), ZC_OK);
+    label->Release();
+    EXPECT_STREQ(chart_->GetSeries(2)->SeriesLabel().GetText()->CStr(), "North");
+    EXPECT_STREQ(chart_->GetSeries(0)->SeriesLabel().GetText()->CStr(), "R1");
+    // The default labels in one change name every series again.
+    ASSERT_EQ(grid_->SetDefaultLabels(), ZC_OK);
+    EXPECT_STREQ(chart_->GetSeries(2)->SeriesLabel().GetText()->CStr(), "R3");
 }
 
 // A handler that changes the data from inside event 0 is told of its own change no further.

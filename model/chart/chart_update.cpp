@@ -14,7 +14,7 @@
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
-void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
+void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData data) {
     if (!noticesEnabled || (code & ZcChangeSilent)) return;
     // A host handler may delete the chart: it stays alive until this notice is done.
     AddRef();
@@ -28,8 +28,8 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData) {
         if (code == ZcGridChangeAll) {
             SetSelection(nullptr);
             SyncSeries();
-        } else if (code == ZcGridChangeRowLabel || code == ZcGridChangeColumnLabel) {
-            RefreshSeriesNames();
+        } else if ((code == ZcGridChangeRowLabel || code == ZcGridChangeColumnLabel) && data) {
+            RefreshSeriesNames(code == ZcGridChangeColumnLabel, ZcGridChangeRecord(data)->first);
         }
     } else if (sender &&
                (sender->IsKindOf(&ZcChartSection::ClassInfo) || sender->IsKindOf(&ZcChart::ClassInfo))) {
@@ -106,10 +106,13 @@ int32_t ZcChart::SyncSeries() {
     return status;
 }
 
-void ZcChart::RefreshSeriesNames() {
+void ZcChart::RefreshSeriesNames(bool columnLabel, int32_t index) {
     if (!dataSource_ || !plot_ || !legend_) return;
+    // A point's label names no series; a series label names its own series and, through the composite
+    // that continues empty labels from the left, those after it.
+    if (dataSource_->SeriesAreRows() == columnLabel) return;
     for (int32_t i = 0; i < series_.GetSize(); ++i)
-        if (ZcSeries* s = GetSeries(i)) s->SetNamesFromData(*dataSource_);
+        if (ZcSeries* s = GetSeries(i); s && s->GetNumber() >= index) s->SetNamesFromData(*dataSource_);
 }
 
 ZcArray& ZcChart::AssignSeriesPositions() {

@@ -48,8 +48,6 @@ class ZcChartDataSource : public ZcObject {
     virtual int32_t SetValue(int32_t point, int32_t series, ZcValue* value);
     virtual int32_t SetSeriesLabel(int32_t series, int32_t level, ZcValue* value);
     virtual int32_t SetPointLabel(int32_t point, int32_t level, ZcValue* value);
-
-  protected:
     // True when the grid's rows are the series.
     virtual bool SeriesAreRows() const { return false; }
 
