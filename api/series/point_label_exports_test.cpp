@@ -4,6 +4,7 @@
 #include <string>
 
 #include "api/instances/testing/chart_fixture.h"
+#include "api/instances/testing/memory_dc.h"
 #include "model/series/series.h"
 
 namespace {
@@ -104,6 +105,31 @@ TEST_F(PointLabelExportTest, FormatsFontsLayoutsAndBackdrops) {
     EXPECT_EQ(int32_t{again.frame.style}, 2);
     EXPECT_EQ(ZcChGetPointLabelBackdrop(h, 1, 3, &again), ZC_OK);
     EXPECT_NE(int32_t{again.frame.style}, 2);
+}
+
+// A slice's label reads the slice's own value and its share of the pie once the chart is drawn.
+TEST_F(PointLabelExportTest, PieSliceLabelsShowTheSliceValueAndItsShare) {
+    for (const int32_t type : {14, 13, 15}) {  // 2D pie, 3D pie, 3D doughnut
+        SCOPED_TRACE(type);
+        ASSERT_EQ(ZcChSetChartType(h, type), ZC_OK);
+        ASSERT_EQ(ZcChSetSize(h, 1, 1, 1, 2), ZC_OK);
+        ASSERT_EQ(ZcChSetData(h, 1, 1, 11.0, 0), ZC_OK);
+        ASSERT_EQ(ZcChSetData(h, 1, 2, 39.0, 0), ZC_OK);
+        for (const int32_t series : {1, 2}) {
+            ASSERT_EQ(ZcChSetPointLabelAttributes(h, series, 0, 1, 0, 3, 0), ZC_OK);  // value and percent
+            ASSERT_EQ(ZcChSetPointLabelFormatStrings(h, series, 0, "0.00", "0%"), ZC_OK);
+        }
+        const charttest::MemoryDc memory(640, 480);
+        const RECT r{0, 0, 640, 480};
+        ASSERT_EQ(ZcChDraw(h, memory.Get(), 0, &r, 0, 0), ZC_OK);
+        char text[64] = "";
+        ASSERT_EQ(ZcChGetPointLabel(h, 1, 1, text, sizeof text), ZC_OK);
+        EXPECT_NE(std::strstr(text, "11.00"), nullptr) << text;
+        EXPECT_NE(std::strstr(text, "22%"), nullptr) << text;
+        ASSERT_EQ(ZcChGetPointLabel(h, 2, 1, text, sizeof text), ZC_OK);
+        EXPECT_NE(std::strstr(text, "39.00"), nullptr) << text;
+        EXPECT_NE(std::strstr(text, "78%"), nullptr) << text;
+    }
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ class ZcPie2dPlot : public ZcChartPlotPainter {
     // The pie layout: the row labels' room, the grid, then every pie built and sized.
     int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                       ZcChart& chart) override;
+    // The slices build their own label texts from the slice value and its share of the pie; the base
+    // builder's axis values would overwrite them.
+    int32_t BuildSeriesLabels(ZcChartPlot&, ZcChart&, ZcSeries&, ZcChartDataSource&) override { return 0; }
     // The pies, then the row labels unless the pies were laid out compact.
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
     // Four points per slice of the series: the moved centre and the rim at the start, end and middle.
