@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "api/events/event_trampoline.h"
+#include "api/events/event_trampoline_p.h"
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
 #include "framework/objects/array.h"

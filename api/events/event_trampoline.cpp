@@ -1,5 +1,4 @@
-#include "api/events/event_trampoline.h"
-
+#include "api/events/event_trampoline_p.h"
 #include "api/instances/chart_dll.h"
 #include "api/instances/handle_table.h"
 #include "model/chart/chart.h"

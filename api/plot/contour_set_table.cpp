@@ -1,7 +1,6 @@
-#include "api/plot/contour_set_table.h"
-
 #include <new>
 
+#include "api/plot/contour_set_table_p.h"
 #include "model/plot/surface_desc.h"
 #include "support/error.h"
 

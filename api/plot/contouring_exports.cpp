@@ -4,8 +4,8 @@
 #include <new>
 
 #include "api/instances/export_records.h"
-#include "api/plot/contour_set_table.h"
-#include "api/plot/plot_lookup.h"
+#include "api/plot/contour_set_table_p.h"
+#include "api/plot/plot_lookup_p.h"
 #include "framework/objects/string.h"
 #include "zcchart/zcchart.h"
 

@@ -2,7 +2,7 @@
 // the plot lets its painter know that the lighting changed.
 #include <cmath>
 
-#include "api/plot/plot_lookup.h"
+#include "api/plot/plot_lookup_p.h"
 #include "graphics/render/light3.h"
 #include "zcchart/zcchart.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "api/instances/export_records.h"
-#include "api/plot/plot_lookup.h"
+#include "api/plot/plot_lookup_p.h"
 #include "framework/app/units.h"
 #include "model/axis/axis.h"
 #include "model/plot/plot_painter.h"

@@ -2,7 +2,7 @@
 // only what differs and telling the plot through the settings' own notice.
 #include <array>
 
-#include "api/plot/plot_lookup.h"
+#include "api/plot/plot_lookup_p.h"
 #include "zcchart/zcchart.h"
 
 using zc::api::Apply;

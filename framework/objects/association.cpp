@@ -1,5 +1,4 @@
-#include "framework/objects/association.h"
-
+#include "framework/objects/association_p.h"
 #include "framework/objects/stored_level.h"
 #include "zcchart/zc_status.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/objects/iterator.h"
+#include "framework/objects/iterator_p.h"
 #include "framework/objects/stored_level.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"

@@ -4,10 +4,10 @@
 
 #include "framework/objects/array.h"
 #include "framework/objects/integer.h"
-#include "framework/objects/iterator.h"
+#include "framework/objects/iterator_p.h"
 #include "framework/objects/list.h"
 #include "framework/objects/new_guarded_testhooks.h"
-#include "framework/objects/stack.h"
+#include "framework/objects/stack_p.h"
 #include "platform/testhooks.h"
 #include "zcchart/zc_status.h"
 

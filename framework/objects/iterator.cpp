@@ -1,5 +1,4 @@
-#include "framework/objects/iterator.h"
-
+#include "framework/objects/iterator_p.h"
 #include "framework/objects/stored_level.h"
 #include "zcchart/zc_status.h"
 

@@ -1,5 +1,4 @@
-#include "framework/objects/map.h"
-
+#include "framework/objects/map_p.h"
 #include "framework/objects/stored_level.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"

@@ -1,5 +1,4 @@
-#include "framework/objects/stack.h"
-
+#include "framework/objects/stack_p.h"
 #include "framework/objects/stored_level.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"

@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "framework/objects/array.h"
-#include "framework/objects/association.h"
+#include "framework/objects/association_p.h"
 #include "framework/objects/btree.h"
 #include "framework/objects/double.h"
 #include "framework/objects/integer.h"
 #include "framework/objects/list.h"
-#include "framework/objects/map.h"
+#include "framework/objects/map_p.h"
 #include "framework/objects/object.h"
-#include "framework/objects/stack.h"
+#include "framework/objects/stack_p.h"
 #include "framework/objects/string.h"
 #include "framework/objects/testing/archive_test_support.h"
 

@@ -1,6 +1,5 @@
-#include "graphics/attributes/choosers.h"
-
 #include "framework/objects/string.h"
+#include "graphics/attributes/choosers_p.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChooseBrush, 1, &ZcChooseBrush::CreateObject, &ZcObject::ClassInfo)

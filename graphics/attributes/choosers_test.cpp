@@ -1,8 +1,7 @@
-#include "graphics/attributes/choosers.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/objects/class_registry.h"
+#include "graphics/attributes/choosers_p.h"
 
 namespace {
 

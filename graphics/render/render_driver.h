@@ -59,7 +59,7 @@ class ZcRenderDriver : public ZcRenderDriverBase {
     int32_t DrawUnitBox(const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen, int32_t shade,
                           ZcPointFList& scratch) override;
-    // Wedges and revolved profiles are the pie solids' (graphics/render/wedge3d.h), ribbons and extruded
+    // Wedges and revolved profiles are the pie solids' (graphics/render/wedge3d_p.h), ribbons and extruded
     // outlines those of graphics/render/ribbon3d.h.
     int32_t DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen, const ZcPen& edgePen) override;
     int32_t DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen, float ratio,

@@ -6,8 +6,8 @@
 #include "graphics/geometry/point_list.h"
 #include "graphics/geometry/quadratic_steps.h"
 #include "graphics/render/render_driver.h"
-#include "graphics/render/ribbon3d.h"
-#include "graphics/render/wedge3d.h"
+#include "graphics/render/ribbon3d_p.h"
+#include "graphics/render/wedge3d_p.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "graphics/render/ribbon3d.h"
-
 #include <cmath>
 
 #include "graphics/attributes/brush.h"
@@ -9,6 +7,7 @@
 #include "graphics/geometry/point_list.h"
 #include "graphics/render/pen_stroker.h"
 #include "graphics/render/render_driver.h"
+#include "graphics/render/ribbon3d_p.h"
 #include "zcchart/zc_status.h"
 
 namespace {

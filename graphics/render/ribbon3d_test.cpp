@@ -1,5 +1,3 @@
-#include "graphics/render/ribbon3d.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "graphics/geometry/path.h"
 #include "graphics/render/pick_render_driver.h"
 #include "graphics/render/render_driver.h"
+#include "graphics/render/ribbon3d_p.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "graphics/render/wedge3d.h"
-
 #include <cmath>
 
 #include "graphics/attributes/brush.h"
@@ -8,6 +6,7 @@
 #include "graphics/geometry/path.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/render/render_driver.h"
+#include "graphics/render/wedge3d_p.h"
 #include "zcchart/zc_status.h"
 
 namespace {

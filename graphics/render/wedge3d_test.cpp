@@ -1,5 +1,3 @@
-#include "graphics/render/wedge3d.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "graphics/geometry/angle.h"
 #include "graphics/geometry/path.h"
 #include "graphics/render/render_driver.h"
+#include "graphics/render/wedge3d_p.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "graphics/window/drag_manager.h"
 #include "graphics/window/framing_manager.h"
 #include "graphics/window/resize_manager.h"
-#include "graphics/window/testing/mouse_fixture.h"
+#include "graphics/window/testing/mouse_fixture_p.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/window/testing/mouse_fixture.h"
+#include "graphics/window/testing/mouse_fixture_p.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "interaction/commands/command_wnd.h"
-
 #include <iterator>
 
+#include "interaction/commands/command_wnd_p.h"
 #include "model/chart/chart.h"
 #include "model/chart/format_menu.h"
 #include "model/parts/chart_item_selection.h"

@@ -1,8 +1,7 @@
 // CDlgTabButton: focus switches pages; drawing centres the caption, grayed when disabled.
-#include "interaction/dialogs/dlg_tab_button.h"
-
 #include <cstring>
 
+#include "interaction/dialogs/dlg_tab_button_p.h"
 #include "interaction/dialogs/tab_dlg_mgr.h"
 
 CDlgTabButton::CDlgTabButton(CTabDlgMgr* manager, HFONT font, bool current)

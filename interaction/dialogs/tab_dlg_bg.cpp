@@ -1,5 +1,5 @@
 // CTabDlgBg: the frame paints nothing once made and never shows itself active.
-#include "interaction/dialogs/tab_dlg_bg.h"
+#include "interaction/dialogs/tab_dlg_bg_p.h"
 
 CTabDlgBg::CTabDlgBg() {
     MapMessage(WM_NCACTIVATE, [](WPARAM, LPARAM) -> LRESULT { return TRUE; });

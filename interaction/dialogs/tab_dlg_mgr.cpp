@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "interaction/dialogs/dlg_tab_button.h"
+#include "interaction/dialogs/dlg_tab_button_p.h"
 #include "interaction/dialogs/tab_dlg.h"
-#include "interaction/dialogs/tab_dlg_bg.h"
+#include "interaction/dialogs/tab_dlg_bg_p.h"
 
 CTabDlgMgr::CTabDlgMgr(UINT frameTemplate, UINT captionId, UINT helpId, CWnd* parent, TabPageRow* table,
                        int startPage, int rowCount)

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "interaction/dialogs/dlg_tab_button.h"
+#include "interaction/dialogs/dlg_tab_button_p.h"
 #include "interaction/dialogs/tab_dlg.h"
-#include "interaction/dialogs/tab_dlg_bg.h"
+#include "interaction/dialogs/tab_dlg_bg_p.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/user/dialog_steps_testing.h"
 #include "platform/user/user_test_fixture.h"

@@ -1,6 +1,5 @@
-#include "interaction/selections/axis_selections.h"
-
-#include "interaction/selections/selected_part.h"
+#include "interaction/selections/axis_selections_p.h"
+#include "interaction/selections/selected_part_p.h"
 #include "model/axis/axis.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"

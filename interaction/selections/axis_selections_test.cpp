@@ -1,11 +1,10 @@
-#include "interaction/selections/axis_selections.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "graphics/render/render_driver.h"
+#include "interaction/selections/axis_selections_p.h"
 #include "interaction/selections/series_selections.h"
 #include "interaction/selections/testing/chart_mouse_fixture.h"
 #include "model/axis/axis.h"

@@ -1,8 +1,7 @@
-#include "interaction/selections/part_factory.h"
-
 #include <new>
 
-#include "interaction/selections/axis_selections.h"
+#include "interaction/selections/axis_selections_p.h"
+#include "interaction/selections/part_factory_p.h"
 #include "interaction/selections/point_selections.h"
 #include "interaction/selections/series_selections.h"
 #include "model/chart/chart.h"

@@ -1,10 +1,10 @@
 // Installs the part selections and the select manager into the chart model while the library loads.
 #include "interaction/mouse/chart_select_manager.h"
-#include "interaction/selections/axis_selections.h"
-#include "interaction/selections/part_factory.h"
-#include "interaction/selections/plot_selection.h"
+#include "interaction/selections/axis_selections_p.h"
+#include "interaction/selections/part_factory_p.h"
+#include "interaction/selections/plot_selection_p.h"
 #include "interaction/selections/point_selections.h"
-#include "interaction/selections/section_selections.h"
+#include "interaction/selections/section_selections_p.h"
 #include "interaction/selections/series_selections.h"
 
 namespace {

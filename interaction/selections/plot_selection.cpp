@@ -1,10 +1,9 @@
-#include "interaction/selections/plot_selection.h"
-
 #include <cmath>
 
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/render_driver.h"
 #include "interaction/mouse/chart_select_manager.h"
+#include "interaction/selections/plot_selection_p.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/libraries/chart_ui_dll.h"

@@ -1,10 +1,9 @@
-#include "interaction/selections/plot_selection.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/objects/cursor.h"
 #include "interaction/mouse/chart_select_manager.h"
 #include "interaction/mouse/rotate_manager.h"
+#include "interaction/selections/plot_selection_p.h"
 #include "interaction/selections/testing/chart_mouse_fixture.h"
 #include "model/plot/plot_painter.h"
 

@@ -1,8 +1,7 @@
-#include "interaction/selections/section_selections.h"
-
 #include "graphics/decorations/backdrop.h"
 #include "graphics/pictures/pict.h"
 #include "graphics/render/render_driver_base.h"
+#include "interaction/selections/section_selections_p.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_section.h"
 #include "model/libraries/chart_ui_dll.h"

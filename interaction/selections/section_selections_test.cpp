@@ -1,9 +1,8 @@
-#include "interaction/selections/section_selections.h"
-
 #include <gtest/gtest.h>
 
 #include "graphics/window/selection.h"
 #include "interaction/mouse/chart_select_manager.h"
+#include "interaction/selections/section_selections_p.h"
 #include "interaction/selections/testing/chart_mouse_fixture.h"
 #include "model/libraries/chart_ui_dll.h"
 

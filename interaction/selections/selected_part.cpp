@@ -1,7 +1,6 @@
-#include "interaction/selections/selected_part.h"
-
 #include <initializer_list>
 
+#include "interaction/selections/selected_part_p.h"
 #include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
 #include "zcchart/zc_status.h"

@@ -1,10 +1,9 @@
-#include "methods/elements/axis_element.h"
-
 #include "framework/objects/string.h"
 #include "graphics/geometry/transform3d.h"
 #include "graphics/render/render_driver_base.h"
 #include "graphics/render/view3d.h"
 #include "graphics/text/text_block.h"
+#include "methods/elements/axis_element_p.h"
 #include "methods/elements/data_element.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/series/method_views.h"

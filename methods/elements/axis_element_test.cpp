@@ -1,11 +1,10 @@
-#include "methods/elements/axis_element.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "framework/objects/double.h"
 #include "framework/objects/string.h"
+#include "methods/elements/axis_element_p.h"
 #include "methods/testing/method_doubles.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/series/method_views.h"

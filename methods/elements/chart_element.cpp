@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "methods/elements/axis_element.h"
+#include "methods/elements/axis_element_p.h"
 #include "methods/elements/data_element.h"
 #include "model/series/method_views.h"
 

@@ -5,7 +5,7 @@
 
 #include "framework/objects/btree.h"
 #include "graphics/drivers/display_driver.h"
-#include "methods/elements/axis_element.h"
+#include "methods/elements/axis_element_p.h"
 #include "methods/elements/element_index.h"
 #include "model/series/chart_method.h"
 #include "model/series/method_views.h"

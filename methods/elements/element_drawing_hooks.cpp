@@ -4,7 +4,7 @@
 #include "graphics/render/render_driver_base.h"
 #include "methods/elements/chart_element.h"
 #include "methods/elements/data_element.h"
-#include "methods/elements/element_tree_sink.h"
+#include "methods/elements/element_tree_sink_p.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/plot_method_views.h"

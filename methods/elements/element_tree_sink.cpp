@@ -1,10 +1,9 @@
-#include "methods/elements/element_tree_sink.h"
-
 #include <new>
 
 #include "framework/objects/btree.h"
 #include "framework/objects/string.h"
-#include "methods/elements/axis_element.h"
+#include "methods/elements/axis_element_p.h"
+#include "methods/elements/element_tree_sink_p.h"
 #include "model/axis/axis.h"
 #include "model/chart/plot_method_views.h"
 #include "zcchart/zc_status.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "methods/elements/axis_element.h"
+#include "methods/elements/axis_element_p.h"
 #include "methods/elements/data_element.h"
 #include "methods/testing/method_doubles.h"
 

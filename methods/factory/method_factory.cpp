@@ -1,10 +1,9 @@
-#include "methods/factory/method_factory.h"
-
 #include <new>
 
 #include "methods/areas/area3d_method.h"
 #include "methods/bars/bar3d_method.h"
 #include "methods/bars/gantt_method.h"
+#include "methods/factory/method_factory_p.h"
 #include "methods/lines/line3d_method.h"
 #include "methods/marks/hilo2d_method.h"
 #include "methods/scatter/bubble2d_method.h"

@@ -1,6 +1,6 @@
-#include "methods/lines/polar2d_element.h"
-
 #include <new>
+
+#include "methods/lines/polar2d_element_p.h"
 
 ZC_IMPLEMENT_CLASS(ZcPolar2dElement, 1, &ZcMakeDefault<ZcPolar2dElement>, &ZcXY2dElement::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcRadar2dElement, 1, &ZcMakeDefault<ZcRadar2dElement>, &ZcPolygon2dElement::ClassInfo)

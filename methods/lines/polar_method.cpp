@@ -7,7 +7,7 @@
 #include "framework/app/units.h"
 #include "graphics/geometry/angle.h"
 #include "methods/lines/line3d_method.h"
-#include "methods/lines/polar2d_element.h"
+#include "methods/lines/polar2d_element_p.h"
 #include "model/series/method_views.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "graphics/geometry/angle.h"
 #include "methods/lines/line3d_method.h"
-#include "methods/lines/polar2d_element.h"
+#include "methods/lines/polar2d_element_p.h"
 #include "methods/lines/polyline_smoother.h"
-#include "methods/lines/xy2d_element.h"
+#include "methods/lines/xy2d_element_p.h"
 #include "methods/testing/method_doubles.h"
 
 namespace {

@@ -1,6 +1,5 @@
-#include "methods/lines/xy2d_element.h"
-
 #include "graphics/drivers/display_driver.h"
+#include "methods/lines/xy2d_element_p.h"
 #include "model/series/method_views.h"
 
 ZC_IMPLEMENT_CLASS(ZcXY2dElement, 1, &ZcMakeDefault<ZcXY2dElement>, &ZcPolyline2dElement::ClassInfo)

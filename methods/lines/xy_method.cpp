@@ -2,7 +2,7 @@
 #include <new>
 
 #include "methods/lines/line3d_method.h"
-#include "methods/lines/xy2d_element.h"
+#include "methods/lines/xy2d_element_p.h"
 #include "model/series/method_views.h"
 
 int32_t ZcXYMethod::GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,

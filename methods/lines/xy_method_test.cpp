@@ -8,7 +8,7 @@
 
 #include "methods/lines/line3d_method.h"
 #include "methods/lines/polyline2d_element.h"
-#include "methods/lines/xy2d_element.h"
+#include "methods/lines/xy2d_element_p.h"
 #include "methods/testing/method_doubles.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "methods/marks/hilo2d_element.h"
-
 #include "graphics/render/render_driver_base.h"
 #include "graphics/render/view3d.h"
+#include "methods/marks/hilo2d_element_p.h"
 #include "model/series/method_views.h"
 
 ZC_IMPLEMENT_CLASS(ZcHiLo2dElement, 1, &ZcMakeDefault<ZcHiLo2dElement>, &ZcDataElement::ClassInfo)

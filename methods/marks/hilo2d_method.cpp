@@ -4,7 +4,7 @@
 #include <new>
 
 #include "methods/elements/element_tree.h"
-#include "methods/marks/hilo2d_element.h"
+#include "methods/marks/hilo2d_element_p.h"
 #include "model/series/method_views.h"
 #include "zcchart/zc_status.h"
 

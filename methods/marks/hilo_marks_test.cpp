@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "methods/marks/hilo2d_element.h"
+#include "methods/marks/hilo2d_element_p.h"
 #include "methods/marks/hilo2d_method.h"
 #include "methods/testing/method_doubles.h"
 

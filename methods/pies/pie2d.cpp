@@ -8,7 +8,7 @@
 #include "graphics/geometry/angle.h"
 #include "graphics/geometry/arc.h"
 #include "graphics/render/render_driver_base.h"
-#include "methods/pies/pie_tags.h"
+#include "methods/pies/pie_tags_p.h"
 #include "model/chart/chart_plot.h"
 #include "model/series/chart_method.h"
 #include "model/series/series.h"

@@ -1,5 +1,3 @@
-#include "methods/pies/pie3d.h"
-
 #include <algorithm>
 #include <new>
 
@@ -8,7 +6,8 @@
 #include "graphics/geometry/box3d.h"
 #include "graphics/geometry/path.h"
 #include "graphics/render/render_driver_base.h"
-#include "methods/pies/pie_tags.h"
+#include "methods/pies/pie3d_p.h"
+#include "methods/pies/pie_tags_p.h"
 #include "model/chart/chart_plot.h"
 #include "model/series/series.h"
 #include "zcchart/zc_status.h"

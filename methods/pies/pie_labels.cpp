@@ -6,7 +6,7 @@
 #include "graphics/geometry/point_list.h"
 #include "graphics/render/render_driver_base.h"
 #include "methods/pies/pie2d.h"
-#include "methods/pies/pie_tags.h"
+#include "methods/pies/pie_tags_p.h"
 #include "model/chart/chart_plot.h"
 #include "model/series/series.h"
 #include "zcchart/zc_status.h"

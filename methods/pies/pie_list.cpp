@@ -6,7 +6,7 @@
 
 #include "graphics/render/render_driver_base.h"
 #include "methods/pies/pie2d.h"
-#include "methods/pies/pie3d.h"
+#include "methods/pies/pie3d_p.h"
 #include "model/chart/chart_plot.h"
 #include "painters/plots/pie_plot.h"
 #include "zcchart/zc_status.h"

@@ -1,6 +1,5 @@
-#include "methods/pies/pie_tags.h"
-
 #include "graphics/drivers/graphics_driver.h"
+#include "methods/pies/pie_tags_p.h"
 #include "model/series/series.h"
 
 ZcSliceTag::ZcSliceTag(ZcGraphicsDriver& driver, ZcSeries* series, int32_t which, int32_t code, int32_t point)

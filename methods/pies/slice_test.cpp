@@ -12,7 +12,7 @@
 #include "graphics/geometry/angle.h"
 #include "graphics/geometry/path.h"
 #include "methods/pies/pie2d.h"
-#include "methods/pies/pie3d.h"
+#include "methods/pies/pie3d_p.h"
 #include "methods/testing/method_doubles.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"

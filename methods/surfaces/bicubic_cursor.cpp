@@ -1,8 +1,7 @@
-#include "methods/surfaces/bicubic_cursor.h"
-
 #include <algorithm>
 
 #include "graphics/geometry/point3d_list.h"
+#include "methods/surfaces/bicubic_cursor_p.h"
 #include "zcchart/zc_status.h"
 
 ZcBiCubicCursor::ZcBiCubicCursor(const ZcBiCubicData* grid, int32_t rowSteps, int32_t columnSteps,

@@ -1,4 +1,4 @@
-#include "methods/surfaces/bicubic_data.h"
+#include "methods/surfaces/bicubic_data_p.h"
 
 ZC_IMPLEMENT_CLASS(ZcBiCubicData, 1, nullptr, &ZcObject::ClassInfo)
 

@@ -1,9 +1,8 @@
-#include "methods/surfaces/bicubic_parser.h"
-
 #include <algorithm>
 #include <new>
 
 #include "graphics/geometry/point3d_list.h"
+#include "methods/surfaces/bicubic_parser_p.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcBiCubicParser, 1, &ZcMakeDefault<ZcBiCubicParser>, &ZcObject::ClassInfo)

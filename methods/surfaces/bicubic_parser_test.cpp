@@ -1,12 +1,11 @@
-#include "methods/surfaces/bicubic_parser.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "graphics/geometry/point3d_list.h"
-#include "methods/surfaces/testing/surface_doubles.h"
+#include "methods/surfaces/bicubic_parser_p.h"
+#include "methods/surfaces/testing/surface_doubles_p.h"
 #include "zcchart/zc_status.h"
 
 using zc_test::TableGrid;

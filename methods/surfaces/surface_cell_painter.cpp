@@ -1,11 +1,10 @@
-#include "methods/surfaces/surface_cell_painter.h"
-
 #include <algorithm>
 #include <new>
 #include <utility>
 
 #include "graphics/attributes/pen.h"
 #include "graphics/render/render_driver_base.h"
+#include "methods/surfaces/surface_cell_painter_p.h"
 #include "model/plot/surface_desc.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "methods/surfaces/surface_cell_painter.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "methods/surfaces/testing/surface_doubles.h"
+#include "methods/surfaces/surface_cell_painter_p.h"
+#include "methods/surfaces/testing/surface_doubles_p.h"
 #include "model/plot/surface_desc.h"
 #include "zcchart/zc_status.h"
 

@@ -1,11 +1,10 @@
-#include "methods/surfaces/surface_data.h"
-
 #include <algorithm>
 #include <new>
 
 #include "framework/data/data_grid.h"
 #include "framework/objects/value.h"
 #include "graphics/geometry/angle.h"
+#include "methods/surfaces/surface_data_p.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcSurfaceData, 1, &ZcMakeDefault<ZcSurfaceData>, &ZcBiCubicData::ClassInfo)

@@ -1,9 +1,8 @@
-#include "methods/surfaces/surface_data.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/data/data_grid.h"
 #include "framework/objects/double.h"
+#include "methods/surfaces/surface_data_p.h"
 #include "zcchart/zc_status.h"
 
 namespace {

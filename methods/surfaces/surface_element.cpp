@@ -1,13 +1,12 @@
-#include "methods/surfaces/surface_element.h"
-
 #include <algorithm>
 #include <cmath>
 #include <new>
 #include <utility>
 
 #include "graphics/render/render_driver_base.h"
-#include "methods/surfaces/bicubic_parser.h"
-#include "methods/surfaces/surface_cell_painter.h"
+#include "methods/surfaces/bicubic_parser_p.h"
+#include "methods/surfaces/surface_cell_painter_p.h"
+#include "methods/surfaces/surface_element_p.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"

@@ -1,7 +1,5 @@
 // Surface and contour charts in a window: the elements the painters build, the layout's answers, the
 // ambient light around a contour map, and what the two charts paint.
-#include "methods/surfaces/surface_element.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +9,8 @@
 
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/render/render_driver.h"
-#include "methods/surfaces/testing/surface_doubles.h"
+#include "methods/surfaces/surface_element_p.h"
+#include "methods/surfaces/testing/surface_doubles_p.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/chart/chart.h"

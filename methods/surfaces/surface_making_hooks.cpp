@@ -2,9 +2,9 @@
 #include <new>
 
 #include "graphics/render/render_driver_base.h"
-#include "methods/surfaces/bicubic_parser.h"
-#include "methods/surfaces/surface_data.h"
-#include "methods/surfaces/surface_element.h"
+#include "methods/surfaces/bicubic_parser_p.h"
+#include "methods/surfaces/surface_data_p.h"
+#include "methods/surfaces/surface_element_p.h"
 #include "painters/plots/surface_making.h"
 
 namespace {

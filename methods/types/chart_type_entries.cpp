@@ -1,6 +1,6 @@
 // The entries of the 27 chart types, made while the library loads (until the plot painters' files make
 // the entries of the chart types they draw).
-#include "methods/types/type_entries.h"
+#include "methods/types/type_entries_p.h"
 #include "model/series/chart_method.h"
 
 namespace {

@@ -1,5 +1,4 @@
-#include "methods/types/type_entries.h"
-
+#include "methods/types/type_entries_p.h"
 #include "model/series/chart_method.h"
 
 namespace {

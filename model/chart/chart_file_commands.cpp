@@ -5,7 +5,7 @@
 #include "framework/objects/file_archive.h"
 #include "framework/objects/string.h"
 #include "model/chart/chart.h"
-#include "model/chart/save_as_dialog.h"
+#include "model/chart/save_as_dialog_p.h"
 #include "platform/mfc/file_dialog.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"

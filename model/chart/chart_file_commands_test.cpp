@@ -12,7 +12,7 @@
 
 #include "framework/data/data_grid.h"
 #include "model/chart/chart.h"
-#include "model/chart/save_as_dialog.h"
+#include "model/chart/save_as_dialog_p.h"
 #include "model/chart/testing/chart_host.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_testhooks.h"

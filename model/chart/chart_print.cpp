@@ -5,7 +5,7 @@
 #include "graphics/render/render_driver.h"
 #include "graphics/text/tx_gdi2.h"
 #include "model/chart/chart.h"
-#include "model/chart/print_geometry.h"
+#include "model/chart/print_geometry_p.h"
 #include "model/libraries/chart_ui_dll.h"
 #include "support/constants.h"
 #include "support/error.h"

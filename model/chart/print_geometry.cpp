@@ -1,7 +1,6 @@
-#include "model/chart/print_geometry.h"
-
 #include <algorithm>
 
+#include "model/chart/print_geometry_p.h"
 #include "support/sat_math.h"
 
 ZcPrintGeometry ZcLayOutPrint(const ZcPrintInfo& info, const ZcPoint& chart, const ZcPoint& resolution,

@@ -1,6 +1,6 @@
-#include "model/chart/print_geometry.h"
-
 #include <gtest/gtest.h>
+
+#include "model/chart/print_geometry_p.h"
 
 namespace {
 

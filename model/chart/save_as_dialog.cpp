@@ -1,9 +1,8 @@
-#include "model/chart/save_as_dialog.h"
-
 #include <string>
 
 #include "framework/app/application.h"
 #include "framework/objects/string.h"
+#include "model/chart/save_as_dialog_p.h"
 #include "platform/mfc/win_app.h"
 #include "zcwin/controls.h"
 

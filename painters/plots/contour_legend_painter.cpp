@@ -15,7 +15,7 @@
 #include "model/plot/surface_desc.h"
 #include "model/scale/scale_interval.h"
 #include "painters/base/chart_plot_painter.h"
-#include "painters/plots/scale_interval_maker.h"
+#include "painters/plots/scale_interval_maker_p.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcCLineLegendPainter, 1, &ZcMakeDefault<ZcCLineLegendPainter>,

@@ -7,7 +7,7 @@
 #include "model/chart/chart_plot.h"
 #include "model/scale/scale_interval.h"
 #include "painters/axes/category_axis.h"
-#include "painters/plots/scale_interval_maker.h"
+#include "painters/plots/scale_interval_maker_p.h"
 #include "painters/plots/xlabeled_2d_plot.h"
 
 ZC_IMPLEMENT_PLOT_PAINTER(ZcHiLo2dPlot, ZcXLabeled2dPlot)

@@ -10,7 +10,7 @@
 #include "model/scale/testing/date_serial.h"
 #include "model/series/chart_method.h"
 #include "model/series/series.h"
-#include "painters/plots/testing/plot_chart.h"
+#include "painters/plots/testing/plot_chart_p.h"
 #include "painters/plots/xlabeled_2d_plot.h"
 
 namespace {

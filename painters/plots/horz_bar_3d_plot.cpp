@@ -1,5 +1,3 @@
-#include "painters/plots/horz_bar_3d_plot.h"
-
 #include <new>
 #include <utility>
 
@@ -10,7 +8,8 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "painters/edges/axis_edge_3d.h"
-#include "painters/plots/scale_interval_maker.h"
+#include "painters/plots/horz_bar_3d_plot_p.h"
+#include "painters/plots/scale_interval_maker_p.h"
 
 ZC_IMPLEMENT_PLOT_PAINTER(ZcHorzBar3dPlot, ZcXLabeled3dPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcGantt3dPlot, ZcHorzBar3dPlot)

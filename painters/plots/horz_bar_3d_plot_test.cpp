@@ -1,10 +1,9 @@
-#include "painters/plots/horz_bar_3d_plot.h"
-
 #include <gtest/gtest.h>
 
 #include "graphics/drivers/testing/recording_drivers.h"
 #include "graphics/pictures/pict.h"
-#include "painters/plots/testing/plot_chart.h"
+#include "painters/plots/horz_bar_3d_plot_p.h"
+#include "painters/plots/testing/plot_chart_p.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "painters/plots/plot_painter_switch.h"
-
 #include <new>
 
 #include "model/plot/plot_painter_maker.h"
-#include "painters/plots/horz_bar_3d_plot.h"
+#include "painters/plots/horz_bar_3d_plot_p.h"
 #include "painters/plots/pie_plot.h"
-#include "painters/plots/polar_plot.h"
+#include "painters/plots/plot_painter_switch_p.h"
+#include "painters/plots/polar_plot_p.h"
 #include "painters/plots/surface_plot.h"
 #include "painters/plots/xlabeled_3d_plot.h"
-#include "painters/plots/xy_plot.h"
+#include "painters/plots/xy_plot_p.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "painters/plots/plot_painter_switch.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +13,7 @@
 #include "model/chart/testing/chart_host.h"
 #include "model/scale/scale_interval.h"
 #include "painters/base/chart_plot_painter.h"
+#include "painters/plots/plot_painter_switch_p.h"
 #include "zcchart/zc_status.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "painters/plots/polar_plot.h"
-
 #include <new>
 
 #include "graphics/attributes/brush.h"
@@ -16,7 +14,8 @@
 #include "painters/axes/polar_axis.h"
 #include "painters/axes/value_polar_axis.h"
 #include "painters/edges/axis_edge_flat.h"
-#include "painters/plots/scale_interval_maker.h"
+#include "painters/plots/polar_plot_p.h"
+#include "painters/plots/scale_interval_maker_p.h"
 
 ZC_IMPLEMENT_PLOT_PAINTER(ZcPolar2dPlot, ZcXYPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcRadar2dPlot, ZcPolar2dPlot)

@@ -1,5 +1,3 @@
-#include "painters/plots/polar_plot.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +11,8 @@
 #include "model/data/chart_data_source.h"
 #include "painters/axes/polar_axis.h"
 #include "painters/axes/value_polar_axis.h"
-#include "painters/plots/testing/plot_chart.h"
+#include "painters/plots/polar_plot_p.h"
+#include "painters/plots/testing/plot_chart_p.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "painters/plots/scale_interval_maker.h"
-
 #include <new>
 
 #include "model/axis/axis.h"
@@ -9,6 +7,7 @@
 #include "model/scale/percent_interval.h"
 #include "model/scale/scale_interval.h"
 #include "painters/axes/date_axis.h"
+#include "painters/plots/scale_interval_maker_p.h"
 
 ZcScaleInterval* ZcCreateScaleInterval(const ZcAxis& axis) {
     switch (axis.GetScaleType()) {

@@ -1,10 +1,9 @@
-#include "painters/plots/scale_interval_maker.h"
-
 #include <gtest/gtest.h>
 
 #include "model/axis/axis.h"
 #include "model/scale/log_interval.h"
 #include "model/scale/percent_interval.h"
+#include "painters/plots/scale_interval_maker_p.h"
 
 namespace {
 

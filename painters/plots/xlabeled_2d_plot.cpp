@@ -11,7 +11,7 @@
 #include "painters/axes/category_axis.h"
 #include "painters/axes/value_axis.h"
 #include "painters/edges/axis_edge_flat.h"
-#include "painters/plots/scale_interval_maker.h"
+#include "painters/plots/scale_interval_maker_p.h"
 
 ZC_IMPLEMENT_CLASS(ZcXLabeled2dPlot, 1, nullptr, &ZcChartPlotPainter::ClassInfo)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcBar2dPlot, ZcXLabeled2dPlot)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/drivers/testing/recording_drivers.h"
-#include "painters/plots/testing/plot_chart.h"
+#include "painters/plots/testing/plot_chart_p.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "painters/axes/category_axis.h"
 #include "painters/axes/xyz_axis.h"
 #include "painters/edges/axis_edge_3d.h"
-#include "painters/plots/scale_interval_maker.h"
+#include "painters/plots/scale_interval_maker_p.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcXLabeled3dPlot, 1, nullptr, &ZcXLabeled2dPlot::ClassInfo)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/drivers/testing/recording_drivers.h"
-#include "painters/plots/testing/plot_chart.h"
+#include "painters/plots/testing/plot_chart_p.h"
 #include "platform/gdi/test_canvas.h"
 #include "platform/user/user_testhooks.h"
 

@@ -1,5 +1,3 @@
-#include "painters/plots/xy_plot.h"
-
 #include <algorithm>
 #include <new>
 
@@ -11,8 +9,9 @@
 #include "model/parts/chart_item_selection.h"
 #include "model/scale/scale_interval.h"
 #include "painters/axes/xy_axis.h"
-#include "painters/plots/scale_interval_maker.h"
+#include "painters/plots/scale_interval_maker_p.h"
 #include "painters/plots/xlabeled_2d_plot.h"
+#include "painters/plots/xy_plot_p.h"
 #include "zcchart/zc_status.h"
 
 // Registered under the flat category painter, though it builds on the painter base directly.

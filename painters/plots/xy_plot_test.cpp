@@ -1,10 +1,9 @@
-#include "painters/plots/xy_plot.h"
-
 #include <gtest/gtest.h>
 
 #include "model/series/series.h"
-#include "painters/plots/testing/plot_chart.h"
+#include "painters/plots/testing/plot_chart_p.h"
 #include "painters/plots/xlabeled_3d_plot.h"
+#include "painters/plots/xy_plot_p.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/commdlg/color_pane.h"
-#include "platform/commdlg/color_picking.h"
-#include "platform/commdlg/common_dialog.h"
-#include "platform/commdlg/hls.h"
+#include "platform/commdlg/color_pane_p.h"
+#include "platform/commdlg/color_picking_p.h"
+#include "platform/commdlg/common_dialog_p.h"
+#include "platform/commdlg/hls_p.h"
 #include "platform/kernel/resources.h"
 #include "zcwin/gdi.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/commdlg/hls.h"
+#include "platform/commdlg/hls_p.h"
 #include "platform/kernel/resources.h"
 #include "platform/user/dialog_steps_testing.h"
 #include "zcwin/commdlg.h"

@@ -1,5 +1,4 @@
-#include "platform/commdlg/color_pane.h"
-
+#include "platform/commdlg/color_pane_p.h"
 #include "zcwin/controls.h"
 #include "zcwin/dialog.h"
 #include "zcwin/gdi.h"

@@ -1,8 +1,7 @@
-#include "platform/commdlg/color_picking.h"
-
 #include <algorithm>
 
-#include "platform/commdlg/common_dialog.h"
+#include "platform/commdlg/color_picking_p.h"
+#include "platform/commdlg/common_dialog_p.h"
 #include "zcwin/gdi.h"
 
 namespace pl::commdlg {

@@ -1,11 +1,10 @@
-#include "platform/commdlg/common_dialog.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <map>
 
+#include "platform/commdlg/common_dialog_p.h"
 #include "platform/kernel/resources.h"
 #include "zcwin/gdi.h"
 

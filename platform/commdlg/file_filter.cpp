@@ -1,8 +1,8 @@
-#include "platform/commdlg/file_filter.h"
-
 #include <fnmatch.h>
 
 #include <cstring>
+
+#include "platform/commdlg/file_filter_p.h"
 
 namespace pl::commdlg {
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/commdlg/common_dialog.h"
+#include "platform/commdlg/common_dialog_p.h"
 #include "platform/kernel/resources.h"
 #include "zcwin/gdi.h"
 

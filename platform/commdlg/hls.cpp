@@ -1,7 +1,7 @@
-#include "platform/commdlg/hls.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/commdlg/hls_p.h"
 
 namespace pl::commdlg {
 namespace {

@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/commdlg/common_dialog.h"
-#include "platform/commdlg/file_filter.h"
+#include "platform/commdlg/common_dialog_p.h"
+#include "platform/commdlg/file_filter_p.h"
 #include "platform/kernel/resources.h"
 #include "zcwin/commdlg.h"
 #include "zcwin/controls.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/commdlg/file_filter.h"
+#include "platform/commdlg/file_filter_p.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "zcwin/commdlg.h"

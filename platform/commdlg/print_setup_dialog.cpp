@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/commdlg/common_dialog.h"
+#include "platform/commdlg/common_dialog_p.h"
 #include "platform/commdlg/print_setup.h"
 #include "platform/gdi/printer.h"
 #include "platform/kernel/resources.h"

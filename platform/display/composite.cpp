@@ -1,6 +1,5 @@
 // Compositing a window tree into one picture.
-#include "platform/display/composite.h"
-
+#include "platform/display/composite_p.h"
 #include "platform/user/window.h"
 
 namespace pl::display {

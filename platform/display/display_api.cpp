@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/display/display_testhooks.h"
-#include "platform/display/x11_display.h"
+#include "platform/display/x11_display_p.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/display.h"
 #include "zcwin/kernel.h"

@@ -1,10 +1,10 @@
 // Shared-memory images of the X display.
-#include "platform/display/shared_image.h"
-
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
 #include <cstdlib>
+
+#include "platform/display/shared_image_p.h"
 
 namespace pl::display {
 

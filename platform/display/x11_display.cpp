@@ -1,6 +1,4 @@
 // The X display backend.
-#include "platform/display/x11_display.h"
-
 #include <poll.h>
 
 #include <algorithm>
@@ -8,8 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/display/composite.h"
-#include "platform/display/x11_keys.h"
+#include "platform/display/composite_p.h"
+#include "platform/display/x11_display_p.h"
+#include "platform/display/x11_keys_p.h"
 #include "platform/user/input.h"
 #include "platform/user/queue.h"
 #include "platform/user/timer.h"

@@ -1,9 +1,9 @@
 // Keysyms to virtual-key codes and layer cursors to X cursor-font glyphs.
-#include "platform/display/x11_keys.h"
-
 #include <X11/cursorfont.h>
 
 #include <iterator>
+
+#include "platform/display/x11_keys_p.h"
 
 namespace pl::display {
 namespace {

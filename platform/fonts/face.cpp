@@ -13,7 +13,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/fonts/font_match.h"
+#include "platform/fonts/font_match_p.h"
 #include "platform/fonts/font_testhooks.h"
 #include "platform/fonts/kern_table.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "platform/fonts/font_data.h"
-#include "platform/fonts/font_match.h"
+#include "platform/fonts/font_match_p.h"
 #include "platform/fonts/font_metrics.h"
 #include "platform/fonts/glyph_outline.h"
 #include "platform/fonts/spaced_text.h"
-#include "platform/fonts/text_out.h"
+#include "platform/fonts/text_out_p.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/raster.h"

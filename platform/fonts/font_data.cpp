@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/fonts/font_match.h"
+#include "platform/fonts/font_match_p.h"
 
 namespace pl {
 

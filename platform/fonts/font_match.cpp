@@ -1,5 +1,3 @@
-#include "platform/fonts/font_match.h"
-
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
@@ -10,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/fonts/font_match_p.h"
 #include "platform/fonts/font_testhooks.h"
 
 namespace pl::fonts {

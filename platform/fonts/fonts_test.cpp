@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/fonts/font_data.h"
-#include "platform/fonts/font_test_support.h"
+#include "platform/fonts/font_test_support_p.h"
 #include "platform/gdi/gdi_object.h"
 
 namespace pl::fonts::testing {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/fonts/font_test_support.h"
+#include "platform/fonts/font_test_support_p.h"
 #include "platform/fonts/kern_table.h"
 
 namespace pl::fonts::testing {

@@ -1,10 +1,9 @@
-#include "platform/fonts/text_out.h"
-
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "platform/fonts/font_metrics.h"
+#include "platform/fonts/text_out_p.h"
 #include "support/constants.h"
 #include "zcwin/gdi.h"
 

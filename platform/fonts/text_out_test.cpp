@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/fonts/font_test_support.h"
+#include "platform/fonts/font_test_support_p.h"
 
 namespace pl::fonts::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/recording.h"
-#include "platform/gdi/shape.h"
+#include "platform/gdi/shape_p.h"
 
 namespace pl::gdi {
 namespace {

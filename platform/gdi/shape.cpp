@@ -1,11 +1,10 @@
 // Painting a figure directly, or through a scratch image and a raster operation.
-#include "platform/gdi/shape.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/gdi/raster.h"
+#include "platform/gdi/shape_p.h"
 
 namespace pl::gdi {
 namespace {

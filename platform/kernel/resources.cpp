@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/handle_table.h"
-#include "platform/kernel/resources_testhooks.h"
+#include "platform/kernel/resources_testhooks_p.h"
 #include "support/utf8.h"
 #include "zcwin/kernel.h"
 

@@ -5,7 +5,7 @@
 #include "platform/kernel/profile.h"
 #include "platform/kernel/profile_testing.h"
 #include "platform/kernel/resources.h"
-#include "platform/kernel/resources_testhooks.h"
+#include "platform/kernel/resources_testhooks_p.h"
 
 TEST(StringResources, LoadByIdWithCutAndMissing) {
     HMODULE engine = GetModuleHandleA(nullptr);

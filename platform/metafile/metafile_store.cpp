@@ -1,10 +1,9 @@
-#include "platform/metafile/metafile_store.h"
-
 #include <cstdio>
 #include <memory>
 
 #include "platform/core/handle_table.h"
-#include "platform/metafile/wmf_records.h"
+#include "platform/metafile/metafile_store_p.h"
+#include "platform/metafile/wmf_records_p.h"
 #include "platform/user/clipboard.h"
 
 namespace pl::metafile {

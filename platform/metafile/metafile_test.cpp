@@ -10,7 +10,7 @@
 
 #include "platform/dib/dib_encode.h"
 #include "platform/gdi/test_canvas.h"
-#include "platform/metafile/wmf_records.h"
+#include "platform/metafile/wmf_records_p.h"
 #include "platform/testhooks.h"
 #include "platform/user/clipboard.h"
 #include "zcwin/dib.h"

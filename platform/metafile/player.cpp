@@ -6,8 +6,8 @@
 
 #include "platform/dib/dib_rows.h"
 #include "platform/fonts/spaced_text.h"
-#include "platform/metafile/metafile_store.h"
-#include "platform/metafile/wmf_records.h"
+#include "platform/metafile/metafile_store_p.h"
+#include "platform/metafile/wmf_records_p.h"
 #include "support/dib_layout.h"
 #include "zcwin/dib.h"
 #include "zcwin/font.h"

@@ -1,12 +1,11 @@
-#include "platform/metafile/recorder.h"
-
 #include <algorithm>
 #include <cstring>
 
 #include "platform/dib/dib_encode.h"
 #include "platform/gdi/gdi_object.h"
-#include "platform/metafile/metafile_store.h"
+#include "platform/metafile/metafile_store_p.h"
 #include "platform/metafile/record_dib.h"
+#include "platform/metafile/recorder_p.h"
 #include "support/dib_layout.h"
 #include "zcwin/font.h"
 

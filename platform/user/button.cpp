@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/user/control_base.h"
+#include "platform/user/control_base_p.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/window.h"
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/user/control_base.h"
-#include "platform/user/control_color.h"
-#include "platform/user/drop_list.h"
-#include "platform/user/edit_layout.h"
-#include "platform/user/edit_text.h"
-#include "platform/user/list_paint.h"
+#include "platform/user/control_base_p.h"
+#include "platform/user/control_color_p.h"
+#include "platform/user/drop_list_p.h"
+#include "platform/user/edit_layout_p.h"
+#include "platform/user/edit_text_p.h"
+#include "platform/user/list_paint_p.h"
 #include "platform/user/window.h"
 
 namespace pl::user {

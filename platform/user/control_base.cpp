@@ -1,10 +1,9 @@
 // Control data beside each control window, notifications, the control classes and their paint context.
-#include "platform/user/control_base.h"
-
 #include <unordered_map>
 
 #include "platform/core/handle_table.h"
-#include "platform/user/control_color.h"
+#include "platform/user/control_base_p.h"
+#include "platform/user/control_color_p.h"
 #include "platform/user/window.h"
 #include "zcwin/font.h"
 #include "zcwin/kernel.h"

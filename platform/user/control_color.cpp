@@ -1,5 +1,4 @@
-#include "platform/user/control_color.h"
-
+#include "platform/user/control_color_p.h"
 #include "platform/user/window.h"
 #include "zcwin/gdi.h"
 #include "zcwin/kernel.h"

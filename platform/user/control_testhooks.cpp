@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/control_base.h"
+#include "platform/user/control_base_p.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_testhooks.h"

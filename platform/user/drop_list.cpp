@@ -1,7 +1,6 @@
 // The combo box's dropped list window.
-#include "platform/user/drop_list.h"
-
-#include "platform/user/control_base.h"
+#include "platform/user/control_base_p.h"
+#include "platform/user/drop_list_p.h"
 #include "platform/user/window.h"
 
 namespace pl::user {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/user/control_base.h"
-#include "platform/user/edit_layout.h"
-#include "platform/user/edit_text.h"
+#include "platform/user/control_base_p.h"
+#include "platform/user/edit_layout_p.h"
+#include "platform/user/edit_text_p.h"
 #include "platform/user/window.h"
 #include "zcwin/font.h"
 

@@ -1,10 +1,9 @@
 // The lines and caret positions of an edit's text.
-#include "platform/user/edit_layout.h"
-
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/user/control_base.h"
+#include "platform/user/control_base_p.h"
+#include "platform/user/edit_layout_p.h"
 
 namespace pl::user {
 

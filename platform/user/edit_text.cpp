@@ -1,9 +1,9 @@
 // Editable text: typing, erasing and the caret within a length limit.
-#include "platform/user/edit_text.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+
+#include "platform/user/edit_text_p.h"
 
 namespace pl::user {
 

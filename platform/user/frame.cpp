@@ -2,7 +2,7 @@
 // drawing of it.
 #include <algorithm>
 
-#include "platform/user/control_base.h"
+#include "platform/user/control_base_p.h"
 #include "platform/user/window.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"

@@ -1,9 +1,8 @@
 // Items of list boxes and combo boxes.
-#include "platform/user/item_list.h"
-
 #include <algorithm>
 #include <cstring>
 
+#include "platform/user/item_list_p.h"
 #include "zcwin/kernel.h"
 
 namespace pl::user {

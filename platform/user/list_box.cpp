@@ -2,8 +2,8 @@
 // notifications (LBS_NOTIFY) and WM_VKEYTOITEM (LBS_WANTKEYBOARDINPUT); owner-drawn fixed items.
 #include <optional>
 
-#include "platform/user/control_base.h"
-#include "platform/user/list_paint.h"
+#include "platform/user/control_base_p.h"
+#include "platform/user/list_paint_p.h"
 
 namespace pl::user {
 namespace {

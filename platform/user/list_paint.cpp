@@ -1,7 +1,6 @@
 // Owner-drawn list items and the drawing of list items.
-#include "platform/user/list_paint.h"
-
-#include "platform/user/control_base.h"
+#include "platform/user/control_base_p.h"
+#include "platform/user/list_paint_p.h"
 
 namespace pl::user {
 

@@ -1,10 +1,9 @@
 // Menu measuring, placing and the drawing of the layer's own items.
-#include "platform/user/menu_layout.h"
-
 #include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "platform/user/menu_layout_p.h"
 #include "zcwin/controls.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"

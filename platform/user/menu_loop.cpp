@@ -1,14 +1,13 @@
 // The menu's own modal loop. Mouse messages come to the tracked menu's window (it holds the capture)
 // and are read by their screen point; key messages are taken whichever window they were meant for.
-#include "platform/user/menu_loop.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 #include "platform/user/display_backend.h"
 #include "platform/user/menu.h"
-#include "platform/user/menu_layout.h"
+#include "platform/user/menu_layout_p.h"
+#include "platform/user/menu_loop_p.h"
 #include "platform/user/queue.h"
 #include "platform/user/window.h"
 

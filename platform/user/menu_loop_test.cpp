@@ -4,7 +4,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/user/menu_owner_testing.h"
+#include "platform/user/menu_owner_testing_p.h"
 #include "platform/user/menu_testhooks.h"
 #include "platform/user/user_test_fixture.h"
 #include "platform/user/window_picture_testing.h"

@@ -6,7 +6,7 @@
 
 #include "platform/kernel/resources.h"
 #include "platform/testhooks.h"
-#include "platform/user/menu_owner_testing.h"
+#include "platform/user/menu_owner_testing_p.h"
 #include "platform/user/menu_testhooks.h"
 #include "platform/user/user_test_fixture.h"
 

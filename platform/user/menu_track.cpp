@@ -8,10 +8,10 @@
 
 #include "platform/user/display_backend.h"
 #include "platform/user/menu.h"
-#include "platform/user/menu_layout.h"
-#include "platform/user/menu_loop.h"
+#include "platform/user/menu_layout_p.h"
+#include "platform/user/menu_loop_p.h"
 #include "platform/user/menu_testhooks.h"
-#include "platform/user/menu_view.h"
+#include "platform/user/menu_view_p.h"
 #include "platform/user/window.h"
 
 namespace pl::user {

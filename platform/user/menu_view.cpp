@@ -1,11 +1,10 @@
 // Menu windows: a class of their own, made for each shown menu and sub-menu, painting from the menu's
 // picture. Items are redrawn into the picture when the highlight moves, so an owner-drawn item that
 // draws beyond its own rectangle keeps what it drew until it is drawn again.
-#include "platform/user/menu_view.h"
-
 #include <algorithm>
 
-#include "platform/user/menu_layout.h"
+#include "platform/user/menu_layout_p.h"
+#include "platform/user/menu_view_p.h"
 #include "platform/user/window.h"
 #include "zcwin/controls.h"
 #include "zcwin/gdi.h"

@@ -1,12 +1,11 @@
 // Message boxes: each is recorded and answered by the next scripted answer, the host's answerer, the user
 // when a display is open, or else at once by its default button.
-#include "platform/user/message_box.h"
-
 #include <deque>
 #include <vector>
 
 #include "platform/user/display_backend.h"
-#include "platform/user/message_box_window.h"
+#include "platform/user/message_box_p.h"
+#include "platform/user/message_box_window_p.h"
 #include "platform/user/user_testhooks.h"
 #include "platform/user/window.h"
 

@@ -1,7 +1,5 @@
 // A message box as a modal dialog of its own, for a user at a display: the text above a centred row of
 // the type's buttons, sized to the text.
-#include "platform/user/message_box_window.h"
-
 #include <algorithm>
 #include <map>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/user/dialog_state.h"
 #include "platform/user/dialog_template.h"
+#include "platform/user/message_box_window_p.h"
 #include "zcwin/controls.h"
 #include "zcwin/gdi.h"
 

@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "platform/core/handle_table.h"
-#include "platform/user/control_color.h"
+#include "platform/user/control_color_p.h"
 #include "platform/user/display_backend.h"
 #include "platform/user/input.h"
 #include "platform/user/queue.h"

@@ -1,7 +1,7 @@
 // The "static" class: text aligned left, centred or right, wrapped at words.
 #include <string>
 
-#include "platform/user/control_base.h"
+#include "platform/user/control_base_p.h"
 #include "platform/user/window.h"
 
 namespace pl::user {

@@ -2,12 +2,12 @@
 #include <cstring>
 
 #include "platform/core/handle_table.h"
-#include "platform/user/activation.h"
+#include "platform/user/activation_p.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/input.h"
 #include "platform/user/menu.h"
-#include "platform/user/message_box.h"
+#include "platform/user/message_box_p.h"
 #include "platform/user/queue.h"
 #include "platform/user/timer.h"
 #include "platform/user/user_testhooks.h"

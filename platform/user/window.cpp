@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/core/handle_table.h"
-#include "platform/user/control_base.h"
+#include "platform/user/control_base_p.h"
 #include "platform/user/display_backend.h"
 
 namespace pl::user {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/user/activation.h"
+#include "platform/user/activation_p.h"
 #include "platform/user/display_backend.h"
 #include "platform/user/window.h"
 #include "zcwin/dialog.h"

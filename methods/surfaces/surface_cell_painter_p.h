@@ -8,7 +8,7 @@
 
 #include "graphics/geometry/point3d_list.h"
 #include "graphics/geometry/point_list.h"
-#include "methods/surfaces/bicubic_parser.h"
+#include "methods/surfaces/bicubic_parser_p.h"
 
 class ZcRenderDriverBase;
 class ZcSurfaceDesc;

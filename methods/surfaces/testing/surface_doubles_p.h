@@ -8,7 +8,7 @@
 #include "graphics/attributes/brush.h"
 #include "graphics/drivers/testing/recording_drivers.h"
 #include "graphics/render/render_driver.h"
-#include "methods/surfaces/bicubic_data.h"
+#include "methods/surfaces/bicubic_data_p.h"
 
 namespace zc_test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/user/menu_testhooks.h"
-#include "platform/user/menu_view.h"
+#include "platform/user/menu_view_p.h"
 
 namespace pl::user {
 

@@ -4,7 +4,7 @@
 // category and signed radii.
 #pragma once
 
-#include "painters/plots/xy_plot.h"
+#include "painters/plots/xy_plot_p.h"
 
 class ZcPolar2dPlot : public ZcXYPlot {
     ZC_DECLARE_CLASS(ZcPolar2dPlot)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "methods/lines/polyline2d_element.h"
-#include "methods/lines/xy2d_element.h"
+#include "methods/lines/xy2d_element_p.h"
 
 // Labels and markers as the XY line draws them, its markers unclipped.
 class ZcPolar2dElement : public ZcXY2dElement {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/edit_text.h"
+#include "platform/user/edit_text_p.h"
 #include "zcwin/font.h"
 #include "zcwin/user.h"
 

@@ -7,7 +7,7 @@
 
 #include "framework/objects/object.h"
 #include "graphics/geometry/point3d.h"
-#include "methods/surfaces/bicubic_cursor.h"
+#include "methods/surfaces/bicubic_cursor_p.h"
 
 class ZcPoint3DList;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
-#include "platform/metafile/wmf_records.h"
+#include "platform/metafile/wmf_records_p.h"
 
 namespace pl::metafile {
 

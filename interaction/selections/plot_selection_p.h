@@ -4,7 +4,7 @@
 #pragma once
 
 #include "interaction/mouse/rotate_manager.h"
-#include "interaction/selections/section_selections.h"
+#include "interaction/selections/section_selections_p.h"
 
 class ZcChartPlot;
 

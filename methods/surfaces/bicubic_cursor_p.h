@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "methods/surfaces/bicubic_data.h"
+#include "methods/surfaces/bicubic_data_p.h"
 
 class ZcPoint3DList;
 

@@ -1,7 +1,7 @@
 // A dictionary: a B-tree of ZcAssociation items, ordered and searched by key.
 #pragma once
 
-#include "framework/objects/association.h"
+#include "framework/objects/association_p.h"
 #include "framework/objects/btree.h"
 
 class ZcMap : public ZcBtree {

@@ -4,7 +4,7 @@
 // the nearest edge, so a drag that leaves the surface keeps picking along it.
 #pragma once
 
-#include "platform/commdlg/hls.h"
+#include "platform/commdlg/hls_p.h"
 #include "zcwin/controls.h"
 
 namespace pl::commdlg {

@@ -2,7 +2,7 @@
 // and the drawing of the items themselves.
 #pragma once
 
-#include "platform/user/item_list.h"
+#include "platform/user/item_list_p.h"
 
 namespace pl::user {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "methods/surfaces/bicubic_data.h"
+#include "methods/surfaces/bicubic_data_p.h"
 #include "model/plot/surface_desc.h"
 
 class ZcAxis;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/shared_image.h"
+#include "platform/display/shared_image_p.h"
 #include "platform/user/display_backend.h"
 #include "platform/user/window.h"
 
