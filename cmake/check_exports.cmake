@@ -1,5 +1,9 @@
-# Fails unless the shared library's dynamic symbols are exactly the C functions its public headers declare.
-# cmake -DNM=<nm> -DLIB=<libzcchart.so> -DINCLUDE_DIR=<include folder> -P check_exports.cmake
+# Fails unless the shared library's dynamic symbols are exactly the C functions its public headers declare,
+# each with the version node VERSION_NODE (the node's own name is the only other symbol).
+# cmake -DNM=<nm> -DLIB=<libzcchart.so> -DINCLUDE_DIR=<include folder> -DVERSION_NODE=<node> -P check_exports.cmake
+if(NOT VERSION_NODE)
+  message(FATAL_ERROR "check_exports.cmake needs VERSION_NODE")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/ZcPublicNames.cmake)
 zc_public_functions(${INCLUDE_DIR} declared)
 if(NOT declared)
@@ -12,16 +16,26 @@ endif()
 string(REGEX REPLACE "\n$" "" listing "${listing}")
 string(REPLACE "\n" ";" listing "${listing}")
 set(exported "")
+set(unversioned "")
 foreach(line ${listing})
   string(REGEX REPLACE "^.* " "" name "${line}")
-  list(APPEND exported ${name})
+  if(name STREQUAL "${VERSION_NODE}")
+    continue()
+  endif()
+  # nm prints the default version of a name as NAME@@NODE.
+  string(REGEX MATCH "^[^@]+" bare "${name}")
+  if(NOT name STREQUAL "${bare}@@${VERSION_NODE}")
+    list(APPEND unversioned ${name})
+  endif()
+  list(APPEND exported ${bare})
 endforeach()
 set(undeclared ${exported})
 list(REMOVE_ITEM undeclared ${declared})
 set(missing ${declared})
 list(REMOVE_ITEM missing ${exported})
-if(undeclared OR missing)
-  message(FATAL_ERROR "exported but not declared: ${undeclared}\ndeclared but not exported: ${missing}")
+if(undeclared OR missing OR unversioned)
+  message(FATAL_ERROR "exported but not declared: ${undeclared}\ndeclared but not exported: ${missing}\n"
+    "not versioned ${VERSION_NODE}: ${unversioned}")
 endif()
 list(LENGTH declared n)
-message(STATUS "${n} declared functions, all exported, nothing else")
+message(STATUS "${n} declared functions, all exported with ${VERSION_NODE}, nothing else")
