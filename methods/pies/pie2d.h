@@ -56,6 +56,8 @@ class ZcPie2D : public ZcObject {
     float Radius = 0.0f;
     float Total = 0.0f;
     float Weight = 0.0f;
+    // Where an inside label lies, as a share of the radius.
+    float InsideLabelAt = 0.6f;
     ZcSliceTree Slices;
     int32_t LabelsOff = 0;
 };

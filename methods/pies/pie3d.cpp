@@ -154,6 +154,12 @@ int32_t ZcDonut::BuildSection(float radius, float h, float interior, int32_t edg
     return ZC_OK;
 }
 
+int32_t ZcDonut::BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
+                             ZcPie2dPlot& painter, int32_t row) {
+    InsideLabelAt = (1.0f + std::clamp(plot.doughnutRatio, kLeastInterior, kMostInterior)) * 0.5f;
+    return ZcPie3D::BuildSlices(driver, plot, chart, painter, row);
+}
+
 int32_t ZcDonut::DrawSlice(ZcRenderDriverBase& driver, ZcChartPlot& plot, const ZcSlice& s) {
     ZcPath section;
     if (BuildSection(Radius, plot.pieRatio * Radius, plot.doughnutRatio, plot.doughnutWord, section) != ZC_OK)

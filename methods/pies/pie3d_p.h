@@ -37,6 +37,9 @@ class ZcDonut : public ZcPie3D {
     static constexpr int32_t kMaxPolygonEdges = 12;
 
     ZcObject* NewInstance() const override;
+    // Inside labels lie in the middle of the ring, not in the hole.
+    int32_t BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart, ZcPie2dPlot& painter,
+                        int32_t row) override;
     int32_t DrawSlice(ZcRenderDriverBase& driver, ZcChartPlot& plot, const ZcSlice& slice) override;
     // The ring's cross-section in the plane of radial distance and height.
     static int32_t BuildSection(float radius, float height, float interior, int32_t edges, ZcPath& out);

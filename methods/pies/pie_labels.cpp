@@ -49,7 +49,7 @@ int32_t ZcPie2D::GetLabelPlacement(const ZcSlice& slice, float gap, float& dista
     }
     const float e = slice.GetExplosion(*this);
     if (slice.GetLabelLocation(*this) != ZcSliceLabelOutside) {
-        distance = (e + 0.6f) * Radius;
+        distance = (e + InsideLabelAt) * Radius;
         align = kCentred;
         return right;
     }

@@ -266,6 +266,29 @@ TEST_F(PieCharts, TheThreeKindsPaintTheirSlices) {
     }
 }
 
+TEST_F(PieCharts, InsideLabelsOfADoughnutLieInTheMiddleOfTheRing) {
+    struct Case {
+        int32_t type;
+        float ratio;
+        float at;  // share of the radius
+    } cases[] = {
+        {kPie2D, 0.67f, 0.6f}, {kPie3D, 0.67f, 0.6f}, {kDoughnut, 0.67f, 0.835f}, {kDoughnut, 0.5f, 0.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.ratio);
+        Make({{1, 1}}, c.type);
+        Plot().doughnutRatio = c.ratio;
+        Series(0).SetPointLabelLocation(0, 1);  // inside
+        Paint();
+        const ZcSlice& slice = *Pie(0).Slices.GetAt(0);
+        float distance = 0.0f;
+        int32_t align = 0;
+        Pie(0).GetLabelPlacement(slice, 0.0f, distance, align);
+        EXPECT_NEAR(distance, c.at * Pie(0).Radius, 0.01f);
+        chart_->Release();
+        chart_ = nullptr;
+    }
+}
+
 }  // namespace
 
 namespace {
