@@ -1,0 +1,81 @@
+// The Type and Order pages as they are drawn, against pictures a person has looked at (written anew with
+// ZC_UPDATE_GOLDEN set).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formatting/pages/chart_type_tab_dlg.h"
+#include "formatting/pages/order_tab_dlg.h"
+#include "formatting/pages/testing/page_host_testing.h"
+#include "framework/objects/string.h"
+#include "model/chart/chart_type_table.h"
+#include "platform/user/dialog_steps_testing.h"
+#include "platform/user/user_test_fixture.h"
+#include "platform/user/window_picture_testing.h"
+
+namespace {
+
+class PlotPagesPictureTest : public usertest::UserTest {
+  protected:
+    void SetUp() override {
+        UserTest::SetUp();
+        const char* names[] = {"North", "South", "East (new stores)", "West"};
+        for (int i = 0; i < 4; ++i) {
+            auto* r = new ZcSeriesData();
+            r->seriesNumber = i + 1;
+            auto* name = new ZcString();
+            (void)name->Assign(names[i]);
+            r->SetName(name);
+            name->Release();
+            for (int32_t& t : r->types) t = 1;
+            r->SetType(3, 6);
+            r->order = i < 2 ? 0 : i - 1;
+            r->stackOrder = i == 1 ? 1 : 0;
+            r->showMarkers = -1;
+            ASSERT_EQ(series_.SetAtIndex(i, r), 0);
+            r->Release();
+        }
+    }
+    void TearDown() override {
+        series_.RemoveAll();
+        UserTest::TearDown();
+    }
+    // Draws the page once it is shown and compares it with the golden picture.
+    void Check(int templateId, const zc::testing::PageHost::MakePage& make, const char* golden) {
+        zc::testing::PageHost host(templateId, make);
+        int32_t differing = -1;
+        pl::testing::Steps steps;
+        steps
+            .Then([&](HWND p) {
+                cairo_surface_t* drawn = pl::testing::ComposeFramed(p);
+                differing = pl::testing::DifferFromGolden(
+                    drawn, std::string(ZC_TESTDATA_DIR) + "/testdata/" + golden);
+                cairo_surface_destroy(drawn);
+            })
+            .Then([](HWND p) { pl::testing::ClickControl(p, IDCANCEL); });
+        steps.Install();
+        host.DoModal();
+        EXPECT_LE(differing, 40) << golden;
+        EXPECT_GE(differing, 0) << golden;
+    }
+
+    ZcArray series_;
+    int32_t chartType_ = 3;
+    int32_t is3d_ = 0;
+};
+
+TEST_F(PlotPagesPictureTest, TypePage) {
+    Check(
+        ZcChChartTypeTabDlg::kTemplateId,
+        [this](CTabDlgMgr* m) { return new ZcChChartTypeTabDlg(m, 1, chartType_, 0, 4, series_, is3d_); },
+        "type_page.png");
+}
+
+TEST_F(PlotPagesPictureTest, OrderPage) {
+    Check(
+        ZcChOrderTabDlg::kTemplateId,
+        [this](CTabDlgMgr* m) { return new ZcChOrderTabDlg(m, series_, 1, ZcChartTypeCanStack(1)); },
+        "order_page.png");
+}
+
+}  // namespace
