@@ -3,7 +3,7 @@
 #include <string>
 
 #include "formatting/pages/page_list.h"
-#include "formatting/pages/series_type_info.h"
+#include "formatting/pages/series_type_info_p.h"
 #include "model/chart/chart_type_table.h"
 #include "platform/mfc/data_exchange.h"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <new>
 
-#include "formatting/pages/series_type_info.h"
+#include "formatting/pages/series_type_info_p.h"
 #include "framework/objects/btree.h"
 #include "framework/objects/string.h"
 #include "support/error.h"

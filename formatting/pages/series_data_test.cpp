@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "formatting/pages/series_type_info.h"
+#include "formatting/pages/series_type_info_p.h"
 #include "framework/objects/string.h"
 
 namespace {

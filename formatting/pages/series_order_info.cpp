@@ -1,7 +1,6 @@
-#include "formatting/pages/series_order_info.h"
-
 #include <new>
 
+#include "formatting/pages/series_order_info_p.h"
 #include "framework/objects/string.h"
 
 ZC_IMPLEMENT_CLASS(ZcSeriesOrderInfo, 1, ZcMakeDefault<ZcSeriesOrderInfo>, &ZcObject::ClassInfo)

@@ -1,9 +1,8 @@
-#include "formatting/pages/series_records.h"
-
 #include <new>
 #include <vector>
 
 #include "formatting/pages/series_data.h"
+#include "formatting/pages/series_records_p.h"
 #include "framework/objects/string.h"
 #include "support/error.h"
 

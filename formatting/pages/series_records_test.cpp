@@ -1,5 +1,3 @@
-#include "formatting/pages/series_records.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "api/instances/testing/chart_fixture.h"
 #include "formatting/pages/series_data.h"
+#include "formatting/pages/series_records_p.h"
 
 namespace {
 

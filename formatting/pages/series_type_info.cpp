@@ -1,4 +1,4 @@
-#include "formatting/pages/series_type_info.h"
+#include "formatting/pages/series_type_info_p.h"
 
 namespace {
 
