@@ -14,7 +14,10 @@ if [ "${1:-}" = "--test" ]; then
   # ImageMagick reads written bitmap files back.
   # libwmf takes its fonts from fonts-urw-base35, which it only recommends; clang-format checks the style.
   # The display tests start their own X server.
-  packages+=(clang libclang-rt-14-dev clang-format libwmf-bin fonts-urw-base35 poppler-utils imagemagick xvfb)
+  # A CJK face (with Hangul) and a symbol face with emoji: what characters missing from the standard faces
+  # fall back to.
+  packages+=(clang libclang-rt-14-dev clang-format libwmf-bin fonts-urw-base35 poppler-utils imagemagick xvfb
+    fonts-wqy-microhei fonts-symbola)
 fi
 
 missing=()

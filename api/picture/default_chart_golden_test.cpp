@@ -21,13 +21,16 @@
 #include <vector>
 
 #include "api/instances/handle_table.h"
+#include "framework/objects/string.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "model/axis/axis.h"
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
+#include "model/chart/chart_text.h"
 #include "model/chart/testing/host_window.h"
 #include "model/series/chart_method.h"
 #include "model/series/series.h"
+#include "platform/fonts/font_testhooks.h"
 #include "zcchart/zcchart.h"
 #include "zcwin/dib.h"
 
@@ -293,6 +296,28 @@ TEST_F(DefaultChartGolden, TheAreaXYAnd3dLineChartsMatchTheirStoredPictures) {
         SCOPED_TRACE(c.name);
         CompareWithStored(Draw(nullptr, c.type), c.name);
     }
+}
+
+// A title in two scripts with an emoji: the characters the default face lacks come from the faces that
+// have them, so none shows as a box.
+TEST_F(DefaultChartGolden, ATitleInSeveralScriptsDrawsEveryCharacter) {
+    for (const uint32_t cp : {0x6771u, 0x1F600u})
+        if (!pl::fonts::testing::AnyFaceHas(cp))
+            GTEST_SKIP() << "no installed face has U+" << std::hex << cp
+                         << " (scripts/deps.sh --test installs fonts-wqy-microhei and fonts-symbola)";
+    CompareWithStored(Draw(nullptr, -1,
+                           [](ZcChHandle h) {
+                               ZcChart* chart = nullptr;
+                               ASSERT_EQ(ZcChLookupHandle(h, nullptr, &chart), ZC_OK);
+                               auto* title = new ZcString;
+                               ASSERT_EQ(title->Assign("Umsatz \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80"),
+                                         ZC_OK);
+                               chart->GetTitle()->Block().SetText(title);
+                               title->Release();
+                               chart->GetTitle()->Location().visible = 1;
+                               chart->GetTitle()->Unplace();
+                           }),
+                      "scripts_title_chart");
 }
 
 // Exact probes that hold whatever the text rendering: the category axis line, the value labels left of

@@ -13,6 +13,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/fonts/fallback_faces_p.h"
 #include "platform/fonts/font_match_p.h"
 #include "platform/fonts/font_testhooks.h"
 #include "platform/fonts/kern_table.h"
@@ -315,6 +316,7 @@ namespace testing {
 
 void ClearCaches() {
     ClearMatchCaches();
+    ClearFallbackFaces();
     Faces().clear();
 }
 }  // namespace testing

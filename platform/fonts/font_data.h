@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/fonts/face.h"
 #include "support/sat_math.h"
@@ -29,8 +31,16 @@ struct FontData {
         return a;
     }();
 
+    // Fonts of the same size and style on the faces that draw the characters this face lacks, found on
+    // first need; and for each such character the index of its font there (-1: no face has it).
+    std::vector<std::shared_ptr<FontData>> fallbacks;
+    std::unordered_map<uint32_t, int32_t> fallback_of;
+
     // Design units to logical units, rounded to the nearest unit.
     int32_t Scale(double design) const;
+    // The font that draws a character, with its glyph: this one, or where the face lacks the character
+    // the fallback that has it (this one again, with the missing glyph, when none has).
+    FontData& ForChar(uint32_t code_point, uint32_t& glyph);
 };
 
 namespace fonts {

@@ -242,6 +242,37 @@ bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pit
     return ok;
 }
 
+std::vector<FaceMember> CharacterFaces(const std::string& family, int32_t weight, bool italic,
+                                       uint32_t code_point, std::size_t limit) {
+    std::vector<FaceMember> out;
+    if (!Ready()) return out;
+    Pattern p(FcPatternCreate());
+    FcCharSet* wanted = FcCharSetCreate();
+    if (!p || !wanted || !FcCharSetAddChar(wanted, code_point)) {
+        if (wanted) FcCharSetDestroy(wanted);
+        return out;
+    }
+    FcPatternAddString(p.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(p.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(p.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddCharSet(p.get(), FC_CHARSET, wanted);
+    FcCharSetDestroy(wanted);
+    FcConfigSubstitute(nullptr, p.get(), FcMatchPattern);
+    FcDefaultSubstitute(p.get());
+    FcResult result = FcResultNoMatch;
+    FontSet set(FcFontSort(nullptr, p.get(), FcFalse, nullptr, &result));
+    for (int i = 0; set && i < set->nfont && out.size() < limit; ++i) {
+        FcPattern* font = set->fonts[i];
+        FcCharSet* chars = nullptr;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !chars ||
+            !FcCharSetHasChar(chars, code_point))
+            continue;
+        FaceMember m = MemberOf(font);
+        if (m.scalable && !m.file.empty()) out.push_back(std::move(m));
+    }
+    return out;
+}
+
 namespace testing {
 
 bool AddFontFile(const std::string& path, const std::string& family) {

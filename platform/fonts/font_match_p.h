@@ -2,6 +2,7 @@
 // once per process (the test hook that adds font files clears the caches).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,5 +38,10 @@ std::vector<std::string> ScalableFamilies();
 // name is unknown). False when fontconfig has no scalable face at all.
 bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pitch_and_family,
                FaceMember& out);
+
+// The scalable faces that have a character, in fontconfig's fallback order for the family at that style
+// (at most `limit` of them). Not cached: callers keep what they found.
+std::vector<FaceMember> CharacterFaces(const std::string& family, int32_t weight, bool italic,
+                                       uint32_t code_point, std::size_t limit);
 
 }  // namespace pl::fonts

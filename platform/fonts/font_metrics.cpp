@@ -132,9 +132,10 @@ UINT FillOutlineTextMetrics(FontData& font, int32_t dpi_x, int32_t dpi_y, UINT b
     return static_cast<UINT>(total);
 }
 
-ABC CharABC(FontData& font, uint32_t code_point) {
-    Face& face = *font.face;
-    const GlyphBox& box = face.Box(face.GlyphIndex(code_point), font.synth);
+ABC CharABC(FontData& primary, uint32_t code_point) {
+    uint32_t glyph = 0;
+    FontData& font = primary.ForChar(code_point, glyph);
+    const GlyphBox& box = font.face->Box(glyph, font.synth);
     const int32_t advance = font.Scale(box.advance);
     if (box.empty) return ABC{0, 0, advance};
     const int64_t a = ZcTruncToInt32(std::floor(box.x_min * font.scale));
@@ -144,9 +145,14 @@ ABC CharABC(FontData& font, uint32_t code_point) {
 }
 
 int32_t CharAdvance(FontData& font, uint32_t code_point) {
-    if (code_point >= font.advances.size()) return font.Scale(font.face->Advance(code_point, font.synth));
+    const auto measure = [&] {
+        uint32_t glyph = 0;
+        FontData& drawn = font.ForChar(code_point, glyph);
+        return drawn.Scale(drawn.face->Box(glyph, drawn.synth).advance);
+    };
+    if (code_point >= font.advances.size()) return measure();
     int32_t& cached = font.advances[code_point];
-    if (cached < 0) cached = font.Scale(font.face->Advance(code_point, font.synth));
+    if (cached < 0) cached = measure();
     return cached;
 }
 

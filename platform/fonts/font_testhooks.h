@@ -1,6 +1,7 @@
 // Hooks for tests and benchmarks of the font area. Not part of what a host needs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace pl::fonts::testing {
@@ -14,5 +15,8 @@ void ClearCaches();
 
 // Forgets every cached name, family and match.
 void ClearMatchCaches();
+
+// True when an installed scalable face has the character (tests that need one skip without it).
+bool AnyFaceHas(uint32_t code_point);
 
 }  // namespace pl::fonts::testing

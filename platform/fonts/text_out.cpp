@@ -33,12 +33,20 @@ double AlignOffset(UINT align, int64_t advance) {
 
 int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t bytes,
                     const TextPlacement& at) {
-    Face& face = *font.face;
-    const FaceTables& t = face.Tables();
+    const FaceTables& t = font.face->Tables();
+    // Glyphs in runs of one font each: characters the face lacks come from their fallback faces.
+    struct Run {
+        FontData* font;
+        std::size_t first;  // into glyphs
+    };
     std::vector<cairo_glyph_t> glyphs;
+    std::vector<Run> runs;
     int64_t advance = 0;
     ForEachCharacter(text, bytes, [&](uint32_t cp, std::size_t first, std::size_t n) {
-        glyphs.push_back(cairo_glyph_t{face.GlyphIndex(cp), static_cast<double>(advance), 0});
+        uint32_t glyph = 0;
+        FontData* drawn = &font.ForChar(cp, glyph);
+        if (runs.empty() || runs.back().font != drawn) runs.push_back(Run{drawn, glyphs.size()});
+        glyphs.push_back(cairo_glyph_t{glyph, static_cast<double>(advance), 0});
         if (!at.spacing) {
             advance += CharAdvance(font, cp);
             return;
@@ -69,24 +77,27 @@ int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t b
         cairo_fill(cr);
     }
     SetPixelSource(cr, at.text_pixel);
-    if (cairo_font_face_t* cf = face.CairoFace(font.synth & 1); cf && !glyphs.empty()) {
-        for (cairo_glyph_t& g : glyphs) {
-            g.x += left;
-            g.y = baseline;
-        }
+    for (cairo_glyph_t& g : glyphs) {
+        g.x += left;
+        g.y = baseline;
+    }
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, font.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        FontData& drawn = *runs[r].font;
+        cairo_font_face_t* cf = drawn.face->CairoFace(drawn.synth & 1);
+        if (!cf) continue;
         cairo_set_font_face(cr, cf);
         // Synthesised italics slant the glyphs by the shear the outlines use (y grows downwards here).
-        const double shear = (font.synth & 2) ? -Face::kItalicShear * font.em : 0.0;
+        const double shear = (drawn.synth & 2) ? -Face::kItalicShear * drawn.em : 0.0;
         cairo_matrix_t m;
-        cairo_matrix_init(&m, font.em, 0, shear, font.em, 0, 0);
+        cairo_matrix_init(&m, drawn.em, 0, shear, drawn.em, 0, 0);
         cairo_set_font_matrix(cr, &m);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options,
-                                         font.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_set_font_options(cr, options);
-        cairo_font_options_destroy(options);
-        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        const std::size_t end = r + 1 < runs.size() ? runs[r + 1].first : glyphs.size();
+        cairo_show_glyphs(cr, glyphs.data() + runs[r].first, static_cast<int>(end - runs[r].first));
     }
     if (font.logfont.lfUnderline)
         Band(cr, font, left, static_cast<double>(advance), baseline, t.underline_position,
