@@ -305,6 +305,22 @@ int32_t ZcPenStroker::EmitPieces(const ZcPen& pen, int32_t drawing, int32_t mark
 int32_t ZcPenStroker::StrokeSolid(const ZcPath& poly, const ZcPen& pen, int32_t closed, int32_t drawing,
                                   ZcPath& out) {
     status_ = ZC_OK;
+    // A zero-length segment has no direction to offset along: repeated points are stroked as one.
+    bool repeats = false;
+    for (uint32_t i = 1; i < poly.Count() && !repeats; ++i) repeats = poly[i].SameXY(poly[i - 1]);
+    if (!repeats) return StrokeDistinct(poly, pen, closed, drawing, out);
+    ZcPath distinct;
+    for (uint32_t i = 0; i < poly.Count(); ++i) {
+        if (distinct.AddPoint(poly[i]) != ZC_OK) {
+            status_ = ZC_E_NOMEMORY;
+            return 0;
+        }
+    }
+    return StrokeDistinct(distinct, pen, closed, drawing, out);
+}
+
+int32_t ZcPenStroker::StrokeDistinct(const ZcPath& poly, const ZcPen& pen, int32_t closed, int32_t drawing,
+                                     ZcPath& out) {
     // A closing entry that repeats the first is left out for the stroke (the polyline keeps it).
     uint32_t n = poly.Count();
     if (closed && n >= 2 && poly[n - 1].SameXY(poly[0])) --n;

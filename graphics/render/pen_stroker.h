@@ -71,6 +71,9 @@ class ZcPenStroker {
         ZcRectF b;
     };
 
+    // StrokeSolid over a polyline without repeated consecutive points.
+    int32_t StrokeDistinct(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing,
+                           ZcPath& out);
     int32_t DashWalk(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out, int32_t drawing);
     int32_t DrawDot(const ZcPointF& at, const ZcPen& pen, ZcPath& out, int32_t drawing);
     static Sides OffsetSegment(float width, const ZcPointF& a, const ZcPointF& b);

@@ -195,4 +195,45 @@ TEST(PenStroker, TinyDashesEnd) {
     EXPECT_EQ(ok.error, 0);
 }
 
+TEST(PenStroker, RepeatedPointsStrokeAsOne) {
+    struct Case {
+        std::initializer_list<ZcPointF> repeated, plain;
+        int32_t join, cap;
+    } cases[] = {
+        {{{0, 0}, {0, 0}, {100, 0}}, {{0, 0}, {100, 0}}, ZcJoinMiter, ZcCapFlat},
+        {{{0, 0}, {100, 0}, {100, 0}, {100, 100}}, {{0, 0}, {100, 0}, {100, 100}}, ZcJoinMiter, ZcCapSquare},
+        {{{0, 0}, {100, 0}, {100, 0}, {100, 0}, {100, 100}},
+         {{0, 0}, {100, 0}, {100, 100}},
+         ZcJoinRound,
+         ZcCapRound},
+        {{{0, 0}, {100, 50}, {100, 50}}, {{0, 0}, {100, 50}}, ZcJoinBevel, ZcCapFlat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.repeated.size());
+        ZcPath repeated, plain, a, b;
+        Fill(repeated, c.repeated);
+        Fill(plain, c.plain);
+        ZcPenStroker stroker(kNoTarget);
+        ASSERT_EQ(stroker.StrokePolyline(repeated, Pen(1, 20, c.join, c.cap), 0, a, 0), -1);
+        ASSERT_EQ(stroker.StrokePolyline(plain, Pen(1, 20, c.join, c.cap), 0, b, 0), -1);
+        std::vector<ZcPointF> pa, pb;
+        for (const ZcPath* s = &a; s; s = s->Next())
+            for (uint32_t i = 0; i < s->Count(); ++i) pa.push_back((*s)[i]);
+        for (const ZcPath* s = &b; s; s = s->Next())
+            for (uint32_t i = 0; i < s->Count(); ++i) pb.push_back((*s)[i]);
+        ASSERT_EQ(pa.size(), pb.size());
+        for (size_t i = 0; i < pa.size(); ++i) {
+            ASSERT_TRUE(std::isfinite(pa[i].x) && std::isfinite(pa[i].y)) << i;
+            EXPECT_FLOAT_EQ(pa[i].x, pb[i].x) << i;
+            EXPECT_FLOAT_EQ(pa[i].y, pb[i].y) << i;
+        }
+    }
+    // A polyline of one point repeated has no segment to stroke.
+    ZcPath dot, out;
+    Fill(dot, {{5, 5}, {5, 5}, {5, 5}});
+    ZcPenStroker stroker(kNoTarget);
+    EXPECT_EQ(stroker.StrokePolyline(dot, Pen(1, 20), 0, out, 0), -1);
+    EXPECT_EQ(out.Count(), 0u);
+}
+
 }  // namespace
