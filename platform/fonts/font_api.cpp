@@ -218,12 +218,10 @@ BOOL pl::fonts::SpacedTextOut(HDC dc, int x, int y, const char* text, int count,
     const std::size_t bytes = TextBytes(text, count);
     if (d->recorder) {
         const int32_t args[] = {x, y};
-        return gdi::RecordCall(*d, gdi::RecordedCall{gdi::Op::TextOut,
-                                                     args,
-                                                     {},
-                                                     {},
-                                                     nullptr,
-                                                     std::string_view(bytes ? text : "", bytes)}) != 0;
+        gdi::RecordedCall call{spacing ? gdi::Op::ExtTextOut : gdi::Op::TextOut, args};
+        call.bytes = std::string_view(bytes ? text : "", bytes);
+        if (spacing) call.spacing = std::span<const int32_t>(spacing, bytes);
+        return gdi::RecordCall(*d, call) != 0;
     }
     const UINT align = d->state.text_align;
     const bool update_cp = (align & TA_UPDATECP) != 0;

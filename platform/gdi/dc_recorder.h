@@ -52,11 +52,12 @@ enum class Op : uint16_t {
 
 struct RecordedCall {
     Op op;
-    std::span<const int32_t> args;       // scalar arguments in call order (colours, modes, coordinates)
-    std::span<const POINT> points = {};  // point arrays
-    std::span<const INT> counts = {};    // PolyPolygon counts
-    HGDIOBJ object = nullptr;            // SelectObject, DeleteObject, SelectPalette, SelectClipRgn
-    std::string_view bytes = {};         // text, escape input
+    std::span<const int32_t> args;          // scalar arguments in call order (colours, modes, coordinates)
+    std::span<const POINT> points = {};     // point arrays
+    std::span<const INT> counts = {};       // PolyPolygon counts
+    HGDIOBJ object = nullptr;               // SelectObject, DeleteObject, SelectPalette, SelectClipRgn
+    std::string_view bytes = {};            // text, escape input
+    std::span<const int32_t> spacing = {};  // ExtTextOut: the advance of each byte of the text
 };
 
 // Implemented by the metafile area. Record answers what the public call answers (a handle as its 32-bit

@@ -2,10 +2,13 @@
 // bytes present, and replays them through the public GDI calls on the target DC.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dib/dib_rows.h"
 #include "platform/fonts/spaced_text.h"
+#include "platform/metafile/code_pages_p.h"
 #include "platform/metafile/metafile_store_p.h"
 #include "platform/metafile/wmf_records_p.h"
 #include "support/dib_layout.h"
@@ -35,6 +38,8 @@ struct Object {
     HGDIOBJ handle = nullptr;  // null for kinds that are not replayed
     bool region = false;
     RECT rect{};  // a region's bounding box, logical units
+    bool font = false;
+    uint8_t charset = 0;  // a font's, which gives the code page of the texts drawn with it
 };
 
 class Player {
@@ -50,7 +55,13 @@ class Player {
   private:
     bool Step(uint16_t func, const Params& a);
     bool SpacedText(const Params& a);
-    bool Add(HGDIOBJ handle, bool region = false, RECT rect = {});
+    bool Add(HGDIOBJ handle, bool region = false, RECT rect = {}) {
+        return Put(handle, region, rect) != nullptr;
+    }
+    // The slot the object went into; null when the table is full (the object is deleted).
+    Object* Put(HGDIOBJ handle, bool region, RECT rect);
+    bool AddFont(HGDIOBJ handle, uint8_t charset);
+    void Text(int32_t x, int32_t y, const uint8_t* bytes, int32_t n, const int32_t* spacing);
     Object* Slot(uint32_t index) {
         return index < objects_.size() && objects_[index].used ? &objects_[index] : nullptr;
     }
@@ -63,23 +74,44 @@ class Player {
 
     HDC dc_;
     std::vector<Object> objects_;
-    std::vector<HGDIOBJ> deferred_;  // deleted while selected: freed once the DC state is restored
-    int32_t base_ = 0;               // the DC's save level before playback
-    int32_t depth_ = 0;              // saves the metafile made itself
-    RECT base_clip_{};               // device units
+    std::vector<HGDIOBJ> deferred_;       // deleted while selected: freed once the DC state is restored
+    int32_t base_ = 0;                    // the DC's save level before playback
+    int32_t depth_ = 0;                   // saves the metafile made itself
+    uint8_t charset_ = 0;                 // the selected font's
+    std::vector<uint8_t> savedCharsets_;  // at each of the metafile's saves
+    RECT base_clip_{};                    // device units
 };
 
-bool Player::Add(HGDIOBJ handle, bool region, RECT rect) {
+Object* Player::Put(HGDIOBJ handle, bool region, RECT rect) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [](const Object& o) { return !o.used; });
     if (it == objects_.end()) {
         if (objects_.size() >= kMaxObjects) {
             if (handle) DeleteObject(handle);
-            return false;
+            return nullptr;
         }
         it = objects_.insert(objects_.end(), Object{});
     }
-    *it = Object{true, handle, region, rect};
+    *it = Object{true, handle, region, rect, false, 0};
+    return &*it;
+}
+
+bool Player::AddFont(HGDIOBJ handle, uint8_t charset) {
+    Object* o = Put(handle, false, {});
+    if (!o) return false;
+    o->font = true;
+    o->charset = charset;
     return true;
+}
+
+// The text's bytes are in the code page of the selected font's charset; the DC draws UTF-8.
+void Player::Text(int32_t x, int32_t y, const uint8_t* bytes, int32_t n, const int32_t* spacing) {
+    std::vector<int32_t> advances;
+    const std::string text = DecodeText(
+        charset_,
+        std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::max(n, 0))),
+        spacing, &advances);
+    pl::fonts::SpacedTextOut(dc_, x, y, text.data(), static_cast<int>(text.size()),
+                             spacing ? advances.data() : nullptr);
 }
 
 // Unbalanced restores are kept inside the metafile's own saves.
@@ -88,6 +120,10 @@ void Player::Restore(int32_t n) {
         if (RestoreDC(dc_, n)) depth_ += n;
     } else if (n > base_ && n <= base_ + depth_) {
         if (RestoreDC(dc_, n)) depth_ = n - base_ - 1;
+    }
+    if (static_cast<std::size_t>(depth_) < savedCharsets_.size()) {
+        charset_ = savedCharsets_[static_cast<std::size_t>(depth_)];
+        savedCharsets_.resize(static_cast<std::size_t>(depth_));
     }
 }
 
@@ -157,8 +193,7 @@ bool Player::SpacedText(const Params& a) {
     }
     const bool clipped = boxed && (options & kEtoClipped) && SaveDC(dc_) != 0;
     if (clipped) IntersectClipRect(dc_, box.left, box.top, box.right, box.bottom);
-    pl::fonts::SpacedTextOut(dc_, x, y, reinterpret_cast<const char*>(a.At(text)), n,
-                             spacing.empty() ? nullptr : spacing.data());
+    Text(x, y, a.At(text), n, spacing.empty() ? nullptr : spacing.data());
     if (clipped) RestoreDC(dc_, -1);
     return true;
 }
@@ -170,7 +205,10 @@ bool Player::SpacedText(const Params& a) {
 bool Player::Step(uint16_t func, const Params& a) {
     switch (func) {
         case kSaveDC:
-            if (SaveDC(dc_)) ++depth_;
+            if (SaveDC(dc_)) {
+                ++depth_;
+                savedCharsets_.push_back(charset_);
+            }
             return true;
         case kRestoreDC:
             if (!a.Has(1)) return false;
@@ -316,7 +354,7 @@ bool Player::Step(uint16_t func, const Params& a) {
             const int32_t n = a.S(0);
             const std::size_t words = (std::size_t(std::max(n, 0)) + 1) / 2;
             if (n < 0 || !a.Has(1 + words + 2)) return false;
-            TextOutA(dc_, a.S(2 + words), a.S(1 + words), reinterpret_cast<const char*>(a.At(1)), n);
+            Text(a.S(2 + words), a.S(1 + words), a.At(1), n, nullptr);
             return true;
         }
         case kExtTextOut:
@@ -329,6 +367,7 @@ bool Player::Step(uint16_t func, const Params& a) {
                 SelectRegion(*o);
             else if (o->handle)
                 SelectObject(dc_, o->handle);
+            if (o->font) charset_ = o->charset;
             return true;
         }
         case kSelectClipRegion: {
@@ -378,7 +417,7 @@ bool Player::Step(uint16_t func, const Params& a) {
             const std::size_t face = std::min<std::size_t>({a.BytesFrom(9), 32, sizeof lf.lfFaceName - 1});
             std::memcpy(lf.lfFaceName, a.At(9), face);
             lf.lfFaceName[face] = 0;
-            return Add(CreateFontIndirectA(&lf));
+            return AddFont(CreateFontIndirectA(&lf), lf.lfCharSet);
         }
         case kCreatePalette: {
             if (!a.Has(2)) return false;

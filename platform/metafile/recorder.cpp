@@ -1,12 +1,18 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/dib/dib_encode.h"
+#include "platform/fonts/font_data.h"
+#include "platform/fonts/font_metrics.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/metafile/code_pages_p.h"
 #include "platform/metafile/metafile_store_p.h"
 #include "platform/metafile/record_dib.h"
 #include "platform/metafile/recorder_p.h"
+#include "support/constants.h"
 #include "support/dib_layout.h"
+#include "support/sat_math.h"
 #include "zcwin/font.h"
 
 namespace pl::metafile {
@@ -58,7 +64,102 @@ std::vector<uint8_t> PatternDib(const pl::gdi::BrushData& b) {
     return pl::dib::PackDib(24, w, h, px.data());
 }
 
+// The parameters of a font record.
+Words FontWords(const LOGFONTA& lf) {
+    Words w;
+    for (LONG v : {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight}) w.AddCoord(v);
+    const uint8_t bytes[8] = {lf.lfItalic,       lf.lfUnderline,     lf.lfStrikeOut, lf.lfCharSet,
+                              lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,   lf.lfPitchAndFamily};
+    w.AddBytes(bytes, 8);
+    char face[32] = {};
+    std::memcpy(face, lf.lfFaceName, std::min<std::size_t>(sizeof face - 1, sizeof lf.lfFaceName));
+    face[31] = 0;
+    w.AddBytes(face, 32);
+    return w;
+}
+
+// The advance of UTF-8 text in the font (logical units); the stock font's without one.
+int64_t Advance(HGDIOBJ font, const std::string& utf8) {
+    const pl::gdi::GdiObject* o = pl::gdi::GetObject(font, pl::gdi::ObjectKind::Font);
+    pl::FontData* data = o && o->font ? o->font.get() : pl::fonts::StockFont().get();
+    return data ? pl::fonts::TextAdvance(*data, utf8.data(), utf8.size()) : 0;
+}
+
 }  // namespace
+
+void MetafileRecorder::SelectCharset(uint8_t charset) {
+    if (recordCharset_ == charset) return;
+    if (!fontSelected_ && pl::fonts::StockFont()) font_ = pl::fonts::StockFont()->logfont;
+    LOGFONTA lf = font_;
+    lf.lfCharSet = charset;
+    const int32_t slot = Realize(kFont, kCreateFontIndirect, FontWords(lf));
+    if (slot < 0) return;
+    Emit(kSelectObject, Params({slot}));
+    selected_[kFont] = slot;
+    recordCharset_ = charset;
+}
+
+void MetafileRecorder::EmitText(int32_t x, int32_t y, const std::string& bytes,
+                                const std::vector<int32_t>& spacing) {
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 0x7FFF);
+    Words w;
+    if (spacing.empty()) {
+        w.Add(static_cast<int32_t>(n));
+        w.AddBytes(bytes.data(), n);
+        w.AddCoord(y);
+        w.AddCoord(x);
+        Emit(kTextOut, w);
+        return;
+    }
+    w.AddCoord(y);
+    w.AddCoord(x);
+    w.Add(static_cast<int32_t>(n));
+    w.Add(0);  // no options, so no box
+    w.AddBytes(bytes.data(), n);
+    for (std::size_t i = 0; i < n; ++i) w.AddCoord(spacing[i]);
+    Emit(kExtTextOut, w);
+}
+
+int64_t MetafileRecorder::Text(const pl::gdi::RecordedCall& c) {
+    const int32_t x = c.args.size() > 0 ? c.args[0] : 0, y = c.args.size() > 1 ? c.args[1] : 0;
+    const bool spaced = !c.spacing.empty() && c.spacing.size() >= c.bytes.size();
+    const std::vector<CodePageRun> runs = EncodeText(c.bytes, spaced ? c.spacing.data() : nullptr);
+    if (runs.size() == 1) {
+        if (!runs[0].ascii) SelectCharset(runs[0].charset);
+        EmitText(x, y, runs[0].bytes, runs[0].spacing);
+        return TRUE;
+    }
+    // Each run starts where the one before it ends, along the baseline; the whole is placed as one
+    // text would be, from its left end.
+    std::vector<int64_t> advances;
+    int64_t total = 0;
+    for (const CodePageRun& run : runs) {
+        int64_t a = 0;
+        if (spaced)
+            for (int32_t v : run.spacing) a += v;
+        else
+            a = Advance(current_[kFont], run.utf8);
+        advances.push_back(a);
+        total += a;
+    }
+    const uint32_t align = static_cast<uint32_t>(values_[kTextAlign]);
+    const bool placed = (align & (TA_CENTER | TA_RIGHT | TA_UPDATECP)) != 0;
+    if (placed)
+        Emit(kSetTextAlign, Params({static_cast<int32_t>(align & ~(TA_CENTER | TA_RIGHT | TA_UPDATECP))}));
+    const double angle = (fontSelected_ ? font_.lfEscapement : 0) / 10.0 * kZcRadiansPerDegree;
+    const double cos = std::cos(angle), sin = std::sin(angle);
+    double along = (align & TA_CENTER) == TA_CENTER ? -static_cast<double>(total / 2)
+                   : (align & TA_RIGHT)             ? -static_cast<double>(total)
+                                                    : 0.0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i].ascii) SelectCharset(runs[i].charset);
+        EmitText(ZcRoundToInt32(x + along * cos), ZcRoundToInt32(y - along * sin), runs[i].bytes,
+                 runs[i].spacing);
+        along += static_cast<double>(advances[i]);
+    }
+    if (placed) Emit(kSetTextAlign, Params({static_cast<int32_t>(align)}));
+    return TRUE;
+}
 
 void MetafileRecorder::Emit(uint16_t func, const Words& params) {
     const uint32_t size = static_cast<uint32_t>(3 + params.Size());
@@ -148,19 +249,13 @@ int64_t MetafileRecorder::Select(HGDIOBJ object) {
             }
             break;
         case pl::gdi::ObjectKind::Font: {
-            kind = kFont, func = kCreateFontIndirect;
             LOGFONTA lf{};
             if (GetObjectA(object, sizeof lf, &lf) != sizeof lf) return 0;
-            for (LONG v : {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight})
-                w.AddCoord(v);
-            const uint8_t bytes[8] = {lf.lfItalic,  lf.lfUnderline,     lf.lfStrikeOut,
-                                      lf.lfCharSet, lf.lfOutPrecision,  lf.lfClipPrecision,
-                                      lf.lfQuality, lf.lfPitchAndFamily};
-            w.AddBytes(bytes, 8);
-            char face[32] = {};
-            std::memcpy(face, lf.lfFaceName, std::min<std::size_t>(sizeof face - 1, sizeof lf.lfFaceName));
-            face[31] = 0;
-            w.AddBytes(face, 32);
+            kind = kFont, func = kCreateFontIndirect;
+            w = FontWords(lf);
+            font_ = lf;
+            fontSelected_ = true;
+            recordCharset_ = lf.lfCharSet;
             break;
         }
         case pl::gdi::ObjectKind::Region:
@@ -399,16 +494,8 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
             return 1;
         }
         case Op::TextOut:
-        case Op::ExtTextOut: {
-            const std::size_t n = std::min<std::size_t>(c.bytes.size(), 0x7FFF);
-            Words w;
-            w.Add(static_cast<int32_t>(n));
-            w.AddBytes(c.bytes.data(), n);
-            w.AddCoord(arg(1));
-            w.AddCoord(arg(0));
-            Emit(kTextOut, w);
-            return TRUE;
-        }
+        case Op::ExtTextOut:
+            return Text(c);
     }
     return 0;
 }

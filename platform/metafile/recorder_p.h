@@ -8,6 +8,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/metafile/wmf_records_p.h"
+#include "zcwin/font.h"
 
 namespace pl::metafile {
 
@@ -33,6 +34,12 @@ class MetafileRecorder : public pl::gdi::DcRecorder {
     int64_t SelectPalette(HGDIOBJ palette);
     int64_t SelectClip(HGDIOBJ region);
     int64_t BitBlt(const pl::gdi::RecordedCall& call);
+    // Text in the code page of its charset, in runs with a font record of their own where it needs several.
+    int64_t Text(const pl::gdi::RecordedCall& call);
+    void EmitText(int32_t x, int32_t y, const std::string& bytes, const std::vector<int32_t>& spacing);
+    // Selects a record of the current font in that charset, unless the selected one has it.
+    void SelectCharset(uint8_t charset);
+    void SelectFontRecord(const LOGFONTA& lf);
     // Slot of an object made by the record (func, params): an existing one with the same contents, or a
     // new one (recording the creation); -1 when none can be had.
     int32_t Realize(Kind kind, uint16_t func, const Words& params);
@@ -46,6 +53,9 @@ class MetafileRecorder : public pl::gdi::DcRecorder {
     int32_t selected_[kKinds] = {-1, -1, -1, -1};
     HGDIOBJ current_[kKinds] = {};
     int32_t depth_ = 0;
+    LOGFONTA font_{};  // the font last selected (the stock font's until one is)
+    bool fontSelected_ = false;
+    uint8_t recordCharset_ = 0;  // the charset of the font record selected
     // Answers of the state setters: what was set before.
     int32_t values_[8] = {0xFFFFFF, 0, OPAQUE, R2_COPYPEN, ALTERNATE, 0, MM_TEXT, 0};
 };
