@@ -131,15 +131,19 @@ BOOL CComboBox::LimitText(int length) {
 }
 void CComboBox::PreSubclassWindow() {
     if (!(static_cast<DWORD>(GetWindowLongA(m_hWnd, GWL_STYLE)) & CBS_OWNERDRAWFIXED)) return;
-    MEASUREITEMSTRUCT mis{};
-    mis.CtlType = ODT_COMBOBOX;
-    mis.CtlID = static_cast<UINT>(GetDlgCtrlID());
-    const int before = GetItemHeight(0);
-    mis.itemHeight = static_cast<UINT>(before);
-    MeasureItem(&mis);
-    if (static_cast<int>(mis.itemHeight) == before || !IsWindow(m_hWnd)) return;
-    if (SetItemHeight(0, mis.itemHeight) == CB_ERR) return;  // out of range: the old height stays
-    SetItemHeight(-1, mis.itemHeight);                       // the selection field shows one item
+    // The selection field (item -1) and the list items are measured apart.
+    for (const int index : {0, -1}) {
+        MEASUREITEMSTRUCT mis{};
+        mis.CtlType = ODT_COMBOBOX;
+        mis.CtlID = static_cast<UINT>(GetDlgCtrlID());
+        mis.itemID = static_cast<UINT>(index);
+        const int before = GetItemHeight(index);
+        mis.itemHeight = static_cast<UINT>(before);
+        MeasureItem(&mis);
+        if (!IsWindow(m_hWnd)) return;
+        if (static_cast<int>(mis.itemHeight) != before)
+            SetItemHeight(index, mis.itemHeight);  // out of range: kept
+    }
 }
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM, LPARAM lparam, LRESULT* result) {

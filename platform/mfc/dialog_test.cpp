@@ -233,13 +233,25 @@ TEST_F(MfcDialogTest, ModelessDialogsAndMissingTemplates) {
 
 // An owner-drawn box in a template is measured when the dialog makes it, before OnInitDialog can bind its
 // wrapper: the wrapper's MeasureItem still sets the height its items are drawn at.
+// Its selection field (item -1) is measured apart from the items. A choice from the list reaches the box
+// itself as WM_COMMAND code 1 before its parent hears CBN_SELCHANGE, inside the box's default handling.
 class TallPicker : public CComboBox {
   public:
-    void MeasureItem(LPMEASUREITEMSTRUCT item) override { item->itemHeight = 24; }
+    void MeasureItem(LPMEASUREITEMSTRUCT item) override {
+        item->itemHeight = static_cast<int>(item->itemID) == -1 ? fieldHeight : 24;
+    }
     void DrawItem(LPDRAWITEMSTRUCT item) override {
-        heights.push_back(item->rcItem.bottom - item->rcItem.top);
+        if (!(item->itemState & ODS_COMBOBOXEDIT)) heights.push_back(item->rcItem.bottom - item->rcItem.top);
+    }
+    LRESULT DefWindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
+        if (message == WM_COMMAND) events.push_back("own " + std::to_string(HIWORD(wparam)));
+        const LRESULT r = CComboBox::DefWindowProc(message, wparam, lparam);
+        if (message == WM_COMMAND) events.push_back("own done at " + std::to_string(GetCurSel()));
+        return r;
     }
     std::vector<LONG> heights;
+    std::vector<std::string> events;
+    int fieldHeight = 24;
 };
 
 class PickerDialog : public CDialog {
@@ -250,12 +262,13 @@ class PickerDialog : public CDialog {
         CDialog::OnInitDialog();
         picker.SubclassDlgItem(kCombo, this);
         for (ULONG_PTR colour : {0xFFu, 0xFF00u}) picker.SetItemData(picker.AddString(""), colour);
+        MapCommand(kCombo, CBN_SELCHANGE, [this] { picker.events.push_back("parent"); });
         return TRUE;
     }
     TallPicker picker;
 };
 
-TEST_F(MfcDialogTest, AnOwnerDrawnBoxIsMeasuredByItsBoundWrapper) {
+void AddPickerTemplate() {
     DialogTemplate t{PickerDialog::kTemplate,
                      WS_POPUP | WS_CAPTION | DS_SETFONT,
                      "Picker",
@@ -270,6 +283,10 @@ TEST_F(MfcDialogTest, AnOwnerDrawnBoxIsMeasuredByItsBoundWrapper) {
                                  RECT{4, 4, 100, 60},
                                  {}});
     pl::testing::AddDialogTemplate(t);
+}
+
+TEST_F(MfcDialogTest, AnOwnerDrawnBoxIsMeasuredByItsBoundWrapper) {
+    AddPickerTemplate();
     PickerDialog dlg;
     int height = 0;
     Steps steps;
@@ -282,6 +299,30 @@ TEST_F(MfcDialogTest, AnOwnerDrawnBoxIsMeasuredByItsBoundWrapper) {
     EXPECT_EQ(height, 24);
     ASSERT_FALSE(dlg.picker.heights.empty());
     for (LONG h : dlg.picker.heights) EXPECT_EQ(h, 24);
+}
+
+TEST_F(MfcDialogTest, AListChoiceReachesTheBoxBeforeItsParentHearsOfIt) {
+    AddPickerTemplate();
+    PickerDialog dlg;
+    dlg.picker.fieldHeight = 15;
+    int field = 0, item = 0;
+    Steps steps;
+    steps.Then([&](HWND d) {
+        field =
+            static_cast<int>(SendDlgItemMessageA(d, kCombo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+        item = static_cast<int>(SendDlgItemMessageA(d, kCombo, CB_GETITEMHEIGHT, 0, 0));
+        pl::testing::ChooseItem(d, kCombo, 1);
+        dlg.picker.SetCurSel(0);  // set by the program: nobody is told
+        dlg.picker.SetFocus();
+        pl::testing::Tap(VK_DOWN);  // by the user: told as a choice from the list
+    });
+    steps.Then([](HWND d) { EndDialog(d, IDOK); });
+    steps.Install();
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(field, 15);
+    EXPECT_EQ(item, 24);
+    EXPECT_EQ(dlg.picker.events, (std::vector<std::string>{"own 1", "parent", "own done at 1", "own 1",
+                                                           "parent", "own done at 1"}));
 }
 
 }  // namespace

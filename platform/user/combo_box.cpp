@@ -1,7 +1,9 @@
 // The "combobox" class: simple (list always shown), drop-down (editable) and drop-down list, sorted or
 // owner-drawn fixed. The list drops below the field in a pop-up window of its own, as tall as the box
 // was made; CBN_DROPDOWN comes before, CBN_CLOSEUP after. A choice, Enter, Escape, a press outside the
-// list and the loss of the focus close it.
+// list and the loss of the focus close it. A choice the user makes reaches the box itself first, as
+// WM_COMMAND (kComboListId, LBN_SELCHANGE) from its list, and the box's own handling of that tells the
+// parent CBN_SELCHANGE: a subclass sees every list choice around the default handling.
 #include <optional>
 #include <string>
 
@@ -172,14 +174,16 @@ void CloseUp(HWND hwnd, ComboData& d, bool ok) {
     if (NotifyParent(hwnd, ok ? CBN_SELENDOK : CBN_SELENDCANCEL)) Drop(hwnd, d, false);
 }
 
-// Answers whether the box outlived the change (it is told to the parent).
+// Answers whether the box outlived the change (it is told to the box, which tells the parent).
 bool UserSelect(HWND hwnd, ComboData& d, int index) {
     if (index < 0 || index >= d.list.Count() || index == d.list.selection()) return true;
     d.list.Select(index);
     d.list.ScrollTo(index, Rows(d));
     SyncEdit(hwnd, d);
     Redraw(hwnd, d);
-    return NotifyParent(hwnd, CBN_SELCHANGE);
+    SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(kComboListId, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(d.popup));
+    return IsWindow(hwnd) != FALSE;
 }
 
 void EditChanged(HWND hwnd, ComboData& d) {
@@ -365,6 +369,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
     if (message == WM_NCCREATE) SetControlData(hwnd, std::make_unique<ComboData>());
     const auto d = DataOf<ComboData>(hwnd);
     if (!d) return DefWindowProcA(hwnd, message, wparam, lparam);
+    if (message == CB_GETITEMHEIGHT && static_cast<INT_PTR>(wparam) == -1) return d->field - 6;
     if (const auto op = OpOf(message)) {
         const LRESULT r = d->list.Handle(*op, wparam, lparam);
         // An owner's WM_DRAWITEM reads the list: a read that repainted would paint forever.
@@ -398,6 +403,10 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
             return 0;
         case WM_GETDLGCODE:
             return DialogCode(hwnd, *d, lparam);
+        case WM_COMMAND:
+            if (LOWORD(wparam) == kComboListId && HIWORD(wparam) == LBN_SELCHANGE)
+                NotifyParent(hwnd, CBN_SELCHANGE);
+            return 0;
         case WM_SETTEXT: {
             const std::string text = lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
             if (Editable(hwnd)) {

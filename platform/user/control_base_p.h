@@ -26,6 +26,10 @@ std::shared_ptr<T> DataOf(HWND hwnd) {
     return std::dynamic_pointer_cast<T>(FindControlData(hwnd));
 }
 
+// The id a combo box's list speaks with to its box: WM_COMMAND (kComboListId, LBN_SELCHANGE) sent to the
+// box is a choice from its list, which the box tells its parent as CBN_SELCHANGE.
+constexpr int kComboListId = 1000;
+
 // WM_COMMAND (id, code) from the control to its parent; answers whether the control outlived it.
 bool NotifyParent(HWND control, int code);
 

@@ -103,8 +103,10 @@ bool ChooseItem(HWND dialog, int id, int index) {
     const bool list = kind == Kind::List;
     if (SendMessageA(c, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0) != index)
         return false;
-    if (!list || (GetWindowLongA(c, GWL_STYLE) & LBS_NOTIFY))
-        pl::user::NotifyParent(c, list ? LBN_SELCHANGE : CBN_SELCHANGE);
+    if (!list)
+        SendMessageA(c, WM_COMMAND, MAKEWPARAM(pl::user::kComboListId, LBN_SELCHANGE), 0);
+    else if (GetWindowLongA(c, GWL_STYLE) & LBS_NOTIFY)
+        pl::user::NotifyParent(c, LBN_SELCHANGE);
     return true;
 }
 
