@@ -1,4 +1,5 @@
 // Control data beside each control window, notifications, the control classes and their paint context.
+#include <cctype>
 #include <unordered_map>
 
 #include "platform/core/handle_table.h"
@@ -152,6 +153,18 @@ int FontHeight(HWND hwnd, HFONT font) {
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
     return h;
+}
+
+char MnemonicOf(const std::string& t) {
+    for (size_t i = 0; i + 1 < t.size() && t[i] != '\t'; ++i) {
+        if (t[i] != '&') continue;
+        if (t[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(t[i + 1])));
+    }
+    return 0;
 }
 
 }  // namespace pl::user

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "zcwin/controls.h"
 #include "zcwin/font.h"
@@ -70,6 +71,9 @@ void Edge(HDC dc, const RECT& r, int topLeft, int bottomRight);
 // The sunken two-pixel border of edits and lists, the inside filled with `fill`; answers the inside.
 RECT SunkenBox(HDC dc, const RECT& r, int fill);
 RECT SunkenBox(HDC dc, const RECT& r, HBRUSH fill);
+
+// The lower-case letter after a text's single '&' (before any tab), 0 for none; "&&" is a plain '&'.
+char MnemonicOf(const std::string& text);
 
 // Text height of the control's font, at least 1.
 int FontHeight(HWND hwnd, HFONT font);

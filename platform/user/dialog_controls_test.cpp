@@ -170,6 +170,73 @@ TEST_F(DialogControlsTest, AScriptDrivesEveryControlKind) {
     EXPECT_EQ(told(kDropDown, CBN_EDITCHANGE), 2);
 }
 
+// Alt+letter reaches the control whose text names the letter with '&' from anywhere; the letter alone
+// does so only where the focus takes no characters. A label hands the focus to the control after it.
+TEST_F(DialogControlsTest, MnemonicsMoveToTheNamedControlAndPressButtons) {
+    using namespace pl::testing;
+    const auto alt = [](int letter) {
+        PressKey(VK_MENU);
+        Tap(letter);
+        ReleaseKey(VK_MENU);
+    };
+    struct Focus {
+        int id;
+        int radio2, check, three;
+        std::string edit;
+    };
+    std::vector<Focus> after;
+    const auto note = [&](HWND d) {
+        after.push_back({GetDlgCtrlID(GetFocus()), ControlCheck(d, kRadio2), ControlCheck(d, kCheck),
+                         ControlCheck(d, kThree), ControlText(d, kEdit)});
+    };
+    Steps steps;
+    steps.Then([](HWND d) { SetFocus(GetDlgItem(d, kEdit)); })
+        .Then([&](HWND) { alt('D'); })  // from inside the edit
+        .Then([&](HWND d) {
+            note(d);
+            Tap('V');  // a radio button takes no characters: the letter alone names
+        })
+        .Then([&](HWND d) {
+            note(d);
+            alt('N');  // the label: the edit after it
+        })
+        .Then([&](HWND d) {
+            note(d);
+            Tap('M');  // typed into the edit, not a mnemonic
+        })
+        .Then([&](HWND d) {
+            note(d);
+            EnableWindow(GetDlgItem(d, kThree), FALSE);
+            alt('M');  // disabled: names nothing
+        })
+        .Then([&](HWND d) {
+            note(d);
+            alt('Q');  // named by no control
+        })
+        .Then([&](HWND d) {
+            note(d);
+            EndDialog(d, IDOK);
+        });
+    steps.Install();
+    EXPECT_EQ(Run(), IDOK);
+    ASSERT_EQ(after.size(), 6u);
+    const Focus expected[] = {{kRadio2, 1, 0, 0, "Sales"}, {kCheck, 1, 1, 0, "Sales"},
+                              {kEdit, 1, 1, 0, "Sales"},   {kEdit, 1, 1, 0, "m"},
+                              {kEdit, 1, 1, 0, "m"},       {kEdit, 1, 1, 0, "m"}};
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].id, expected[i].id) << i;
+        EXPECT_EQ(after[i].radio2, expected[i].radio2) << i;
+        EXPECT_EQ(after[i].check, expected[i].check) << i;
+        EXPECT_EQ(after[i].three, expected[i].three) << i;
+        EXPECT_EQ(after[i].edit, expected[i].edit) << i;
+    }
+    const auto told = [&](int id, int code) {
+        return std::count(seen_.told.begin(), seen_.told.end(), std::make_pair(id, code));
+    };
+    EXPECT_EQ(told(kRadio2, BN_CLICKED), 1);
+    EXPECT_EQ(told(kCheck, BN_CLICKED), 1);
+}
+
 TEST_F(DialogControlsTest, ScriptsCannotReachDisabledControls) {
     using namespace pl::testing;
     Steps steps;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/user/control_base_p.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/window.h"
@@ -54,6 +55,67 @@ void PressEnter(HWND dialog, HWND focus, LRESULT code) {
     }
     const LRESULT def = SendMessageA(dialog, DM_GETDEFID, 0, 0);
     Command(dialog, HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK);
+}
+
+// The letter or digit of a key, lower case; 0 for any other key.
+char LetterOf(WPARAM vk) {
+    if (vk >= 'A' && vk <= 'Z') return static_cast<char>(vk - 'A' + 'a');
+    if (vk >= '0' && vk <= '9') return static_cast<char>(vk);
+    return 0;
+}
+
+// The control whose text names `letter` with '&', searched from the one after `from` round the dialog;
+// null for none. Hidden and disabled controls, and statics that show their '&' as it is, name nothing.
+HWND NamedControl(HWND dialog, HWND from, char letter) {
+    for (HWND h : RoundFrom(dialog, from, false)) {
+        if (!Reachable(h)) continue;
+        const LRESULT code = SendMessageA(h, WM_GETDLGCODE, 0, 0);
+        if ((code & DLGC_STATIC) && (StyleOf(h) & SS_NOPREFIX) && !(code & DLGC_BUTTON)) continue;
+        char text[256] = {};
+        GetWindowTextA(h, text, sizeof text);
+        if (MnemonicOf(text) == letter) return h;
+    }
+    if (from && Reachable(from)) {
+        char text[256] = {};
+        GetWindowTextA(from, text, sizeof text);
+        if (MnemonicOf(text) == letter) return from;
+    }
+    return nullptr;
+}
+
+// A label or a group box hands the focus to the control after it; a button takes the focus and is
+// pressed (checks and radios toggle or choose, push buttons send their command); anything else takes the
+// focus. Answers whether a control was named.
+bool Mnemonic(HWND dialog, HWND focus, char letter) {
+    HWND named = NamedControl(dialog, ControlOf(dialog, focus), letter);
+    if (!named) return false;
+    const LRESULT code = SendMessageA(named, WM_GETDLGCODE, 0, 0);
+    if (code & DLGC_STATIC) {
+        const std::vector<HWND> after = RoundFrom(dialog, named, false);
+        const auto next = std::find_if(after.begin(), after.end(), [](HWND h) {
+            return Reachable(h) && !(SendMessageA(h, WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
+        });
+        if (next == after.end()) return true;
+        named = *next;
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(named), TRUE);
+        return true;
+    }
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(named), TRUE);
+    if (IsWindow(named) &&
+        (code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON | DLGC_RADIOBUTTON)))
+        SendMessageA(named, BM_CLICK, 0, 0);
+    return true;
+}
+
+// Alt+letter names a control from anywhere; the letter alone does where the focus takes no characters.
+bool MnemonicKey(HWND dialog, const MSG& m) {
+    const char letter = LetterOf(m.wParam);
+    if (!letter) return false;
+    if (m.message == WM_SYSKEYDOWN) return (m.lParam & (1 << 29)) && Mnemonic(dialog, m.hwnd, letter);
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    const LRESULT code = SendMessageA(m.hwnd, WM_GETDLGCODE, m.wParam, reinterpret_cast<LPARAM>(&m));
+    if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_HASSETSEL)) return false;
+    return Mnemonic(dialog, m.hwnd, letter);
 }
 
 bool DialogKey(HWND dialog, const MSG& m) {
@@ -127,6 +189,8 @@ extern "C" {
 BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) try {
     if (!msg || !Find(dialog) || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
     if (msg->message == WM_KEYDOWN && pl::user::DialogKey(dialog, *msg)) return TRUE;
+    if ((msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && pl::user::MnemonicKey(dialog, *msg))
+        return TRUE;
     TranslateMessage(msg);
     DispatchMessageA(msg);
     return TRUE;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/user/control_base_p.h"
 #include "platform/user/menu_layout_p.h"
 #include "zcwin/controls.h"
 #include "zcwin/font.h"
@@ -178,16 +179,7 @@ void DrawColumnBar(HDC dc, int x, int height) {
 
 char Mnemonic(const MenuItem& item) {
     if (item.flags & (MF_OWNERDRAW | MF_SEPARATOR)) return 0;
-    const std::string& t = item.text;
-    for (size_t i = 0; i + 1 < t.size() && t[i] != '\t'; ++i) {
-        if (t[i] != '&') continue;
-        if (t[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(t[i + 1])));
-    }
-    return 0;
+    return MnemonicOf(item.text);
 }
 
 }  // namespace pl::user
