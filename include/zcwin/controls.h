@@ -118,6 +118,18 @@ extern "C" {
 #define LB_GETITEMHEIGHT 0x01A1
 #define LB_FINDSTRINGEXACT 0x01A2
 #define LB_OKAY 0
+/* Scrolling a list: WM_VSCROLL's low word of wParam (the high word the thumb's place for SB_THUMBTRACK
+ * and SB_THUMBPOSITION); WM_MOUSEWHEEL scrolls three items a notch. */
+#define WM_VSCROLL 0x0115
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
+#define SB_PAGEUP 2
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_BOTTOM 7
+#define SB_ENDSCROLL 8
 #define LB_ERR (-1)
 #define LB_ERRSPACE (-2)
 #define LBN_SELCHANGE 1

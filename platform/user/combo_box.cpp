@@ -311,13 +311,6 @@ void Press(HWND hwnd, ComboData& d, POINT screen) {
     CloseUp(hwnd, d, onBox);
 }
 
-void PaintArrow(HDC dc, const RECT& b) {
-    FillSys(dc, b, COLOR_BTNFACE);
-    Edge(dc, b, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
-    const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2 - 1;
-    for (int i = 0; i < 4; ++i) FillSys(dc, RECT{cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, COLOR_BTNTEXT);
-}
-
 void Paint(HWND hwnd, const ComboData& d) {
     ControlPaint p(hwnd, d);
     if (!p.dc()) return;
@@ -325,7 +318,8 @@ void Paint(HWND hwnd, const ComboData& d) {
     const RECT fieldBox{c.left, c.top, c.right, c.top + d.field};
     RECT inside = SunkenBox(p.dc(), fieldBox, p.enabled() ? p.background() : GetSysColorBrush(COLOR_BTNFACE));
     if (Kind(hwnd) != CBS_SIMPLE) {
-        PaintArrow(p.dc(), RECT{inside.right - (d.field - 4), inside.top, inside.right, inside.bottom});
+        PaintArrowButton(p.dc(), RECT{inside.right - (d.field - 4), inside.top, inside.right, inside.bottom},
+                         false);
         inside.right -= d.field - 4;
     }
     if (Editable(hwnd)) {

@@ -155,6 +155,16 @@ int FontHeight(HWND hwnd, HFONT font) {
     return h;
 }
 
+void PaintArrowButton(HDC dc, const RECT& b, bool up) {
+    FillSys(dc, b, COLOR_BTNFACE);
+    Edge(dc, b, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+    const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2 - (up ? 2 : 1);
+    for (int i = 0; i < 4; ++i) {
+        const int row = up ? cy + 3 - i : cy + i;
+        FillSys(dc, RECT{cx - 3 + i, row, cx + 4 - i, row + 1}, COLOR_BTNTEXT);
+    }
+}
+
 char MnemonicOf(const std::string& t) {
     for (size_t i = 0; i + 1 < t.size() && t[i] != '\t'; ++i) {
         if (t[i] != '&') continue;

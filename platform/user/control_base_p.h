@@ -72,6 +72,9 @@ void Edge(HDC dc, const RECT& r, int topLeft, int bottomRight);
 RECT SunkenBox(HDC dc, const RECT& r, int fill);
 RECT SunkenBox(HDC dc, const RECT& r, HBRUSH fill);
 
+// A raised button face with a small triangle pointing up or down (the combo box's arrow, a scroll bar's).
+void PaintArrowButton(HDC dc, const RECT& b, bool up);
+
 // The lower-case letter after a text's single '&' (before any tab), 0 for none; "&&" is a plain '&'.
 char MnemonicOf(const std::string& text);
 

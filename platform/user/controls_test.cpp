@@ -615,6 +615,73 @@ TEST_F(ControlsTest, SettingTheSelectionScrollsItIntoView) {
     }
 }
 
+// A list whose items do not fit shows a scroll bar at its right: its arrows scroll an item, its track a
+// page, its thumb follows a drag; the wheel scrolls three items a notch and WM_VSCROLL scrolls as asked.
+// Scrolling leaves the selection alone; a press on the bar chooses nothing.
+TEST_F(ControlsTest, AListBoxOfAThousandItemsScrolls) {
+    HWND l = Control("listbox", LBS_NOTIFY | WS_BORDER, 300, "", {10, 10, 110, 80});
+    ASSERT_TRUE(l);
+    const auto top = [&] { return static_cast<int>(SendMessageA(l, LB_GETTOPINDEX, 0, 0)); };
+    const auto barShown = [&] {
+        UpdateWindow(l);
+        HDC dc = GetDC(l);
+        const COLORREF face = GetPixel(dc, 100 - 2 - 8, 2 + 2);  // inside the up arrow
+        ReleaseDC(l, dc);
+        return face == GetSysColor(COLOR_BTNFACE);
+    };
+    for (const char* s : {"a", "b"}) SendMessageA(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    EXPECT_FALSE(barShown());
+    ClickClient(l, 100 - 6, 4);  // no bar: the row reaches the right edge
+    PumpMessages();
+    EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), 0);
+    SendMessageA(l, LB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string item = "series " + std::to_string(i + 1);
+        SendMessageA(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    EXPECT_TRUE(barShown());
+    const int h = static_cast<int>(SendMessageA(l, LB_GETITEMHEIGHT, 0, 0));
+    const int rows = (70 - 4) / h;
+    log_.commands.clear();
+
+    SendMessageA(l, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA)), 0);
+    EXPECT_EQ(top(), 6);
+    SendMessageA(l, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(5 * WHEEL_DELTA)), 0);
+    EXPECT_EQ(top(), 0);              // not above the first
+    ClickClient(l, 100 - 6, 70 - 6);  // the down arrow
+    PumpMessages();
+    EXPECT_EQ(top(), 1);
+    ClickClient(l, 100 - 6, 40);  // the track below the thumb
+    PumpMessages();
+    EXPECT_EQ(top(), 1 + rows);
+    SendMessageA(l, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(top(), 1000 - rows);
+    ClickClient(l, 100 - 6, 2 + 2);  // the up arrow
+    PumpMessages();
+    EXPECT_EQ(top(), 999 - rows);
+    SendMessageA(l, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 500), 0);
+    EXPECT_EQ(top(), 500);
+    EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_TRUE(Codes(300).empty());
+
+    // The thumb dragged to the bottom of the track shows the last page.
+    SendMessageA(l, WM_VSCROLL, SB_TOP, 0);
+    SendMessageA(l, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100 - 6, 2 + 16 + 2));
+    SendMessageA(l, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100 - 6, 70));
+    SendMessageA(l, WM_LBUTTONUP, 0, MAKELPARAM(100 - 6, 70));
+    EXPECT_EQ(top(), 1000 - rows);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // The keys scroll the selection into view.
+    SetFocus(l);
+    Tap(VK_HOME);
+    EXPECT_EQ(top(), 0);
+    Tap(VK_END);
+    EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), 999);
+    EXPECT_EQ(top(), 1000 - rows);
+    DestroyWindow(l);
+}
+
 // A parent may destroy a control in any notification: the control stops there, telling nothing more.
 TEST_F(ControlsTest, AControlDestroyedByItsParentDuringANotificationStops) {
     struct Case {
