@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/user/dialog_template.h"
 #include "platform/user/user_test_fixture.h"
 
 using usertest::UserTest;
@@ -69,4 +72,39 @@ TEST_F(UserTest, BitmapsFromResourcesAndTheBrushesMadeOfThem) {
     EXPECT_EQ(back.lfHeight, -13);
     EXPECT_EQ(back.lfWeight, FW_BOLD);
     EXPECT_EQ(CFont().GetLogFont(&back), 0);
+}
+
+// The formatting pickers' strips (nine and eleven rows of 13 pixels), the pen-width dialog and the texts.
+TEST_F(UserTest, ThePickerStripsAndTheirTexts) {
+    struct Strip {
+        UINT id;
+        int height;
+    };
+    for (const Strip& s : {Strip{104, 117}, Strip{105, 143}}) {
+        CBitmap strip;
+        ASSERT_TRUE(strip.LoadBitmap(s.id)) << s.id;
+        BITMAP info{};
+        ASSERT_EQ(strip.GetBitmap(&info), static_cast<int>(sizeof info));
+        EXPECT_EQ(info.bmWidth, 90);
+        EXPECT_EQ(info.bmHeight, s.height);
+    }
+    const pl::user::DialogTemplate* pen =
+        pl::user::FindDialogTemplate(pl::EngineModule(), MAKEINTRESOURCEA(106));
+    ASSERT_NE(pen, nullptr);
+    EXPECT_EQ(pen->caption, "Pen Width");
+    std::vector<int> ids;
+    for (const auto& item : pen->items) ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<int>{-1, 1003, IDOK, IDCANCEL}));
+    struct Text {
+        UINT id;
+        const char* text;
+    };
+    for (const Text& t :
+         {Text{2001, "Automatic"}, Text{2002, "Custom..."}, Text{2003, "None"}, Text{2004, "%d points"},
+          Text{2005, "1"}, Text{3104, "Valid range is from %s to %s"},
+          Text{3107, "Maximum must be greater than minimum."}}) {
+        char buffer[64] = {};
+        EXPECT_GT(LoadStringA(pl::EngineModule(), t.id, buffer, sizeof buffer), 0) << t.id;
+        EXPECT_STREQ(buffer, t.text);
+    }
 }
