@@ -71,6 +71,12 @@ TEST_F(LinePickerTest, WidthsAndTheirRows) {
     style_->SetCurSel(4);
     ExpectLooksLike(style_->m_hWnd, "style_picker");
     ExpectListLooksLike(*style_, "style_list");
+
+    // None or solid: the first two rows of the styles.
+    CLineOnOffPicker onOff;
+    ASSERT_TRUE(onOff.SubclassDlgItem(pickertest::kFill, &page_));
+    onOff.FillList();
+    ExpectListLooksLike(onOff, "on_off_list");
 }
 
 // Choosing a row sets its width; the custom row asks the pen-width dialog, which refuses a width beyond
@@ -86,6 +92,9 @@ TEST_F(LinePickerTest, TheCustomRowAsksForAWidth) {
     steps
         .Then([&](HWND d) {
             templateId = pl::testing::DialogTemplateId(d);
+            cairo_surface_t* picture = pl::testing::ComposeFramed(d);
+            EXPECT_LE(pl::testing::DifferFromGolden(picture, Golden("pen_width_dialog")), 4);
+            cairo_surface_destroy(picture);
             shown.push_back(pl::testing::ControlText(d, ZcChPenWidthDlg::kWidthEdit));
             pl::testing::SetControlText(d, ZcChPenWidthDlg::kWidthEdit, "24.5");
             pl::testing::ClickControl(d, IDOK);
