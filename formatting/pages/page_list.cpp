@@ -45,3 +45,8 @@ std::string ZcPageText(int32_t stringId) {
     if (text.LoadString(stringId, ZcString::kMaxLength) != 0) return {};
     return text.CStr();
 }
+
+bool ZcIsChecked(HWND page, int id) {
+    const HWND button = ::GetDlgItem(page, id);
+    return button && ::SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}

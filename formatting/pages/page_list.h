@@ -26,5 +26,8 @@ class ZcPageList {
     HWND list_;
 };
 
+// Whether a page's check box or radio button is checked (not mixed, not missing).
+bool ZcIsChecked(HWND page, int id);
+
 // A string resource as text; empty when the resource is missing.
 std::string ZcPageText(int32_t stringId);

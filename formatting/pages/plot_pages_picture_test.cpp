@@ -6,12 +6,10 @@
 
 #include "formatting/pages/chart_type_tab_dlg.h"
 #include "formatting/pages/order_tab_dlg_p.h"
-#include "formatting/pages/testing/page_host_testing.h"
+#include "formatting/pages/testing/page_picture_testing.h"
 #include "framework/objects/string.h"
 #include "model/chart/chart_type_table.h"
-#include "platform/user/dialog_steps_testing.h"
 #include "platform/user/user_test_fixture.h"
-#include "platform/user/window_picture_testing.h"
 
 namespace {
 
@@ -40,42 +38,27 @@ class PlotPagesPictureTest : public usertest::UserTest {
         series_.RemoveAll();
         UserTest::TearDown();
     }
-    // Draws the page once it is shown and compares it with the golden picture.
-    void Check(int templateId, const zc::testing::PageHost::MakePage& make, const char* golden) {
-        zc::testing::PageHost host(templateId, make);
-        int32_t differing = -1;
-        pl::testing::Steps steps;
-        steps
-            .Then([&](HWND p) {
-                cairo_surface_t* drawn = pl::testing::ComposeFramed(p);
-                differing = pl::testing::DifferFromGolden(
-                    drawn, std::string(ZC_TESTDATA_DIR) + "/testdata/" + golden);
-                cairo_surface_destroy(drawn);
-            })
-            .Then([](HWND p) { pl::testing::ClickControl(p, IDCANCEL); });
-        steps.Install();
-        host.DoModal();
-        EXPECT_LE(differing, 40) << golden;
-        EXPECT_GE(differing, 0) << golden;
-    }
-
     ZcArray series_;
     int32_t chartType_ = 3;
     int32_t is3d_ = 0;
 };
 
 TEST_F(PlotPagesPictureTest, TypePage) {
-    Check(
+    const int32_t differing = zc::testing::PageDiffersFromGolden(
         ZcChChartTypeTabDlg::kTemplateId,
         [this](CTabDlgMgr* m) { return new ZcChChartTypeTabDlg(m, 1, chartType_, 0, 4, series_, is3d_); },
         "type_page.png");
+    EXPECT_GE(differing, 0);
+    EXPECT_LE(differing, zc::testing::kPictureTolerance);
 }
 
 TEST_F(PlotPagesPictureTest, OrderPage) {
-    Check(
+    const int32_t differing = zc::testing::PageDiffersFromGolden(
         ZcChOrderTabDlg::kTemplateId,
         [this](CTabDlgMgr* m) { return new ZcChOrderTabDlg(m, series_, 1, ZcChartTypeCanStack(1)); },
         "order_page.png");
+    EXPECT_GE(differing, 0);
+    EXPECT_LE(differing, zc::testing::kPictureTolerance);
 }
 
 }  // namespace

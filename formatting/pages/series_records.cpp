@@ -1,6 +1,7 @@
 #include <new>
-#include <vector>
 
+#include "formatting/pages/chart_text_p.h"
+#include "formatting/pages/grid_counts_p.h"
 #include "formatting/pages/series_data.h"
 #include "formatting/pages/series_records_p.h"
 #include "framework/objects/string.h"
@@ -8,17 +9,11 @@
 
 namespace {
 
-constexpr int32_t kSeriesLabelPart = 6;
-
 // The series' label; an unreadable one stays empty.
 void LoadName(ZcChHandle chart, int32_t series, ZcSeriesData& record) {
-    int32_t size = 0;
-    if (ZcChGetTextLength(chart, kSeriesLabelPart, series, 0, 0, 0, &size) != ZC_OK || size < 0) size = 0;
-    std::vector<char> text(static_cast<size_t>(size) + 1, '\0');
-    if (ZcChGetSeriesLabel(chart, series, text.data(), size + 1) != ZC_OK) text[0] = '\0';
     auto* name = new (std::nothrow) ZcString();
     if (!name) return;
-    if (name->Assign(text.data()) == ZC_OK) record.SetName(name);
+    if (name->Assign(ZcReadSeriesLabel(chart, series).c_str()) == ZC_OK) record.SetName(name);
     name->Release();
 }
 
@@ -45,11 +40,9 @@ void LoadSettings(ZcChHandle chart, int32_t series, ZcSeriesData& record) {
 int32_t ZcLoadSeriesRecords(ZcChHandle chart, ZcArray& series, int32_t* count) {
     *count = 0;
     series.RemoveAll();
-    // The grid's series by its orientation: every series, hidden ones and further value columns too, so
-    // that record i stands for series i + 1 when the dialog writes it back.
-    int32_t inRows = 0, total = 0;
-    int32_t status = ZcChGetDataSeriesInRows(chart, &inRows);
-    if (status == ZC_OK) status = inRows ? ZcChGetRowCount(chart, &total) : ZcChGetColumnCount(chart, &total);
+    // Record i stands for series i + 1 when the dialog writes it back.
+    int32_t total = 0;
+    const int32_t status = ZcGridSeriesCount(chart, &total);
     if (status != ZC_OK) return status;
     for (int32_t i = 0; i < total; ++i) {
         auto* record = new (std::nothrow) ZcSeriesData();

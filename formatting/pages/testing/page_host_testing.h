@@ -1,5 +1,6 @@
-// A tab dialog of one page for the pages' tests: the page is made by the test, and the dialog runs
-// modally with the scripted steps the test installs.
+// A tab dialog for the pages' tests: the page under test is made by the test, and a second tab
+// ("Backdrop", never opened) shows what the page enables of the other tabs. The dialog runs modally with
+// the scripted steps the test installs.
 #pragma once
 
 #include <functional>
@@ -18,18 +19,28 @@ class PageHost : public CTabDlgMgr {
     explicit PageHost(int templateId, MakePage make, UINT frame = 155)
         : CTabDlgMgr(frame, 8081, 8504, nullptr, table_, 0, 1), make_(std::move(make)) {
         table_[0] = TabPageRow{8022, templateId, 8505, 0};
-        table_[1] = TabPageRow{0, 0, 0, 0};
+        table_[1] = TabPageRow{8000, kOtherTemplate, 8508, 0};
+        table_[2] = TabPageRow{0, 0, 0, 0};
     }
 
     CTabDlg* CreatePage(TabPageRow*) override { return make_(this); }
-    void GetPageData(TabPageRow*, CTabDlg*) override { ++taken; }
+    // OK and Apply take the page's values: `onTake` sees the page then, while it still lives.
+    void GetPageData(TabPageRow*, CTabDlg* page) override {
+        ++taken;
+        if (onTake) onTake(page);
+    }
     void Apply(TabPageRow*, CTabDlg*) override { ++applied; }
 
+    // The second tab's button on a page.
+    static HWND OtherTab(HWND page) { return ::GetDlgItem(page, CTabDlgMgr::kFirstTabId + 1); }
+
+    std::function<void(CTabDlg*)> onTake;
     int taken = 0;
     int applied = 0;
 
   private:
-    TabPageRow table_[2];
+    static constexpr int kOtherTemplate = 163;
+    TabPageRow table_[3];
     MakePage make_;
 };
 

@@ -1,0 +1,40 @@
+// Pages and dialogs as they are drawn, against pictures a person has looked at (written anew with
+// ZC_UPDATE_GOLDEN set): how many pixels differ, -1 when the picture could not be taken.
+#pragma once
+
+#include <string>
+
+#include "formatting/pages/testing/page_host_testing.h"
+#include "platform/user/dialog_steps_testing.h"
+#include "platform/user/window_picture_testing.h"
+
+namespace zc::testing {
+
+// The picture of the innermost dialog at its first idle, against testdata/`golden` of the library.
+inline pl::testing::Steps& ComparePicture(pl::testing::Steps& steps, const std::string& golden,
+                                          int32_t* differing) {
+    *differing = -1;
+    return steps.Then([golden, differing](HWND dialog) {
+        cairo_surface_t* drawn = pl::testing::ComposeFramed(dialog);
+        *differing =
+            pl::testing::DifferFromGolden(drawn, std::string(ZC_TESTDATA_DIR) + "/testdata/" + golden);
+        cairo_surface_destroy(drawn);
+        pl::testing::ClickControl(dialog, IDCANCEL);
+    });
+}
+
+// A page in the test host, drawn once it is shown.
+inline int32_t PageDiffersFromGolden(int templateId, const PageHost::MakePage& make,
+                                     const std::string& golden) {
+    PageHost host(templateId, make);
+    int32_t differing = -1;
+    pl::testing::Steps steps;
+    ComparePicture(steps, golden, &differing).Install();
+    host.DoModal();
+    return differing;
+}
+
+// The pictures may differ by the odd pixel of text drawn on another machine.
+constexpr int32_t kPictureTolerance = 40;
+
+}  // namespace zc::testing
