@@ -77,6 +77,38 @@ TEST_F(LineChartPicture, TheLineRunsLevelAcrossThePlotAtItsValue) {
     }
 }
 
+TEST_F(LineChartPicture, ALoneBarSeriesOfACombinationTakesTheWholeCluster) {
+    // The same bars, once alone and once beside a 2D line: lines take no place in the bars' cluster, so
+    // the bars are as wide in both (measured across a row through all three).
+    int32_t widest[2] = {0, 0};
+    for (const int32_t series : {1, 2}) {
+        ZcChHandle chart = 0;
+        ASSERT_EQ(ZcChNew(&chart, MakeHost(640, 480)), ZC_OK);
+        ASSERT_EQ(ZcChSetChartType(chart, 9), ZC_OK);
+        ASSERT_EQ(ZcChSetSize(chart, 1, 1, 3, series), ZC_OK);
+        for (int32_t row = 1; row <= 3; ++row) {
+            ASSERT_EQ(ZcChSetData(chart, row, 1, 30.0, 0), ZC_OK);
+            if (series == 2) {
+                ASSERT_EQ(ZcChSetData(chart, row, 2, 90.0, 0), ZC_OK);
+            }
+        }
+        if (series == 2) {
+            ASSERT_EQ(ZcChSetSeriesType(chart, 2, 6), ZC_OK);
+        }
+        const charttest::MemoryDc memory(640, 480);
+        const RECT r{0, 0, 640, 480};
+        ASSERT_EQ(ZcChDraw(chart, memory.Get(), 0, &r, 0, 0), ZC_OK);
+        for (int32_t y = 0; y < 480; ++y) {
+            int32_t width = 0;
+            for (int32_t x = 0; x < 640; ++x) width += GetPixel(memory.Get(), x, y) == DefaultColour(0);
+            widest[series - 1] = std::max(widest[series - 1], width);
+        }
+        EXPECT_EQ(ZcChDelete(chart), ZC_OK);
+    }
+    EXPECT_GT(widest[0], 100);
+    EXPECT_NEAR(widest[1], widest[0], 3);
+}
+
 // The 3D line, area and step follow the categories as the 3D bars do: seen at any rotation, the peak of
 // one high value stands where the tallest bar stands, and a step's last riser stays over the floor.
 class Category3dPicture : public charttest::ChartFixture {

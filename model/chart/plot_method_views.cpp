@@ -255,7 +255,7 @@ void ZcSeriesView::Fill(ZcSeries& from) {
     firstColumn = from.GetNumber();
     secondaryAxis = from.UsesSecondaryAxis() ? -1 : 0;
     rowIndex = from.clusterIndex;
-    clusterPlace = from.clusterIndex;
+    clusterPlace = from.clusteredGroup;
     barSides = from.barSides;
     barTopRatio = from.barTopRatio;
     fill = from.fill;
@@ -321,7 +321,8 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
     plot.viewKind = on.View().mode;
     chart.data = &data;
     chart.elements = &from.Elements();
-    chart.clusterCount = from.clusterCount;
+    // Only the clustered groups (bars) take places in a category's cluster; every group takes a depth row.
+    chart.clusterCount = from.clusteredGroupCount;
     chart.rowCount = from.clusterCount;
     chart.drawnSeries.clear();
     ZcPosition at = nullptr;

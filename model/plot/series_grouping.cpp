@@ -37,20 +37,21 @@ void ZcSeriesGrouping::Group(const std::vector<ZcGroupingInput>& series, int32_t
         skip = k - 1;
     }
 
-    // Groups: consecutive stackable series of one order share a stack; reference lines share a cluster.
-    clusterCount = -1;
+    // Groups: consecutive stackable series of one order share a stack and a cluster; all reference lines
+    // share the cluster of the first one, so a group that only holds reference lines takes no new one.
     clusteredGroupCount = -1;
+    int32_t clusters = 0;
+    int32_t groupCluster = -1;  // the open group's cluster, -1 until a member needs one
     bool stackable = false;
     bool counted = false;
     int32_t groupOrder = 0;
     int32_t referenceCluster = -1;
-    int32_t referenceLines = 0;
     for (size_t d = 0; d < drawable.size(); ++d) {
         const ZcGroupingInput& s = series[static_cast<size_t>(drawable[d].series)];
         const bool joins = !members_.empty() && stackable && s.canStack && s.order == groupOrder;
         if (!joins) {
             CloseGroup();
-            ++clusterCount;
+            groupCluster = -1;
             stackable = s.canStack != 0;
             groupOrder = s.order;
             signedFlag_ = missingFlag_ = -1;
@@ -66,18 +67,18 @@ void ZcSeriesGrouping::Group(const std::vector<ZcGroupingInput>& series, int32_t
         }
         ZcGroupedSeries& g = drawable[d];
         if (s.referenceLine) {
-            if (referenceCluster < 0) referenceCluster = clusterCount;
+            if (referenceCluster < 0) referenceCluster = groupCluster >= 0 ? groupCluster : clusters++;
+            if (groupCluster < 0) groupCluster = referenceCluster;
             g.clusterIndex = referenceCluster;
-            ++referenceLines;
         } else {
-            g.clusterIndex = clusterCount;
+            if (groupCluster < 0) groupCluster = clusters++;
+            g.clusterIndex = groupCluster;
         }
         g.clusteredGroup = s.clustered ? clusteredGroupCount : 0;
         g.stackGroup = stackGroups - 1;
         columns.push_back(s.dataColumn);
     }
     CloseGroup();
-    ++clusterCount;
-    if (referenceLines > 0) clusterCount = clusterCount - referenceLines + 1;
+    clusterCount = clusters;
     ++clusteredGroupCount;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 std::vector<ZcGroupingInput> Columns(int32_t n) {
@@ -104,6 +107,35 @@ TEST(SeriesGrouping, ReferenceLinesShareOneCluster) {
     EXPECT_EQ(g.clusterCount, 2);
     EXPECT_EQ(g.drawable[0].clusterIndex, 0);
     for (size_t i = 1; i < 4; ++i) EXPECT_EQ(g.drawable[i].clusterIndex, 1);
+}
+
+TEST(SeriesGrouping, SeriesAfterReferenceLinesTakeTheNextCluster) {
+    // r: a reference line, R: one that stacks with the one before, b: a series of its own.
+    struct Case {
+        const char* kinds;
+        int32_t count;
+        std::vector<int32_t> clusters;
+    } cases[] = {
+        {"rrb", 2, {0, 0, 1}},     {"brrb", 3, {0, 1, 1, 2}}, {"brR", 2, {0, 1, 1}},
+        {"brRb", 3, {0, 1, 1, 2}}, {"rbrb", 3, {0, 1, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kinds);
+        const auto n = static_cast<int32_t>(std::strlen(c.kinds));
+        std::vector<ZcGroupingInput> in = Columns(n);
+        for (int32_t i = 0; i < n; ++i) {
+            ZcGroupingInput& s = in[static_cast<size_t>(i)];
+            s.referenceLine = c.kinds[i] != 'b' ? -1 : 0;
+            s.canStack = -1;
+            s.order = c.kinds[i] == 'R' ? in[static_cast<size_t>(i - 1)].order : i;
+        }
+        ZcSeriesGrouping g;
+        g.Group(in, n);
+        EXPECT_EQ(g.clusterCount, c.count);
+        std::vector<int32_t> clusters;
+        for (const ZcGroupedSeries& s : g.drawable) clusters.push_back(s.clusterIndex);
+        EXPECT_EQ(clusters, c.clusters);
+    }
 }
 
 TEST(SeriesGrouping, NothingDrawable) {
