@@ -2,6 +2,7 @@
 
 #include "framework/objects/string.h"
 #include "graphics/attributes/brush.h"
+#include "graphics/attributes/pen.h"
 #include "graphics/drivers/null_text_driver.h"
 #include "graphics/geometry/point_list.h"
 
@@ -91,4 +92,9 @@ int32_t ZcDisplayDriver::DrawPolyline(const ZcPointFList& points, const ZcPen& p
 
 int32_t ZcDisplayDriver::DrawPolygon(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen) {
     return DrawPoly(points, brush, pen, -1);
+}
+
+int32_t ZcDisplayDriver::DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) {
+    return ZcDrawBlocksApart(pieces,
+                             [&](const ZcPointFList& one) { return DrawPolygon(one, brush, ZcDefaultPen); });
 }

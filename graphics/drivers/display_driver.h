@@ -65,6 +65,9 @@ class ZcDisplayDriver : public ZcGraphicsDriver {
     // 51: the list with its chained continuation lists; closed 0 draws open polylines, else filled polygons.
     virtual int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
                              int32_t closed) = 0;
+    // Each block of the chain filled as a polygon of its own in the brush, without an outline: the pixels
+    // of one DrawPolygon per block, which a driver may reach in fewer fills. -1, or 0 when a block failed.
+    virtual int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush);
 
   private:
     ZcTextDriver* textDriver_;

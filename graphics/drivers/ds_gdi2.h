@@ -11,6 +11,7 @@
 #include "graphics/attributes/pen.h"
 #include "graphics/drivers/dc.h"
 #include "graphics/drivers/gdi_display_driver.h"
+#include "graphics/drivers/piece_batches.h"
 #include "zcwin/gdi.h"
 
 // What the driver binds to: the binding mode decides how the cached objects live and where the
@@ -58,6 +59,8 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
     int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
                      int32_t closed) override;
+    // On a raster context in copy mode the pieces are filled a batch at a time.
+    int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
 
     // ZcGdiDisplayDriver
     int32_t SetDrawMode(int32_t mode) override;
@@ -103,4 +106,5 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
     bool penStale_ = false;
     bool fontStale_ = false;
     bool brushStale_ = false;
+    ZcPieceBatches pieceBatches_;
 };

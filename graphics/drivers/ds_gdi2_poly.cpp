@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "graphics/drivers/ds_gdi2.h"
 #include "graphics/geometry/point_list.h"
@@ -73,6 +74,55 @@ uint32_t ZcDsGdi2::BuildPointArray(const ZcPointFList& list, int32_t closed, POI
         counts[block] = static_cast<INT>(stored - first);
     }
     return stored;
+}
+
+int32_t ZcDsGdi2::DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) {
+    if (!hdc_ || brush.style == ZcBrushNone) return -1;
+    // Batches hold where a pixel is a pixel and each fill simply paints: elsewhere piece by piece.
+    if (drawMode_ != ZcDrawCopy || GetDeviceCaps(hdc_, TECHNOLOGY) != DT_RASDISPLAY ||
+        GetMapMode(hdc_) != MM_TEXT)
+        return ZcDisplayDriver::DrawPolygonPieces(pieces, brush);
+
+    const uint32_t blocks = static_cast<uint32_t>(pieces.CountBlocks());
+    uint64_t capacity = 0;
+    for (const ZcPointFList* b = &pieces; b; b = b->Next()) capacity += b->Count() + 1u;
+    ScratchArray<INT> counts;
+    ScratchArray<POINT> points;
+    ScratchArray<INT> batchCounts;
+    ScratchArray<POINT> batchPoints;
+    if (capacity > INT32_MAX || !counts.Reserve(blocks) || !points.Reserve(static_cast<uint32_t>(capacity)) ||
+        !batchCounts.Reserve(blocks) || !batchPoints.Reserve(static_cast<uint32_t>(capacity))) {
+        SetError(ZC_E_DEVICE);
+        return 0;
+    }
+    BuildPointArray(pieces, -1, points.Data(), counts.Data());
+    if (!SelectBrush(brush) || !SelectPen(ZcDefaultPen)) {
+        SetError(ZC_E_DEVICE);
+        return 0;
+    }
+    const uint32_t figures = DropDegenerateFigures(points.Data(), counts.Data(), blocks);
+    std::vector<const POINT*> starts(figures);
+    for (uint32_t f = 0, at = 0; f < figures; at += static_cast<uint32_t>(counts.Data()[f]), ++f)
+        starts[f] = points.Data() + at;
+    if (!pieceBatches_.Sort(points.Data(), counts.Data(), figures)) {
+        for (uint32_t f = 0; f < figures; ++f) Polygon(hdc_, starts[f], counts.Data()[f]);
+        return -1;
+    }
+    for (uint32_t b = 0; b < pieceBatches_.Count(); ++b) {
+        uint32_t n = 0;
+        const uint32_t* members = pieceBatches_.Figures(b, n);
+        POINT* to = batchPoints.Data();
+        for (uint32_t i = 0; i < n; ++i) {
+            const INT c = counts.Data()[members[i]];
+            to = std::copy(starts[members[i]], starts[members[i]] + c, to);
+            batchCounts.Data()[i] = c;
+        }
+        if (n == 1)
+            Polygon(hdc_, batchPoints.Data(), batchCounts.Data()[0]);
+        else if (n > 1)
+            PolyPolygon(hdc_, batchPoints.Data(), batchCounts.Data(), static_cast<int>(n));
+    }
+    return -1;
 }
 
 int32_t ZcDsGdi2::DrawPoly(const ZcPointFList& list, const ZcBrush& brush, const ZcPen& pen, int32_t closed) {

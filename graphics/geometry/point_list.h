@@ -44,3 +44,17 @@ class ZcPointFList : public ZcChainedBlocks<ZcPointFList> {
   private:
     ZcBlockArray<ZcPointF, kZcUnboundedCount> points_;
 };
+
+// Hands each block of the chain to draw alone (a copy without the chain), in chain order, up to the
+// first that answers 0; -1 when every block was drawn, 0 on that failure or when memory ran out.
+template <class Draw>
+int32_t ZcDrawBlocksApart(const ZcPointFList& list, Draw draw) {
+    for (const ZcPointFList* b = &list; b; b = b->Next()) {
+        if (b->Count() == 0) continue;
+        ZcPointFList one;
+        for (uint32_t i = 0; i < b->Count(); ++i)
+            if (one.Append((*b)[i]) != ZC_OK) return 0;
+        if (!draw(one)) return 0;
+    }
+    return -1;
+}

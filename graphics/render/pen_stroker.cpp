@@ -23,6 +23,15 @@ int32_t ZcDisplayStrokeTarget::DrawPolygon(const ZcPointFList& polygon, const Zc
     return driver_ ? driver_->DrawPolygon(polygon, brush, pen) : 0;
 }
 
+int32_t ZcStrokeTarget::DrawPieces(const ZcPointFList& pieces, const ZcBrush& brush) {
+    return ZcDrawBlocksApart(pieces,
+                             [&](const ZcPointFList& one) { return DrawPolygon(one, brush, ZcDefaultPen); });
+}
+
+int32_t ZcDisplayStrokeTarget::DrawPieces(const ZcPointFList& pieces, const ZcBrush& brush) {
+    return driver_ ? driver_->DrawPolygonPieces(pieces, brush) : 0;
+}
+
 int32_t ZcDisplayStrokeTarget::DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush,
                                            const ZcPen& pen) {
     return driver_ ? driver_->DrawEllipse(ellipse, brush, pen) : 0;
@@ -80,6 +89,10 @@ int32_t ZcPenStroker::StrokePolyline(const ZcPath& polyline, const ZcPen& pen, i
         ok = StrokeSolid(polyline, pen, closed, drawing, out);
     } else {
         ok = DashWalk(polyline, pen, closed, out, drawing);
+    }
+    if (drawing) {
+        if (ok) ok = FillPieces(pen.color);
+        pieces_.RemoveAll();
     }
     if (!ok && driver_) driver_->SetError(ZC_E_NOMEMORY);
     return ok;
@@ -282,24 +295,30 @@ void ZcPenStroker::AddArcPoints(float width, const ZcPointF& c, float start, flo
     }
 }
 
-int32_t ZcPenStroker::EmitPieces(const ZcPen& pen, int32_t drawing, int32_t mark, ZcPath& out) {
+int32_t ZcPenStroker::EmitPieces(int32_t drawing, int32_t mark, ZcPath& out) {
     if (status_ != ZC_OK) return 0;
     if (out.Count() == 0) return -1;
     if (!drawing) {
         status_ = out.MergeOverlapping(mark);
         return status_ == ZC_OK ? -1 : 0;
     }
-    const ZcBrush fill(pen.color);
-    int32_t ok = -1;
-    for (const ZcPath* s = &out; s && ok; s = s->Next()) {
-        if (s->Count() == 0) continue;
-        ZcPointFList polygon;
-        for (uint32_t i = 0; i < s->Count() && ok; ++i) ok = polygon.Append((*s)[i]) == ZC_OK ? -1 : 0;
-        if (ok) ok = (driver_ && driver_->DrawPolygon(polygon, fill, ZcDefaultPen)) ? -1 : 0;
-    }
+    for (const ZcPath* s = &out; s && status_ == ZC_OK; s = s->Next())
+        for (uint32_t i = 0; i < s->Count() && status_ == ZC_OK; ++i)
+            status_ = i == 0 ? pieces_.AppendChained((*s)[i]) : pieces_.Append((*s)[i]);
     out.RemoveAll();
-    if (!ok) status_ = ZC_E_NOMEMORY;
-    return ok;
+    return status_ == ZC_OK ? -1 : 0;
+}
+
+int32_t ZcPenStroker::FillPieces(const ZcColor& color) {
+    if (pieces_.Count() == 0) return -1;
+    // A chain runs head, newest, ..., oldest: linked again in that order it runs in the stroke's.
+    ZcPointFList ordered;
+    int32_t status = ZC_OK;
+    for (const ZcPointFList* b = &pieces_; b && status == ZC_OK; b = b->Next())
+        for (uint32_t i = 0; i < b->Count() && status == ZC_OK; ++i)
+            status = i == 0 ? ordered.AppendChained((*b)[i]) : ordered.Append((*b)[i]);
+    pieces_.RemoveAll();
+    return status == ZC_OK && driver_ && driver_->DrawPieces(ordered, ZcBrush(color)) ? -1 : 0;
 }
 
 int32_t ZcPenStroker::StrokeSolid(const ZcPath& poly, const ZcPen& pen, int32_t closed, int32_t drawing,
@@ -353,9 +372,9 @@ int32_t ZcPenStroker::StrokeDistinct(const ZcPath& poly, const ZcPen& pen, int32
         cur = OffsetSegment(w, at(k), at(k + 1));
         ComputeJoin(pen, at(k), prev, cur);
         AddSegmentPolygon(prev, at(k - 1), at(k), out);
-        EmitPieces(pen, drawing, startMark_, out);
+        EmitPieces(drawing, startMark_, out);
         AddJoinWedge(w, at(k), out);
-        EmitPieces(pen, drawing, endMark_, out);
+        EmitPieces(drawing, endMark_, out);
         startWedge_ = endWedge_;
         startMark_ = endMark_;
     }
@@ -363,7 +382,7 @@ int32_t ZcPenStroker::StrokeDistinct(const ZcPath& poly, const ZcPen& pen, int32
     if (!closed) {
         ApplySquareCap(pen, 0, cur);
         AddSegmentPolygon(cur, at(n - 2), at(n - 1), out);
-        EmitPieces(pen, drawing, startMark_, out);
+        EmitPieces(drawing, startMark_, out);
         AddRoundCap(pen, at(n - 1), cur.a.p2, cur.b.p2, out);
     } else {
         cur.a.p2 = closingEndA;
@@ -371,7 +390,7 @@ int32_t ZcPenStroker::StrokeDistinct(const ZcPath& poly, const ZcPen& pen, int32
         endWedge_ = closingWedge;
         endMark_ = closingMark;
         AddSegmentPolygon(cur, at(n - 1), at(0), out);
-        EmitPieces(pen, drawing, startMark_, out);
+        EmitPieces(drawing, startMark_, out);
     }
-    return EmitPieces(pen, drawing, endMark_, out);
+    return EmitPieces(drawing, endMark_, out);
 }

@@ -1,13 +1,14 @@
 // ZcPenStroker: wide, dashed and zero-width polylines become filled polygons: a four-sided polygon per
 // segment, miter, round or bevel joins, flat, round or square caps, dash pieces cut by a fixed pattern
 // table, and overlapping pieces merged into clean outlines. The pieces are collected in an output path,
-// or filled at once through the driver.
+// or, when drawing, handed to the driver together once the polyline is stroked (dots of dashes apart).
 #pragma once
 
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/pen.h"
 #include "graphics/geometry/arc.h"
 #include "graphics/geometry/path.h"
+#include "graphics/geometry/point_list.h"
 
 // What the stroker needs of its driver: the error word, and in drawing mode the filling of a polygon and
 // of a dot (both without an outline). Fill operations answer non-zero when they drew.
@@ -17,6 +18,9 @@ class ZcStrokeTarget {
     virtual void SetError(int32_t code) = 0;
     virtual int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) = 0;
     virtual int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) = 0;
+    // Each block of the chain as a polygon of its own (no outline); one DrawPolygon per block unless the
+    // target knows better.
+    virtual int32_t DrawPieces(const ZcPointFList& pieces, const ZcBrush& brush);
 };
 
 class ZcDisplayDriver;
@@ -29,6 +33,7 @@ class ZcDisplayStrokeTarget : public ZcStrokeTarget {
     void SetError(int32_t code) override;
     int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) override;
+    int32_t DrawPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
 
   private:
     ZcDisplayDriver* driver_;
@@ -62,8 +67,6 @@ class ZcPenStroker {
     // Non-zero on success; a failure records ZC_E_NOMEMORY in the driver.
     int32_t StrokePolyline(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out,
                            int32_t drawing);
-    int32_t StrokeSolid(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing,
-                        ZcPath& out);
 
   private:
     struct Sides {
@@ -71,6 +74,8 @@ class ZcPenStroker {
         ZcRectF b;
     };
 
+    int32_t StrokeSolid(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing,
+                        ZcPath& out);
     // StrokeSolid over a polyline without repeated consecutive points.
     int32_t StrokeDistinct(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing,
                            ZcPath& out);
@@ -85,7 +90,8 @@ class ZcPenStroker {
                      ZcPath& out);
     void AddRoundWedge(float width, const ZcPointF& c, const ZcPointF& a, const ZcPointF& b, ZcPath& out);
     void AddArcPoints(float width, const ZcPointF& c, float start, float end, ZcPath& out);
-    int32_t EmitPieces(const ZcPen& pen, int32_t drawing, int32_t mark, ZcPath& out);
+    int32_t EmitPieces(int32_t drawing, int32_t mark, ZcPath& out);
+    int32_t FillPieces(const ZcColor& color);
     void Add(ZcPath& out, const ZcPathPoint& e, bool chained = false);
 
     ZcDisplayStrokeTarget display_{nullptr};
@@ -98,4 +104,5 @@ class ZcPenStroker {
     ZcPointF wedge1_;
     ZcPointF wedge2_;
     int32_t status_ = ZC_OK;  // first failure of the current stroke
+    ZcPointFList pieces_;     // drawing: the pieces of the polyline so far, a block each
 };

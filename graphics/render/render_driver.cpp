@@ -254,6 +254,16 @@ int32_t ZcRenderDriver::DrawFlatOnTarget(const FlatShape& shape, const ZcBrush& 
 
 // --- point lists ---
 
+int32_t ZcRenderDriver::DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) {
+    const PlaneState s = ClassifyPlane();
+    if (s == kPlaneTurnedAway) return -1;
+    // On a slanted plane each piece takes its shade as a polygon of its own does.
+    if (s == kPlaneSlanted) return ZcDisplayDriver::DrawPolygonPieces(pieces, brush);
+    ZcPointFList mapped;
+    if (!MapBlocks(pieces, mapped, [this](const ZcPointF& p) { return Map(p); })) return 0;
+    return target_->DrawPolygonPieces(mapped, brush);
+}
+
 int32_t ZcRenderDriver::DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
                                  int32_t closed) {
     const PlaneState s = ClassifyPlane();

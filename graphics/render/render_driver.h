@@ -44,6 +44,7 @@ class ZcRenderDriver : public ZcRenderDriverBase {
     int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) override;
     int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
                      int32_t closed) override;
+    int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
 
     int32_t DrawGlyphOutline(ZcGlyphOutline& glyph, int32_t dx) override;
     void SetDeviceMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin,
