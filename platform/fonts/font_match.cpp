@@ -23,15 +23,22 @@ struct FontSetDeleter {
 };
 using FontSet = std::unique_ptr<FcFontSet, FontSetDeleter>;
 
-struct Caches {
-    std::map<std::string, std::string> families;  // lower-case name -> resolved family ("" unknown)
-    std::map<std::string, std::vector<FaceMember>> members;
-    std::map<std::tuple<std::string, int32_t, bool, uint8_t>, std::pair<bool, FaceMember>> matches;
+FontAnswers& Cache() {
+    static FontAnswers answers;
+    return answers;
+}
+
+// The answers' file: read at the first lookup, written at exit when fontconfig gave new answers.
+struct CacheFileState {
+    bool read = false;
+    bool usable = true;  // false once the process's fonts differ from the system's (test fonts)
+    bool changed = false;
+    int lookups = 0;  // answers fontconfig gave
 };
 
-Caches& Cache() {
-    static Caches caches;
-    return caches;
+CacheFileState& FileState() {
+    static CacheFileState state;
+    return state;
 }
 
 // Fontconfig's configuration, loaded once and released at exit (nothing asks fontconfig after main:
@@ -43,6 +50,79 @@ bool Ready() {
         return true;
     }();
     return ready;
+}
+
+void AddStamps(FcStrList* list, std::set<std::string>& paths) {
+    if (!list) return;
+    while (const FcChar8* p = FcStrListNext(list)) paths.insert(reinterpret_cast<const char*>(p));
+    FcStrListDone(list);
+}
+
+// Every file and folder fontconfig's answers come from: its configuration files and folders, the font
+// and cache folders, and the places a user's configuration would be read from were it there.
+std::vector<FileStamp> CurrentStamps() {
+    std::set<std::string> paths;
+    FcConfig* config = FcConfigGetCurrent();
+    AddStamps(FcConfigGetConfigFiles(config), paths);
+    AddStamps(FcConfigGetConfigDirs(config), paths);
+    AddStamps(FcConfigGetFontDirs(config), paths);
+    AddStamps(FcConfigGetCacheDirs(config), paths);
+    const char* home = std::getenv("HOME");
+    const char* config_home = std::getenv("XDG_CONFIG_HOME");
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    const std::string user = home && home[0] == '/' ? home : "";
+    const std::string configs = config_home && config_home[0] == '/' ? config_home
+                                : user.empty()                       ? ""
+                                                                     : user + "/.config";
+    const std::string data = data_home && data_home[0] == '/' ? data_home
+                             : user.empty()                   ? ""
+                                                              : user + "/.local/share";
+    for (const std::string& p :
+         {configs + "/fontconfig", configs + "/fontconfig/fonts.conf", configs + "/fontconfig/conf.d",
+          data + "/fonts", user + "/.fonts.conf", user + "/.fonts.conf.d", user + "/.fonts"})
+        if (p[0] == '/') paths.insert(p);
+    std::vector<FileStamp> stamps;
+    for (const std::string& p : paths)
+        if (!p.empty() && p[0] == '/') stamps.push_back(StampOf(p));
+    return stamps;
+}
+
+void SaveAnswers() {
+    CacheFileState& state = FileState();
+    const std::string path = FontCachePath();
+    if (!state.usable || !state.changed || path.empty()) return;
+    FontCacheFile file;
+    for (const char* name : FontCacheSettingNames()) {
+        const char* v = std::getenv(name);
+        file.settings.emplace_back(name, v ? std::string("=") + v : std::string());
+    }
+    file.stamps = CurrentStamps();
+    file.answers = Cache();
+    if (SaveFontCacheText(path, WriteFontCache(file))) state.changed = false;
+}
+
+// Before the first lookup: the answers of the file, when it holds for the system as it is.
+void ReadAnswers() {
+    CacheFileState& state = FileState();
+    if (state.read) return;
+    state.read = true;
+    std::string text;
+    FontCacheFile file;
+    const std::string path = FontCachePath();
+    if (state.usable && !path.empty() && LoadFontCacheText(path, text) && ReadFontCache(text, file) &&
+        FontCacheHolds(file))
+        Cache() = std::move(file.answers);
+}
+
+// A new answer from fontconfig, to be kept in the file at exit (before fontconfig is released: exit
+// handlers run in reverse order, and fontconfig's was set up before its first answer).
+void Answered() {
+    CacheFileState& state = FileState();
+    ++state.lookups;
+    if (!state.usable || state.changed) return;
+    state.changed = true;
+    static const bool hooked = std::atexit(SaveAnswers) == 0;
+    (void)hooked;
 }
 
 std::string Lower(const std::string& s) {
@@ -196,16 +276,23 @@ bool Match(const std::string& name, int32_t weight, bool italic, uint8_t pitch_a
 }  // namespace
 
 const std::string& ResolveFamily(const std::string& name) {
+    ReadAnswers();
     auto& families = Cache().families;
     const std::string key = Lower(name);
     if (auto it = families.find(key); it != families.end()) return it->second;
-    return families.emplace(key, Resolve(name)).first->second;
+    std::string family = Resolve(name);
+    if (!name.empty() && Ready()) Answered();
+    return families.emplace(key, std::move(family)).first->second;
 }
 
 const std::vector<FaceMember>& FamilyMembers(const std::string& family) {
+    ReadAnswers();
     auto& members = Cache().members;
     if (auto it = members.find(family); it != members.end()) return it->second;
-    return members.emplace(family, Ready() ? ListMembers(family) : std::vector<FaceMember>{}).first->second;
+    if (!Ready()) return members.emplace(family, std::vector<FaceMember>{}).first->second;
+    std::vector<FaceMember> found = ListMembers(family);
+    Answered();
+    return members.emplace(family, std::move(found)).first->second;
 }
 
 std::vector<std::string> ScalableFamilies() {
@@ -229,6 +316,7 @@ std::vector<std::string> ScalableFamilies() {
 
 bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pitch_and_family,
                FaceMember& out) {
+    ReadAnswers();
     auto& matches = Cache().matches;
     const auto key = std::make_tuple(Lower(name), weight, italic, pitch_and_family);
     if (auto it = matches.find(key); it != matches.end()) {
@@ -237,6 +325,7 @@ bool MatchFace(const std::string& name, int32_t weight, bool italic, uint8_t pit
     }
     FaceMember m;
     const bool ok = Match(name, weight, italic, pitch_and_family, m);
+    if (Ready()) Answered();
     matches.emplace(key, std::make_pair(ok, m));
     out = m;
     return ok;
@@ -286,12 +375,28 @@ bool AddFontFile(const std::string& path, const std::string& family) {
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(accept.c_str()), FcTrue))
         return false;
     if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) return false;
-    Cache() = Caches{};
+    // The process's answers now differ from the system's: the file neither gives nor keeps any.
+    FileState().usable = false;
+    Cache() = FontAnswers{};
     return true;
 }
 
 void ClearMatchCaches() {
-    Cache() = Caches{};
+    Cache() = FontAnswers{};
+}
+
+void ReloadFontCacheFile() {
+    Cache() = FontAnswers{};
+    FileState().read = false;
+}
+
+bool SaveFontCacheFile() {
+    SaveAnswers();
+    return !FileState().changed;
+}
+
+int FontconfigLookups() {
+    return FileState().lookups;
 }
 
 }  // namespace testing

@@ -1,5 +1,6 @@
 // Face matching through fontconfig. Every answer is cached: a name or a logical font asks fontconfig
-// once per process (the test hook that adds font files clears the caches).
+// once per process (the test hook that adds font files clears the caches), and the answers are kept in
+// a file under the user's cache folder for the next process while fontconfig's files stay as they were.
 #pragma once
 
 #include <cstddef>
@@ -7,20 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font_answers.h"
 #include "zcwin/font.h"
 
 namespace pl::fonts {
-
-// One member (style) of a family as fontconfig lists it.
-struct FaceMember {
-    std::string file;
-    int index = 0;
-    std::string family;
-    std::string style;
-    int32_t weight = FW_NORMAL;  // the FW_* scale (100-900)
-    bool italic = false;
-    bool scalable = true;
-};
 
 // The family a face name stands for: the name itself when fontconfig knows it, or what fontconfig's
 // configuration binds it to strongly (the metric-compatible substitutes of the standard faces). Empty

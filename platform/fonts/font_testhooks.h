@@ -16,6 +16,13 @@ void ClearCaches();
 // Forgets every cached name, family and match.
 void ClearMatchCaches();
 
+// Forgets the answers and reads the font cache file again at the next lookup.
+void ReloadFontCacheFile();
+// Writes the font cache file now when fontconfig gave answers it does not hold; true when it holds them.
+bool SaveFontCacheFile();
+// How many answers fontconfig gave in this process.
+int FontconfigLookups();
+
 // True when an installed scalable face has the character (tests that need one skip without it).
 bool AnyFaceHas(uint32_t code_point);
 
