@@ -126,6 +126,24 @@ TEST_F(DateAxisTest, UnitsAndLabelsFollowTheSpan) {
     }
 }
 
+// Each span on both sides of the day counts where the units change.
+TEST(DateAxisPainter, UnitsChangeAtTheirThresholds) {
+    struct Case {
+        int32_t days, major, majorCount, minor, minorCount, formatId;
+    } cases[] = {
+        {10, 1, 1, 1, 1, 8096},  {11, 2, 1, 1, 1, 8096},  {59, 2, 1, 1, 1, 8096},   {60, 4, 1, 2, 1, 8097},
+        {549, 4, 1, 2, 1, 8097}, {550, 5, 1, 4, 1, 8098}, {1824, 5, 1, 4, 1, 8098}, {1825, 5, 1, 5, 1, 8098},
+    };
+    for (const Case& c : cases) {
+        const ZcDateAxis::Units u = ZcDateAxis::ChooseUnits(c.days);
+        EXPECT_EQ(u.major, c.major) << c.days;
+        EXPECT_EQ(u.majorCount, c.majorCount) << c.days;
+        EXPECT_EQ(u.minor, c.minor) << c.days;
+        EXPECT_EQ(u.minorCount, c.minorCount) << c.days;
+        EXPECT_EQ(u.formatId, c.formatId) << c.days;
+    }
+}
+
 TEST_F(DateAxisTest, AWeekDaysScaleTicksEveryDayAndOverhangsItsEnds) {
     const double first = Serial(2009, 1, 1);
     Give(first, first + 7);

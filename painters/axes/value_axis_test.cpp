@@ -226,6 +226,19 @@ TEST_F(ValueAxisTest, FlatAxisDrawsLineTicksAndLabelsAtTheirPositions) {
     }
 }
 
+// An automatic step of 0.5 labels every tick with the scale's one decimal, whole numbers included.
+TEST_F(ValueAxisTest, AHalfStepLabelsItsTicksWithOneDecimal) {
+    Place(0, 2000.0f);
+    Give<ZcValueAxis>(axis, 0.0, 1.5);
+    LayOut();
+    ASSERT_DOUBLE_EQ(Painter().GetInterval()->GetStep(), 0.5);
+    target.Take();
+    axis.DrawLineAndTicks(driver);
+    std::vector<std::string> labels;
+    for (const DrawCall& c : Calls("text")) labels.push_back(c.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"0.0", "0.5", "1.0", "1.5"}));
+}
+
 TEST_F(ValueAxisTest, HiddenAxisLaysOutWithoutRoomAndDrawsOnlyItsGrid) {
     Place(0, 1000.0f);
     FixScale(0.0, 100.0, 4);
