@@ -9,8 +9,15 @@
 #include "model/axis/axis_painter.h"
 #include "model/axis/axis_plane.h"
 #include "model/axis/axis_scale_block.h"
+#include "model/axis/axis_testhooks.h"
 
 namespace {
+
+zc_testing::ZcAxisLabelHook& LabelHook() {
+    static zc_testing::ZcAxisLabelHook hook;
+    return hook;
+}
+
 enum Placement : int32_t { kNear = 1, kFar = 2, kCentre = 3 };
 
 int32_t PlacementOf(int32_t alignment) {
@@ -150,6 +157,7 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
     block.Measure(driver);
     block.NotifyDependents(0, 0);
 
+    if (LabelHook()) LabelHook()(*this, driver, block, level);
     ZcAxisGeometry& g = geometry_;
     records_[2].labelSet = level;
     if (!g.elementSplit) {
@@ -191,4 +199,8 @@ void ZcAxis::GetTitleBounds(ZcRenderDriverBase& driver, ZcPointFList& out) {
     for (const ZcPoint3D& c : corners)
         if (out.Append(ZcProjectPoint(driver, c)) != ZC_OK) break;
     driver.PopTransform();
+}
+
+void zc_testing::SetAxisLabelHook(ZcAxisLabelHook hook) {
+    LabelHook() = std::move(hook);
 }

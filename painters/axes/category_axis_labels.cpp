@@ -101,9 +101,19 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase&, ZcAxis& axis, ZcChartD
     const float gap = first && HasBackdrop(*first) ? 0.0f : kLabelGap;
     const int32_t direction = axis.GetDirection();
 
+    const bool automatic = axis.GetLabelAutoLayout() != 0;
+    // Labels that are turned to fit are counted by their turned extent along the axis, so that no two
+    // drawn labels of the first row overlap.
+    auto orientationOf = [&](int32_t level, const ZcTextLayout& layout) -> int32_t {
+        if (!automatic) return layout.orientation == ZcTextStacked ? ZcTextHorizontal : layout.orientation;
+        // A flat view is always seen straight on.
+        if (direction == 1 || unitWidths_[level] + gap < cell) return ZcTextHorizontal;
+        return direction == 2 || direction == 0 ? ZcTextUp : ZcTextDown;
+    };
     if (!axis.GetFixedScale() && first) {
-        const float unit = first->Layout().orientation == ZcTextStacked ? unitWidths_[0] : unitHeights_[0];
-        axis.SetCategoryCounts(LabelFrequency(g.length, unit, gap, n), 1);
+        const float along =
+            RunsAcross(direction, orientationOf(0, first->Layout())) ? unitHeights_[0] : unitWidths_[0];
+        axis.SetCategoryCounts(LabelFrequency(g.length, along, gap, n), 1);
     }
     const int32_t frequency = std::max(axis.GetCategoryFirst(), 1);
 
@@ -113,13 +123,8 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase&, ZcAxis& axis, ZcChartD
         ZcAxisScaleBlock* block = axis.GetLabelBlock(source, level);
         if (!block) continue;
         ZcTextLayout& layout = block->Layout();
-        const bool automatic = axis.GetLabelAutoLayout() != 0;
         if (automatic) {
-            // A flat view is always seen straight on.
-            if (direction == 1 || unitWidths_[level] + gap < cell)
-                layout.orientation = ZcTextHorizontal;
-            else
-                layout.orientation = direction == 2 || direction == 0 ? ZcTextUp : ZcTextDown;
+            layout.orientation = orientationOf(level, layout);
             if (layout.orientation == ZcTextUp && frequency > 1)
                 layout.vertical = g.signs[0] > 0 ? ZcTextTop : ZcTextBottom;
             else if (layout.orientation == ZcTextDown && frequency > 1)

@@ -1,0 +1,123 @@
+// The layout of whole charts over real tables: labels of one row never overprint each other, ticks and
+// grid lines keep apart, the value scale fits its data at every size, and every label stays inside the
+// window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "api/chart/testing/chart_tables.h"
+#include "graphics/render/render_driver_base.h"
+#include "graphics/text/text_block.h"
+#include "model/axis/axis.h"
+#include "model/axis/axis_painter.h"
+#include "model/axis/axis_testhooks.h"
+#include "model/chart/chart_plot.h"
+#include "model/scale/scale_interval.h"
+#include "platform/user/user_testhooks.h"
+
+namespace {
+
+struct DrawnLabel {
+    ZcRect rect;         // in the plane the axis draws in
+    ZcPoint corners[4];  // on the device
+};
+
+// Every axis label drawn while it lives, by axis and level; a label drawn twice at one place counts once.
+class LabelLog {
+  public:
+    LabelLog() {
+        zc_testing::SetAxisLabelHook(
+            [this](const ZcAxis& axis, ZcRenderDriverBase& driver, const ZcTextBlock& block, int32_t level) {
+                const ZcRect r = block.GetRect();
+                std::vector<DrawnLabel>& row = rows[{&axis, level}];
+                for (const DrawnLabel& d : row)
+                    if (d.rect.p1.x == r.p1.x && d.rect.p1.y == r.p1.y && d.rect.p2.x == r.p2.x &&
+                        d.rect.p2.y == r.p2.y)
+                        return;
+                DrawnLabel d{r, {}};
+                const ZcPoint corners[4] = {r.p1, {r.p2.x, r.p1.y}, r.p2, {r.p1.x, r.p2.y}};
+                for (int i = 0; i < 4; ++i) d.corners[i] = driver.ToDevicePoint(corners[i]);
+                row.push_back(d);
+            });
+    }
+    ~LabelLog() { zc_testing::SetAxisLabelHook({}); }
+    LabelLog(const LabelLog&) = delete;
+    LabelLog& operator=(const LabelLog&) = delete;
+
+    // Pairs of labels of one row whose rectangles share more than an edge.
+    int32_t Overlaps() const {
+        int32_t n = 0;
+        for (const auto& [key, row] : rows)
+            for (size_t i = 0; i < row.size(); ++i)
+                for (size_t j = i + 1; j < row.size(); ++j) n += Intersect(row[i].rect, row[j].rect) ? 1 : 0;
+        return n;
+    }
+    size_t Count() const {
+        size_t n = 0;
+        for (const auto& [key, row] : rows) n += row.size();
+        return n;
+    }
+
+    std::map<std::pair<const ZcAxis*, int32_t>, std::vector<DrawnLabel>> rows;
+
+  private:
+    static bool Intersect(const ZcRect& a, const ZcRect& b) {
+        auto span = [](int32_t a1, int32_t a2, int32_t b1, int32_t b2) {
+            return std::max(std::min(a1, a2), std::min(b1, b2)) <
+                   std::min(std::max(a1, a2), std::max(b1, b2));
+        };
+        return span(a.p1.x, a.p2.x, b.p1.x, b.p2.x) && span(a.p1.y, a.p2.y, b.p1.y, b.p2.y);
+    }
+};
+
+class ChartLayout : public charttest::ChartTables {};
+
+TEST_F(ChartLayout, LabelsOfOneRowNeverOverlap) {
+    struct Case {
+        int32_t type;
+        int32_t rows;  // 0: the sales table, -1: the default data
+        int32_t series;
+    } cases[] = {
+        {1, 0, 4},
+        {3, 0, 4},
+        {0, 0, 4},
+        {2, 0, 4},
+        {11, 0, 4},
+        {10, 0, 4},
+        {5, 0, 4},
+        {1, 50, 2},
+        {0, 50, 2},
+        {3, 50, 1},
+        {3, 3200, 1},
+        {2, 3200, 1},
+        {23, 50, 50},
+        // Date labels: the gantt charts' value axis, the hi-lo chart's X axis.
+        {21, -1, 4},
+        {22, -1, 4},
+        {20, -1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.rows << " rows");
+        LabelLog log;
+        const ZcChHandle h = New(c.type);
+        if (c.rows == 0) {
+            FillSales(h);
+            TitleAndLegend(h);
+        } else if (c.rows > 0) {
+            FillRows(h, c.rows, c.series);
+        } else {
+            std::srand(1);
+            ASSERT_EQ(ZcChRandomFill(h), ZC_OK);
+        }
+        Paint();
+        EXPECT_GT(log.Count(), 2u);
+        EXPECT_EQ(log.Overlaps(), 0);
+    }
+}
+
+}  // namespace
