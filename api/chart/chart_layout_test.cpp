@@ -120,4 +120,33 @@ TEST_F(ChartLayout, LabelsOfOneRowNeverOverlap) {
     }
 }
 
+// The sales table's values run from -15 to 210: at every size the scale covers them with whole steps of
+// 1, 2 or 5 times a power of ten and no more than a step beyond them at either end.
+TEST_F(ChartLayout, ValueScaleFitsTheDataAtEverySize) {
+    const struct { int width, height; } sizes[] = {{640, 480}, {320, 240}, {200, 150}};
+    for (const int32_t type : {11, 1, 18}) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " at " << size.width << "x" << size.height);
+            const ZcChHandle h = New(type, size.width, size.height);
+            FillSales(h);
+            ASSERT_EQ(ZcChSetLegendLocation(h, 1, 4, nullptr), ZC_OK);
+            Paint();
+            Paint();  // a second layout of the same chart must not widen the scale
+            const ZcScaleInterval* s = chart_->GetPlot()->GetAxis(ZcAxisY)->GetPainter()->GetInterval();
+            ASSERT_NE(s, nullptr);
+            const double step = s->GetStep();
+            ASSERT_GT(step, 0.0);
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+            EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                        std::fabs(mantissa - 5) < 1e-9)
+                << step;
+            EXPECT_LE(s->GetMinimum(), -15.0);
+            EXPECT_GT(s->GetMinimum(), -15.0 - step);
+            EXPECT_GE(s->GetMaximum(), 210.0);
+            EXPECT_LT(s->GetMaximum(), 210.0 + step);
+            EXPECT_NEAR(s->GetDivisionCount() * step, s->GetMaximum() - s->GetMinimum(), 1e-9);
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/scale/scale_interval.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -77,12 +78,18 @@ int32_t ZcScaleInterval::CopyFrom(const ZcScaleInterval& other) {
     divisionLength_ = other.divisionLength_;
     decimals_ = other.decimals_;
     rangeEmpty_ = other.rangeEmpty_;
+    fitted_ = other.fitted_;
+    dataMinimum_ = other.dataMinimum_;
+    dataMaximum_ = other.dataMaximum_;
+    fittedMinimum_ = other.fittedMinimum_;
+    fittedMaximum_ = other.fittedMaximum_;
     return ZC_OK;
 }
 
 void ZcScaleInterval::ResetRange() {
     rangeEmpty_ = kZcTrue;
     minimum_ = maximum_ = 0.0;
+    fitted_ = kZcFalse;
 }
 
 float ZcScaleInterval::ValueToPosition(double value) const {
@@ -154,19 +161,27 @@ int32_t ZcScaleInterval::FindNiceScale(double& lo, double& hi, int32_t& n, doubl
     } while (--k > 0);
     lo = low;
     hi = high;
+    // Even when no count down to one fits, the step stays 1, 2 or 5 times a power of ten: a single
+    // division as wide as the whole rounded range would label nothing readable.
     step = s;
-    if (k <= 1) {
-        step = high - low;
-        n = 1;
-    } else {
-        n = ZcTruncToInt32((high - low) / s + kGridTolerance);
-    }
+    n = std::max(ZcTruncToInt32((high - low) / s + kGridTolerance), 1);
     return kZcTrue;
 }
 
 int32_t ZcScaleInterval::SetDivisions(int32_t count) {
+    // A range left as the last search rounded it is searched again from the data it was rounded from,
+    // so asking for other counts never widens the scale step by step.
+    if (fitted_ && minimum_ == fittedMinimum_ && maximum_ == fittedMaximum_) {
+        minimum_ = dataMinimum_;
+        maximum_ = dataMaximum_;
+    }
+    dataMinimum_ = minimum_;
+    dataMaximum_ = maximum_;
     divisions_ = count;
     FindNiceScale(minimum_, maximum_, divisions_, step_, kZcTrue);
+    fitted_ = kZcTrue;
+    fittedMinimum_ = minimum_;
+    fittedMaximum_ = maximum_;
     const double places = step_ > 0.0 ? -std::floor(std::log10(step_)) : 0.0;
     decimals_ = places > 0.0 ? ZcTruncToInt32(places) : -1;
     return divisions_;

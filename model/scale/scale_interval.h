@@ -54,8 +54,14 @@ class ZcScaleInterval : public ZcObject {
     virtual void IncludeZero(int32_t flag);
     virtual void ComputeStep();
     virtual void Recalculate() { ComputeStep(); }
-    virtual void SetMax(double value) { maximum_ = Transform(value); }
-    virtual void SetMin(double value) { minimum_ = Transform(value); }
+    virtual void SetMax(double value) {
+        maximum_ = Transform(value);
+        fitted_ = kZcFalse;
+    }
+    virtual void SetMin(double value) {
+        minimum_ = Transform(value);
+        fitted_ = kZcFalse;
+    }
 
     // The first tick of a walk; the record comes back.
     ZcTickRecord* BeginTicks(ZcTickRecord& tick, int32_t minor) const;
@@ -86,6 +92,8 @@ class ZcScaleInterval : public ZcObject {
     int32_t IsRangeEmpty() const { return rangeEmpty_; }
 
   protected:
+    // Set by the searches; a derived interval that sets the range itself clears it.
+    int32_t fitted_ = kZcFalse;
     double minimum_ = 0.0;
     double maximum_ = 1.0;
     double step_ = 1.0;
@@ -94,4 +102,9 @@ class ZcScaleInterval : public ZcObject {
     float divisionLength_ = 0.0f;
     int32_t decimals_ = -1;
     int32_t rangeEmpty_ = kZcTrue;
+
+  private:
+    // The range the last SetDivisions started from and the one it left.
+    double dataMinimum_ = 0.0, dataMaximum_ = 0.0;
+    double fittedMinimum_ = 0.0, fittedMaximum_ = 0.0;
 };

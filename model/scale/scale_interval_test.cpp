@@ -31,8 +31,9 @@ TEST(ScaleInterval, NiceScaleTable) {
         {-3.2, 7.9, 5, -5, 10, 5, 3, -1},
         {0.013, 0.0977, 10, 0.01, 0.1, 0.01, 9, 2},
         {-970, -3, 10, -1000, 0, 100, 10, -1},
-        // One division asked: the search runs out of counts and the whole scale is one step.
-        {2, 7, 1, 0, 10, 10, 1, -1},
+        // One division asked: the search runs out of counts and keeps the nice step of one.
+        {2, 7, 1, 0, 10, 5, 2, -1},
+        {-15, 210, 1, -200, 400, 200, 3, -1},
     };
     for (const NiceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi << " in " << c.asked);
@@ -44,6 +45,31 @@ TEST(ScaleInterval, NiceScaleTable) {
         EXPECT_NEAR(s.GetStep(), c.step, 1e-12);
         EXPECT_EQ(s.GetDecimals(), c.decimals);
     }
+}
+
+// The fitting of labels asks for one count after another over the same data: each answer is the one a
+// fresh search over the data gives, so the scale never widens from pass to pass.
+TEST(ScaleInterval, SearchesAgainFromTheDataNotTheRoundedRange) {
+    for (const int32_t asked : {10, 2, 1, 1, 2, 6}) {
+        SCOPED_TRACE(asked);
+        ZcScaleInterval again, fresh;
+        Scan(again, {-15.0, 210.0});
+        again.SetDivisions(10);
+        again.SetDivisions(1);
+        Scan(fresh, {-15.0, 210.0});
+        EXPECT_EQ(again.SetDivisions(asked), fresh.SetDivisions(asked));
+        EXPECT_DOUBLE_EQ(again.GetMinimum(), fresh.GetMinimum());
+        EXPECT_DOUBLE_EQ(again.GetMaximum(), fresh.GetMaximum());
+        EXPECT_DOUBLE_EQ(again.GetStep(), fresh.GetStep());
+    }
+    // A range set anew is the new data.
+    ZcScaleInterval s;
+    Scan(s, {-15.0, 210.0});
+    s.SetDivisions(1);
+    s.SetMin(0.0);
+    s.SetMax(1000.0);
+    s.SetDivisions(10);
+    EXPECT_DOUBLE_EQ(s.GetMaximum(), 1000.0);
 }
 
 TEST(ScaleInterval, BoundNearAGridLineStaysAtTheData) {
