@@ -149,4 +149,28 @@ TEST_F(ChartLayout, ValueScaleFitsTheDataAtEverySize) {
     }
 }
 
+// 3 200 categories in some 560 pixels: grid lines and ticks thin out with the labels instead of
+// painting the plot black.
+TEST_F(ChartLayout, CategoryGridLinesKeepSomePixelsApart) {
+    for (const int32_t type : {3, 1}) {
+        SCOPED_TRACE(type);
+        const ZcChHandle h = New(type);
+        FillRows(h, 3200, 1);
+        Paint();
+        cairo_surface_t* surface = pl::testing::WindowSurface(hwnd_);
+        ASSERT_NE(surface, nullptr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        // A row across the plot above the data, which run from 10 to 59 on a scale to 60.
+        const int y = 40;
+        int black = 0, total = 0;
+        for (int x = 120; x < 520; ++x, ++total) {
+            const unsigned char* p = data + y * stride + x * 4;
+            black += p[0] < 64 && p[1] < 64 && p[2] < 64 ? 1 : 0;
+        }
+        EXPECT_LT(black, total / 4);
+    }
+}
+
 }  // namespace

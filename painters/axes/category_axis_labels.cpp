@@ -12,10 +12,12 @@
 #include "model/data/chart_data_source.h"
 #include "model/scale/scale_interval.h"
 #include "painters/axes/category_axis.h"
+#include "support/constants.h"
 
 namespace {
 
 constexpr float kRowGap = 100.0f;  // twips between the axis, label rows and ticks
+constexpr float kLeastTickPixels = 3.0f;
 
 bool HasBackdrop(const ZcAxisScaleBlock& block) {
     return block.GetBackdrop() && block.GetBackdrop()->IsVisible();
@@ -88,7 +90,7 @@ void ZcCategoryAxis::MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcC
     }
 }
 
-int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase&, ZcAxis& axis, ZcChartDataSource* source,
+int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                                      ZcAxisPlace& place, int32_t grow) {
     if (!grow || !shown_ || axis.GetHidden()) return axis.SetLength(place, 0.0f);
     if (widths_.empty()) return 0;
@@ -113,7 +115,13 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase&, ZcAxis& axis, ZcChartD
     if (!axis.GetFixedScale() && first) {
         const float along =
             RunsAcross(direction, orientationOf(0, first->Layout())) ? unitHeights_[0] : unitWidths_[0];
-        axis.SetCategoryCounts(LabelFrequency(g.length, along, gap, n), 1);
+        const int32_t labels = LabelFrequency(g.length, along, gap, n);
+        // Ticks and grid lines closer than a few pixels would paint the plot solid: they follow the labels.
+        ZcGraphicsDriver* device = driver.GetDirectDriver();
+        const ZcPoint res = device ? device->GetResolution() : ZcPoint(kZcTwipsPerInch, kZcTwipsPerInch);
+        const float perInch = static_cast<float>(direction == 1 ? res.y : res.x);
+        const float pixels = g.length / static_cast<float>(n) * perInch / static_cast<float>(kZcTwipsPerInch);
+        axis.SetCategoryCounts(labels, pixels < kLeastTickPixels ? labels : 1);
     }
     const int32_t frequency = std::max(axis.GetCategoryFirst(), 1);
 
