@@ -173,4 +173,37 @@ TEST_F(ChartLayout, CategoryGridLinesKeepSomePixelsApart) {
     }
 }
 
+// The default gantt chart spans some four months: its grid lines stand at the month ticks, not at
+// every weekly minor tick as well.
+TEST_F(ChartLayout, DateAxesDrawNoMinorGridByDefault) {
+    const ZcChHandle h = New(21);
+    std::srand(1);
+    ASSERT_EQ(ZcChRandomFill(h), ZC_OK);
+    // Columns dark in each of a few rows between the bars: the vertical grid lines.
+    auto gridLines = [this] {
+        Paint();
+        cairo_surface_t* surface = pl::testing::WindowSurface(hwnd_);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        auto dark = [&](int x, int y) {
+            const unsigned char* p = data + y * stride + x * 4;
+            return p[0] < 64 && p[1] < 64 && p[2] < 64;
+        };
+        int lines = 0;
+        for (int x = 0; x < 640; ++x) {
+            bool line = true;
+            for (int y = 20; y < 420 && line; y += 50) line = dark(x, y) || dark(x, y + 3);
+            lines += line ? 1 : 0;
+        }
+        return lines;
+    };
+    const int months = gridLines();
+    EXPECT_GT(months, 2);
+    EXPECT_LT(months, 10);
+    // A minor grid pen of the user's own draws the weeks too.
+    chart_->GetPlot()->GetAxis(ZcAxisY)->SetMinorGridPen(ZcPen(ZcColor(20, 20, 20)));
+    EXPECT_GT(gridLines(), months + 8);
+}
+
 }  // namespace

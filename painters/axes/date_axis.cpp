@@ -8,6 +8,7 @@
 #include "framework/objects/string.h"
 #include "graphics/render/render_driver_base.h"
 #include "model/axis/axis.h"
+#include "model/axis/axis_geometry.h"
 #include "model/axis/axis_place.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/scale/compare_to.h"
@@ -35,6 +36,14 @@ ZcDateTime* NewDate(int32_t year, int32_t month, int32_t day) {
     date->SetFields(year, month, day);
     date->ComputeSerial();
     return date;
+}
+
+// A minor grid pen left as the axis pen, as every new axis has it, draws no grid line at the minor
+// date ticks: a line every day or every week would fill the plot.
+bool HasOwnMinorGrid(const ZcAxis& axis) {
+    const ZcAxis* owner =
+        axis.Geometry().shareGridPens && axis.GetSharedScaleAxis() ? axis.GetSharedScaleAxis() : &axis;
+    return owner->GetMinorGridPen().style != ZcPenNone && !(owner->GetMinorGridPen() == owner->GetAxisPen());
 }
 
 }  // namespace
@@ -191,7 +200,8 @@ void ZcDateAxis::DrawGridLine(ZcAxisTick& tick) {
     const ZcAxis& axis = *tick.axis;
     if (interval->IsTickAt(axis.GetDateMajorUnit(), axis.GetDateMajorCount(), tick.value)) {
         ZcValueAxis::DrawGridLine(tick);
-    } else if (interval->IsTickAt(axis.GetDateMinorUnit(), axis.GetDateMinorCount(), tick.value)) {
+    } else if (interval->IsTickAt(axis.GetDateMinorUnit(), axis.GetDateMinorCount(), tick.value) &&
+               HasOwnMinorGrid(axis)) {
         tick.minorCounter = 1;
         ZcValueAxis::DrawGridLine(tick);
         tick.minorCounter = 0;
