@@ -16,6 +16,7 @@
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/axis/axis_testhooks.h"
+#include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
 #include "model/scale/scale_interval.h"
 #include "platform/user/user_testhooks.h"
@@ -204,6 +205,26 @@ TEST_F(ChartLayout, DateAxesDrawNoMinorGridByDefault) {
     // A minor grid pen of the user's own draws the weeks too.
     chart_->GetPlot()->GetAxis(ZcAxisY)->SetMinorGridPen(ZcPen(ZcColor(20, 20, 20)));
     EXPECT_GT(gridLines(), months + 8);
+}
+
+// The contour chart of the sales table with title and legend keeps a plot of a good part of the
+// window beside its labels, and its legend.
+TEST_F(ChartLayout, AContourChartOfRealLabelsKeepsItsPlotAndLegend) {
+    const ZcChHandle h = New(24);
+    FillSales(h);
+    TitleAndLegend(h);
+    LabelLog log;
+    Paint();
+    constexpr float kTwipsPerPixel = 15.0f;
+    for (const int32_t id : {ZcAxisX, ZcAxisY})
+        EXPECT_GT(chart_->GetPlot()->GetAxis(id)->Geometry().length, 160.0f * kTwipsPerPixel) << id;
+    const ZcChartLegend* legend = chart_->GetLegend();
+    ASSERT_NE(legend, nullptr);
+    const ZcRectF& placed = legend->GetStoredLocation().rect;
+    EXPECT_NE(legend->placed, 0);
+    EXPECT_GT(std::fabs(placed.p2.x - placed.p1.x), 40.0f * kTwipsPerPixel);
+    EXPECT_GT(std::fabs(placed.p2.y - placed.p1.y), 40.0f * kTwipsPerPixel);
+    EXPECT_GT(log.Count(), 4u);
 }
 
 }  // namespace
