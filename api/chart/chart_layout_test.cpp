@@ -227,4 +227,30 @@ TEST_F(ChartLayout, AContourChartOfRealLabelsKeepsItsPlotAndLegend) {
     EXPECT_GT(log.Count(), 4u);
 }
 
+// Axis labels, pie row labels and radar labels all stand inside the window, long as they are.
+TEST_F(ChartLayout, EveryLabelStaysInsideTheWindow) {
+    const struct {
+        int32_t type;
+        int width, height;
+    } cases[] = {{14, 640, 480}, {14, 320, 240}, {15, 640, 480}, {15, 320, 240}, {13, 640, 480},
+                 {13, 320, 240}, {18, 640, 480}, {11, 640, 480}, {1, 640, 480},  {3, 640, 480}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
+        LabelLog log;
+        const ZcChHandle h = New(c.type, c.width, c.height);
+        FillSales(h);
+        TitleAndLegend(h);
+        Paint();
+        EXPECT_GT(log.Count(), 0u);
+        int32_t outside = 0;
+        for (const auto& [key, row] : log.rows)
+            for (const DrawnLabel& label : row)
+                outside +=
+                    std::any_of(std::begin(label.corners), std::end(label.corners), [&](const ZcPoint& p) {
+                        return p.x < -1 || p.y < -1 || p.x > c.width + 1 || p.y > c.height + 1;
+                    });
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 }  // namespace

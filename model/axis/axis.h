@@ -190,6 +190,8 @@ class ZcAxis : public ZcObject {
     void DrawTitle(ZcRenderDriverBase& driver);
     void DrawLine(ZcRenderDriverBase& driver, const ZcPointF& p1, const ZcPointF& p2);
     void PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, int32_t level, int32_t flag);
+    // Tells the label hook of the tests about a label of this axis drawn by a painter of its own.
+    void NoteLabelDrawn(ZcRenderDriverBase& driver, const ZcAxisScaleBlock& block, int32_t level) const;
     // The painter's outline points in each drawing pass; the title's corners in device points.
     void DrawSelectionFeedback(ZcRenderDriverBase& driver, ZcPointFList& out);
     // The painter's grid handles in the grid's transform (also for a hidden axis, whose grid is drawn).

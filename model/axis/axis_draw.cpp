@@ -157,7 +157,7 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
     block.Measure(driver);
     block.NotifyDependents(0, 0);
 
-    if (LabelHook()) LabelHook()(*this, driver, block, level);
+    NoteLabelDrawn(driver, block, level);
     ZcAxisGeometry& g = geometry_;
     records_[2].labelSet = level;
     if (!g.elementSplit) {
@@ -199,6 +199,10 @@ void ZcAxis::GetTitleBounds(ZcRenderDriverBase& driver, ZcPointFList& out) {
     for (const ZcPoint3D& c : corners)
         if (out.Append(ZcProjectPoint(driver, c)) != ZC_OK) break;
     driver.PopTransform();
+}
+
+void ZcAxis::NoteLabelDrawn(ZcRenderDriverBase& driver, const ZcAxisScaleBlock& block, int32_t level) const {
+    if (LabelHook()) LabelHook()(*this, driver, block, level);
 }
 
 void zc_testing::SetAxisLabelHook(ZcAxisLabelHook hook) {

@@ -209,6 +209,16 @@ void ZcPie2dPlot::DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
         const ZcPoint size = block->GetExtent();
         const ZcRectF bounds = pies_->GetPieBounds(row, kZcTrue);
         float left = (bounds.p1.x + bounds.p2.x) * 0.5f - static_cast<float>(size.x) * 0.5f;
+        // A label wider than its pie stays inside the pie's cell, or at least inside the plot.
+        ZcRectF cell;
+        GetPieRect(row, cell, 0);
+        const float width = static_cast<float>(size.x);
+        const float cellLow = std::min(cell.p1.x, cell.p2.x), cellHigh = std::max(cell.p1.x, cell.p2.x);
+        const float areaLow = std::min(area_.p1.x, area_.p2.x), areaHigh = std::max(area_.p1.x, area_.p2.x);
+        if (width <= cellHigh - cellLow)
+            left = std::clamp(left, cellLow, cellHigh - width);
+        else
+            left = std::clamp(left, areaLow, std::max(areaLow, areaHigh - width));
         float bottom = (bounds.p1.y + bounds.p2.y) * 0.5f - static_cast<float>(size.y) * 0.5f;
         if (where == kRowLabelsAbove) bottom = bounds.p2.y + spacing;
         if (where == kRowLabelsBelow) bottom = bounds.p1.y - spacing - static_cast<float>(size.y);
@@ -218,6 +228,7 @@ void ZcPie2dPlot::DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
         // Placed again where it now stands, so that the lines follow the rectangle.
         block->Invalidate();
         block->Measure(driver);
+        x->NoteLabelDrawn(driver, *block, 0);
         block->Paint(driver);
     }
     if (tagged) driver.ClearPartTag();
