@@ -42,6 +42,33 @@ TEST(GdiObjects, SelectAnswersThePreviousObjectAndSelectedObjectsStay) {
     EXPECT_EQ(GetObjectType(GetStockObject(NULL_BRUSH)), static_cast<DWORD>(OBJ_BRUSH));
 }
 
+// A ring with a slanted hole one pixel wide, as the counter of a small glyph outline is: under either
+// fill rule the hole stays open.
+TEST(GdiObjects, PolyPolygonKeepsAHoleOnePixelWide) {
+    const POINT points[] = {{1, 1}, {6, 1}, {6, 9}, {1, 9}, {3, 3}, {3, 7}, {4, 7}, {4, 4}};
+    const INT counts[] = {4, 4};
+    for (const int mode : {ALTERNATE, WINDING}) {
+        SCOPED_TRACE(mode);
+        TestCanvas canvas(8, 10);
+        HDC dc = canvas.dc();
+        SelectObject(dc, GetStockObject(NULL_PEN));
+        SelectObject(dc, GetStockObject(BLACK_BRUSH));
+        SetPolyFillMode(dc, mode);
+        ASSERT_TRUE(PolyPolygon(dc, points, counts, 2));
+        EXPECT_EQ(canvas.Grid(),
+                  "........\n"
+                  ".#####..\n"
+                  ".#####..\n"
+                  ".#####..\n"
+                  ".##.##..\n"
+                  ".##.##..\n"
+                  ".##.##..\n"
+                  ".#####..\n"
+                  ".#####..\n"
+                  "........\n");
+    }
+}
+
 TEST(GdiObjects, CreationRefusesWhatItCannotMake) {
     EXPECT_EQ(CreatePen(9, 1, 0), nullptr);
     EXPECT_EQ(CreateHatchBrush(6, 0), nullptr);

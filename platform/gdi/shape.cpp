@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/raster.h"
 #include "platform/gdi/shape_p.h"
@@ -19,6 +21,69 @@ void AddPolygons(cairo_t* cr, const std::vector<std::vector<PointD>>& polygons,
             cairo_line_to(cr, poly[k].x + offset, poly[k].y + offset);
         if (!closed || (*closed)[i]) cairo_close_path(cr);
     }
+}
+
+// Cairo's unantialiased fill closes holes a pixel wide, the counters of small glyph outlines among
+// them; a figure with polygons inside others is therefore filled as the spans of pixels whose centres
+// lie inside it, under the figure's fill rule.
+void AddCentreSpans(cairo_t* cr, const std::vector<std::vector<PointD>>& polygons, bool winding) {
+    double top = std::numeric_limits<double>::max(), bottom = -top;
+    for (const auto& poly : polygons)
+        for (const PointD& p : poly) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    if (!(top <= bottom)) return;
+    std::vector<std::pair<double, int>> crossings;
+    for (double y = std::floor(top); y < bottom; y += 1.0) {
+        const double centre = y + 0.5;
+        crossings.clear();
+        for (const auto& poly : polygons)
+            for (std::size_t i = 0; i < poly.size(); ++i) {
+                const PointD& a = poly[i];
+                const PointD& b = poly[(i + 1) % poly.size()];
+                if ((a.y <= centre) == (b.y <= centre)) continue;
+                crossings.emplace_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1);
+            }
+        std::sort(crossings.begin(), crossings.end());
+        int count = 0;
+        double start = 0.0;
+        for (const auto& [x, direction] : crossings) {
+            const bool wasInside = winding ? count != 0 : (count & 1) != 0;
+            count += winding ? direction : 1;
+            const bool inside = winding ? count != 0 : (count & 1) != 0;
+            if (!wasInside && inside) start = x;
+            if (wasInside && !inside) {
+                const double first = std::ceil(start - 0.5), end = std::ceil(x - 0.5);
+                if (end > first) cairo_rectangle(cr, first, y, end - first, 1.0);
+            }
+        }
+    }
+}
+
+// Whether one polygon lies within the bounds of another: a figure that may have holes.
+bool HasNestedPolygon(const std::vector<std::vector<PointD>>& polygons) {
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (const auto& poly : polygons) {
+        if (poly.empty()) continue;
+        Box b{poly[0].x, poly[0].y, poly[0].x, poly[0].y};
+        for (const PointD& p : poly) {
+            b.x0 = std::min(b.x0, p.x);
+            b.y0 = std::min(b.y0, p.y);
+            b.x1 = std::max(b.x1, p.x);
+            b.y1 = std::max(b.y1, p.y);
+        }
+        boxes.push_back(b);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = 0; j < boxes.size(); ++j)
+            if (i != j && boxes[j].x0 >= boxes[i].x0 && boxes[j].x1 <= boxes[i].x1 &&
+                boxes[j].y0 >= boxes[i].y0 && boxes[j].y1 <= boxes[i].y1)
+                return true;
+    return false;
 }
 
 RECT Bounds(const Shape& s) {
@@ -56,8 +121,13 @@ void DrawAreas(Dc& dc, cairo_t* cr, const Shape& s) {
         if (cairo_pattern_t* source = BrushSource(dc, *s.brush)) {
             cairo_set_source(cr, source);
             cairo_pattern_destroy(source);
-            AddPolygons(cr, s.fill, nullptr, 0);
-            cairo_set_fill_rule(cr, s.winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            if (s.fill.size() > 1 && HasNestedPolygon(s.fill)) {
+                AddCentreSpans(cr, s.fill, s.winding);
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            } else {
+                AddPolygons(cr, s.fill, nullptr, 0);
+                cairo_set_fill_rule(cr, s.winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            }
             cairo_fill(cr);
         }
     }
