@@ -81,6 +81,7 @@ void ZcLogInterval::IncludeZero(int32_t) {
 int32_t ZcLogInterval::SetDivisions(int32_t) {
     const int32_t decades = ToCount(maximum_ - minimum_);
     divisions_ = decades > 0 ? decades : 1;
+    decadesPerStep_ = 1;  // the step below is one decade
     minorCount_ = ToCount(GetBase() + 0.00001);
     step_ = InverseTransform(minimum_) * minorCount_;
     decimals_ = minimum_ > 0.0 ? -1 : ToCount(-minimum_);
@@ -123,6 +124,10 @@ void ZcLogInterval::Recalculate() {
 }
 
 void ZcLogInterval::AdvanceTick(ZcTickRecord& tick) const {
+    if (decadesPerStep_ > 1) {
+        AdvanceDecadeSteps(tick);
+        return;
+    }
     const double tolerance = InverseTransform(std::floor(minimum_)) * 0.1;
     if (tick.minorCounter != 0) {
         if (tick.pending > 0.0) {
@@ -163,4 +168,27 @@ void ZcLogInterval::AdvanceTick(ZcTickRecord& tick) const {
             (std::trunc((tick.value - tick.pending) / tick.minorStep) + 1.0) * tick.minorStep + tick.pending;
         tick.pending = after > tick.nextValue ? tick.nextValue : after;
     }
+}
+
+void ZcLogInterval::AdvanceDecadeSteps(ZcTickRecord& tick) const {
+    const double next = Transform(tick.nextValue);
+    if (tick.minorCounter != 0) {
+        // The next decade; with none left before the next major the tick lies on that major.
+        double e = std::floor(Transform(tick.value) + kExponentTolerance) + 1.0;
+        if (!(e < next - kExponentTolerance)) e = next;
+        tick.value = InverseTransform(e);
+        if (!(e + 1.0 < next - kExponentTolerance)) tick.minorCounter = minorCount_;
+        return;
+    }
+    const double first = std::floor(minimum_ + kExponentTolerance);
+    const double at = tick.index == 0 ? minimum_ : next;
+    tick.value = InverseTransform(at);
+    const double steps = std::floor((at - first + kExponentTolerance) / decadesPerStep_) + 1.0;
+    double following = first + steps * decadesPerStep_;
+    if (following > maximum_ + kExponentTolerance) {
+        following = maximum_;
+        // One more major tick reaches the maximum, as long as the walk still moves towards it.
+        if (tick.index == divisions_ && at + kExponentTolerance < maximum_) --tick.index;
+    }
+    tick.nextValue = InverseTransform(following);
 }

@@ -1,5 +1,6 @@
 // ZcLogInterval: a logarithmic scale. The range is kept in exponents of the base and the ticks are walked
-// decade by decade, with minor ticks at whole multiples of each decade's unit.
+// decade by decade, with minor ticks at whole multiples of each decade's unit (at the decades themselves
+// when one step spans several).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,10 @@ class ZcLogInterval : public ZcScaleInterval {
     void SetDecadesPerStep(int32_t decades) { decadesPerStep_ = decades > 0 ? decades : 1; }
 
   private:
+    // The walk of a step of several decades: majors at every step-th decade, a minor tick at each decade
+    // between them.
+    void AdvanceDecadeSteps(ZcTickRecord& tick) const;
+
     double logOfBase_ = 1.0;  // log10 of the base
     int32_t decadesPerStep_ = 1;
 };

@@ -135,8 +135,8 @@ TEST(LogInterval, StepSearchInsideOneDecade) {
 TEST(LogInterval, CloneKeepsBaseAndDecades) {
     ZcLogInterval s;
     s.SetBase(2);
-    s.SetDecadesPerStep(4);
     Scan(s, {1, 64});
+    s.SetDecadesPerStep(4);
     auto* copy = static_cast<ZcLogInterval*>(s.Clone());
     ASSERT_NE(copy, nullptr);
     EXPECT_DOUBLE_EQ(copy->GetBase(), 2.0);
@@ -146,6 +146,39 @@ TEST(LogInterval, CloneKeepsBaseAndDecades) {
     ZcScaleInterval linear;
     EXPECT_EQ(copy->IsEqual(&linear), 0);
     copy->Release();
+}
+
+TEST(LogInterval, StepsOfSeveralDecadesTickAtTheirDecades) {
+    struct Case {
+        double lo, hi;
+        int32_t divisions;
+        std::vector<double> majors, minors;
+    } cases[] = {
+        {1, 1e6, 2, {1, 1e3, 1e6}, {10, 100, 1e4, 1e5}},
+        {1, 1e6, 3, {1, 100, 1e4, 1e6}, {10, 1e3, 1e5}},
+        {0.01, 1e4, 2, {0.01, 10, 1e4}, {0.1, 1, 100, 1e3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi << " in " << c.divisions);
+        // Scaled automatically first: the fixed scale's step must not carry over the walk before it.
+        ZcLogInterval s;
+        Scan(s, {c.lo, c.hi});
+        s.SetDivisionCount(c.divisions);
+        s.Recalculate();
+        const Walk w = WalkTicks(s);
+        ExpectValues(w.majors, c.majors);
+        ExpectValues(w.minors, c.minors);
+    }
+    // Back to the automatic scale: one decade per step again.
+    ZcLogInterval s;
+    s.SetMin(1);
+    s.SetMax(1e4);
+    s.SetDivisionCount(2);
+    s.Recalculate();
+    ASSERT_EQ(s.GetDecadesPerStep(), 2);
+    Scan(s, {1, 1e4});
+    EXPECT_EQ(s.GetDecadesPerStep(), 1);
+    ExpectValues(WalkTicks(s).majors, {1, 10, 100, 1e3, 1e4});
 }
 
 }  // namespace
