@@ -570,13 +570,14 @@ void X11Display::Configure(HWND hwnd, const xcb_configure_notify_event_t& ev) {
     Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
         c_, xcb_translate_coordinates(c_, ev.window, screen_->root, 0, 0), nullptr));
     if (at) x = at->dst_x, y = at->dst_y;
-    const int b = user::BorderWidth(*w);
+    // The X window shows the client area: the layer's frame (border and caption) lies around it.
+    const int b = user::BorderWidth(*w), caption = user::CaptionHeight(*w);
     // An empty client area is shown one pixel wide: that pixel is not a size.
     const SIZE now = user::ClientSize(*w);
     const int width = (ev.width == 1 && now.cx == 0) ? 0 : ev.width;
     const int height = (ev.height == 1 && now.cy == 0) ? 0 : ev.height;
     applying_ = true;
-    MoveWindow(hwnd, x - b, y - b, width + 2 * b, height + 2 * b, TRUE);
+    MoveWindow(hwnd, x - b, y - b - caption, width + 2 * b, height + 2 * b + caption, TRUE);
     applying_ = false;
 }
 

@@ -260,6 +260,49 @@ TEST_F(DisplayTest, SizesFollowEachOtherBetweenTheLayerAndTheDisplay) {
     EXPECT_TRUE(PumpUntil([&] { return ShowsSurface(top); }));
 }
 
+TEST_F(DisplayTest, AFramedWindowsClientAreaIsTheXWindowThroughMovesSizesAndClicks) {
+    HWND top = CreateWindowExA(0, kClass, "framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 50, 260, 200,
+                               nullptr, nullptr, nullptr, nullptr);
+    made_.push_back(top);
+    const xcb_window_t xid = pl::testing::DisplayWindow(top);
+    ASSERT_TRUE(PumpUntil([&] { return ShowsSurface(top); }));
+    auto clientOnScreen = [&] {
+        POINT o{0, 0};
+        ClientToScreen(top, &o);
+        return o;
+    };
+
+    // Moved by the layer, the server tells the move back: the client area stays where the X window is.
+    MoveWindow(top, 80, 70, 300, 220, TRUE);
+    client_->Sync();
+    ASSERT_TRUE(PumpUntil([&] { return ShowsSurface(top); }));
+    auto* g =
+        xcb_get_geometry_reply(client_->Connection(), xcb_get_geometry(client_->Connection(), xid), nullptr);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->x, clientOnScreen().x);
+    EXPECT_EQ(g->y, clientOnScreen().y);
+    std::free(g);
+
+    // Sized on the display: the whole X window is client area, painted and shown.
+    const uint32_t size[] = {340, 260};
+    xcb_configure_window(client_->Connection(), xid, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         size);
+    client_->Sync();
+    ASSERT_TRUE(PumpUntil([&] {
+        RECT r;
+        return GetClientRect(top, &r) && r.right == 340 && r.bottom == 260 && ShowsSurface(top);
+    }));
+
+    // A click lands at its own point of the client area.
+    const POINT o = clientOnScreen();
+    client_->MovePointer(o.x + 30, o.y + 40);
+    client_->Button(1, true);
+    client_->Button(1, false);
+    ASSERT_TRUE(PumpUntil([&] { return Saw(WM_LBUTTONDOWN); }));
+    EXPECT_EQ(Last(WM_LBUTTONDOWN)->x, 30);
+    EXPECT_EQ(Last(WM_LBUTTONDOWN)->y, 40);
+}
+
 TEST_F(DisplayTest, ClosingOnTheDisplayDestroysTheWindowAndItsXWindow) {
     const size_t before = pl::testing::LiveWindows();
     HWND top = Make(10, 10, 100, 80);
