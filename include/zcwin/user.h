@@ -101,6 +101,20 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define VK_DELETE 0x2E
 #define VK_HELP 0x2F
 #define VK_F1 0x70
+/* Punctuation keys, named by what they type on a US keyboard; VK_PACKET stands for any other key that
+   types a character. */
+#define VK_OEM_1 0xBA      /* ; : */
+#define VK_OEM_PLUS 0xBB   /* = + */
+#define VK_OEM_COMMA 0xBC  /* , < */
+#define VK_OEM_MINUS 0xBD  /* - _ */
+#define VK_OEM_PERIOD 0xBE /* . > */
+#define VK_OEM_2 0xBF      /* / ? */
+#define VK_OEM_3 0xC0      /* ` ~ */
+#define VK_OEM_4 0xDB      /* [ { */
+#define VK_OEM_5 0xDC      /* \ | */
+#define VK_OEM_6 0xDD      /* ] } */
+#define VK_OEM_7 0xDE      /* ' " */
+#define VK_PACKET 0xE7
 
 /* Class styles. */
 #define CS_VREDRAW 0x0001

@@ -111,18 +111,25 @@ bool X11Display::Setup(std::string* error) {
     netName_ = Atom("_NET_WM_NAME");
     utf8_ = Atom("UTF8_STRING");
 
+    if (!ReadKeyboardMap()) {
+        *error = "the display answers no keyboard mapping";
+        return false;
+    }
+    return !xcb_connection_has_error(c_);
+}
+
+// Read when the display opens and again whenever another client changes the keyboard map.
+bool X11Display::ReadKeyboardMap() {
+    const xcb_setup_t* setup = xcb_get_setup(c_);
     minKeycode_ = setup->min_keycode;
     const int count = setup->max_keycode - setup->min_keycode + 1;
     Reply<xcb_get_keyboard_mapping_reply_t> keys(xcb_get_keyboard_mapping_reply(
         c_, xcb_get_keyboard_mapping(c_, minKeycode_, static_cast<uint8_t>(count)), nullptr));
-    if (!keys) {
-        *error = "the display answers no keyboard mapping";
-        return false;
-    }
+    if (!keys) return false;
     perKeycode_ = keys->keysyms_per_keycode;
     const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(keys.get());
     keysyms_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(keys.get()));
-    return !xcb_connection_has_error(c_);
+    return true;
 }
 
 X11Display::~X11Display() {
@@ -520,8 +527,13 @@ void X11Display::Handle(const xcb_generic_event_t* ev, const xcb_generic_event_t
             }
             const size_t index =
                 static_cast<size_t>(e->detail - minKeycode_) * static_cast<size_t>(perKeycode_);
-            const int vk = index < keysyms_.size() ? VirtualKeyOf(keysyms_[index]) : 0;
-            if (vk) user::DeliverKey(vk, type == XCB_KEY_PRESS);
+            if (e->detail < minKeycode_ || index >= keysyms_.size()) break;
+            const int vk = VirtualKeyOf(keysyms_[index]);
+            const int columns = static_cast<int>(std::min<size_t>(perKeycode_, keysyms_.size() - index));
+            const std::string text = type == XCB_KEY_PRESS
+                                         ? TextOf(KeysymFor(&keysyms_[index], columns, e->state))
+                                         : std::string();
+            if (vk) user::DeliverKey(vk, type == XCB_KEY_PRESS, 1, e->detail, text);
             break;
         }
         case XCB_FOCUS_IN:
@@ -547,6 +559,11 @@ void X11Display::Handle(const xcb_generic_event_t* ev, const xcb_generic_event_t
                 reinterpret_cast<const xcb_configure_notify_event_t*>(next)->window == e->window)
                 break;
             if (HWND top = Owner(e->window)) Configure(top, *e);
+            break;
+        }
+        case XCB_MAPPING_NOTIFY: {
+            const auto* e = reinterpret_cast<const xcb_mapping_notify_event_t*>(ev);
+            if (e->request == XCB_MAPPING_KEYBOARD) ReadKeyboardMap();
             break;
         }
         case XCB_CLIENT_MESSAGE: {

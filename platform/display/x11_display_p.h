@@ -49,6 +49,7 @@ class X11Display final : public user::DisplayBackend {
 
     explicit X11Display(xcb_connection_t* c);
     bool Setup(std::string* error);
+    bool ReadKeyboardMap();
     xcb_atom_t Atom(const char* name);
     void Create(HWND hwnd, const user::Window& w);
     void SetTitle(Shown& shown, const std::string& title);

@@ -303,6 +303,68 @@ TEST_F(DisplayTest, AFramedWindowsClientAreaIsTheXWindowThroughMovesSizesAndClic
     EXPECT_EQ(Last(WM_LBUTTONDOWN)->y, 40);
 }
 
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT m, WPARAM, LPARAM) {
+    return m == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+TEST_F(DisplayTest, KeysTypingPunctuationAndLatin1LettersReachAnEditAsCharacters) {
+    constexpr UINT kEditDialog = 9302;
+    constexpr int kEdit = 100;
+    pl::user::DialogItem edit;
+    edit.id = kEdit;
+    edit.windowClass = "edit";
+    edit.style = WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+    edit.box = RECT{10, 10, 150, 24};
+    pl::testing::AddDialogTemplate(pl::user::DialogTemplate{kEditDialog,
+                                                            WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT,
+                                                            "Type",
+                                                            RECT{20, 20, 180, 50},
+                                                            "",
+                                                            8,
+                                                            {edit}});
+    HWND dialog =
+        CreateDialogParamA(pl::EngineModule(), MAKEINTRESOURCEA(kEditDialog), nullptr, PlainDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    made_.push_back(dialog);
+    HWND field = GetDlgItem(dialog, kEdit);
+    SetFocus(field);
+    ASSERT_TRUE(PumpUntil([&] { return pl::testing::DisplayWindow(dialog) != 0; }));
+    RECT r;
+    GetWindowRect(field, &r);
+    client_->MovePointer((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+
+    // The host's loop translates the keys as they come.
+    auto typedText = [&](const std::string& want) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        char text[64] = {};
+        while (std::chrono::steady_clock::now() < end) {
+            MSG m;
+            while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&m);
+                DispatchMessageA(&m);
+            }
+            pl::testing::SyncDisplay();
+            GetWindowTextA(field, text, sizeof text);
+            if (want == text) break;
+            ::usleep(2000);
+        }
+        return std::string(text);
+    };
+    const struct {
+        const char* typed;  // Latin-1
+        const char* text;   // UTF-8
+    } cases[] = {
+        {"saved1.zcc", "saved1.zcc"},
+        {"a.b-c_d,e;f:g=h+i/j\\k", "a.b-c_d,e;f:g=h+i/j\\k"},
+        {"\xC9t\xE9", "\xC3\x89t\xC3\xA9"},
+    };
+    for (const auto& k : cases) {
+        SetWindowTextA(field, "");
+        client_->Type(k.typed);
+        EXPECT_EQ(typedText(k.text), k.text);
+    }
+}
+
 TEST_F(DisplayTest, ClosingOnTheDisplayDestroysTheWindowAndItsXWindow) {
     const size_t before = pl::testing::LiveWindows();
     HWND top = Make(10, 10, 100, 80);

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -49,6 +50,21 @@ class X11TestClient {
         Fake(down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, Keycode(keysym), 0, 0);
     }
 
+    // Types Latin-1 text key by key, holding Shift for a keysym in a key's second column; a keysym that
+    // no key shows is first given to a spare key (with its capital in the second column).
+    void Type(const std::string& latin1) {
+        for (const char ch : latin1) {
+            const uint32_t keysym = static_cast<unsigned char>(ch);
+            int column = 0;
+            uint8_t key = KeyOf(keysym, &column);
+            if (!key) key = Spare(keysym, &column);
+            if (column) Fake(XCB_KEY_PRESS, Keycode(0xFFE1), 0, 0);
+            Fake(XCB_KEY_PRESS, key, 0, 0);
+            Fake(XCB_KEY_RELEASE, key, 0, 0);
+            if (column) Fake(XCB_KEY_RELEASE, Keycode(0xFFE1), 0, 0);
+        }
+    }
+
     // Asks the window to close, as a window manager does.
     void RequestClose(xcb_window_t window) {
         xcb_client_message_event_t e{};
@@ -70,20 +86,45 @@ class X11TestClient {
         Sync();
     }
     uint8_t Keycode(uint32_t keysym) {
+        int column = 0;
+        const uint8_t key = KeyOf(keysym, &column);
+        return column == 0 ? key : 0;
+    }
+    // The key showing the keysym in its first or second column (the column in `column`); 0 for none, or
+    // with `spare` the first key that shows nothing.
+    uint8_t KeyOf(uint32_t keysym, int* column, bool spare = false) {
         const xcb_setup_t* setup = xcb_get_setup(c_);
         const int count = setup->max_keycode - setup->min_keycode + 1;
         xcb_get_keyboard_mapping_reply_t* r = xcb_get_keyboard_mapping_reply(
             c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
         uint8_t found = 0;
-        if (r) {
+        if (r && r->keysyms_per_keycode > 0) {
+            const int per = r->keysyms_per_keycode;
             const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
             const int n = xcb_get_keyboard_mapping_keysyms_length(r);
-            for (int i = 0; i < n && !found; i += r->keysyms_per_keycode)
-                if (syms[i] == keysym)
-                    found = static_cast<uint8_t>(setup->min_keycode + i / r->keysyms_per_keycode);
+            for (int i = 0; i + per <= n && !found; i += per) {
+                bool empty = true;
+                for (int k = 0; k < per; ++k) empty &= syms[i + k] == 0;
+                for (int k = 0; k < std::min(per, 2) && !found && !spare; ++k)
+                    if (syms[i + k] == keysym)
+                        found = static_cast<uint8_t>(setup->min_keycode + i / per), *column = k;
+                if (spare && empty) found = static_cast<uint8_t>(setup->min_keycode + i / per);
+            }
         }
         std::free(r);
         return found;
+    }
+    uint8_t Spare(uint32_t keysym, int* column) {
+        const bool upper =
+            (keysym >= 'A' && keysym <= 'Z') || (keysym >= 0xC0 && keysym <= 0xDE && keysym != 0xD7);
+        const xcb_keysym_t pair[2] = {upper ? keysym + 0x20 : keysym, upper ? keysym : keysym};
+        int unused = 0;
+        const uint8_t key = KeyOf(0, &unused, true);
+        if (!key) return 0;
+        xcb_change_keyboard_mapping(c_, 1, key, 2, pair);
+        Sync();
+        *column = upper ? 1 : 0;
+        return key;
     }
     xcb_atom_t Atom(const char* name) {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(

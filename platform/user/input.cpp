@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string>
+#include <utility>
 
 #include "platform/user/display_backend.h"
 #include "platform/user/queue.h"
@@ -24,11 +27,16 @@ struct Click {
     POINT pt{0, 0};
 };
 
+constexpr size_t kMaxPendingTyped = 256;
+
 struct InputState {
     HWND focus = nullptr;
     HWND capture = nullptr;
-    BYTE keys[256] = {};  // as the taken messages tell it: 0x80 down, 0x01 toggled
-    bool held[256] = {};  // as delivered: gives the MK_ flags of new mouse messages
+    BYTE keys[256] = {};     // as the taken messages tell it: 0x80 down, 0x01 toggled
+    bool held[256] = {};     // as delivered: gives the MK_ flags of new mouse messages
+    std::string typed[256];  // by scan code: what the key's last press taken from the queue typed
+    // Presses delivered but not yet taken from the queue, oldest first: (scan code, text typed).
+    std::deque<std::pair<int, std::string>> pendingTyped;
     POINT cursor{0, 0};
     Click last;
 };
@@ -118,9 +126,19 @@ void OnRetrieved(const MSG& msg) {
     auto release = [&](int vk) { s.keys[vk] &= static_cast<BYTE>(~0x80); };
     switch (m) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
+        case WM_SYSKEYDOWN: {
             press(static_cast<int>(msg.wParam & 0xFF));
+            const int scan = static_cast<int>((msg.lParam >> 16) & 0xFF);
+            while (scan && !s.pendingTyped.empty()) {
+                auto [pressed, text] = std::move(s.pendingTyped.front());
+                s.pendingTyped.pop_front();
+                if (pressed == scan) {
+                    s.typed[scan] = std::move(text);
+                    break;
+                }
+            }
             break;
+        }
         case WM_KEYUP:
         case WM_SYSKEYUP:
             release(static_cast<int>(msg.wParam & 0xFF));
@@ -246,19 +264,31 @@ void DeliverMouseButton(MouseButton button, bool down, HWND over) {
     PostMouse(target, message);
 }
 
-void DeliverKey(int virtual_key, bool down, int repeat) {
+void DeliverKey(int virtual_key, bool down, int repeat, int scan, const std::string& text) {
     auto& s = State();
     const int vk = virtual_key & 0xFF;
+    scan &= 0xFF;
+    // A press's text follows its message through the queue: a later press of the same key under other
+    // modifiers may come before this one is translated.
+    if (down && scan) {
+        if (s.pendingTyped.size() >= kMaxPendingTyped) s.pendingTyped.pop_front();
+        s.pendingTyped.emplace_back(scan, text);
+    }
     const bool wasDown = s.held[vk];
     s.held[vk] = down;
     // A key pressed or let go while Alt is held is a system key, flagged with the Alt context bit.
     const bool alt = s.held[VK_MENU] || (vk == VK_MENU && !down);
     const uint32_t context = alt ? 1u << 29 : 0;
+    const uint32_t scanBits = static_cast<uint32_t>(scan) << 16;
     const LPARAM lp = down ? static_cast<LPARAM>((static_cast<uint32_t>(repeat) & 0xFFFF) |
-                                                 (wasDown ? 1u << 30 : 0) | context)
-                           : static_cast<LPARAM>(1u | (1u << 30) | (1u << 31) | context);
+                                                 (wasDown ? 1u << 30 : 0) | context | scanBits)
+                           : static_cast<LPARAM>(1u | (1u << 30) | (1u << 31) | context | scanBits);
     const UINT message = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
     Enqueue(MakeMessage(s.focus, message, static_cast<WPARAM>(vk), lp));
+}
+
+const std::string& TypedText(int scan) {
+    return State().typed[scan & 0xFF];
 }
 
 void DeliverMouseWheel(POINT screen, int delta) {

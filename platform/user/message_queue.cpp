@@ -170,6 +170,18 @@ BOOL WINAPI TranslateMessage(const MSG* msg) try {
     const WPARAM vk = msg->wParam;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const bool control = GetKeyState(VK_CONTROL) < 0;
+    // A key a display typed a character with gives that character, byte by byte as the code page spells
+    // it; under Ctrl the layer's own rules give the control characters.
+    const std::string& typed = pl::user::TypedText(static_cast<int>((msg->lParam >> 16) & 0xFF));
+    if (!typed.empty() && !control) {
+        MSG c = *msg;
+        c.message = WM_CHAR;
+        for (const char b : typed) {
+            c.wParam = static_cast<unsigned char>(b);
+            if (!pl::user::Enqueue(c)) return FALSE;
+        }
+        return TRUE;
+    }
     WPARAM ch = 0;
     if (vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE || vk == VK_SPACE)
         ch = vk;
