@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "framework/objects/cursor.h"
+#include "framework/objects/double.h"
+#include "graphics/render/render_driver.h"
 #include "interaction/mouse/chart_select_manager.h"
 #include "interaction/mouse/rotate_manager.h"
 #include "interaction/selections/plot_selection_p.h"
 #include "interaction/selections/testing/chart_mouse_fixture.h"
 #include "model/plot/plot_painter.h"
+#include "painters/base/chart_plot_painter.h"
 
 namespace selectiontest {
 namespace {
@@ -119,6 +125,62 @@ TEST_F(ChartMouse, TheChartTypesOwnPainterAppliesTheDraggedView) {
     pl::testing::ReleaseKey(VK_CONTROL);
     EXPECT_FLOAT_EQ(chart_->GetRotation(), 89.0f);
     EXPECT_FLOAT_EQ(chart_->GetElevation(), 30.0f);
+}
+
+TEST_F(ChartMouse, APressOnThePlotAreaSelectsThePlotOnItsPlotAreaPageWithThePaintersHandles) {
+    // Low values under one high one: the plot area shows above most of the bars.
+    for (int32_t r = 0; r < 5; ++r)
+        for (int32_t c = 0; c < 4; ++c) {
+            auto* v = new ZcDouble(r == 0 && c == 0 ? 20.0 : 1.0);
+            ASSERT_EQ(chart_->GetDataGrid()->SetData(r, c, v), ZC_OK);
+            v->Release();
+        }
+    for (const int32_t type : {1, 0, 17}) {  // 2D bars, 3D bars, polar
+        chart_->SetChartType(type);
+        chart_->SetSelection(nullptr);
+        Paint();
+        auto* painter = dynamic_cast<ZcChartPlotPainter*>(chart_->GetPlot()->GetPainter());
+        ASSERT_NE(painter, nullptr) << type;
+        auto handles = [&](auto fill) {
+            ZcPointFList list;
+            EXPECT_EQ(chart_->AttachDrivers(), ZC_OK);
+            chart_->GetPlot()->PrepareDriver(*chart_->GetRenderDriver());
+            fill(list);
+            chart_->DetachDrivers();
+            std::vector<std::pair<int32_t, int32_t>> out;
+            for (uint32_t i = 0; i < list.Count(); ++i) {
+                const ZcPoint p(list[i]);
+                out.emplace_back(p.x, p.y);
+            }
+            return out;
+        };
+        const auto area = handles([&](ZcPointFList& list) {
+            painter->GetPlotAreaHandlePoints(*chart_->GetRenderDriver(), *chart_->GetPlot(), list);
+        });
+        ASSERT_FALSE(area.empty()) << type;
+        // A point of the plot area off the axes and grid lines drawn over it, looked for along the diagonal.
+        const ZcRect box = Screen(*chart_->GetPlot());
+        ZcPoint at{-1, -1};
+        for (int32_t i = 0; i < 100 && at.x < 0; ++i) {
+            const ZcPoint p{box.p1.x + (box.p2.x - box.p1.x) * i / 100,
+                            box.p1.y + (box.p2.y - box.p1.y) * i / 100};
+            ZcChartItemSelection* found = chart_->SelectionAt(p);
+            if (found && found->GetPartCode() == ZcPartPlot &&
+                found->subPart == ZcChPlotSelection::kPlotAreaPage)
+                at = p;
+            if (found) found->Release();
+        }
+        ASSERT_GE(at.x, 0) << "no point of the plot area picks it, chart type " << type;
+        Click(at);
+        ASSERT_EQ(SelectedPart(), ZcPartPlot) << type;
+        auto* selected = dynamic_cast<ZcChPlotSelection*>(chart_->GetSelection());
+        ASSERT_NE(selected, nullptr);
+        EXPECT_EQ(selected->subPart, ZcChPlotSelection::kPlotAreaPage) << type;
+        EXPECT_EQ(
+            handles([&](ZcPointFList& list) { selected->GetHandlePoints(*chart_->GetRenderDriver(), list); }),
+            area)
+            << type;
+    }
 }
 
 // A title selection that waits the double-click time before it acts on a press.

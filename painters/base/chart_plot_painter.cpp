@@ -6,6 +6,7 @@
 
 #include "framework/objects/btree.h"
 #include "framework/objects/value.h"
+#include "graphics/render/render_driver_base.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/chart/chart.h"
@@ -254,4 +255,9 @@ void ZcChartPlotPainter::GetAxisRange(const ZcAxis& axis, double& minimum, doubl
     const ZcScaleInterval* interval = painter->GetInterval();
     minimum = interval ? interval->InverseTransform(interval->GetMinimum()) : 0.0;
     maximum = interval ? interval->InverseTransform(interval->GetMaximum()) : 0.0;
+}
+
+ZcBrush ZcChartPlotPainter::PlotAreaBrush(ZcRenderDriverBase& driver, const ZcBrush& brush) {
+    if (driver.GetPickMode() == 0 || brush.style != ZcBrushNone) return brush;
+    return ZcBrush(ZcColor(0, 0, 0));
 }

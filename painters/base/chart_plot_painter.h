@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "graphics/attributes/brush.h"
 #include "graphics/geometry/box3d.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/geometry/rect.h"
@@ -59,6 +60,8 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
     virtual const ZcBox3D* GetPlotBox3D() const { return Is3D() ? &plotBox_ : nullptr; }
     virtual void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) {}
+    // The brush the plot area is drawn with: a hit test finds the area by its inside, filled or not.
+    static ZcBrush PlotAreaBrush(ZcRenderDriverBase& driver, const ZcBrush& brush);
     int32_t GetDefaultPercentBasis() const override { return 4; }
     virtual const ZcBox3D* GetModelBox() const { return Is3D() ? &modelBox_ : nullptr; }
     float GetMaxAngle(const ZcChartPlot& plot) const override;

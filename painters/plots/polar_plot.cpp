@@ -100,9 +100,9 @@ int32_t ZcPolar2dPlot::MapChangeCode(const ZcObject* part, int32_t code) const {
 void ZcPolar2dPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) {
     if (!chart.GetDataSource()) return;
     const float r = RadiusOf(plot);
-    ZcPickTag tag(nullptr, kPlotAreaPick);
+    ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
-    driver.DrawEllipse(ZcEllipseF({0.0f, 0.0f}, {r, r}), plot.wallBrush, plot.wallPen);
+    driver.DrawEllipse(ZcEllipseF({0.0f, 0.0f}, {r, r}), PlotAreaBrush(driver, plot.wallBrush), plot.wallPen);
     driver.ClearPartTag();
     for (int32_t id : {ZcAxisX, ZcAxisY})
         if (ZcAxis* axis = plot.GetAxis(id)) axis->DrawGridLines(driver);

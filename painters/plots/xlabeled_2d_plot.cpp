@@ -59,9 +59,9 @@ int32_t ZcXLabeled2dPlot::ResetAxes(ZcChartPlot& plot) {
 }
 
 void ZcXLabeled2dPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart&, ZcChartPlot& plot) {
-    ZcPickTag tag(nullptr, kPlotAreaPick);
+    ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
-    driver.DrawRectangle(modelBox_.GetRectF(), plot.wallBrush, plot.wallPen);
+    driver.DrawRectangle(modelBox_.GetRectF(), PlotAreaBrush(driver, plot.wallBrush), plot.wallPen);
     driver.ClearPartTag();
     // The X grid lies on top. A Y axis that mirrors the other's scale would draw the other's lines again,
     // with the same pens.

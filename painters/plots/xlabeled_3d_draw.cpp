@@ -31,14 +31,14 @@ void ZcXLabeled3dPlot::DrawWalls(ZcRenderDriverBase& driver, ZcChartPlot& plot) 
     const float height =
         y && y->Geometry().length > 0.0f ? y->Geometry().length : modelBox_.p2.y - modelBox_.p1.y;
     const ZcPath path(outline_);
-    driver.DrawExtrudedPath(path, height, plot.wallBrush, plot.wallPen, 1);
+    driver.DrawExtrudedPath(path, height, PlotAreaBrush(driver, plot.wallBrush), plot.wallPen, 1);
     driver.PopTransform();
 }
 
 void ZcXLabeled3dPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart&, ZcChartPlot& plot) {
-    ZcPickTag tag(nullptr, kPlotAreaPick);
+    ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
-    driver.DrawBox(plotBox_, plot.baseBrush, plot.basePen);
+    driver.DrawBox(plotBox_, PlotAreaBrush(driver, plot.baseBrush), plot.basePen);
     DrawWalls(driver, plot);
     driver.ClearPartTag();
     for (int32_t id : {ZcAxisX, ZcAxisZ, ZcAxisY2, ZcAxisY})
@@ -46,7 +46,7 @@ void ZcXLabeled3dPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart&, ZcChar
 }
 
 void ZcXLabeled3dPlot::DrawWallPart(ZcRenderDriverBase& driver, ZcChart&, ZcChartPlot& plot) {
-    ZcPickTag tag(nullptr, kPlotAreaPick);
+    ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
     DrawWalls(driver, plot);
     driver.ClearPartTag();

@@ -92,9 +92,9 @@ int32_t ZcXYPlot::MapChangeCode(const ZcObject* part, int32_t code) const {
 }
 
 void ZcXYPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart&, ZcChartPlot& plot) {
-    ZcPickTag tag(nullptr, kPlotAreaPick);
+    ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
-    driver.DrawRectangle(modelBox_.GetRectF(), plot.wallBrush, plot.wallPen);
+    driver.DrawRectangle(modelBox_.GetRectF(), PlotAreaBrush(driver, plot.wallBrush), plot.wallPen);
     driver.ClearPartTag();
     for (int32_t id : {ZcAxisX, ZcAxisY})
         if (ZcAxis* axis = plot.GetAxis(id)) axis->DrawGridLines(driver);
