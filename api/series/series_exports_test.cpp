@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "api/instances/testing/chart_fixture.h"
@@ -172,6 +173,35 @@ TEST_F(SeriesExportTest, PointZeroSetsTheSeriesDefaultWhichUnsetPointsFollow) {
     picture.kind = 7;
     EXPECT_EQ(ZcChGetPointPicture(h, 1, 1, &picture), ZC_OK);
     EXPECT_EQ(+picture.kind, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeriesExportTest, PointAttributesWithoutAPictureAreStoredAndAnswerSuccess) {
+    ZcChBrush fill{};
+    ZcChPen pen{};
+    ZcChMarkerEx marker{};
+    ASSERT_EQ(ZcChGetPointAttributesEx(h, 1, 2, &fill, &pen, &marker), ZC_OK);
+    marker.marker.style = 4;
+    marker.marker.size = 9.0f;
+    marker.fillColor.red = 200;
+    marker.picture = ZcChPicture{};  // no kind, no name
+    EXPECT_EQ(ZcChSetPointAttributesEx(h, 1, 2, &fill, &pen, &marker), ZC_OK);
+    ZcChMarkerEx back{};
+    ASSERT_EQ(ZcChGetPointAttributesEx(h, 1, 2, &fill, &pen, &back), ZC_OK);
+    EXPECT_EQ(int32_t{back.marker.style}, 4);
+    EXPECT_EQ(float{back.marker.size}, 9.0f);
+    EXPECT_EQ(int{back.fillColor.red}, 200);
+    EXPECT_EQ(int32_t{back.picture.kind}, 0);
+
+    // A picture that is named but not registered is still a failing step; the other fields are kept.
+    std::snprintf(marker.picture.name, sizeof marker.picture.name, "%s", "nowhere");
+    marker.marker.style = 6;
+    EXPECT_EQ(ZcChSetPointAttributesEx(h, 1, 2, &fill, &pen, &marker), ZC_E_NOTFOUND);
+    ASSERT_EQ(ZcChGetPointAttributesEx(h, 1, 2, &fill, &pen, &back), ZC_OK);
+    EXPECT_EQ(int32_t{back.marker.style}, 6);
 }
 
 }  // namespace

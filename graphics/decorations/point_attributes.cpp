@@ -73,6 +73,8 @@ void ZcPointAttributes::SetExported(const ZcChMarker& in) {
 int32_t ZcPointAttributes::SetExportedEx(ZcChMarkerEx& in) {
     SetExported(in.marker);
     fillColor.SetExported(in.fillColor);
+    // A record without a picture (no kind, no name) keeps the marker without one: nothing to look up.
+    if (in.picture.kind == 0 && in.picture.name[0] == '\0') return ZC_OK;
     return picture.SetExported(in.picture);
 }
 
