@@ -88,11 +88,18 @@ int32_t ZcMatrix::SetAt(int32_t row, int32_t column, ZcObject* object) {
 
 // ---- shape -----------------------------------------------------------------------------------------
 
+namespace {
+
+// Whether a shape is one a matrix can take: no negative side and a vector within the guarded limit.
+bool ShapeFits(int32_t rows, int32_t columns) {
+    return rows >= 0 && columns >= 0 && uint64_t(rows) * uint64_t(columns) * 4 <= kZcGuardedMaxBytes;
+}
+
+}  // namespace
+
 int32_t ZcMatrix::SetSize(int32_t rows, int32_t columns) {
-    if (rows < 0 || columns < 0) return ZcError(ZC_E_RANGE);
-    const uint64_t cells = uint64_t(rows) * uint64_t(columns);
-    if (cells * 4 > kZcGuardedMaxBytes) return ZcError(ZC_E_RANGE);
-    const auto n = static_cast<int32_t>(cells);
+    if (!ShapeFits(rows, columns)) return ZcError(ZC_E_RANGE);
+    const auto n = static_cast<int32_t>(uint64_t(rows) * uint64_t(columns));
     if (n == 0) {
         cells_.Free();
         count_ = 0;
@@ -267,9 +274,10 @@ int32_t ZcMatrix::ReadBody(ZcArchive& ar, int32_t) {
     int32_t rows = 0, columns = 0;
     ar.ReadInt16(rows).ReadInt16(columns);
     if (ar.GetError() != ZC_OK) return ar.GetError();
-    // Each cell holds at least a reference word, so a shape larger than the bytes left fails at once.
-    if (rows >= 0 && columns >= 0 && ar.Require(uint64_t(rows) * uint64_t(columns) * 2) != ZC_OK)
-        return ar.GetError();
+    // A shape no matrix takes is refused as such; each cell of one it takes holds at least a reference
+    // word, so a shape larger than the bytes left fails at once.
+    if (!ShapeFits(rows, columns)) return ar.SetError(ZcError(ZC_E_RANGE));
+    if (ar.Require(uint64_t(rows) * uint64_t(columns) * 2) != ZC_OK) return ar.GetError();
     if (const int32_t s = SetSize(rows, columns); s != ZC_OK) return ar.SetError(s);
     for (int32_t i = 0; i < cells_.size && ar.IsHealthy(); ++i) {
         ZcReadMember(ar, cells_.slots[i]);

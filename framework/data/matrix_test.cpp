@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "framework/objects/archive.h"
 #include "framework/objects/integer.h"
 #include "framework/streams/memory_stream.h"
+#include "zcchart/zc_status.h"
 
 namespace {
 
@@ -171,5 +175,42 @@ TEST(Matrix, StoredFormRoundTrip) {
         ZcObject* o = a.ReadRoot(nullptr, &ZcMatrix::ClassInfo);
         EXPECT_NE(a.GetResult(), 0) << n;
         if (o) o->Release();
+    }
+}
+
+TEST(Matrix, AStoredShapeBeyondTheLimitIsARangeErrorBeforeTheBytesLeftAreCounted) {
+    ZcMatrix m;
+    Fill(m, 2, 3);
+    ZcMemoryStream out;
+    {
+        ZcDataArchive data(&out);
+        ZcArchive ar(&data, true);
+        ar.WriteObject(&m);
+        ASSERT_EQ(ar.GetResult(), 0);
+    }
+    const std::vector<uint8_t> saved(out.GetData(), out.GetData() + out.GetSize());
+    const uint8_t shape[] = {2, 0, 3, 0};
+    const auto at = std::search(saved.begin(), saved.end(), std::begin(shape), std::end(shape));
+    ASSERT_NE(at, saved.end());
+    const struct {
+        int16_t rows, columns;
+        int32_t status;
+    } cases[] = {
+        {2, 3, ZC_OK},
+        {200, 200, ZC_E_RANGE},  // 40 000 cells: more than any matrix holds
+        {-1, 3, ZC_E_RANGE},
+        {100, 100, ZC_E_FILE},  // a shape a matrix takes, but more cells than bytes left
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = saved;
+        const auto i = static_cast<size_t>(at - saved.begin());
+        std::memcpy(&bytes[i], &c.rows, 2);
+        std::memcpy(&bytes[i + 2], &c.columns, 2);
+        ZcMemoryStream in(bytes.data(), bytes.size());
+        ZcDataArchive data(&in);
+        ZcArchive ar(&data, false);
+        ZcObject* back = ar.ReadRoot(nullptr, &ZcMatrix::ClassInfo);
+        EXPECT_EQ(ar.GetResult(), c.status) << c.rows << " x " << c.columns;
+        if (back) back->Release();
     }
 }
