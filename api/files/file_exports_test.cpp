@@ -280,27 +280,64 @@ TEST_F(FileExportTest, HostFunctionsAndBadSourcesAnswerTheirCodes) {
     EXPECT_EQ(out, nullptr);
 }
 
-TEST_F(FileExportTest, EveryPrefixFailsAndLeavesTheDefaultChartOverTheFormerData) {
+// id (4), tag (4), counted "ZcChart" (2 + 8), schema (2): the chart's body starts after them.
+constexpr size_t kBodyStart = 20;
+
+TEST_F(FileExportTest, EveryPrefixFailsAndOnlyOneReachingTheBodyLeavesTheDefaultChart) {
     ZcChSetChartType(h, 4);
     ZcChSetTitle(h, "kept?");
     const Bytes saved = Saved(h);
     ASSERT_EQ(ZcChSetData(other, 1, 1, 77.0, 0), ZC_OK);
+    ASSERT_EQ(ZcChSetTitle(other, "before"), ZC_OK);
     for (size_t n = 0; n < saved.size(); ++n) {
         ZcChSetChartType(other, 9);
         const Bytes prefix(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(n));
         ASSERT_NE(LoadBytes(other, prefix), ZC_OK) << n;
+        const bool body = n >= kBodyStart;
         int32_t type = -1;
         double v = 0;
         int32_t isNull = 0;
         ZcChGetChartType(other, &type);
-        ASSERT_EQ(type, ZcChartBar2D) << n;
+        ASSERT_EQ(type, body ? ZcChartBar2D : 9) << n;
         ASSERT_EQ(ZcChGetData(other, 1, 1, &v, &isNull), ZC_OK) << n;
         ASSERT_EQ(v, 77.0) << n;
         char title[16] = "";
         ASSERT_EQ(ZcChGetTitle(other, title, sizeof title), ZC_OK) << n;
-        ASSERT_STREQ(title, "Chart Title") << n;
+        ASSERT_STREQ(title, body ? "Chart Title" : "before") << n;
+        if (body) {
+            ASSERT_EQ(ZcChSetTitle(other, "before"), ZC_OK);
+        }
     }
     EXPECT_EQ(LoadBytes(other, saved), ZC_OK);
+}
+
+TEST_F(FileExportTest, AFileFailingInItsHeadLeavesEverySettingAsItWas) {
+    for (const Sample& s : kSamples) s.set(other);
+    std::vector<std::string> before;
+    for (const Sample& s : kSamples) before.push_back(s.get(other));
+    const Bytes saved = Saved(h);
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(&saved[10])), "ZcChart");
+    auto with = [&](size_t at, const char* bytes, size_t n) {
+        Bytes b = saved;
+        std::copy(bytes, bytes + n, b.begin() + static_cast<std::ptrdiff_t>(at));
+        return b;
+    };
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int32_t status;
+    } cases[] = {
+        {"empty", {}, ZC_E_HOSTIO},  // the host's function answers that it has no more bytes
+        {"cut in the class name", Bytes(saved.begin(), saved.begin() + 12), ZC_E_HOSTIO},
+        {"unknown class", with(10, "ZcChert", 7), ZC_E_UNKNOWNCLASS},
+        {"another class", with(10, "ZcArray", 7), ZC_E_WRONGCLASS},
+        {"newer schema", with(18, "\x07\x00", 2), ZC_E_NEWERSCHEMA},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadBytes(other, c.bytes), c.status) << c.name;
+        for (size_t i = 0; i < std::size(kSamples); ++i)
+            EXPECT_EQ(kSamples[i].get(other), before[i]) << c.name << ": " << kSamples[i].name;
+    }
 }
 
 TEST_F(FileExportTest, AStoredTypeOutsideTheTableKeepsTheFormerTypeAndItsPainter) {

@@ -88,7 +88,8 @@ class ZcChart : public ZcWindow {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    // Reads the chart as the archive's root object; any failure leaves the default chart and is answered.
+    // Reads the chart as the archive's root object and answers the archive's error: a failure in the root's
+    // head leaves the chart as it was, one in its body leaves the default chart.
     int32_t Load(ZcArchive& ar);
 
     // ZcWindow
@@ -331,7 +332,5 @@ class ZcChart : public ZcWindow {
     ZcChSsLink* link_ = nullptr;  // the spreadsheet link, none until one is made
     ZcCursor* rotationCursor_ = nullptr;
     CWnd* commandWnd_ = nullptr;
-    int32_t feedbackAside_ = 0;
-    bool recovered_ = false;  // a failed load's body already made the default chart  // set while drawing
-                              // elsewhere than into the window
+    int32_t feedbackAside_ = 0;  // set while drawing elsewhere than into the window
 };

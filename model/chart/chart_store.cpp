@@ -1,5 +1,5 @@
 // The chart's stored body: the grid, the sections, the series and the chart-wide settings, then the
-// window level. A load that fails leaves a default chart over the data the chart had before.
+// window level. A load that fails inside the body leaves a default chart over the data the chart had before.
 #include <cmath>
 
 #include "framework/data/data_grid.h"
@@ -160,7 +160,6 @@ int32_t ZcChart::ReadBody(ZcArchive& ar, int32_t schema) {
 }
 
 void ZcChart::RecoverFromLoad(ZcDataGrid* kept) {
-    recovered_ = true;
     ReleaseParts();
     chartType_ = ZcChartTypeCount;
     if (CreateSections() == ZC_OK) {
@@ -171,13 +170,8 @@ void ZcChart::RecoverFromLoad(ZcDataGrid* kept) {
 }
 
 int32_t ZcChart::Load(ZcArchive& ar) {
-    ZcDataGrid* kept = grid_;
-    if (kept) kept->AddRef();
-    recovered_ = false;
+    // A root that fails before its body is reached (header, class, schema, reference) leaves the chart as
+    // it was; a failure inside the body gives the default chart (ReadBody).
     ReadRoot(ar);
-    const int32_t status = ar.GetResult();
-    // A root that failed before its body was reached (header, schema, reference) still resets the chart.
-    if (status != ZC_OK && !recovered_) RecoverFromLoad(kept);
-    if (kept) kept->Release();
-    return status;
+    return ar.GetResult();
 }
