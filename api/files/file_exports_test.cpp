@@ -242,17 +242,25 @@ TEST_F(FileExportTest, AStoredLinkIsLinkedAgainAndFailsTheLoadWithoutTheLibrary)
     ASSERT_EQ(ZcChGetSsLinkProperties(other, first, 16, second, 16, &mode, &linked), ZC_OK);
     EXPECT_STREQ(second, "A1:C3");
     EXPECT_EQ(linked, -1);
-    // Once no link holds the library it unloads; the same file then cannot link and leaves the default chart.
+    // Once no link holds the library it unloads; the same file then cannot link: the load answers so, the
+    // chart keeps all it read, and the link stays stored, unconnected, and is written back as read.
     ZcChDelete(h);
     ASSERT_EQ(ZcChSetSsLinkProperties(other, "", "", 0), ZC_OK);
     EXPECT_EQ(sheet.links(), 0);
+    ZcChDelete(other);
     sheet.Close();
-    EXPECT_EQ(LoadBytes(other, bytes), ZC_E_FACILITY);
+    ZcChHandle same = 0;  // a window of the saved chart's size: the chart takes its window's size
+    ASSERT_EQ(ZcChNew(&same, MakeHost(300, 200)), ZC_OK);
+    EXPECT_EQ(LoadBytes(same, bytes), ZC_E_FACILITY);
     char title[16] = "";
-    ZcChGetTitle(other, title, sizeof title);
-    EXPECT_STREQ(title, "Chart Title");
-    EXPECT_EQ(ZcChGetSsLinkProperties(other, first, 16, second, 16, &mode, &linked), ZC_OK);
-    EXPECT_EQ(mode, 0);
+    ZcChGetTitle(same, title, sizeof title);
+    EXPECT_STREQ(title, "Linked");
+    EXPECT_EQ(ZcChGetSsLinkProperties(same, first, 16, second, 16, &mode, &linked), ZC_OK);
+    EXPECT_STREQ(first, "Book1");
+    EXPECT_STREQ(second, "A1:C3");
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(linked, 0);
+    EXPECT_EQ(Saved(same), bytes);
 }
 
 TEST_F(FileExportTest, HostFunctionsAndBadSourcesAnswerTheirCodes) {

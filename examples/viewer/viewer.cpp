@@ -84,7 +84,13 @@ int Run(const Options& o) {
         error = "cannot make the chart window";
     } else if (!o.file.empty()) {
         const int32_t read = ZcChReadFromFile(g_chart, o.file.c_str());
-        if (read != ZC_OK) error = "cannot read " + o.file + " (status " + std::to_string(read) + ")";
+        // A spreadsheet link that cannot be connected here leaves the chart as read, shown unlinked.
+        if (read == ZC_E_FACILITY)
+            std::fprintf(stderr,
+                         "viewer: %s: its spreadsheet link cannot be connected here; shown unlinked\n",
+                         o.file.c_str());
+        else if (read != ZC_OK)
+            error = "cannot read " + o.file + " (status " + std::to_string(read) + ")";
     }
     if (error.empty() && o.type >= 0 && ZcChSetChartType(g_chart, o.type) != ZC_OK)
         error = "cannot set the type";

@@ -134,11 +134,11 @@ int32_t ZcChart::ReadBody(ZcArchive& ar, int32_t schema) {
             }
         }
         ZcWindow::Read(ar);
-        // A stored link that cannot be linked again fails the load.
-        if (ar.IsHealthy()) {
-            if (const int32_t linked = ConnectSsLink(); linked != ZC_OK) ar.SetError(linked);
-        }
     }
+    // A stored link that cannot be connected here (no spreadsheet library) stays stored, unconnected, and
+    // is written back as read: the chart keeps what it read and the load answers the link's error.
+    int32_t linked = ZC_OK;
+    if (ar.IsHealthy()) linked = ConnectSsLink();
     if (ar.IsHealthy()) {
         // A type outside the table keeps the former type, whose painter goes in, so that type and painter
         // agree and setting a type repairs the chart.
@@ -156,7 +156,8 @@ int32_t ZcChart::ReadBody(ZcArchive& ar, int32_t schema) {
         RecoverFromLoad(kept);
     }
     if (kept) kept->Release();
-    return ar.GetResult();
+    const int32_t result = ar.GetResult();
+    return result != ZC_OK ? result : linked;
 }
 
 void ZcChart::RecoverFromLoad(ZcDataGrid* kept) {
