@@ -229,7 +229,32 @@ TEST_F(FileExportTest, ABlobReadIntoAnotherChartGivesEverySettingBackAndHoldsThe
     std::remove(path.c_str());
 }
 
-TEST_F(FileExportTest, AStoredLinkIsLinkedAgainAndFailsTheLoadWithoutTheLibrary) {
+TEST_F(FileExportTest, TheFiveChartFlagsEachComeBackWithTheirOwnValue) {
+    using Set = int32_t(WINAPI*)(ZcChHandle, int32_t);
+    using Get = int32_t(WINAPI*)(ZcChHandle, int32_t*);
+    const struct {
+        Set set;
+        Get get;
+    } flags[] = {
+        {ZcChSetAllowDynamicRotation, ZcChGetAllowDynamicRotation},
+        {ZcChSetAllowUserChanges, ZcChGetAllowUserChanges},
+        {ZcChSetRepaint, ZcChGetRepaint},
+        {ZcChSetAllowSelections, ZcChGetAllowSelections},
+        {ZcChSetAllowSeriesSelection, ZcChGetAllowSeriesSelection},
+    };
+    // One flag on and the others off, for each flag in turn: a flag read into its neighbour shows.
+    for (size_t on = 0; on < std::size(flags); ++on) {
+        for (size_t i = 0; i < std::size(flags); ++i) ASSERT_EQ(flags[i].set(h, i == on ? -1 : 0), ZC_OK);
+        ASSERT_EQ(LoadBytes(other, Saved(h)), ZC_OK);
+        for (size_t i = 0; i < std::size(flags); ++i) {
+            int32_t v = 5;
+            ASSERT_EQ(flags[i].get(other, &v), ZC_OK);
+            EXPECT_EQ(v, i == on ? -1 : 0) << "flag " << i << " with flag " << on << " on";
+        }
+    }
+}
+
+TEST_F(FileExportTest, AStoredLinkIsLinkedAgainAndWithoutTheLibraryStaysStoredUnconnected) {
     zc::testing::TestSheet sheet;
     ASSERT_TRUE(sheet.Open());
     ASSERT_EQ(ZcChSetSsLinkProperties(h, "Book1", "A1:C3", 1), ZC_OK);

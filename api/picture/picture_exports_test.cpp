@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -367,6 +368,17 @@ TEST_F(PictureExports, PrintedPageIsPlacedByThePrintRecord) {
 }
 
 TEST_F(PictureExports, PrintSetupKeepsTheEditOnlyWithAPrintRequest) {
+    // A spool folder of its own: what printed is seen by the files in it, whatever earlier tests spooled.
+    std::string folder = ::testing::TempDir() + "zc_print_setup_XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const char* kept = std::getenv("ZC_SPOOL_DIR");
+    const std::string before = kept ? kept : "";
+    ::setenv("ZC_SPOOL_DIR", folder.c_str(), 1);
+    auto spooled = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+        return files;
+    };
     const ZcChHandle h = New(100, 80);
     ZcChart* chart = ChartOf(h);
     ZcChPrintInformation edited{};
@@ -390,7 +402,7 @@ TEST_F(PictureExports, PrintSetupKeepsTheEditOnlyWithAPrintRequest) {
         script.request = c.request;
         script.edit = true;
         script.edited = edited;
-        const std::string before = pl::gdi::testing::LastSpoolFile();
+        const size_t filesBefore = spooled().size();
         EXPECT_EQ(ZcChPrintSetup(h), c.status);
         EXPECT_EQ(chart->PrintInfo().sizeMode, c.sizeMode);
         ASSERT_EQ(script.calls.size(), 1u);
@@ -398,9 +410,13 @@ TEST_F(PictureExports, PrintSetupKeepsTheEditOnlyWithAPrintRequest) {
         EXPECT_EQ(script.calls[0].parent, host_);
         EXPECT_EQ(script.calls[0].page, 0);
         EXPECT_EQ(script.calls[0].record.orientation, 1);
-        EXPECT_EQ(pl::gdi::testing::LastSpoolFile() != before, c.prints);
+        EXPECT_EQ(spooled().size() > filesBefore, c.prints);
     }
-    std::remove(pl::gdi::testing::LastSpoolFile().c_str());
+    std::filesystem::remove_all(folder);
+    if (kept)
+        ::setenv("ZC_SPOOL_DIR", before.c_str(), 1);
+    else
+        ::unsetenv("ZC_SPOOL_DIR");
     chartui::testing::PrintTab() = {};
     zc::testing::ResetDefaultPrinter();
 }

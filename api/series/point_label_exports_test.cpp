@@ -62,6 +62,25 @@ TEST_F(PointLabelExportTest, PointZeroSetsTheDefaultAndAChangedLocationPutsTheOf
     EXPECT_EQ(location, 2);
 }
 
+int32_t g_changes = 0;
+int32_t WINAPI CountChange(ZcChHandle, int32_t, void*, int32_t) {
+    ++g_changes;
+    return 0;
+}
+
+TEST_F(PointLabelExportTest, ChangingOnePointsAttributesTellsTheHostAndRepaintsAsTheDefaultDoes) {
+    ASSERT_EQ(ZcChSetEventHandler(h, 0, &CountChange, 0), ZC_OK);
+    HWND hwnd = ZcChGetHWND(h);
+    for (const int32_t point : {0, 3}) {  // the series default, then one point
+        ValidateRect(hwnd, nullptr);
+        g_changes = 0;
+        EXPECT_EQ(ZcChSetPointLabelAttributes(h, 1, point, 3, 0, 5, 1), ZC_OK) << point;
+        EXPECT_GE(g_changes, 1) << point;
+        RECT update{};
+        EXPECT_TRUE(GetUpdateRect(hwnd, &update, FALSE)) << point;
+    }
+}
+
 TEST_F(PointLabelExportTest, FormatsFontsLayoutsAndBackdrops) {
     char value[16] = "x", percent[16] = "x";
     // The default value format has no code: it reads as an empty text.
