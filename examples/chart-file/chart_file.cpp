@@ -1,8 +1,9 @@
 // chart-file: draws one chart through the public interface and writes it to a file.
 //   chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] [--repeat N | --repaint N]
-//              OUT.bmp|OUT.wmf|OUT.zcc
+//              [--title TEXT] [--legend] [--footnote TEXT] OUT.bmp|OUT.wmf|OUT.zcc
 // The chart is drawn in its own window; the picture is read back from the window's pixels. --repeat times
 // the whole job (a new chart from the data, laid out, drawn and written); --repaint the repaints alone.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 constexpr long kMaxCsvBytes = 64L << 20;
+// The data grid holds at most this many cells, its labels included.
+constexpr long kMaxGridCells = 16383;
 
 struct Options {
     int type = -1;  // the chart's own
@@ -30,14 +33,17 @@ struct Options {
     std::string data;
     bool seeded = false;
     unsigned seed = 0;
-    int repeat = 1;   // whole jobs
-    int repaint = 1;  // repaints of one chart
+    int repeat = 1;               // whole jobs
+    int repaint = 1;              // repaints of one chart
+    const char* title = nullptr;  // the chart's own unless given
+    const char* footnote = nullptr;
+    bool legend = false;
     std::string out;
 };
 
 constexpr const char* kUsage =
-    "usage: chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] [--repeat N | --repaint N] "
-    "OUT.bmp|OUT.wmf|OUT.zcc\n";
+    "usage: chart-file [--type N] [--size WxH] [--data FILE.csv] [--seed N] [--repeat N | --repaint N]\n"
+    "                  [--title TEXT] [--legend] [--footnote TEXT] OUT.bmp|OUT.wmf|OUT.zcc\n";
 
 int Usage(const std::string& why) {
     std::fprintf(stderr, "chart-file: %s\n%s", why.c_str(), kUsage);
@@ -109,6 +115,12 @@ int ParseArgs(int argc, char** argv, Options& o) {
             if (!ParseInt(next, 1, 1000000, v)) return Usage("--repaint takes a count 1-1000000");
             o.repaint = static_cast<int>(v);
             ++i;
+        } else if (a == "--title" || a == "--footnote") {
+            if (!next) return Usage(a + " takes a text");
+            (a == "--title" ? o.title : o.footnote) = next;
+            ++i;
+        } else if (a == "--legend") {
+            o.legend = true;
         } else if (!a.empty() && a[0] == '-') {
             return Usage("unknown option " + a);
         } else if (o.out.empty()) {
@@ -145,12 +157,25 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
     return true;
 }
 
+// The grid takes the new shape one side at a time; the side that shrinks goes first, so that no shape
+// on the way holds more cells than the last one (one series of 8190 points fits).
+int32_t SizeGrid(ZcChHandle chart, int32_t rows, int32_t columns) {
+    int32_t current = 0;
+    if (ZcChGetRowCount(chart, &current) == ZC_OK && rows > current) {
+        if (const int32_t s = ZcChSetSize(chart, 1, 1, current, columns); s != ZC_OK) return s;
+    }
+    return ZcChSetSize(chart, 1, 1, rows, columns);
+}
+
 // The table into the chart's grid: one label level each way, values by 1-based row and column.
 bool Fill(ZcChHandle chart, const CsvTable& t, std::string& error) {
     const auto rows = static_cast<int32_t>(t.Rows());
     const auto columns = static_cast<int32_t>(t.Columns());
-    if (ZcChSetSize(chart, 1, 1, rows, columns) != ZC_OK) {
-        error = "the chart cannot hold " + std::to_string(rows) + " x " + std::to_string(columns) + " values";
+    const long cells = (static_cast<long>(rows) + 1) * (static_cast<long>(columns) + 1);
+    if (cells > kMaxGridCells || SizeGrid(chart, rows, columns) != ZC_OK) {
+        error = std::to_string(rows) + " x " + std::to_string(columns) + " values with their labels take " +
+                std::to_string(cells) + " cells; the chart holds at most " + std::to_string(kMaxGridCells) +
+                " cells, labels included";
         return false;
     }
     for (int32_t c = 0; c < columns; ++c) ZcChSetColumnLabel(chart, c + 1, 1, t.columnLabels[c].c_str());
@@ -211,6 +236,12 @@ bool WriteBmp(const std::string& path, const BITMAPINFO& info, const std::vector
     return static_cast<bool>(out);
 }
 
+// Why a file could not be written: the system's reason when it gave one, else the engine's status.
+std::string WriteFailure(const std::string& path, int error, int32_t status) {
+    std::string reason = error ? std::strerror(error) : "status " + std::to_string(status);
+    return "cannot write " + path + ": " + reason;
+}
+
 // The window's pixels for a .bmp, the chart's own drawing as a vector metafile for a .wmf, the chart
 // file for a .zcc; an empty answer when the file was written.
 std::string Write(ZcChHandle chart, HWND hwnd, const Options& o) {
@@ -218,13 +249,29 @@ std::string Write(ZcChHandle chart, HWND hwnd, const Options& o) {
         BITMAPINFO info{};
         std::vector<unsigned char> bits;
         if (!ReadPixels(hwnd, o.width, o.height, info, bits)) return "cannot read the drawing back";
-        return WriteBmp(o.out, info, bits) ? "" : "cannot write " + o.out;
+        errno = 0;
+        return WriteBmp(o.out, info, bits) ? "" : WriteFailure(o.out, errno, 0);
     }
     constexpr int32_t kMetafilePicture = 2;
+    errno = 0;
     const int32_t code = EndsWith(o.out, ".wmf")
                              ? ZcChWritePictureToFile(chart, o.out.c_str(), kMetafilePicture, 0)
                              : ZcChWriteToFile(chart, o.out.c_str());
-    return code == ZC_OK ? "" : "cannot write " + o.out + " (status " + std::to_string(code) + ")";
+    return code == ZC_OK ? "" : WriteFailure(o.out, errno, code);
+}
+
+// The texts and the legend asked for; false with the reason when the chart refuses one.
+bool Decorate(ZcChHandle chart, const Options& o, std::string& error) {
+    if (o.title && ZcChSetTitle(chart, o.title) != ZC_OK) error = "cannot set the title";
+    if (o.footnote && ZcChSetFootnote(chart, o.footnote) != ZC_OK) error = "cannot set the footnote";
+    if (o.legend) {
+        int32_t visible = 0, type = 0;
+        float rect[4] = {};
+        if (ZcChGetLegendLocation(chart, &visible, &type, rect) != ZC_OK ||
+            ZcChSetLegendLocation(chart, -1, type, rect) != ZC_OK)
+            error = "cannot show the legend";
+    }
+    return error.empty();
 }
 
 // One whole job: a new chart window from the data, sized, shown, filled, typed, drawn o.repaint times
@@ -246,6 +293,7 @@ std::string Job(const Options& o, const CsvTable& table, double& repaintMs) {
     }
     if (error.empty() && o.type >= 0 && ZcChSetChartType(chart, o.type) != ZC_OK)
         error = "cannot set the type";
+    if (error.empty()) Decorate(chart, o, error);
     if (error.empty()) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < o.repaint; ++i) Draw(hwnd);

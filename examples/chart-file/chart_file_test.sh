@@ -37,4 +37,26 @@ for args in "$out/none/x.bmp" "--type 27 $out/x.bmp" "--size 0x10 $out/x.bmp" "-
 done
 "$tool" --data "$data/not_a_number.csv" "$out/x.bmp" 2> "$out/err"
 grep -q "row 2, column 2: not a number: ten" "$out/err" || fail "the faulty cell is not named"
+# Files that cannot be written are named with the reason.
+for target in "$out/none/x.zcc" "$out/none/x.wmf" "$out/none/x.bmp"; do
+    if "$tool" "$target" 2> "$out/err"; then fail "wrote $target"; fi
+    grep -q "cannot write $target: No such file or directory" "$out/err" || fail "no reason for $target: $(cat "$out/err")"
+done
+
+# One series of 8190 points fits the grid with its labels; one point more does not, and the limit is named.
+awk 'BEGIN { print "Point,Level"; for (i = 1; i <= 8190; ++i) print "P" i "," i % 97 }' > "$out/long.csv"
+"$tool" --size 200x100 --data "$out/long.csv" "$out/long.zcc" || fail "one series of 8190 points"
+echo "P8191,1" >> "$out/long.csv"
+if "$tool" --data "$out/long.csv" "$out/long.zcc" 2> "$out/err"; then fail "accepted 8191 points"; fi
+grep -q "at most 16383 cells, labels included" "$out/err" || fail "the limit is not named: $(cat "$out/err")"
+
+# The title, the footnote and the legend with the series names.
+"$tool" --data "$data/quarters.csv" --title "Sales by region" --footnote "Units sold" --legend "$out/named.zcc" ||
+    fail "title, footnote and legend"
+grep -q "Sales by region" "$out/named.zcc" || fail "no title"
+grep -q "Units sold" "$out/named.zcc" || fail "no footnote"
+"$tool" --size 200x100 --data "$data/quarters.csv" "$out/plain.bmp" || fail "plain chart"
+"$tool" --size 200x100 --data "$data/quarters.csv" --legend "$out/legend.bmp" || fail "legend chart"
+if cmp -s "$out/plain.bmp" "$out/legend.bmp"; then fail "the legend is not drawn"; fi
+if "$tool" --title 2> "$out/err"; then fail "accepted --title without a text"; fi
 echo ok
