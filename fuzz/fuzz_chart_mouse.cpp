@@ -34,6 +34,8 @@ int32_t Host(ZcChart*, int32_t code, void* record, int32_t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pl::testing::ResetUser();
+    // The bridge's recording stand-ins, not the dialogs, answer the format requests a fuzzed mouse makes.
+    chartui::testing::RestoreStandIns();
     chartui::testing::Entries() = {};
     cancelCode = -1;
     WNDCLASSA wc{};
@@ -127,6 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DestroyWindow(hwnd);
     UnregisterClassA(kClass, nullptr);
     pl::testing::ResetUser();
+    // The bridge's recording stand-ins, not the dialogs, answer the format requests a fuzzed mouse makes.
+    chartui::testing::RestoreStandIns();
     chartui::testing::Entries() = {};
     return 0;
 }

@@ -93,30 +93,44 @@ ChartUiDLL* ChartUiDLL::AcquireShared() {
     return static_cast<ChartUiDLL*>(Acquire(Holder(), ChartUiDLL::ClassInfo));
 }
 
+namespace {
+
+// The headless stand-ins: each records its call and answers the test's script.
+ChartUiDLL::Entries StandIns() {
+    using I = int32_t;
+    using P = int32_t*;
+    using C = ChartUiDLL;
+    C::Entries e{};
+    e[C::kChartTab] = RecordedEntry<C::kChartTab, I>();
+    e[C::kAxisLabelTab] = RecordedEntry<C::kAxisLabelTab, I, I, I, I>();
+    e[C::kAxisTab] = RecordedEntry<C::kAxisTab, I, I>();
+    e[C::kAxisTitleTab] = RecordedEntry<C::kAxisTitleTab, I, I>();
+    e[C::kDataPointLabelTab] = RecordedEntry<C::kDataPointLabelTab, I, I, I>();
+    e[C::kDataPointTab] = RecordedEntry<C::kDataPointTab, I, I, I>();
+    e[C::kFootnoteTab] = RecordedEntry<C::kFootnoteTab, I>();
+    e[C::kLegendTab] = RecordedEntry<C::kLegendTab, I>();
+    e[C::kPlotTab] = RecordedEntry<C::kPlotTab, I>();
+    e[C::kPrintTab] = reinterpret_cast<C::Entry>(&HeadlessPrintTab);
+    e[C::kSeriesLabelTab] = RecordedEntry<C::kSeriesLabelTab, I, I>();
+    e[C::kSeriesTab] = RecordedEntry<C::kSeriesTab, I, I>();
+    e[C::kTitleTab] = RecordedEntry<C::kTitleTab, I>();
+    e[C::kSelectAxis] = RecordedEntry<C::kSelectAxis, P>();
+    e[C::kSelectAxisLabel] = RecordedEntry<C::kSelectAxisLabel, P, P>();
+    e[C::kSelectSeries] = RecordedEntry<C::kSelectSeries, P>();
+    e[C::kSelectDataPoint] = RecordedEntry<C::kSelectDataPoint, P, P>();
+    return e;
+}
+
+}  // namespace
+
+namespace chartui::testing {
+void RestoreStandIns() {
+    ChartUiDLL::BuiltInEntries() = StandIns();
+}
+}  // namespace chartui::testing
+
 ChartUiDLL::Entries& ChartUiDLL::BuiltInEntries() {
-    static Entries entries = [] {
-        using I = int32_t;
-        using P = int32_t*;
-        Entries e{};
-        e[kChartTab] = RecordedEntry<kChartTab, I>();
-        e[kAxisLabelTab] = RecordedEntry<kAxisLabelTab, I, I, I, I>();
-        e[kAxisTab] = RecordedEntry<kAxisTab, I, I>();
-        e[kAxisTitleTab] = RecordedEntry<kAxisTitleTab, I, I>();
-        e[kDataPointLabelTab] = RecordedEntry<kDataPointLabelTab, I, I, I>();
-        e[kDataPointTab] = RecordedEntry<kDataPointTab, I, I, I>();
-        e[kFootnoteTab] = RecordedEntry<kFootnoteTab, I>();
-        e[kLegendTab] = RecordedEntry<kLegendTab, I>();
-        e[kPlotTab] = RecordedEntry<kPlotTab, I>();
-        e[kPrintTab] = reinterpret_cast<Entry>(&HeadlessPrintTab);
-        e[kSeriesLabelTab] = RecordedEntry<kSeriesLabelTab, I, I>();
-        e[kSeriesTab] = RecordedEntry<kSeriesTab, I, I>();
-        e[kTitleTab] = RecordedEntry<kTitleTab, I>();
-        e[kSelectAxis] = RecordedEntry<kSelectAxis, P>();
-        e[kSelectAxisLabel] = RecordedEntry<kSelectAxisLabel, P, P>();
-        e[kSelectSeries] = RecordedEntry<kSelectSeries, P>();
-        e[kSelectDataPoint] = RecordedEntry<kSelectDataPoint, P, P>();
-        return e;
-    }();
+    static Entries entries = StandIns();
     return entries;
 }
 

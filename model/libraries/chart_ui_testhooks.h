@@ -47,4 +47,8 @@ struct EntryScript {
 
 EntryScript& Entries();
 
+// Puts the recording stand-ins back in the built-in table, in place of entries the dialog layer
+// installed (a bridge filled before keeps what it took).
+void RestoreStandIns();
+
 }  // namespace chartui::testing

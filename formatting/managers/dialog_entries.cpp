@@ -1,0 +1,61 @@
+#include "formatting/managers/dialog_entries.h"
+
+#include "formatting/pages/axes/select_axis_dlg.h"
+#include "formatting/pages/labels/select_data_point_dlg.h"
+#include "formatting/pages/labels/select_series_dlg.h"
+#include "model/libraries/chart_ui_dll.h"
+#include "platform/mfc/wnd.h"
+#include "support/error.h"
+#include "zcchart/zc_status.h"
+
+namespace {
+
+// The engine's 0-based numbers pass in and out unchanged; a missing address is a caller's fault.
+template <class Run>
+int32_t RunSelect(bool addressesGiven, Run run) {
+    if (!addressesGiven) return ZcError(ZC_E_RANGE);
+    return run();
+}
+
+template <class Entry>
+ChartUiDLL::Entry AsEntry(Entry entry) {
+    return reinterpret_cast<ChartUiDLL::Entry>(entry);
+}
+
+}  // namespace
+
+int32_t UiDoCSelectAxisDlg(HWND parent, uint32_t chart, int32_t* axis) {
+    return RunSelect(axis != nullptr, [&] {
+        ZcChSelectAxisDlg dialog(CWnd::FromHandle(parent), chart);
+        return dialog.DoModalSelect(*axis);
+    });
+}
+
+int32_t UiDoCSelectAxisLabelDlg(HWND parent, uint32_t chart, int32_t* axis, int32_t* labelSet) {
+    return RunSelect(axis && labelSet, [&] {
+        ZcChSelectAxisLabelDlg dialog(CWnd::FromHandle(parent), chart);
+        return dialog.DoModalSelect(*axis, *labelSet);
+    });
+}
+
+int32_t UiDoCSelectSeriesDlg(HWND parent, uint32_t chart, int32_t* series) {
+    return RunSelect(series != nullptr, [&] {
+        ZcChSelectSeriesDlg dialog(chart, CWnd::FromHandle(parent));
+        return dialog.Select(*series);
+    });
+}
+
+int32_t UiDoCSelectDataPointDlg(HWND parent, uint32_t chart, int32_t* series, int32_t* point) {
+    return RunSelect(series && point, [&] {
+        ZcChSelectDataPointDlg dialog(chart, CWnd::FromHandle(parent));
+        return dialog.Select(*series, *point);
+    });
+}
+
+void ZcInstallDialogEntries() {
+    ChartUiDLL::Entries& entries = ChartUiDLL::BuiltInEntries();
+    entries[ChartUiDLL::kSelectAxis] = AsEntry(&UiDoCSelectAxisDlg);
+    entries[ChartUiDLL::kSelectAxisLabel] = AsEntry(&UiDoCSelectAxisLabelDlg);
+    entries[ChartUiDLL::kSelectSeries] = AsEntry(&UiDoCSelectSeriesDlg);
+    entries[ChartUiDLL::kSelectDataPoint] = AsEntry(&UiDoCSelectDataPointDlg);
+}
