@@ -101,6 +101,8 @@ TEST_F(ChartLayout, LabelsOfOneRowNeverOverlap) {
         {21, -1, 4},
         {22, -1, 4},
         {20, -1, 4},
+        {21, 0, 4},
+        {22, 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.rows << " rows");

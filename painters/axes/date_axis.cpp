@@ -173,10 +173,45 @@ int32_t ZcDateAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
     return ZC_OK;
 }
 
+void ZcDateAxis::SpaceMajorTicks(ZcAxis& axis) {
+    const ZcDateInterval* interval = GetDateInterval();
+    const ZcAxis* owner = axis.GetSharedScaleAxis() ? axis.GetSharedScaleAxis() : &axis;
+    if (!interval || owner->GetFixedScale()) return;
+    const Units units = ChooseUnits(interval->GetDivisionCount());
+    // Days a unit spans, near enough to keep its labels apart.
+    constexpr float kUnitDays[] = {0.0f, 1.0f, 7.0f, 15.2f, 30.44f, 365.25f};
+    const float perDay = std::fabs(interval->GetDivisionLength());
+    const float need = ExtentAlong(axis, 0) + kLabelGap;
+    if (units.major <= ZcDateInterval::kNone || units.major > ZcDateInterval::kYear || !(perDay > 0.0f))
+        return;
+    const float unitLength = kUnitDays[units.major] * perDay;
+    int32_t count = units.majorCount;
+    if (static_cast<float>(count) * unitLength >= need) return;
+    int32_t unit = units.major;
+    count = static_cast<int32_t>(std::ceil(need / unitLength));
+    if (unit == ZcDateInterval::kMonth) {
+        // Month counts that divide the year, so that the step stays even across a new year.
+        int32_t step = 12;
+        for (int32_t m : {2, 3, 4, 6, 12})
+            if (m >= count) {
+                step = m;
+                break;
+            }
+        if (count > 12) {
+            unit = ZcDateInterval::kYear;
+            step = static_cast<int32_t>(std::ceil(need / (kUnitDays[ZcDateInterval::kYear] * perDay)));
+        }
+        count = step;
+    }
+    axis.SetDateMajor(unit, std::clamp(count, 1, ZcAxis::kMaxDateCount));
+}
+
 int32_t ZcDateAxis::LayoutLabels(ZcRenderDriverBase&, ZcAxis& axis, ZcChartDataSource*, ZcAxisPlace& place,
                                  int32_t grow) {
     if (!GetInterval()) return 0;
     SetDivisionLength(axis);
+    // Major labels that would overprint each other are thinned out to a longer step of their unit.
+    SpaceMajorTicks(axis);
     if (!grow || axis.GetHidden()) return 0;
     int32_t grew = place.GrowAfter(lastOverhang_);
     grew |= place.GrowBefore(firstOverhang_);

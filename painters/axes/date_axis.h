@@ -55,6 +55,8 @@ class ZcDateAxis : public ZcValueAxis {
     ZcDateInterval* GetDateInterval() const;
     // The overhang of a label shown at the date, beyond the axis end that lies days of division away.
     float Overhang(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, ZcDateTime* date, int32_t days);
+    // On an automatic scale, a major step long enough for the widest label of the first level.
+    void SpaceMajorTicks(ZcAxis& axis);
 
     float firstOverhang_ = 0.0f;
     float lastOverhang_ = 0.0f;
