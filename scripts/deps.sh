@@ -9,7 +9,7 @@ packages=(
   libxcb1-dev libxcb-shm0-dev libx11-dev libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = "--test" ]; then
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--render" ]; then
   # Fuzzers (clang with libFuzzer) and the independent readers used by interoperability tests.
   # ImageMagick reads written bitmap files back.
   # libwmf takes its fonts from fonts-urw-base35, which it only recommends; clang-format checks the style.
@@ -18,6 +18,10 @@ if [ "${1:-}" = "--test" ]; then
   # fall back to.
   packages+=(clang libclang-rt-14-dev clang-format libwmf-bin fonts-urw-base35 poppler-utils imagemagick xvfb
     fonts-wqy-microhei fonts-symbola)
+fi
+if [ "${1:-}" = "--render" ]; then
+  # Other programs that draw metafiles, for scripts/render-metafiles.sh (too large for the test set-up).
+  packages+=(libreoffice-draw-nogui inkscape)
 fi
 
 missing=()

@@ -176,6 +176,49 @@ TEST_F(ChartPicture, EveryChartTypeWritesAMetafileOtherReadersAccept) {
     std::remove(path.c_str());
 }
 
+// The chart's metafile as another reader draws it (libwmf, the library ImageMagick reads metafiles with)
+// matches the chart's bitmap at the same size within a few percent of the pixels: nothing is cut off or
+// moved, the texts stand where the bitmap has them.
+TEST_F(ChartPicture, AMetafileDrawnByAnotherReaderMatchesTheBitmap) {
+    const std::string render = "/usr/bin/wmf2gd", convert = "/usr/bin/convert", compare = "/usr/bin/compare";
+    for (const std::string& tool : {render, convert, compare})
+        if (!std::ifstream(tool))
+            GTEST_SKIP() << tool
+                         << " is missing (scripts/deps.sh --test installs libwmf-bin and imagemagick)";
+    const std::string dir = ::testing::TempDir(), bmp = dir + "zc_match.bmp", wmf = dir + "zc_match.wmf",
+                      png = dir + "zc_match_wmf.png", cut = dir + "zc_match_bmp.png",
+                      out = dir + "zc_match.txt";
+    ASSERT_EQ(ZcChSetTitle(h_, "Quarterly Sales"), ZC_OK);
+    ASSERT_EQ(ZcChWritePictureToFile(h_, bmp.c_str(), 1, 0), ZC_OK);
+    ASSERT_EQ(ZcChWritePictureToFile(h_, wmf.c_str(), 2, 0), ZC_OK);
+    // The frame the placeable header gives, in pixels at 96 dpi.
+    std::ifstream in(wmf, std::ios::binary);
+    const std::vector<uint8_t> d{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GE(d.size(), 22u);
+    auto word = [&](size_t at) { return int32_t(int16_t(d[at] | d[at + 1] << 8)); };
+    const int32_t inch = word(14), w = (word(10) - word(6)) * 96 / inch, h = (word(12) - word(8)) * 96 / inch;
+    ASSERT_GT(w, kWidth / 2);
+    ASSERT_GT(h, kHeight / 2);
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    ASSERT_EQ(std::system((render + " -t png --maxwidth=" + std::to_string(w) + " --maxheight=" +
+                           std::to_string(h) + " --maxsize -o '" + png + "' '" + wmf + "' >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    ASSERT_EQ(std::system((convert + " '" + bmp + "' -crop " + size + "+0+0 +repage '" + cut + "'").c_str()),
+              0);
+    // The count of pixels whose colours differ by more than a quarter.
+    std::system(
+        (compare + " -metric AE -fuzz 25% '" + cut + "' '" + png + "' null: 2>'" + out + "'").c_str());
+    std::ifstream counted(out);
+    double differing = -1;
+    counted >> differing;
+    EXPECT_GE(differing, 0);
+    // Lines land a pixel apart where the reader rounds the metafile's units differently, and the
+    // reader's own fonts are smoothed: about 6 % of the pixels here.
+    EXPECT_LT(differing, 0.08 * w * h);
+    for (const std::string& f : {bmp, wmf, png, cut, out}) std::remove(f.c_str());
+}
+
 TEST_F(ChartPicture, DefaultChartShowsItsFourEntriesInABitmap) {
     Canvas canvas;
     ShowLegend();

@@ -63,6 +63,13 @@ int32_t ZcWindow::BeginPicture(ZcDsGdi2* driver, const ZcRect& r, int32_t kind, 
             Escape(dc, MFCOMMENT, description->GetLength(), description->CStr(), nullptr);
         SetWindowOrgEx(dc, 0, 0, nullptr);
         SetWindowExtEx(dc, extent.x, extent.y, nullptr);
+        // A frame that draws nothing: readers that place a metafile by the bounds of what it draws keep
+        // its origin and size where the header puts them.
+        HGDIOBJ pen = SelectObject(dc, GetStockObject(NULL_PEN));
+        HGDIOBJ brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Rectangle(dc, 0, 0, extent.x, extent.y);
+        SelectObject(dc, pen);
+        SelectObject(dc, brush);
         const int32_t status = driver->SetHDC(dc, ZcDcMetafile);
         if (status != ZC_OK) DeleteMetaFile(CloseMetaFile(dc));
         return status;

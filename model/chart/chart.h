@@ -145,7 +145,7 @@ class ZcChart : public ZcWindow {
     int32_t OnFileSaveAs();
     // The message `messageId` followed by the status number, over the chart's window.
     void ReportFileError(int32_t messageId, int32_t status);
-    void SetPictureView(const ZcPoint& resolution);
+    void SetPictureView(const ZcPoint& resolution, ZcRenderDriverBase* driver = nullptr);
     void DrawFocusFrame();
     // A chart point in window device units.
     ZcPoint ChartToWindowPoint(const ZcPointF& p) const;

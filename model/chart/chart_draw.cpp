@@ -209,7 +209,8 @@ int32_t ZcChart::DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t options) 
     const int32_t aside = feedbackAside_;
     feedbackAside_ = kZcTrue;
     if (IsMetafileKind(kind)) {
-        SetPictureView(ZcMetafileResolution);
+        // Through the picture's own driver, so that it gets the resolution it draws at as well.
+        SetPictureView(ZcMetafileResolution, temporary);
         status = DrawWith(*temporary, &display, bounds_);
         SetPictureView(WindowResolution());
     } else {
@@ -221,10 +222,11 @@ int32_t ZcChart::DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t options) 
     return status;
 }
 
-void ZcChart::SetPictureView(const ZcPoint& resolution) {
-    if (render_)
-        render_->SetDeviceMapping({0.0f, bounds_.p2.y}, {0.5f, 0.5f},
-                                  {static_cast<float>(resolution.x), static_cast<float>(resolution.y)}, -1);
+void ZcChart::SetPictureView(const ZcPoint& resolution, ZcRenderDriverBase* driver) {
+    if (!driver) driver = render_;
+    if (driver)
+        driver->SetDeviceMapping({0.0f, bounds_.p2.y}, {0.5f, 0.5f},
+                                 {static_cast<float>(resolution.x), static_cast<float>(resolution.y)}, -1);
 }
 
 int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const ZcRect& r, int32_t layout,
