@@ -39,18 +39,28 @@ PY
 convert "$out/chart.bmp" -crop "${w}x${h}+0+0" +repage "$out/bitmap.png"
 
 status=0
-compare_with() {  # reader name, picture it drew
-  local name=$1 picture=$2
+# What the bitmap draws, without the white around it: what a reader that lays the picture on a page of
+# its own is compared with.
+convert "$out/bitmap.png" -trim +repage "$out/bitmap-trimmed.png"
+read -r tw th < <(identify -format '%w %h\n' "$out/bitmap-trimmed.png")
+
+compare_with() {  # reader name, picture it drew, "trim" when the reader puts it on a page
+  local name=$1 picture=$2 reference=$out/bitmap.png cw=$w ch=$h
   if [ ! -s "$picture" ]; then
     echo "$name: drew nothing"
     status=1
     return
   fi
-  convert "$picture" -background white -alpha remove -resize "${w}x${h}!" "$out/$name.png"
+  local fit=(-resize "${w}x${h}!")
+  if [ "${3:-}" = trim ]; then
+    fit=(-trim +repage -resize "${tw}x${th}!")
+    reference=$out/bitmap-trimmed.png cw=$tw ch=$th
+  fi
+  convert "$picture" -background white -alpha remove "${fit[@]}" "$out/$name.png"
   local differing
-  differing=$(compare -metric AE -fuzz 25% "$out/bitmap.png" "$out/$name.png" "$out/$name-diff.png" 2>&1 || true)
+  differing=$(compare -metric AE -fuzz 25% "$reference" "$out/$name.png" "$out/$name-diff.png" 2>&1 || true)
   local share
-  share=$(python3 -c "print(round(100 * ${differing%% *} / ($w * $h), 1))")
+  share=$(python3 -c "print(round(100 * ${differing%% *} / ($cw * $ch), 1))")
   echo "$name: ${share}% of the pixels differ (see $out/$name-diff.png)"
   python3 -c "import sys; sys.exit(0 if $share <= $limit else 1)" || status=1
 }
@@ -58,7 +68,7 @@ compare_with() {  # reader name, picture it drew
 wmf2gd -t png --maxwidth="$w" --maxheight="$h" --maxsize -o "$out/libwmf-raw.png" "$out/chart.wmf" >/dev/null 2>&1
 compare_with libwmf "$out/libwmf-raw.png"
 soffice --headless --convert-to png --outdir "$out/soffice" "$out/chart.wmf" >/dev/null 2>&1 || true
-compare_with libreoffice "$out/soffice/chart.png"
+compare_with libreoffice "$out/soffice/chart.png" trim
 inkscape "$out/chart.wmf" --export-type=png --export-width="$w" --export-filename="$out/inkscape-raw.png" \
   >/dev/null 2>&1 || true
 compare_with inkscape "$out/inkscape-raw.png"
