@@ -57,7 +57,25 @@ void WriteStandardTable(int32_t bit_count, RGBQUAD* table) {
 }
 
 void EncodeRow(int32_t bit_count, const uint32_t* pixels, int32_t width, uint8_t* out) {
-    std::memset(out, 0, ZcDibRowBytes(uint32_t(bit_count), width));
+    const uint32_t bytes = ZcDibRowBytes(uint32_t(bit_count), width);
+    switch (bit_count) {
+        case 24:
+            for (int32_t x = 0; x < width; ++x, out += 3) {
+                const uint32_t px = pixels[x];
+                out[0] = uint8_t(px), out[1] = uint8_t(px >> 8), out[2] = uint8_t(px >> 16);
+            }
+            std::memset(out, 0, bytes - 3 * uint32_t(width));  // the row's padding
+            return;
+        case 32:
+            for (int32_t x = 0; x < width; ++x, out += 4) {
+                const uint32_t px = pixels[x];
+                out[0] = uint8_t(px), out[1] = uint8_t(px >> 8), out[2] = uint8_t(px >> 16), out[3] = 0;
+            }
+            return;
+        default:
+            break;
+    }
+    std::memset(out, 0, bytes);
     for (int32_t x = 0; x < width; ++x) {
         const uint32_t px = pixels[x];
         switch (bit_count) {
@@ -69,12 +87,6 @@ void EncodeRow(int32_t bit_count, const uint32_t* pixels, int32_t width, uint8_t
                 break;
             case 8:
                 out[x] = Index(8, px);
-                break;
-            case 24:
-                out[3 * x] = px & 255, out[3 * x + 1] = px >> 8 & 255, out[3 * x + 2] = px >> 16 & 255;
-                break;
-            case 32:
-                out[4 * x] = px & 255, out[4 * x + 1] = px >> 8 & 255, out[4 * x + 2] = px >> 16 & 255;
                 break;
             default:
                 break;

@@ -110,15 +110,19 @@ BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx
                  std::min({target.bottom, clip.bottom, source.cy - dy})};
     if (r.right <= r.left || r.bottom <= r.top) return TRUE;
     const int32_t w = r.right - r.left, h = r.bottom - r.top;
-    // Read the source first: it may be the target's own surface.
     cairo_surface_flush(s->surface);
     const auto* sdata = cairo_image_surface_get_data(s->surface);
     const int sstride = cairo_image_surface_get_stride(s->surface);
-    std::vector<uint32_t> block(std::size_t(w) * std::size_t(h));
-    for (int32_t row = 0; row < h; ++row) {
-        const auto* line =
-            reinterpret_cast<const uint32_t*>(sdata + std::ptrdiff_t(r.top + row + dy) * sstride);
-        std::copy_n(line + r.left + dx, w, block.begin() + std::ptrdiff_t(row) * w);
+    auto sourceRow = [&](int32_t row) {
+        return reinterpret_cast<const uint32_t*>(sdata + std::ptrdiff_t(r.top + row + dy) * sstride) +
+               r.left + dx;
+    };
+    // A copy within one surface reads the whole source first, as it may overlap the target.
+    std::vector<uint32_t> block;
+    if (s->surface == d->surface) {
+        block.resize(std::size_t(w) * std::size_t(h));
+        for (int32_t row = 0; row < h; ++row)
+            std::copy_n(sourceRow(row), w, block.begin() + std::ptrdiff_t(row) * w);
     }
     // Monochrome to colour: 0 bits take the text colour, 1 bits the background colour; colour to
     // monochrome: the background colour becomes white, everything else black.
@@ -126,15 +130,17 @@ BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx
                    back = pl::gdi::PixelOf(*d, d->state.bk_color);
     const uint32_t source_back = pl::gdi::PixelOf(*s, s->state.bk_color);
     const pl::gdi::Canvas c = pl::gdi::SurfaceCanvas(*d);
-    for (int32_t row = 0; row < h; ++row)
-        for (int32_t col = 0; col < w; ++col) {
-            uint32_t px = block[std::size_t(row) * w + col] | 0xFF000000u;
-            if (s->monochrome && !d->monochrome)
-                px = (px & 0xFFFFFF) ? back : text;
-            else if (!s->monochrome && d->monochrome)
-                px = (px == source_back) ? 0xFFFFFFFFu : 0xFF000000u;
-            c.At(r.left + col, r.top + row) = px;
-        }
+    for (int32_t row = 0; row < h; ++row) {
+        const uint32_t* from = block.empty() ? sourceRow(row) : block.data() + std::ptrdiff_t(row) * w;
+        uint32_t* to = &c.At(r.left, r.top + row);
+        if (s->monochrome == d->monochrome)
+            for (int32_t col = 0; col < w; ++col) to[col] = from[col] | 0xFF000000u;
+        else if (s->monochrome)
+            for (int32_t col = 0; col < w; ++col) to[col] = (from[col] & 0xFFFFFF) ? back : text;
+        else
+            for (int32_t col = 0; col < w; ++col)
+                to[col] = ((from[col] | 0xFF000000u) == source_back) ? 0xFFFFFFFFu : 0xFF000000u;
+    }
     pl::gdi::Done(*d, r);
     return TRUE;
 } catch (...) {

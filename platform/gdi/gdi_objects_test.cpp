@@ -279,9 +279,23 @@ TEST(GdiBlit, CopiesPixelsAndTurnsMonochromeIntoTextAndBackgroundColours) {
     EXPECT_TRUE(BitBlt(target.dc(), 0, 15, 2, 1, memory, 0, 0, SRCCOPY));
     EXPECT_EQ(GetPixel(target.dc(), 0, 15), RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(target.dc(), 1, 15), RGB(255, 0, 0));
+    // Colour into monochrome: the source's background colour turns white, the rest black.
+    HBITMAP into = CreateBitmap(3, 1, 1, 1, nullptr);
+    SelectObject(memory, into);
+    SetBkColor(source.dc(), RGB(0, 0, 0));
+    EXPECT_TRUE(BitBlt(memory, 0, 0, 3, 1, source.dc(), 0, 1, SRCCOPY));  // white, black, black
+    EXPECT_EQ(GetPixel(memory, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(memory, 1, 0), RGB(255, 255, 255));
     SelectObject(memory, old);
     DeleteDC(memory);
+    DeleteObject(into);
     DeleteObject(mono);
+
+    // Within one surface the source is read whole before the target is written, however they overlap.
+    TestCanvas strip(8, 1);
+    for (int x = 0; x < 8; ++x) SetPixel(strip.dc(), x, 0, RGB(x * 30, 0, 0));
+    EXPECT_TRUE(BitBlt(strip.dc(), 1, 0, 7, 1, strip.dc(), 0, 0, SRCCOPY));
+    for (int x = 1; x < 8; ++x) EXPECT_EQ(GetPixel(strip.dc(), x, 0), RGB((x - 1) * 30, 0, 0)) << x;
 }
 
 TEST(GdiBlit, InvertingBlocksTwiceRestore) {
