@@ -1,6 +1,8 @@
 // Bubble and OHLC bar charts drawn through the exports: probes of their pixels in a 640 x 480 picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "api/instances/testing/chart_fixture.h"
 #include "api/instances/testing/memory_dc.h"
 #include "graphics/drivers/gdi_resources.h"
@@ -60,6 +62,41 @@ TEST_F(MarksChartPicture, TheLargerBubbleIsWiderAndNoneShowsWhenEverySizeIsZero)
     for (int32_t x = 0; x < 640; x += 2) painted += CountIn(blank.Get(), x, DefaultColour(0));
     EXPECT_EQ(painted, 0);
     EXPECT_EQ(ZcChDelete(none), ZC_OK);
+}
+
+TEST_F(MarksChartPicture, TheLargestBubbleAtTheEdgeOfTheDataStaysWholeInsideThePlot) {
+    // One bubble at a corner of the data; a point without a size sets the other corner and draws nothing.
+    // A bubble cut by the plot's edge would be lower or narrower than it is wide or high.
+    const double corners[][2] = {{7, 7}, {82, 82}, {7, 82}, {82, 7}};
+    for (const auto& at : corners) {
+        SCOPED_TRACE(testing::Message() << at[0] << "," << at[1]);
+        ZcChHandle chart = 0;
+        ASSERT_EQ(ZcChNew(&chart, MakeHost(640, 480)), ZC_OK);
+        ASSERT_EQ(ZcChSetChartType(chart, 19), ZC_OK);
+        ASSERT_EQ(ZcChSetSize(chart, 1, 1, 2, 3), ZC_OK);
+        const double bubble[] = {at[0], at[1], 100.0};
+        const double other[] = {89.0 - at[0], 89.0 - at[1]};
+        for (int32_t column = 1; column <= 3; ++column) {
+            ASSERT_EQ(ZcChSetData(chart, 1, column, bubble[column - 1], 0), ZC_OK);
+            ASSERT_EQ(ZcChSetData(chart, 2, column, column < 3 ? other[column - 1] : 0.0, column < 3 ? 0 : 1),
+                      ZC_OK);
+        }
+        const charttest::MemoryDc memory(640, 480);
+        const RECT r{0, 0, 640, 480};
+        ASSERT_EQ(ZcChDraw(chart, memory.Get(), 0, &r, 0, 0), ZC_OK);
+        int32_t left = 640, right = -1, top = 480, bottom = -1;
+        for (int32_t y = 0; y < 480; ++y)
+            for (int32_t x = 0; x < 640; ++x)
+                if (GetPixel(memory.Get(), x, y) == DefaultColour(0)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GT(right - left, 40);
+        EXPECT_NEAR(bottom - top, right - left, 2);
+        EXPECT_EQ(ZcChDelete(chart), ZC_OK);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "graphics/render/render_driver_base.h"
@@ -42,14 +43,18 @@ bool ScaleIsFixed(const ZcAxis& axis) {
     return axis.GetFixedScale() || (shared && shared->GetFixedScale());
 }
 
-// Widens an automatic scale by the data span of `size` on a box side from e1 to e2.
+// Widens an automatic scale so that a bubble of radius `size` at either end of the data stays on the box
+// side from e1 to e2. The widened scale spreads the data over less of the side, so the margin is taken
+// on what is left of the side after both margins (at least half of it).
 void Widen(ZcAxis* axis, double minimum, double maximum, float e1, float e2, float size) {
     if (!axis || ScaleIsFixed(*axis)) return;
     ZcAxisPainter* painter = axis->GetPainter();
     ZcScaleInterval* interval = painter ? painter->GetInterval() : nullptr;
     // A side of no length has no data span per unit.
     if (!interval || !(e2 != e1)) return;
-    const double delta = (maximum - minimum) / static_cast<double>(e2 - e1) * static_cast<double>(size);
+    const double side = std::fabs(static_cast<double>(e2 - e1));
+    const double left = std::max(side - 2.0 * static_cast<double>(size), side / 2.0);
+    const double delta = (maximum - minimum) / left * static_cast<double>(size);
     interval->SetMax(maximum + delta);
     interval->SetMin(minimum - delta);
     interval->IncludeZero(axis->GetIncludeZero());

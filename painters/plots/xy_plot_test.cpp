@@ -62,8 +62,9 @@ TEST_F(ValuePlots, BubblesWidenAutomaticScalesByTheirSize) {
         float ratio;
         double xDelta, yDelta;
     };
-    // 4000 x 3000: the bubble is the ratio of 3000, in data units of each side over 0-100.
-    const Case cases[] = {{0.25f, 18.75, 25.0}, {0.9f, 37.5, 50.0}, {-1.0f, 0.0, 0.0}};
+    // 4000 x 3000: the bubble is the ratio of 3000, in data units of what each side keeps for 0-100 once
+    // both margins are taken (at least half the side).
+    const Case cases[] = {{0.25f, 30.0, 50.0}, {0.9f, 75.0, 100.0}, {-1.0f, 0.0, 0.0}};
     auto& painter = Type<ZcBubble2dPlot>(19);
     plot_->uniformAxes = 0;
     for (const Case& c : cases) {
@@ -96,7 +97,7 @@ TEST_F(ValuePlots, AFixedScaleIsNotWidened) {
     bounds = ZcBox3D({0, 0, 0}, {4000, 3000, 1});
     painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
     EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMaximum(), 100.0);
-    EXPECT_DOUBLE_EQ(Interval(ZcAxisY).GetMaximum(), 125.0);
+    EXPECT_DOUBLE_EQ(Interval(ZcAxisY).GetMaximum(), 150.0);
 }
 
 TEST_F(ValuePlots, ScatterTurnsEveryMarkerOnAndKeepsThemOn) {
