@@ -17,6 +17,7 @@
 #include "model/plot/surface_desc.h"
 #include "painters/plots/contour_legend_painter.h"
 #include "painters/plots/surface_plot.h"
+#include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -97,6 +98,23 @@ TEST_F(ContourLegends, PainterChosenBySurfaceSettings) {
         Paint();
         EXPECT_EQ(PainterClass(), painter) << display;
     }
+}
+
+TEST_F(ContourLegends, ANewSurfaceShowsTheColourBandsOfItsLegend) {
+    Make(kSurface, ZcLocationRight);
+    Paint();
+    EXPECT_EQ(PainterClass(), "ZcCBandLegendPainter");
+    // The legend hidden, the surface alone shows the gradient's colours, red to yellow: none are grey.
+    Legend().Location().visible = 0;
+    Desc().Changed();
+    Paint();
+    int32_t coloured = 0;
+    for (int32_t y = 0; y < 320; ++y)
+        for (int32_t x = 0; x < 480; ++x) {
+            const COLORREF c = pl::testing::WindowPixel(hwnd_, x, y);
+            coloured += GetRValue(c) > GetBValue(c) + 80 ? 1 : 0;
+        }
+    EXPECT_GT(coloured, 2000);
 }
 
 TEST_F(ContourLegends, OneEntryPerLineLevelButTheLastHighestFirstAtTheSides) {

@@ -108,7 +108,7 @@ TEST_F(PlotTest, StoredBodyComesBackInEverySchema) {
         EXPECT_EQ(read->uniformAxes, schema >= 3 ? kUniformMark : 0);
         // A null surface reference reads as a new chart's settings; schema 1 keeps the constructor's.
         const ZcSurfaceDesc& surface = read->Surface();
-        EXPECT_EQ(surface.surfaceStyle, schema == 4 ? ZcSurfaceBands : ZcSurfaceSolid);
+        EXPECT_EQ(surface.surfaceStyle, schema == 1 ? ZcSurfaceSolid : ZcSurfaceBands);
         const ZcColor first = surface.FirstEnd().brush.fillColor;
         const ZcColor expected = schema == 4   ? ZcColor(1, 2, 3)
                                  : schema == 1 ? ZcColor(0, 0, 0)

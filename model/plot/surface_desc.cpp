@@ -52,7 +52,8 @@ void ZcSurfaceDesc::SetDefaults(ZcAxis* valueAxis) {
     surfaceBrush = ZcBrush(ZcColor(255, 255, 255));
     wireframePen = ZcPen(ZcColor(0, 0, 0));
     baseOption = contourDisplay = projectionOption = 0;
-    surfaceStyle = ZcSurfaceSolid;
+    // A new surface shows the colour bands its legend explains.
+    surfaceStyle = ZcSurfaceBands;
     rowWireframe = columnWireframe = 1;
     rowSteps = columnSteps = 0;
     separateContourData = 0;
