@@ -12,6 +12,7 @@
 
 #include "framework/data/data_grid.h"
 #include "framework/objects/double.h"
+#include "graphics/drivers/testing/recording_drivers.h"
 #include "graphics/geometry/angle.h"
 #include "methods/pies/pie2d.h"
 #include "methods/testing/method_doubles.h"
@@ -224,6 +225,30 @@ TEST_F(PieCharts, ADraggedSliceStopsAtItsCentreAndAtTheRim) {
     float untouched = -1.0f;
     EXPECT_FALSE(Painter().GetDraggedOffset(Plot(), Series(0), 7, dir, untouched));
     EXPECT_EQ(untouched, -1.0f);
+}
+
+TEST_F(PieCharts, APulledOutSliceOffTheHorizontalHasItsHandlesAboutItsMovedCentre) {
+    // Slices of 1 and 2: the first one's middle lies 30 degrees off the horizontal.
+    Make({{1, 2}});
+    ASSERT_EQ(Series(0).SetPointOffset(0, 0.5f), 0);
+    Paint();
+    zc_test::RecordingRender driver;
+    Painter().DrawPlotArea(driver, *chart_, Plot());
+    std::vector<ZcPointF> drawn;
+    for (const zc_test::DrawCall& c : driver.target.calls)
+        if (c.op == "arc") drawn.push_back(c.ellipse.centre);
+    ASSERT_EQ(drawn.size(), 2u);
+    ZcPointFList handles;
+    Painter().GetSeriesHandlePoints(driver, *chart_, Series(0), -1, handles);
+    ASSERT_EQ(handles.Count(), 4u);
+    // The pulled-out slice is the one away from the pie's own centre.
+    const ZcRectF b = List().GetPieBounds(0, 0);
+    const ZcPointF middle = (b.p1 + b.p2) * 0.5f;
+    const auto away = [&](const ZcPointF& p) { return std::hypot(p.x - middle.x, p.y - middle.y); };
+    const ZcPointF moved = away(drawn[0]) > away(drawn[1]) ? drawn[0] : drawn[1];
+    EXPECT_GT(std::fabs(moved.y - middle.y), 1.0f);
+    EXPECT_NEAR(handles[0].x, moved.x, 0.01f);
+    EXPECT_NEAR(handles[0].y, moved.y, 0.01f);
 }
 
 // The dominant primary of a pixel: 'r', 'g', 'b', or 'w' for white, '-' for anything else.

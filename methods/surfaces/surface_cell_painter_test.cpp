@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "methods/surfaces/surface_cell_painter_p.h"
@@ -46,8 +47,9 @@ void SetFacet(ZcSurfaceCellPainter& painter, const float heights[4], const float
 
 class SurfaceCellPainterTest : public ::testing::Test {
   protected:
-    void Paint(int32_t mode, const float heights[4], const float coords[4], float high = 100.0f) {
-        ZcSurfaceCellPainter painter(desc_, mode, render_, 0, 0.0f, high, 0.0f);
+    void Paint(int32_t mode, const float heights[4], const float coords[4], float high = 100.0f,
+               float low = 0.0f) {
+        ZcSurfaceCellPainter painter(desc_, mode, render_, 0, low, high, 0.0f);
         SetFacet(painter, heights, coords);
         painter.PaintFacet();
     }
@@ -82,6 +84,20 @@ TEST_F(SurfaceCellPainterTest, DiagonalOfTheSmallerHeightSumUnlessClampedAtTheTo
         EXPECT_EQ(first[2].z, 1.0f);
         EXPECT_EQ(c.far == 3 ? first[1].y : first[2].y, c.clampedY);
     }
+}
+
+TEST_F(SurfaceCellPainterTest, HeightsOutsideTheScaleAreHeldAtTheFloorAndTheTop) {
+    desc_.surfaceStyle = ZcSurfaceSolid;
+    const float heights[4] = {-40, 10, 30, 90};
+    render_.Clear();
+    Paint(ZcSurfaceCellPainter::kSurface, heights, heights, 50.0f, 20.0f);
+    ASSERT_EQ(render_.fills.size(), 2u);
+    std::vector<float> ys;
+    for (const auto& fill : render_.fills)
+        for (const ZcPoint3D& p : fill.points) ys.push_back(p.y);
+    EXPECT_EQ(*std::min_element(ys.begin(), ys.end()), 20.0f);
+    EXPECT_EQ(*std::max_element(ys.begin(), ys.end()), 50.0f);
+    EXPECT_NE(std::find(ys.begin(), ys.end(), 30.0f), ys.end());  // a height inside stays
 }
 
 TEST_F(SurfaceCellPainterTest, TriangleCutIntoBands) {
