@@ -36,6 +36,14 @@ struct FontData {
     std::vector<std::shared_ptr<FontData>> fallbacks;
     std::unordered_map<uint32_t, int32_t> fallback_of;
 
+    // Outlines under the identity matrix (what 3D text asks for on every paint) by code point, made on
+    // first need: the metrics and the native records.
+    struct Outline {
+        GLYPHMETRICS metrics{};
+        std::vector<uint8_t> bytes;
+    };
+    std::unordered_map<uint32_t, Outline> outlines;
+
     // Design units to logical units, rounded to the nearest unit.
     int32_t Scale(double design) const;
     // The font that draws a character, with its glyph: this one, or where the face lacks the character

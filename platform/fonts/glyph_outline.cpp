@@ -202,18 +202,25 @@ void CubicToQuadratics(PointD p0, PointD p1, PointD p2, PointD p3, double tolera
     }
 }
 
-DWORD GlyphOutline(FontData& font, uint32_t code_point, UINT format, GLYPHMETRICS& metrics, DWORD bytes,
-                   void* buffer, const MAT2& matrix) {
-    if (format != GGO_METRICS && format != GGO_NATIVE) return GDI_ERROR;
+namespace {
+
+bool IsIdentity(const MAT2& m) {
+    return m.eM11.value == 1 && m.eM11.fract == 0 && m.eM12.value == 0 && m.eM12.fract == 0 &&
+           m.eM21.value == 0 && m.eM21.fract == 0 && m.eM22.value == 1 && m.eM22.fract == 0;
+}
+
+// The glyph's metrics and native records under the matrix; false when the face has no outline for it.
+bool MakeOutline(FontData& font, uint32_t code_point, const MAT2& matrix, FontData::Outline& made) {
     Face& face = *font.face;
     const uint32_t glyph = face.GlyphIndex(code_point);
     const int32_t advance = face.Box(glyph, font.synth).advance;  // before the outline: it reloads the glyph
     const FT_Outline* outline = face.Outline(glyph, font.synth);
-    if (!outline) return GDI_ERROR;
+    if (!outline) return false;
     NativeBuilder builder(font.scale, matrix);
-    if (FT_Outline_Decompose(const_cast<FT_Outline*>(outline), &kFuncs, &builder) != 0) return GDI_ERROR;
+    if (FT_Outline_Decompose(const_cast<FT_Outline*>(outline), &kFuncs, &builder) != 0) return false;
     builder.Finish();
 
+    GLYPHMETRICS& metrics = made.metrics;
     metrics = GLYPHMETRICS{};
     if (!builder.Empty()) {
         const double left = std::floor(builder.MinX()), top = std::ceil(builder.MaxY());
@@ -224,10 +231,30 @@ DWORD GlyphOutline(FontData& font, uint32_t code_point, UINT format, GLYPHMETRIC
     const PointD inc = builder.Map(advance, 0);
     metrics.gmCellIncX = ClampShort(inc.x);
     metrics.gmCellIncY = ClampShort(inc.y);
+    made.bytes = builder.Bytes();
+    return made.bytes.size() <= std::numeric_limits<DWORD>::max() - 1;
+}
 
+}  // namespace
+
+DWORD GlyphOutline(FontData& font, uint32_t code_point, UINT format, GLYPHMETRICS& metrics, DWORD bytes,
+                   void* buffer, const MAT2& matrix) {
+    if (format != GGO_METRICS && format != GGO_NATIVE) return GDI_ERROR;
+    FontData::Outline made;
+    const FontData::Outline* outline = &made;
+    if (IsIdentity(matrix)) {
+        if (auto it = font.outlines.find(code_point); it != font.outlines.end()) {
+            outline = &it->second;
+        } else {
+            if (!MakeOutline(font, code_point, matrix, made)) return GDI_ERROR;
+            outline = &font.outlines.emplace(code_point, std::move(made)).first->second;
+        }
+    } else if (!MakeOutline(font, code_point, matrix, made)) {
+        return GDI_ERROR;
+    }
+    metrics = outline->metrics;
     if (format == GGO_METRICS) return 0;
-    const std::vector<uint8_t>& out = builder.Bytes();
-    if (out.size() > std::numeric_limits<DWORD>::max() - 1) return GDI_ERROR;
+    const std::vector<uint8_t>& out = outline->bytes;
     if (!buffer || bytes == 0) return static_cast<DWORD>(out.size());
     if (bytes < out.size()) return GDI_ERROR;
     std::memcpy(buffer, out.data(), out.size());

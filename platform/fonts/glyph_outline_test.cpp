@@ -100,6 +100,29 @@ TEST(GlyphOutline, KnownQuadraticGlyphInDesignUnits) {
     EXPECT_EQ(gm.gmCellIncY, 0);
 }
 
+// The second request of a glyph answers what the first did, whatever the caller did with its copy, and
+// another size or matrix its own outline.
+TEST(GlyphOutline, RepeatedRequestsAnswerTheSameOutline) {
+    AddFixtureFaces();
+    TestCanvas canvas;
+    GLYPHMETRICS first{}, again{}, scaled{};
+    std::vector<uint8_t> bytes;
+    {
+        ScopedFont font(canvas.dc(), Logical("ZcTest Regular Only", -1000));
+        bytes = Native(canvas.dc(), 'A', first);
+        std::vector<uint8_t> copy = Native(canvas.dc(), 'A', again);
+        EXPECT_EQ(copy, bytes);
+        EXPECT_EQ(std::memcmp(&again, &first, sizeof first), 0);
+        std::fill(copy.begin(), copy.end(), 0);
+        EXPECT_EQ(Native(canvas.dc(), 'A', again), bytes);
+        const MAT2 twice_x{{0, 2}, {0, 0}, {0, 0}, {0, 1}};
+        EXPECT_NE(Native(canvas.dc(), 'A', scaled, twice_x), bytes);
+    }
+    ScopedFont smaller(canvas.dc(), Logical("ZcTest Regular Only", -500));
+    EXPECT_NE(Native(canvas.dc(), 'A', scaled), bytes);
+    EXPECT_EQ(scaled.gmCellIncX, 500);
+}
+
 TEST(GlyphOutline, ScalesWithTheHeightAndTheMatrix) {
     AddFixtureFaces();
     TestCanvas canvas;
