@@ -25,7 +25,8 @@ ZcList* MakeGraph() {
         list->Add(d, nullptr);
         d->Release();
         auto* s = new ZcString;
-        s->Assign(("s" + std::to_string(i % 1000)).c_str());
+        ZcWaive(s->Assign(("s" + std::to_string(i % 1000)).c_str()),
+                "a benchmark scene is drawn as far as it goes");
         list->Add(s, nullptr);
         s->Release();
     }
@@ -39,7 +40,7 @@ long SaveTo(std::FILE* file, const ZcObject* root) {
     ZcDataArchive data(&stream);
     ZcArchive ar(&data, true);
     ar.WriteObject(root);
-    stream.Flush();
+    ZcWaive(stream.Flush(), "a benchmark scene is drawn as far as it goes");
     return ar.GetResult() == ZC_OK ? std::ftell(file) : -1;
 }
 

@@ -41,7 +41,8 @@ static void BM_BtreeInsertWalkRemove100k_Ours(benchmark::State& state) {
     auto& items = Items();
     for (auto _ : state) {
         ZcBtree tree;
-        for (ZcInteger* item : items) tree.Add(item, nullptr);
+        for (ZcInteger* item : items)
+            ZcWaive(tree.Add(item, nullptr), "a benchmark scene is drawn as far as it goes");
         int64_t sum = 0;
         ZcPosition pos = nullptr;
         for (ZcObject* o = tree.GetHead(&pos); o; o = tree.GetNext(&pos))
@@ -49,7 +50,7 @@ static void BM_BtreeInsertWalkRemove100k_Ours(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
         for (ZcInteger* item : items) {
             ZcObject* out = nullptr;
-            tree.Remove(item, &out);
+            ZcWaive(tree.Remove(item, &out), "a benchmark scene is drawn as far as it goes");
             out->Release();
         }
     }
@@ -80,7 +81,7 @@ BENCHMARK(BM_BtreeInsertWalkRemove100k_Baseline)->Unit(benchmark::kMillisecond);
 static void BM_NotifyDependents1k(benchmark::State& state) {
     ZcObject subject;
     std::vector<Counter> dependents(1000);
-    for (Counter& d : dependents) d.Attach(&subject);
+    for (Counter& d : dependents) ZcWaive(d.Attach(&subject), "a benchmark scene is drawn as far as it goes");
     for (auto _ : state) subject.NotifyDependents(1, 0);
     benchmark::DoNotOptimize(dependents[999].sum);
     state.SetItemsProcessed(state.iterations() * 1000);

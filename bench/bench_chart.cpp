@@ -67,7 +67,8 @@ BENCHMARK(BM_ChartLookup_Ours);
 void BM_ChartLookup_Baseline(benchmark::State& state) {
     const Charts charts;
     std::unordered_map<ZcChHandle, ZcChartDLL*> map;
-    for (ZcChHandle h : charts.handles_) ZcChLookupHandle(h, &map[h], nullptr);
+    for (ZcChHandle h : charts.handles_)
+        ZcWaive(ZcChLookupHandle(h, &map[h], nullptr), "a benchmark scene is drawn as far as it goes");
     std::size_t i = 0;
     for (auto _ : state) {
         const auto it = map.find(charts.handles_[i]);

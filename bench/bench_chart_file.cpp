@@ -33,14 +33,14 @@ ZcChHandle MakeChart() {
     ZcChHandle h = 0;
     ZcChCreateWindow(&h, nullptr);
     ZcChart* chart = nullptr;
-    ZcChLookupHandle(h, nullptr, &chart);
+    ZcWaive(ZcChLookupHandle(h, nullptr, &chart), "a benchmark scene is drawn as far as it goes");
     ZcDataGrid* grid = chart->GetDataGrid();
     chart->noticesEnabled = 0;  // filled unseen, then followed once
     grid->SetDimensions(1, 1, kPoints, kSeries);
     for (int32_t r = 0; r < kPoints; ++r)
         for (int32_t c = 0; c < kSeries; ++c) {
             auto* v = new ZcDouble(r * 0.5 + c);
-            grid->SetData(r, c, v);
+            ZcWaive(grid->SetData(r, c, v), "a benchmark scene is drawn as far as it goes");
             v->Release();
         }
     chart->noticesEnabled = -1;

@@ -19,7 +19,7 @@ constexpr const char* kClass = "ZcBenchChartPaint";
 
 void Show(ZcChartText& text, const char* words) {
     auto* s = new ZcString;
-    s->Assign(words);
+    ZcWaive(s->Assign(words), "a benchmark scene is drawn as far as it goes");
     text.Block().SetText(s);
     s->Release();
     text.Location().visible = 1;
@@ -44,7 +44,7 @@ void BM_ChartPaintIntoMemoryDc(benchmark::State& state) {
     HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
     HGDIOBJ old = SelectObject(memory, bitmap);
     ZcDsGdi2 display;
-    display.SetHDC(memory, ZcDcWindow);
+    ZcWaive(display.SetHDC(memory, ZcDcWindow), "a benchmark scene is drawn as far as it goes");
     for (auto _ : state)
         benchmark::DoNotOptimize(
             scene.chart->DrawToDC(display, {96, 96}, ZcRect({0, 0}, {kWidth, kHeight}), 0, 0));

@@ -17,9 +17,9 @@ class CountingDependent : public ZcObject {
 // 127 x 129 matrix cells: one label level each way, 126 rows and 128 columns of data.
 static void BM_DataGridRandomFill(benchmark::State& state) {
     ZcDataGrid grid;
-    grid.SetDimensions(1, 1, 126, 128);
+    ZcWaive(grid.SetDimensions(1, 1, 126, 128), "a benchmark scene is drawn as far as it goes");
     CountingDependent dependent;
-    dependent.Attach(&grid);
+    ZcWaive(dependent.Attach(&grid), "a benchmark scene is drawn as far as it goes");
     std::srand(1);
     for (auto _ : state) benchmark::DoNotOptimize(grid.RandomFill(0, 100));
     state.counters["cells"] = grid.GetCellCount();
@@ -29,12 +29,12 @@ BENCHMARK(BM_DataGridRandomFill);
 
 static void BM_DataGridInsertColumns(benchmark::State& state) {
     ZcDataGrid grid;
-    grid.SetDimensions(1, 1, 126, 127);
+    ZcWaive(grid.SetDimensions(1, 1, 126, 127), "a benchmark scene is drawn as far as it goes");
     std::srand(1);
-    grid.RandomFill(0, 100);
+    ZcWaive(grid.RandomFill(0, 100), "a benchmark scene is drawn as far as it goes");
     for (auto _ : state) {
         benchmark::DoNotOptimize(grid.InsertColumns(0, 1));
-        grid.RemoveColumns(0, 1);
+        ZcWaive(grid.RemoveColumns(0, 1), "a benchmark scene is drawn as far as it goes");
     }
     state.counters["cells"] = grid.GetCellCount() + grid.MatrixRows();
 }

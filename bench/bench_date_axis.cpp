@@ -39,7 +39,7 @@ struct DateAxisBench {
 
     DateAxisBench() {
         ZcLoadFormatTablesForTest();
-        text->SetHDC(canvas.dc());
+        ZcWaive(text->SetHDC(canvas.dc()), "a benchmark scene is drawn as far as it goes");
         axis.SetToDefaults();
         auto* painter = new ZcDateAxis();
         painter->SetInterval(interval);
@@ -56,9 +56,12 @@ struct DateAxisBench {
     void LayOut() {
         interval->SetMin(first);
         interval->SetMax(first + kDays);
-        axis.SetupFromPlot(driver, AnySource(), place, 0, 0);
-        axis.ComputeExtent(driver, AnySource(), place, 1);
-        axis.ComputeExtent(driver, AnySource(), place, 0);
+        ZcWaive(axis.SetupFromPlot(driver, AnySource(), place, 0, 0),
+                "a benchmark scene is drawn as far as it goes");
+        ZcWaive(axis.ComputeExtent(driver, AnySource(), place, 1),
+                "a benchmark scene is drawn as far as it goes");
+        ZcWaive(axis.ComputeExtent(driver, AnySource(), place, 0),
+                "a benchmark scene is drawn as far as it goes");
         axis.Layout(driver, AnySource(), place);
     }
 };
@@ -87,11 +90,11 @@ void BM_DateAxis_Baseline(benchmark::State& state) {
     const float across = b.place.acrossHigh;
     for (auto _ : state) {
         ZcDateTime base;
-        base.SetSerial(b.first);
+        ZcWaive(base.SetSerial(b.first), "a benchmark scene is drawn as far as it goes");
         b.axis.DrawLine(b.driver, ZcPointF(0.0f, 0.0f), ZcPointF(kLength, 0.0f));
         for (int32_t k = 0; k <= kDays; ++k) {
             ZcDateTime day;
-            day.SetSerial(b.first + k);
+            ZcWaive(day.SetSerial(b.first + k), "a benchmark scene is drawn as far as it goes");
             if (day.Month() != 1 || day.Day() != 1) continue;
             const int32_t years = day.Year() - base.Year();
             const bool major = years % majorEvery == 0;

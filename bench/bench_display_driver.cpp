@@ -40,20 +40,24 @@ void BM_RepaintDisplayDriver10k_Ours(benchmark::State& state) {
     const ZcPen outline(ZcColor(0, 0, 0));
     for (auto _ : state) {
         // Each repaint binds the window's DC afresh, as a paint does.
-        driver.SetHDC(dc, ZcDcWindow);
+        ZcWaive(driver.SetHDC(dc, ZcDcWindow), "a benchmark scene is drawn as far as it goes");
         for (const Primitive& p : scene) {
             switch (p.kind) {
                 case 0:
-                    driver.DrawRectangle(ZcRectF(p.a, p.b), brushes[p.series], outline);
+                    ZcWaive(driver.DrawRectangle(ZcRectF(p.a, p.b), brushes[p.series], outline),
+                            "a benchmark scene is drawn as far as it goes");
                     break;
                 case 1:
-                    driver.DrawLine(p.a, p.b, pens[p.series]);
+                    ZcWaive(driver.DrawLine(p.a, p.b, pens[p.series]),
+                            "a benchmark scene is drawn as far as it goes");
                     break;
                 case 2:
-                    driver.DrawPoly(*p.points, brushes[p.series], ZcDefaultPen, -1);
+                    ZcWaive(driver.DrawPoly(*p.points, brushes[p.series], ZcDefaultPen, -1),
+                            "a benchmark scene is drawn as far as it goes");
                     break;
                 default:
-                    driver.DrawPoly(*p.points, ZcDefaultBrush, pens[p.series], 0);
+                    ZcWaive(driver.DrawPoly(*p.points, ZcDefaultBrush, pens[p.series], 0),
+                            "a benchmark scene is drawn as far as it goes");
                     break;
             }
         }

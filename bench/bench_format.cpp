@@ -49,13 +49,14 @@ static void BM_FormatNumber100k_Ours(benchmark::State& state) {
     const std::vector<double> numbers = Numbers();
     ZcFormatGroup group;
     int32_t position = 0;
-    group.SetCode("#,##0.00", &position);
+    ZcWaive(group.SetCode("#,##0.00", &position), "a benchmark scene is drawn as far as it goes");
     ZcDouble value;
     std::string out;
     for (auto _ : state) {
         for (const double x : numbers) {
             value.SetValue(x);
-            group.Format(&value, out, nullptr, nullptr, nullptr);
+            ZcWaive(group.Format(&value, out, nullptr, nullptr, nullptr),
+                    "a benchmark scene is drawn as far as it goes");
             benchmark::DoNotOptimize(out.data());
         }
     }

@@ -24,7 +24,7 @@ void BM_LogTickWalk_Ours(benchmark::State& state) {
     s.ExtendRange(0, 0, 1.0);
     s.ExtendRange(0, 0, 1e300);
     s.IncludeZero(0);
-    s.SetDivisions(10);
+    ZcWaive(s.SetDivisions(10), "a benchmark scene is drawn as far as it goes");
     s.Recalculate();
     s.SetDivisionLength(2.0f);
     for (auto _ : state) benchmark::DoNotOptimize(zc_bench::WalkTicks(s));

@@ -31,14 +31,14 @@ struct LabelScene {
         grid->SetDimensions(1, 1, kPoints, 1);
         for (int i = 0; i < kPoints; ++i) {
             auto* v = new ZcDouble(i * 1.25);
-            grid->SetData(i, 0, v);
+            ZcWaive(grid->SetData(i, 0, v), "a benchmark scene is drawn as far as it goes");
             v->Release();
         }
-        series->Attach(nullptr, 0);
-        series->SetDefaults();
-        series->SetNamesFromData(source);
-        series->SetPointLabelLocation(-1, 1);
-        series->SetPointLabelOptions(-1, 0, 15);
+        ZcWaive(series->Attach(nullptr, 0), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(series->SetDefaults(), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(series->SetNamesFromData(source), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(series->SetPointLabelLocation(-1, 1), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(series->SetPointLabelOptions(-1, 0, 15), "a benchmark scene is drawn as far as it goes");
     }
     ~LabelScene() {
         series->Release();
@@ -56,8 +56,10 @@ void BM_PointLabels_Ours(benchmark::State& state) {
         for (int i = 0; i < kPoints; ++i) {
             const ZcDouble v(i * 1.25);
             ZcString text;
-            scene.series->GetPointLabelValueFormat(i).Format(&v, &text, nullptr, nullptr, nullptr);
-            scene.series->BuildPointLabelText(&scene.source, i, &text, 0.5, 0);
+            ZcWaive(scene.series->GetPointLabelValueFormat(i).Format(&v, &text, nullptr, nullptr, nullptr),
+                    "a benchmark scene is drawn as far as it goes");
+            ZcWaive(scene.series->BuildPointLabelText(&scene.source, i, &text, 0.5, 0),
+                    "a benchmark scene is drawn as far as it goes");
         }
     }
     benchmark::DoNotOptimize(scene.series->GetPointLabelText(kPoints - 1));
@@ -74,10 +76,13 @@ void BM_PointLabels_Baseline(benchmark::State& state) {
         for (int i = 0; i < kPoints; ++i) {
             const ZcDouble v(i * 1.25), p(0.5);
             ZcString point, valueText, percentText, out;
-            scene.source.GetPointName(i, point, 0);
-            valueFormat.Format(&v, &valueText, nullptr, nullptr, nullptr);
-            percentFormat.Format(&p, &percentText, nullptr, nullptr, nullptr);
-            ZcBuildPointLabelText(15, {name, &point, &valueText, &percentText}, out);
+            ZcWaive(scene.source.GetPointName(i, point, 0), "a benchmark scene is drawn as far as it goes");
+            ZcWaive(valueFormat.Format(&v, &valueText, nullptr, nullptr, nullptr),
+                    "a benchmark scene is drawn as far as it goes");
+            ZcWaive(percentFormat.Format(&p, &percentText, nullptr, nullptr, nullptr),
+                    "a benchmark scene is drawn as far as it goes");
+            ZcWaive(ZcBuildPointLabelText(15, {name, &point, &valueText, &percentText}, out),
+                    "a benchmark scene is drawn as far as it goes");
             benchmark::DoNotOptimize(out.CStr());
         }
     }
@@ -90,9 +95,9 @@ BENCHMARK(BM_PointLabels_Baseline)->Unit(benchmark::kMillisecond);
 struct LegendScene {
     LegendScene() {
         grid->SetDimensions(1, 1, 4, kSeries);
-        chart.CreateSections();
+        ZcWaive(chart.CreateSections(), "a benchmark scene is drawn as far as it goes");
         chart.SetDataGrid(grid);
-        chart.SetToDefaults();
+        ZcWaive(chart.SetToDefaults(), "a benchmark scene is drawn as far as it goes");
         // A change of type installs the series legend painter and the bar methods.
         chart.SetChartType(0);
         chart.SetChartType(1);

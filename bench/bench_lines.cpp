@@ -78,7 +78,8 @@ void BM_Smooth10kFactor50_Ours(benchmark::State& state) {
     const std::vector<ZcPathPoint> in = SmoothInput();
     std::vector<ZcPathPoint> out;
     for (auto _ : state) {
-        ZcSmoothPolyline(in, out, ZcSmoothBSpline, kFactor, ZcSmoothPostByX, 0, 0);
+        ZcWaive(ZcSmoothPolyline(in, out, ZcSmoothBSpline, kFactor, ZcSmoothPostByX, 0, 0),
+                "a benchmark scene is drawn as far as it goes");
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * kSmoothed * kFactor);

@@ -66,10 +66,11 @@ void BM_ElementTree100k_Ours(benchmark::State& state) {
         ZcBtree tree;
         for (int i = 0; i < kElements; ++i) {
             CountedElement* e = scene.Make(i);
-            tree.Add(e, nullptr);
+            ZcWaive(tree.Add(e, nullptr), "a benchmark scene is drawn as far as it goes");
             e->Release();
         }
-        ZcDrawElements(tree, scene.driver, ZcRectF(), scene.plot);
+        ZcWaive(ZcDrawElements(tree, scene.driver, ZcRectF(), scene.plot),
+                "a benchmark scene is drawn as far as it goes");
         tree.RemoveAll();
     }
     benchmark::DoNotOptimize(scene.count);
@@ -138,7 +139,8 @@ struct BarScene {
             series[s].method = &methods[s];
             methods[s].BuildElements(driver, plot, chart, series[s], 0);
         }
-        ZcDrawElements(chart.tree, driver, ZcRectF(), plot);
+        ZcWaive(ZcDrawElements(chart.tree, driver, ZcRectF(), plot),
+                "a benchmark scene is drawn as far as it goes");
     }
 
     // The baselines' plain loop: every bar's x-y rectangle, stacked on its category's running total.

@@ -47,9 +47,9 @@ struct Scene {
         hwnd = CreateWindowExA(0, kClass, "bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
                                nullptr, nullptr, nullptr);
         window = new ZcWindow();
-        window->AttachHwnd(hwnd);
+        ZcWaive(window->AttachHwnd(hwnd), "a benchmark scene is drawn as far as it goes");
         dc = GetDC(hwnd);
-        driver.SetHDC(dc, ZcDcWindow);
+        ZcWaive(driver.SetHDC(dc, ZcDcWindow), "a benchmark scene is drawn as far as it goes");
         for (int x = 0; x < kWidth; x += 40) {
             RECT r{x, 0, x + 20, kHeight};
             HBRUSH b = CreateSolidBrush(RGB(x % 256, 128, 255 - x % 256));
@@ -109,7 +109,8 @@ void BM_DragMove_Baseline(benchmark::State& state) {
         frame.p2 += p - last;
         last = p;
         BitBlt(scene.dc, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY);
-        scene.driver.DrawRectangle(frame.ToRectF(), ZcDefaultBrush, ZcSelection::GetFeedbackPen());
+        ZcWaive(scene.driver.DrawRectangle(frame.ToRectF(), ZcDefaultBrush, ZcSelection::GetFeedbackPen()),
+                "a benchmark scene is drawn as far as it goes");
     }
     SelectObject(memory, old);
     DeleteObject(copy);

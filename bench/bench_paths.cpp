@@ -11,10 +11,10 @@ void OverlappingSquares(ZcPath& path, int n) {
     for (int i = 0; i < n; ++i) {
         const float x = 10.0f * static_cast<float>(i);
         const float y = static_cast<float>(i % 7);
-        path.AddPointChained(ZcPathPoint({x, y}));
-        path.AddPoint(ZcPathPoint({x + 20, y}));
-        path.AddPoint(ZcPathPoint({x + 20, y + 20}));
-        path.AddPoint(ZcPathPoint({x, y + 20}));
+        ZcWaive(path.AddPointChained(ZcPathPoint({x, y})), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(path.AddPoint(ZcPathPoint({x + 20, y})), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(path.AddPoint(ZcPathPoint({x + 20, y + 20})), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(path.AddPoint(ZcPathPoint({x, y + 20})), "a benchmark scene is drawn as far as it goes");
     }
 }
 

@@ -66,7 +66,7 @@ void BM_PickPass10k_Baseline(benchmark::State& state) {
     HGDIOBJ old = SelectObject(dc, bitmap);
     ZcDsGdi2 driver;
     for (auto _ : state) {
-        driver.SetHDC(dc, ZcDcWindow);
+        ZcWaive(driver.SetHDC(dc, ZcDcWindow), "a benchmark scene is drawn as far as it goes");
         for (const Primitive& p : scene) Draw(driver, p);
         driver.ReleaseHDC();
     }

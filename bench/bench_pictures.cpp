@@ -68,7 +68,7 @@ BENCHMARK(BM_LoadLargeBitmap_Baseline)->Unit(benchmark::kMillisecond);
 
 void BM_StretchLargeBitmap_Ours(benchmark::State& state) {
     ZcPictBMP pict;
-    pict.ImportFile(LargeFile().c_str());
+    ZcWaive(pict.ImportFile(LargeFile().c_str()), "a benchmark scene is drawn as far as it goes");
     MemoryDc target(kDrawW, kDrawH);
     for (auto _ : state)
         benchmark::DoNotOptimize(pict.Draw(target.dc, {96, 96}, 2, ZcRect{{0, 0}, {kDrawW - 1, kDrawH - 1}}));

@@ -31,7 +31,7 @@ constexpr int32_t kPie2D = 14, kPie3D = 13;
 struct PieScene {
     explicit PieScene(int32_t type) {
         ZcChNew(&handle, nullptr);
-        ZcChLookupHandle(handle, nullptr, &chart);
+        ZcWaive(ZcChLookupHandle(handle, nullptr, &chart), "a benchmark scene is drawn as far as it goes");
         ZcChSetSize(handle, 1, 1, kPies, kSlices);
         zc_bench::Lcg r{11};
         for (int32_t row = 1; row <= kPies; ++row)

@@ -29,12 +29,14 @@ class LaidOutChart : public zc_bench::ChartWindow {
         chart->Layout();
         painter = new zc_test::TestPlotPainter;
         painter->growPasses = 3;
-        chart->GetPlot()->SetPainter(*chart, painter);
-        chart->AttachDrivers();
+        ZcWaive(chart->GetPlot()->SetPainter(*chart, painter),
+                "a benchmark scene is drawn as far as it goes");
+        ZcWaive(chart->AttachDrivers(), "a benchmark scene is drawn as far as it goes");
     }
     ~LaidOutChart() {
         chart->DetachDrivers();
-        chart->GetPlot()->SetPainter(*chart, nullptr);
+        ZcWaive(chart->GetPlot()->SetPainter(*chart, nullptr),
+                "a benchmark scene is drawn as far as it goes");
         painter->Release();
     }
     zc_test::TestPlotPainter* painter = nullptr;

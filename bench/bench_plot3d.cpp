@@ -49,8 +49,9 @@ void BM_Bar3dChart_Baseline(benchmark::State& state) {
                 const float x = box.p1.x + w * static_cast<float>(i);
                 const float z = box.p1.z + d * static_cast<float>(k);
                 const float h = side.y * static_cast<float>((i * 7 + k * 13) % 50 + 1) / 50.0f;
-                render.DrawBox(ZcBox3D({x, box.p1.y, z}, {x + w * 0.6f, box.p1.y + h, z + d * 0.6f}), fill,
-                               edge);
+                ZcWaive(render.DrawBox(ZcBox3D({x, box.p1.y, z}, {x + w * 0.6f, box.p1.y + h, z + d * 0.6f}),
+                                       fill, edge),
+                        "a benchmark scene is drawn as far as it goes");
             }
     }
 }
@@ -62,7 +63,7 @@ void BM_RotateDragFrame_Ours(benchmark::State& state) {
     ZcChartPlot& plot = *scene.chart->GetPlot();
     auto& painter = *static_cast<ZcChartPlotPainter*>(plot.GetPainter());
     ZcRenderDriverBase& render = *scene.chart->GetRenderDriver();
-    scene.chart->AttachDrivers();
+    ZcWaive(scene.chart->AttachDrivers(), "a benchmark scene is drawn as far as it goes");
     ZcGdiDisplayDriver& display = *scene.chart->GetDisplayDriver();
     float remainder = 30.0f;
     painter.DrawRotateFeedbackAt(plot, display, render, remainder, 30.0f, 60.0f);

@@ -35,8 +35,9 @@ class Scene : public zc_bench::ChartWindow {
         angle->SetMinorDivisions(kMinorsAsked);
         ZcAxis* radius = plot->GetAxis(ZcAxisY);
         radius->SetAutoScale(0);
-        radius->SetMinimum(0.0);
-        radius->SetMaximum(static_cast<double>(kRings));
+        ZcWaive(radius->SetMinimum(0.0), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(radius->SetMaximum(static_cast<double>(kRings)),
+                "a benchmark scene is drawn as far as it goes");
         radius->SetMajorDivisions(kRings);
         chart->layoutValid = 0;
     }
@@ -46,7 +47,7 @@ void BM_PolarGrid_Ours(benchmark::State& state) {
     const Scene scene;
     zc_bench::MemoryDc target(kWidth, kHeight);
     ZcDsGdi2 display;
-    display.SetHDC(target.dc, ZcDcWindow);
+    ZcWaive(display.SetHDC(target.dc, ZcDcWindow), "a benchmark scene is drawn as far as it goes");
     for (auto _ : state) {
         scene.chart->layoutValid = 0;
         benchmark::DoNotOptimize(

@@ -83,7 +83,7 @@ void BM_RenderBoxes_Baseline(benchmark::State& state) {
                 face.RemoveAll();
                 for (const ZcPoint3D& c : f) {
                     const ZcPoint3D d = t.TransformPoint(c);
-                    face.Append({d.x, d.y});
+                    ZcWaive(face.Append({d.x, d.y}), "a benchmark scene is drawn as far as it goes");
                 }
                 benchmark::DoNotOptimize(canvas.display.DrawPoly(face, kBarBrush, kEdge, -1));
             }
@@ -116,7 +116,8 @@ void BM_TurnedLabels_Ours(benchmark::State& state) {
     CountingTarget target;
     ZcRenderDriver render(&canvas.text, &target);
     render.SetDeviceMapping({0, 0}, {0, static_cast<float>(kHeight)}, {96, 96}, -1);
-    render.SetFont(ZcFont("Liberation Sans", 10, 0, 0, ZcColor()));
+    ZcWaive(render.SetFont(ZcFont("Liberation Sans", 10, 0, 0, ZcColor())),
+            "a benchmark scene is drawn as far as it goes");
     const std::vector<std::string> labels = Labels();
     for (auto _ : state) {
         for (int i = 0; i < kLabels; ++i)
@@ -132,7 +133,8 @@ BENCHMARK(BM_TurnedLabels_Ours)->Unit(benchmark::kMillisecond);
 // taken as their control polygons: the floor under any outline text.
 void BM_TurnedLabels_Baseline(benchmark::State& state) {
     Canvas canvas;
-    canvas.text.SetFont(ZcFont("Liberation Sans", 10, 0, 0, ZcColor()));
+    ZcWaive(canvas.text.SetFont(ZcFont("Liberation Sans", 10, 0, 0, ZcColor())),
+            "a benchmark scene is drawn as far as it goes");
     const ZcTransform3D t = ZcTransform3D::RotationZ(-45.0f) * ZcTransform3D::Scaling({0.5f, 0.5f, 0.5f});
     const std::vector<std::string> labels = Labels();
     ZcPointFList list;
@@ -151,7 +153,7 @@ void BM_TurnedLabels_Baseline(benchmark::State& state) {
                         ZcGlyphCurve& curve = contour.GetCurve(j);
                         for (int32_t k = 0; k < curve.pointCount; ++k) {
                             const ZcPoint3D p = t.TransformPointF(curve.GetPoint(dx, k));
-                            list.Append({p.x, p.y});
+                            ZcWaive(list.Append({p.x, p.y}), "a benchmark scene is drawn as far as it goes");
                         }
                     }
                 }

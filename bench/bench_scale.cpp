@@ -59,8 +59,8 @@ struct Labels {
 
     Labels() {
         ZcLoadFormatTablesForTest();
-        driver.SetHDC(canvas.dc(), ZcDcWindow);
-        code->Assign("$#,##0.00");
+        ZcWaive(driver.SetHDC(canvas.dc(), ZcDcWindow), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(code->Assign("$#,##0.00"), "a benchmark scene is drawn as far as it goes");
         for (int i = 0; i < kLabels; ++i) values.push_back(new ZcDouble(i * 1234.5678, 2));
     }
     ~Labels() {
@@ -73,7 +73,7 @@ struct Labels {
 void BM_ValueBlockLabels_Ours(benchmark::State& state) {
     Labels labels;
     ZcValueBlock block;
-    block.SetFormatCode(labels.code, nullptr);
+    ZcWaive(block.SetFormatCode(labels.code, nullptr), "a benchmark scene is drawn as far as it goes");
     for (auto _ : state) {
         for (ZcDouble* v : labels.values) {
             block.SetValue(v);
@@ -87,13 +87,14 @@ BENCHMARK(BM_ValueBlockLabels_Ours)->Unit(benchmark::kMillisecond);
 void BM_ValueBlockLabels_Baseline(benchmark::State& state) {
     Labels labels;
     ZcTextFormat format;
-    format.SetFormat(labels.code, nullptr);
+    ZcWaive(format.SetFormat(labels.code, nullptr), "a benchmark scene is drawn as far as it goes");
     const ZcFont font;
     std::string out;
     for (auto _ : state) {
         for (ZcDouble* v : labels.values) {
-            format.Format(v, out, nullptr, nullptr, nullptr);
-            labels.driver.SetFont(font);
+            ZcWaive(format.Format(v, out, nullptr, nullptr, nullptr),
+                    "a benchmark scene is drawn as far as it goes");
+            ZcWaive(labels.driver.SetFont(font), "a benchmark scene is drawn as far as it goes");
             benchmark::DoNotOptimize(labels.driver.MeasureText(out.c_str(), 0));
         }
     }

@@ -101,7 +101,7 @@ void BM_FeedbackDrawErase_Baseline(benchmark::State& state) {
     Scene s;
     HDC dc = GetDC(s.hwnd);
     ZcDsGdi2 driver;
-    driver.SetHDC(dc, ZcDcWindow);
+    ZcWaive(driver.SetHDC(dc, ZcDcWindow), "a benchmark scene is drawn as far as it goes");
     const ZcRectF& r = s.chart->GetPlot()->GetStoredLocation().rect;
     const ZcPoint a = s.chart->ChartToWindowPoint(r.p1), b = s.chart->ChartToWindowPoint(r.p2);
     const ZcPoint points[] = {{a.x, a.y},
@@ -114,8 +114,9 @@ void BM_FeedbackDrawErase_Baseline(benchmark::State& state) {
                               {b.x, (a.y + b.y) / 2}};
     for (auto _ : state)
         for (const ZcPoint& p : points)
-            driver.DrawRectangleInt(ZcRect({p.x - 3, p.y - 3}, {p.x + 3, p.y + 3}),
-                                    ZcSelection::GetHandleBrush(), ZcDefaultPen);
+            ZcWaive(driver.DrawRectangleInt(ZcRect({p.x - 3, p.y - 3}, {p.x + 3, p.y + 3}),
+                                            ZcSelection::GetHandleBrush(), ZcDefaultPen),
+                    "a benchmark scene is drawn as far as it goes");
     driver.ReleaseHDC();
     ReleaseDC(s.hwnd, dc);
 }

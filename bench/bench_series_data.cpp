@@ -41,7 +41,7 @@ void BM_SetData_Baseline(benchmark::State& state) {
     for (auto _ : state)
         for (int i = 0; i < kCalls; ++i) {
             auto* v = new ZcDouble(i);
-            grid->SetData(i % 5, i % 4, v);
+            ZcWaive(grid->SetData(i % 5, i % 4, v), "a benchmark scene is drawn as far as it goes");
             v->Release();
         }
     grid->Release();
@@ -54,17 +54,17 @@ void BM_SyncSeries_Ours(benchmark::State& state) {
     ZcChHandle h = 0;
     ZcChCreateWindow(&h, nullptr);
     ZcChart* chart = nullptr;
-    ZcChLookupHandle(h, nullptr, &chart);
+    ZcWaive(ZcChLookupHandle(h, nullptr, &chart), "a benchmark scene is drawn as far as it goes");
     ZcDataGrid* grid = chart->GetDataGrid();
     for (auto _ : state) {
         state.PauseTiming();
         chart->noticesEnabled = 0;  // the grid grows unseen; the sync is what is timed
-        grid->SetColumnCount(kColumns);
+        ZcWaive(grid->SetColumnCount(kColumns), "a benchmark scene is drawn as far as it goes");
         chart->noticesEnabled = -1;
         state.ResumeTiming();
-        chart->SyncSeries();
+        ZcWaive(chart->SyncSeries(), "a benchmark scene is drawn as far as it goes");
         state.PauseTiming();
-        grid->SetColumnCount(4);
+        ZcWaive(grid->SetColumnCount(4), "a benchmark scene is drawn as far as it goes");
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(chart->Series().GetSize());
@@ -78,8 +78,9 @@ void BM_SyncSeries_Baseline(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < series.size(); ++i) {
             series[i] = new ZcSeries;
-            series[i]->Attach(nullptr, static_cast<int32_t>(i + 4));
-            series[i]->SetDefaults();
+            ZcWaive(series[i]->Attach(nullptr, static_cast<int32_t>(i + 4)),
+                    "a benchmark scene is drawn as far as it goes");
+            ZcWaive(series[i]->SetDefaults(), "a benchmark scene is drawn as far as it goes");
         }
         state.PauseTiming();
         for (ZcSeries* s : series) s->Release();

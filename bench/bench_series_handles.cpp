@@ -34,7 +34,7 @@ class Scene : public zc_bench::ChartWindow {
         grid->SetDimensions(0, 0, kPoints, 1);
         for (int32_t r = 0; r < kPoints; ++r) {
             auto* v = new ZcDouble(1.0 + r % 97);
-            grid->SetData(r, 0, v);
+            ZcWaive(grid->SetData(r, 0, v), "a benchmark scene is drawn as far as it goes");
             v->Release();
         }
         chart->Update(chart, ZcChangeWholeLayout, 0);
@@ -55,7 +55,7 @@ void BM_SeriesHandleHitTest10k_Baseline(benchmark::State& state) {
     Scene s;
     // Every element's handles, each asked on its own (one point list holds only so many).
     std::vector<ZcPointF> points;
-    s.chart->AttachDrivers();
+    ZcWaive(s.chart->AttachDrivers(), "a benchmark scene is drawn as far as it goes");
     ZcRenderDriver& render = *s.chart->GetRenderDriver();
     s.chart->GetPlot()->PrepareDriver(render);
     const ZcElementDrawing& d = ZcTheElementDrawing();

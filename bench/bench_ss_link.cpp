@@ -51,7 +51,7 @@ void BM_SsLinkRefresh_Baseline(benchmark::State& state) {
         for (int32_t c = 0; c < kSide; ++c)
             for (int32_t r = 0; r < kSide; ++r) {
                 auto* v = new ZcDouble(round + r + c);
-                grid->SetData(r, c, v);
+                ZcWaive(grid->SetData(r, c, v), "a benchmark scene is drawn as far as it goes");
                 v->Release();
             }
     }

@@ -66,7 +66,8 @@ double PeakRssKb() {
 void BM_StrokeDashedWide10k_Ours(benchmark::State& state) {
     const std::vector<ZcPointF> pts = Wave();
     ZcPath line;
-    for (const ZcPointF& p : pts) line.Append(ZcPathPoint(p));
+    for (const ZcPointF& p : pts)
+        ZcWaive(line.Append(ZcPathPoint(p)), "a benchmark scene is drawn as far as it goes");
     ZcPen pen(ZcColor(25, 50, 75));
     pen.style = 2;  // dashes of 3 widths, gaps of 1 width
     pen.width = kWidth;

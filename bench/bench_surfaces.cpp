@@ -69,10 +69,11 @@ void FillTriangles(benchmark::State& state, int32_t n) {
                 const ZcPoint3D p0(x, h, z), p1(x, h, z + d), p2(x + w, h, z), p3(x + w, h, z + d);
                 for (const ZcPoint3D* t : {&p0, &p3}) {
                     triangle.RemoveAll(0);
-                    triangle.Add(*t);
-                    triangle.Add(p1);
-                    triangle.Add(p2);
-                    render.FillPolygon3D(triangle, fill, none, render.ShadePlane(*t, p1, p2));
+                    ZcWaive(triangle.Add(*t), "a benchmark scene is drawn as far as it goes");
+                    ZcWaive(triangle.Add(p1), "a benchmark scene is drawn as far as it goes");
+                    ZcWaive(triangle.Add(p2), "a benchmark scene is drawn as far as it goes");
+                    ZcWaive(render.FillPolygon3D(triangle, fill, none, render.ShadePlane(*t, p1, p2)),
+                            "a benchmark scene is drawn as far as it goes");
                 }
             }
     }
@@ -102,12 +103,13 @@ void BM_Contour200Bands20_Ours(benchmark::State& state) {
     ZcSurfaceDesc& desc = scene.Desc();
     desc.colorMode = ZcContourManual;
     desc.automaticValues = 0;
-    desc.RemoveContourItem(0);  // the automatic levels out
+    ZcWaive(desc.RemoveContourItem(0),
+            "a benchmark scene is drawn as far as it goes");  // the automatic levels out
     for (int32_t i = 1; i <= 20; ++i) {
         auto* item = new ZcCLineItem(ZcColor(static_cast<uint8_t>(i * 12), 0, 0));
         item->level = i * 5.0;
         item->brush.style = ZcBrushSolid;
-        desc.AddContourItem(item);
+        ZcWaive(desc.AddContourItem(item), "a benchmark scene is drawn as far as it goes");
         item->Release();
     }
     for (auto _ : state) benchmark::DoNotOptimize(scene.Draw());

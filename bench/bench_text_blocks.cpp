@@ -23,14 +23,14 @@ struct Labels {
     std::vector<std::string> texts;
 
     Labels() {
-        driver.SetHDC(canvas.dc(), ZcDcWindow);
+        ZcWaive(driver.SetHDC(canvas.dc(), ZcDcWindow), "a benchmark scene is drawn as far as it goes");
         for (int i = 0; i < kLabels; ++i) {
             char text[32];
             std::snprintf(text, sizeof text, "%d.%d%%", i % 100, i % 10);
             texts.emplace_back(text);
             auto* block = new ZcTextBlock();
             auto* s = new ZcString();
-            s->Assign(text);
+            ZcWaive(s->Assign(text), "a benchmark scene is drawn as far as it goes");
             block->SetText(s);
             s->Release();
             auto* backdrop = new ZcBackdrop();
@@ -65,7 +65,7 @@ void BM_TextBlocks_Baseline(benchmark::State& state) {
     const ZcFont font;
     for (auto _ : state) {
         for (size_t i = 0; i < labels.texts.size(); ++i) {
-            labels.driver.SetFont(font);
+            ZcWaive(labels.driver.SetFont(font), "a benchmark scene is drawn as far as it goes");
             const ZcPoint& at = labels.blocks[i]->GetRect().p1;
             benchmark::DoNotOptimize(labels.driver.MeasureText(labels.texts[i].c_str(), 0));
             benchmark::DoNotOptimize(labels.driver.DrawTextInt(labels.texts[i].c_str(), at, 0, 0));

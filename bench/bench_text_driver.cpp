@@ -31,8 +31,8 @@ ZcFont LabelFont() {
 void BM_MeasureLabels100k_Ours(benchmark::State& state) {
     MemoryDc dc;
     ZcTxGdi2 tx;
-    tx.SetHDC(dc.dc);
-    tx.SetFont(LabelFont());
+    ZcWaive(tx.SetHDC(dc.dc), "a benchmark scene is drawn as far as it goes");
+    ZcWaive(tx.SetFont(LabelFont()), "a benchmark scene is drawn as far as it goes");
     const std::vector<std::string> labels = MakeLabels("AV");
     for (auto _ : state) {
         int64_t total = 0;
@@ -90,8 +90,8 @@ void BM_TextDriverFirstRealisation_Ours(benchmark::State& state) {
     for (auto _ : state) {
         pl::fonts::testing::ClearCaches();
         ZcTxGdi2 tx;
-        tx.SetHDC(dc.dc);
-        tx.SetFont(font);
+        ZcWaive(tx.SetHDC(dc.dc), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(tx.SetFont(font), "a benchmark scene is drawn as far as it goes");
         benchmark::DoNotOptimize(tx.MeasureText("Q1 2024", 0));
         tx.ReleaseHDC();
     }

@@ -19,7 +19,8 @@ constexpr const char kFallbackTitle[] = "Quarterly Sales by Region 202\xE6\x9D\x
 
 void DrawTitles(benchmark::State& state, const char* title) {
     zc_bench::Canvas canvas(kWidth, kHeight);
-    canvas.display.SetFont(ZcFont("Liberation Sans", 18, 0, 0, ZcColor()));
+    ZcWaive(canvas.display.SetFont(ZcFont("Liberation Sans", 18, 0, 0, ZcColor())),
+            "a benchmark scene is drawn as far as it goes");
     for (auto _ : state) benchmark::DoNotOptimize(canvas.display.DrawText(title, {20.0f, 60.0f}, 0, 0));
 }
 

@@ -43,8 +43,8 @@ struct Fitting {
 
     Fitting() {
         ZcLoadFormatTablesForTest();
-        code->Assign(kCurrency);
-        text->SetHDC(canvas.dc());
+        ZcWaive(code->Assign(kCurrency), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(text->SetHDC(canvas.dc()), "a benchmark scene is drawn as far as it goes");
     }
     ~Fitting() {
         text->ReleaseHDC();
@@ -69,7 +69,8 @@ void BM_ValueAxisFit_Ours(benchmark::State& state) {
     for (auto _ : state) {
         interval->SetMin(0.0);
         interval->SetMax(kTop);
-        axis.SetupFromPlot(f.driver, AnySource(), place, 0, 0);
+        ZcWaive(axis.SetupFromPlot(f.driver, AnySource(), place, 0, 0),
+                "a benchmark scene is drawn as far as it goes");
         benchmark::DoNotOptimize(axis.ComputeExtent(f.driver, AnySource(), place, 1));
     }
     state.counters["divisions"] = interval->GetDivisionCount();
@@ -80,23 +81,25 @@ BENCHMARK(BM_ValueAxisFit_Ours)->Unit(benchmark::kMicrosecond);
 void BM_ValueAxisFit_Baseline(benchmark::State& state) {
     Fitting f;
     ZcTextFormat format;
-    format.SetFormat(f.code, nullptr);
+    ZcWaive(format.SetFormat(f.code, nullptr), "a benchmark scene is drawn as far as it goes");
     const ZcFont font;
     std::string out;
     int32_t settled = 0;
     for (auto _ : state) {
-        f.driver.SetFont(font);
+        ZcWaive(f.driver.SetFont(font), "a benchmark scene is drawn as far as it goes");
         const float sample = static_cast<float>(f.driver.MeasureText("0", 0));
         int32_t n = static_cast<int32_t>(kLength / (sample * 1.5f));
         n = n < 1 ? 1 : (n > 10 ? 10 : n);
         while (n > 0) {
             double lo = 0.0, hi = kTop, step = 0.0;
             int32_t count = n;
-            ZcScaleInterval::FindNiceScale(lo, hi, count, step, -1);
+            ZcWaive(ZcScaleInterval::FindNiceScale(lo, hi, count, step, -1),
+                    "a benchmark scene is drawn as far as it goes");
             float widest = 1.0f;
             for (int32_t i = 0; i <= count; ++i) {
                 ZcDouble v(lo + i * step, 2);
-                format.Format(&v, out, nullptr, nullptr, nullptr);
+                ZcWaive(format.Format(&v, out, nullptr, nullptr, nullptr),
+                        "a benchmark scene is drawn as far as it goes");
                 const float w = static_cast<float>(f.driver.MeasureText(out.c_str(), 0));
                 widest = w > widest ? w : widest;
             }

@@ -12,8 +12,8 @@ namespace zc_bench {
 
 struct Canvas {
     Canvas(int width, int height) : target(width, height) {
-        display.SetHDC(target.dc, ZcDcOther);
-        text.SetHDC(target.dc);
+        ZcWaive(display.SetHDC(target.dc, ZcDcOther), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(text.SetHDC(target.dc), "a benchmark scene is drawn as far as it goes");
     }
     ~Canvas() {
         text.ReleaseHDC();
@@ -54,10 +54,11 @@ inline void SetUpView(ZcRenderDriver& r, int width, int height, const ZcBox3D& p
 // twips: what the 3D baselines draw their boxes and triangles through.
 struct FittedView {
     FittedView(int width, int height) : target(width, height) {
-        display.SetHDC(target.dc, ZcDcWindow);
+        ZcWaive(display.SetHDC(target.dc, ZcDcWindow), "a benchmark scene is drawn as far as it goes");
         render.SetDeviceMapping({0, 9000}, {0, 0}, {96, 96}, 0);
         ZcBox3D outer;
-        render.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {12000, 9000}), 1.0f, nullptr, box, outer);
+        ZcWaive(render.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {12000, 9000}), 1.0f, nullptr, box, outer),
+                "a benchmark scene is drawn as far as it goes");
     }
     ~FittedView() { display.ReleaseHDC(); }
     FittedView(const FittedView&) = delete;
@@ -73,7 +74,7 @@ struct FittedView {
 struct FlatView {
     FlatView(int width, int height) : canvas(width, height) {
         render.SetDeviceMapping({0.0f, static_cast<float>(height) * 15.0f}, {0.5f, 0.5f}, {96.0f, 96.0f}, -1);
-        render.Leave3D(-1);
+        ZcWaive(render.Leave3D(-1), "a benchmark scene is drawn as far as it goes");
     }
 
     Canvas canvas;

@@ -14,7 +14,7 @@ class ChartScene : public ChartWindow {
   public:
     ChartScene(const char* className, int width, int height)
         : ChartWindow(className, width, height), canvas(width, height), width_(width), height_(height) {
-        display.SetHDC(canvas.dc, ZcDcWindow);
+        ZcWaive(display.SetHDC(canvas.dc, ZcDcWindow), "a benchmark scene is drawn as far as it goes");
     }
     ~ChartScene() { display.ReleaseHDC(); }
     ChartScene(const ChartScene&) = delete;

@@ -21,7 +21,7 @@ class ChartWindow {
                                nullptr, nullptr);
         ZcChNew(&handle, hwnd);
         SetWindowLongA(hwnd, 0, static_cast<LONG>(handle));
-        ZcChLookupHandle(handle, nullptr, &chart);
+        ZcWaive(ZcChLookupHandle(handle, nullptr, &chart), "a benchmark scene is drawn as far as it goes");
     }
     ~ChartWindow() {
         ZcChDelete(handle);

@@ -50,10 +50,12 @@ inline std::vector<Primitive> MakeScene(uint32_t seed) {
         p.b = p.a + ZcPointF(r.Next(36) + 2, r.Next(36) + 2);
         if (p.kind >= 2) {
             p.points = std::make_unique<ZcPointFList>();
-            p.points->Append(p.a);
-            p.points->Append({p.b.x, p.a.y + r.Next(6)});
-            p.points->Append(p.b);
-            p.points->Append({p.a.x + r.Next(6), p.b.y});
+            ZcWaive(p.points->Append(p.a), "a benchmark scene is drawn as far as it goes");
+            ZcWaive(p.points->Append({p.b.x, p.a.y + r.Next(6)}),
+                    "a benchmark scene is drawn as far as it goes");
+            ZcWaive(p.points->Append(p.b), "a benchmark scene is drawn as far as it goes");
+            ZcWaive(p.points->Append({p.a.x + r.Next(6), p.b.y}),
+                    "a benchmark scene is drawn as far as it goes");
         }
     }
     return scene;

@@ -31,9 +31,11 @@ struct SeriesScene {
     // the method takes them before building, the elements built and drawn.
     void BuildAndDraw(ZcDisplayDriver& driver, bool scan) {
         chart.Reset();
-        if (scan) method.ScanValues(plot, series, data, 0);
+        if (scan)
+            ZcWaive(method.ScanValues(plot, series, data, 0), "a benchmark scene is drawn as far as it goes");
         method.BuildElements(driver, plot, chart, series, 0);
-        ZcDrawElements(chart.tree, driver, ZcRectF(), plot);
+        ZcWaive(ZcDrawElements(chart.tree, driver, ZcRectF(), plot),
+                "a benchmark scene is drawn as far as it goes");
     }
     SeriesScene(const SeriesScene&) = delete;
     SeriesScene& operator=(const SeriesScene&) = delete;

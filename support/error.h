@@ -4,5 +4,11 @@
 
 #include <cstdint>
 
+#include "zcchart/zc_status.h"
+
 // Answers status unchanged.
-int32_t ZcError(int32_t status);
+[[nodiscard]] int32_t ZcError(int32_t status);
+
+// A status deliberately not passed on: the reason says why nothing is lost by dropping it, and names the
+// place for whoever greps for waived statuses.
+inline void ZcWaive(int32_t /*status*/, const char* /*reason*/) {}

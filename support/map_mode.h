@@ -7,7 +7,7 @@
 #include "zcwin/gdi.h"
 
 // The units per inch of the fixed mapping modes (0 for the others).
-constexpr int32_t ZcMapModeUnitsPerInch(int32_t mode) {
+[[nodiscard]] constexpr int32_t ZcMapModeUnitsPerInch(int32_t mode) {
     switch (mode) {
         case MM_LOMETRIC:
             return 254;

@@ -6,22 +6,22 @@
 #include <cmath>
 #include <cstdint>
 
-inline int32_t ZcSat32(int64_t v) {
+[[nodiscard]] inline int32_t ZcSat32(int64_t v) {
     return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
 }
-inline int32_t ZcSatAdd(int32_t a, int64_t b) {
+[[nodiscard]] inline int32_t ZcSatAdd(int32_t a, int64_t b) {
     return ZcSat32(static_cast<int64_t>(a) + b);
 }
 
 // Truncation toward zero, clamped to the int32 range; NaN gives 0.
-inline int32_t ZcTruncToInt32(double v) {
+[[nodiscard]] inline int32_t ZcTruncToInt32(double v) {
     if (std::isnan(v)) return 0;
     if (v >= 2147483647.0) return INT32_MAX;
     if (v <= -2147483648.0) return INT32_MIN;
     return static_cast<int32_t>(v);
 }
 // Rounding half away from zero, clamped to the int32 range; NaN gives 0.
-inline int32_t ZcRoundToInt32(double v) {
+[[nodiscard]] inline int32_t ZcRoundToInt32(double v) {
     return ZcTruncToInt32(std::round(v));
 }
 // A double narrowed to float, clamped to the finite float range (NaN stays NaN).

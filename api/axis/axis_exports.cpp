@@ -93,8 +93,8 @@ ZCCH_API int32_t WINAPI ZcChSetAxisValueScale(ZcChHandle h, int32_t id, int32_t 
         // Limits that are not numbers are refused before anything is stored.
         if (!std::isfinite(minimum) || !std::isfinite(maximum)) return ZcError(ZC_E_RANGE);
         StoreAutomatic(a, automatic);
-        a.SetMinimum(minimum);
-        a.SetMaximum(maximum);
+        if (const int32_t status = a.SetMinimum(minimum); status != ZC_OK) return status;
+        if (const int32_t status = a.SetMaximum(maximum); status != ZC_OK) return status;
         a.SetMajorDivisions(major);
         a.SetMinorDivisions(minor);
         return ZC_OK;
@@ -141,8 +141,8 @@ ZCCH_API int32_t WINAPI ZcChSetAxisDateScale(ZcChHandle h, int32_t id, int32_t i
     return Apply(AxisAt(h, id, index), [&](ZcChart&, ZcAxis& a) {
         if (!std::isfinite(minimum) || !std::isfinite(maximum)) return ZcError(ZC_E_RANGE);
         StoreAutomatic(a, automatic);
-        a.SetMinimum(minimum);
-        a.SetMaximum(maximum);
+        if (const int32_t status = a.SetMinimum(minimum); status != ZC_OK) return status;
+        if (const int32_t status = a.SetMaximum(maximum); status != ZC_OK) return status;
         a.SetDateMajor(majorUnit, majorCount);
         a.SetDateMinor(minorUnit, minorCount);
         a.SetSkipWeekends(skipWeekends);

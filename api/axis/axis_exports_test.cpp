@@ -122,7 +122,7 @@ TEST_F(AxisExportTest, CrossingsAreOneBasedOnCategoryPartnersAndRefuseValuesThat
     EXPECT_EQ(ZcChGetIntersectAxisId(h, ZcAxisY, 0, &partner, &partnerIndex), ZC_E_NOTFOUND);
 
     // The XYZ crossings are stored as given and keep the fixed flags.
-    Axis(ZcAxisX).SetCrossing(1, 0.0);
+    EXPECT_EQ(Axis(ZcAxisX).SetCrossing(1, 0.0), ZC_OK);
     ASSERT_EQ(ZcChSetXYZAxisIntersection(h, 4.0, 5.0, 6.0), ZC_OK);
     double x = 0, y = 0, z = 0;
     ASSERT_EQ(ZcChGetXYZAxisIntersection(h, &x, &y, &z), ZC_OK);

@@ -19,10 +19,12 @@ inline auto AxisAt(ZcChHandle handle, int32_t id, int32_t index) {
         ZcChart* chart = nullptr;
         ZcChartPlot* plot = nullptr;
         ZcAxis* axis = nullptr;
-        if (const int32_t status = ZcChLookupAxis(handle, id, index, &instance, &chart, &plot, &axis);
-            status != ZC_OK)
-            return status;
-        return op(*chart, *axis);
+        return ZcChGuardStatus([&]() -> int32_t {
+            if (const int32_t status = ZcChLookupAxis(handle, id, index, &instance, &chart, &plot, &axis);
+                status != ZC_OK)
+                return status;
+            return op(*chart, *axis);
+        });
     };
 }
 

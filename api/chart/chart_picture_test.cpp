@@ -138,7 +138,7 @@ class ChartPicture : public charttest::HostWindows {
         HostWindows::SetUp();
         ZcChHandleTable().RemoveAll();
         ASSERT_EQ(ZcChNew(&h_, MakeHost(kWidth, kHeight)), ZC_OK);
-        ZcChLookupHandle(h_, nullptr, &chart_);
+        EXPECT_EQ(ZcChLookupHandle(h_, nullptr, &chart_), ZC_OK);
         ASSERT_NE(chart_, nullptr);
     }
     void TearDown() override {

@@ -24,7 +24,8 @@ ZCCH_API int32_t WINAPI ZcChGetSsLinkProperties(ZcChHandle h, char* first, int32
     return ZcChWithChart(h, [&](ZcChart& chart) {
         const ZcString* texts[2] = {};
         int32_t m = 0, l = 0;
-        chart.GetSsLinkProperties(texts[0], texts[1], m, l);
+        if (const int32_t status = chart.GetSsLinkProperties(texts[0], texts[1], m, l); status != ZC_OK)
+            return status;
         if (mode) *mode = m;
         if (linked) *linked = l;
         char* buffers[2] = {first, second};

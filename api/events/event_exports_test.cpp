@@ -121,7 +121,7 @@ TEST_F(EventTest, ACopiedChartReportsItsOwnHandle) {
     ASSERT_EQ(ZcChLookupHandle(copy, nullptr, &copied), ZC_OK);
     seen.clear();  // the copy may have told of its own changes already
     int32_t zero = 0;
-    copied->FireEvent(0, &zero);
+    EXPECT_EQ(copied->FireEvent(0, &zero), ZC_OK);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].chart, copy);
     EXPECT_EQ(seen[0].data, 3);

@@ -8,7 +8,7 @@
 class ZcChart;
 
 // -1 without a handler (the record untouched), else the handler's answer.
-int32_t ZcChEventTrampoline(ZcChart* chart, int32_t code, void* record, int32_t handle);
+[[nodiscard]] int32_t ZcChEventTrampoline(ZcChart* chart, int32_t code, void* record, int32_t handle);
 
 // The record words an event's handler sees 1-based: the first index and how many follow it.
 struct ZcChEventIndices {

@@ -242,7 +242,7 @@ int32_t WINAPI ZcChSetDataSeriesInRows(ZcChHandle handle, int32_t inRows) {
     if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
     if (chart) {
         chart->seriesInRows = inRows;
-        chart->BuildDataSource();
+        if (const int32_t status = chart->BuildDataSource(); status != ZC_OK) return status;
     }
     return ZC_OK;
 }

@@ -14,8 +14,8 @@
 
 BOOL ZcChartApp::InitInstance() {
     CWinApp::InitInstance();
-    ZcIntl::Load();
-    ZcUnits::Initialize();
+    ZcWaive(ZcIntl::Load(), "regional settings that cannot be read keep the built-in ones");
+    ZcWaive(ZcUnits::Initialize(), "units that cannot be set up keep the built-in ones");
     ZcFormatter::InitTables();
     ZcTextFormat::LoadDefault();
     ZcDateTime::LoadNames();

@@ -103,7 +103,7 @@ int32_t ZcChartDLL::AttachChart(ZcChartDLL* instance, HWND hwnd) {
     if (status == ZC_OK) status = chart->Layout();
     if (status == ZC_OK) {
         std::srand(static_cast<unsigned>(std::time(nullptr)));
-        grid->RandomFill(kLowValue, kHighValue);
+        ZcWaive(grid->RandomFill(kLowValue, kHighValue), "drawing goes on past a piece that failed");
         instance->hwnd = hwnd;
     } else {
         ZcReleaseAndNull(instance->chart_);
@@ -114,7 +114,7 @@ int32_t ZcChartDLL::AttachChart(ZcChartDLL* instance, HWND hwnd) {
 
 int32_t ZcChartDLL::Delete(ZcChartDLL* instance) {
     instance->AddRef();
-    Unregister(instance);
+    ZcWaive(Unregister(instance), "an instance already gone from the table needs no unregistering");
     if (instance->ownsWindow) {
         // The window the instance made, even when a host window was bound since; one the host destroyed
         // already is refused quietly.

@@ -28,25 +28,25 @@ class ZcChartDLL : public ZcObject {
     ZcChartDLL(const ZcChartDLL&) = delete;
     ZcChartDLL& operator=(const ZcChartDLL&) = delete;
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     // A new instance with a clone of the chart, the default procedure and the handlers; no window.
     ZcObject* Clone() const override;
-    int32_t CloneMembers() override;
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t CloneMembers() override;
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
     ZcObject* NewInstance() const override;
 
     // 17: 0, any two instances are equal.
-    virtual int32_t CompareMembers(const ZcChartDLL& other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcChartDLL& other) const { return 0; }
 
     // Into the handle table, which takes a reference; the handle goes to the instance, the chart, the
     // window's extra word 0 (for a window it owns) and *out.
-    static int32_t Register(ZcChartDLL* instance, ZcChHandle* out);
-    static int32_t Unregister(ZcChartDLL* instance);
+    [[nodiscard]] static int32_t Register(ZcChartDLL* instance, ZcChHandle* out);
+    [[nodiscard]] static int32_t Unregister(ZcChartDLL* instance);
     // The chart and its first data grid, bound to the window; undone on failure.
-    static int32_t AttachChart(ZcChartDLL* instance, HWND hwnd);
+    [[nodiscard]] static int32_t AttachChart(ZcChartDLL* instance, HWND hwnd);
     // Leaves the table; a window it owns is destroyed and its class use dropped.
-    static int32_t Delete(ZcChartDLL* instance);
+    [[nodiscard]] static int32_t Delete(ZcChartDLL* instance);
 
     uint16_t GetSerial() const { return serial_; }
     ZcChHandle GetHandle() const { return handle_; }

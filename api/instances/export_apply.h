@@ -14,7 +14,7 @@ namespace zc::api {
 
 // The operation's status; one answering nothing succeeded.
 template <class Op, class... Args>
-int32_t StatusOf(Op& op, Args&&... args) {
+[[nodiscard]] int32_t StatusOf(Op& op, Args&&... args) {
     if constexpr (std::is_void_v<std::invoke_result_t<Op&, Args...>>) {
         op(std::forward<Args>(args)...);
         return ZC_OK;
@@ -25,7 +25,7 @@ int32_t StatusOf(Op& op, Args&&... args) {
 
 // read(objects..., *out) for a given out; a null out is skipped and the lookup's answer stands.
 template <class Lookup, class Out, class Read>
-int32_t ReadInto(const Lookup& lookup, Out* out, Read read) {
+[[nodiscard]] int32_t ReadInto(const Lookup& lookup, Out* out, Read read) {
     return lookup([&](auto&&... objects) -> int32_t {
         if (out) read(objects..., *out);
         return ZC_OK;
@@ -34,7 +34,7 @@ int32_t ReadInto(const Lookup& lookup, Out* out, Read read) {
 
 // apply(objects..., *record) for a given record; a null one answers 1101.
 template <class Lookup, class Record, class Apply>
-int32_t WithRecord(const Lookup& lookup, Record* record, Apply apply) {
+[[nodiscard]] int32_t WithRecord(const Lookup& lookup, Record* record, Apply apply) {
     return lookup([&](auto&&... objects) -> int32_t {
         if (!record) return ZcError(ZC_E_RANGE);
         return StatusOf(apply, objects..., *record);
@@ -43,7 +43,7 @@ int32_t WithRecord(const Lookup& lookup, Record* record, Apply apply) {
 
 // apply(objects...) for a setter of plain values.
 template <class Lookup, class Op>
-int32_t Apply(const Lookup& lookup, Op apply) {
+[[nodiscard]] int32_t Apply(const Lookup& lookup, Op apply) {
     return lookup([&](auto&&... objects) -> int32_t { return StatusOf(apply, objects...); });
 }
 

@@ -14,7 +14,7 @@ namespace zc::api {
 inline constexpr float kTwipsPerPoint = 20.0f;
 
 // A text into the caller's buffer; none gives an empty text.
-inline int32_t CopyText(const ZcValue* held, char* text, int32_t size) {
+[[nodiscard]] inline int32_t CopyText(const ZcValue* held, char* text, int32_t size) {
     if (!text || size < 1) return ZcError(ZC_E_RANGE);
     if (!held) {
         text[0] = '\0';
@@ -26,7 +26,7 @@ inline int32_t CopyText(const ZcValue* held, char* text, int32_t size) {
 
 // A new string with the text (null gives ""), handed to set, which shares it.
 template <class Set>
-int32_t WithNewString(const char* text, Set set) {
+[[nodiscard]] int32_t WithNewString(const char* text, Set set) {
     auto* held = new (std::nothrow) ZcString;
     if (!held) return ZcError(ZC_E_NOMEMORY);
     int32_t status = held->Assign(text ? text : "");
@@ -52,7 +52,7 @@ inline void GetBlockBackdrop(const ZcTextBlock& block, ZcChBackdrop* out) {
 }
 
 // Fills the block's own backdrop from the record, giving it a default one first when it has none (1100).
-inline int32_t SetBlockBackdrop(ZcTextBlock& block, ZcChBackdrop& in) {
+[[nodiscard]] inline int32_t SetBlockBackdrop(ZcTextBlock& block, ZcChBackdrop& in) {
     ZcBackdrop* held = block.GetBackdrop();
     if (!held) {
         held = new (std::nothrow) ZcBackdrop;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "api/instances/export_guard.h"
 #include "support/error.h"
 #include "zcchart/zcchart.h"
 
@@ -31,26 +32,30 @@ inline ZcChHandle ZcChMakeHandle(int32_t slot, uint16_t serial) {
 }
 
 // 2001 with the outs untouched, or 0 with the instance and its chart (which may be null).
-int32_t ZcChLookupHandle(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart);
+[[nodiscard]] int32_t ZcChLookupHandle(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart);
 // Outs cleared first. 2003 for no series at the 1-based index.
-int32_t ZcChLookupSeries(ZcChHandle handle, int32_t index, ZcChartDLL** instance, ZcChart** chart,
-                         ZcSeries** series);
+[[nodiscard]] int32_t ZcChLookupSeries(ZcChHandle handle, int32_t index, ZcChartDLL** instance,
+                                       ZcChart** chart, ZcSeries** series);
 // Outs cleared first. 2004 for no plot, an id outside 0-3 or a missing axis; the axis index is not used.
-int32_t ZcChLookupAxis(ZcChHandle handle, int32_t id, int32_t axisIndex, ZcChartDLL** instance,
-                       ZcChart** chart, ZcChartPlot** plot, ZcAxis** axis);
+[[nodiscard]] int32_t ZcChLookupAxis(ZcChHandle handle, int32_t id, int32_t axisIndex, ZcChartDLL** instance,
+                                     ZcChart** chart, ZcChartPlot** plot, ZcAxis** axis);
 // Outs cleared first. 2001 also for an instance without a chart; 1102 for a chart without a plot.
-int32_t ZcChLookupPlot(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart, ZcChartPlot** plot);
+[[nodiscard]] int32_t ZcChLookupPlot(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart,
+                                     ZcChartPlot** plot);
 // The lookup the formatting dialogs start with: the chart and its plot.
-inline int32_t ZcChLookupChartData(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart,
-                                   ZcChartPlot** plot) {
+[[nodiscard]] inline int32_t ZcChLookupChartData(ZcChHandle handle, ZcChartDLL** instance, ZcChart** chart,
+                                                 ZcChartPlot** plot) {
     return ZcChLookupPlot(handle, instance, chart, plot);
 }
 
 // The chart operation, or the lookup's code (2001 also for an instance without a chart).
 template <class Op>
-int32_t ZcChWithChart(ZcChHandle handle, Op op) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
-    if (!chart) return ZcError(ZC_E_NOCHART);
-    return op(*chart);
+[[nodiscard]] int32_t ZcChWithChart(ZcChHandle handle, Op op) {
+    // The operation runs inside the export boundary: a throw below answers 1100.
+    return ZcChGuardStatus([&]() -> int32_t {
+        ZcChart* chart = nullptr;
+        if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
+        if (!chart) return ZcError(ZC_E_NOCHART);
+        return op(*chart);
+    });
 }

@@ -59,7 +59,7 @@ class PictureExports : public charttest::HostWindows {
     }
     static ZcChart* ChartOf(ZcChHandle h) {
         ZcChart* chart = nullptr;
-        ZcChLookupHandle(h, nullptr, &chart);
+        EXPECT_EQ(ZcChLookupHandle(h, nullptr, &chart), ZC_OK);
         return chart;
     }
     static std::string Temp(const char* name) { return ::testing::TempDir() + name; }
@@ -317,7 +317,7 @@ bool PagePixel(const std::string& pdf, double fx, double fy, int rgb[3]) {
 // Records the chart's text length type at every notice the chart sends its dependents.
 class LengthTypeWatch : public ZcObject {
   public:
-    explicit LengthTypeWatch(ZcChart* chart) : chart_(chart) { Attach(chart); }
+    explicit LengthTypeWatch(ZcChart* chart) : chart_(chart) { EXPECT_EQ(Attach(chart), ZC_OK); }
     ~LengthTypeWatch() override { Detach(chart_); }
     void Update(ZcObject*, int32_t, ZcNoticeData) override { seen.push_back(chart_->textLengthType); }
     std::vector<int32_t> seen;

@@ -18,11 +18,11 @@ class ZcContourSetTable {
 
     // Takes the copy (one reference) for the handle's slot, releasing what the slot held; 1100 when the
     // table cannot grow (the copy is released).
-    int32_t Put(ZcChHandle handle, ZcSurfaceDesc* copy);
+    [[nodiscard]] int32_t Put(ZcChHandle handle, ZcSurfaceDesc* copy);
     // The handle's copy, or none (a copy of an earlier chart in the slot is dropped).
     ZcSurfaceDesc* Find(ZcChHandle handle);
     // 1101 when the table never reached the slot.
-    int32_t Release(ZcChHandle handle);
+    [[nodiscard]] int32_t Release(ZcChHandle handle);
 
   private:
     struct Entry {

@@ -60,7 +60,7 @@ ZCCH_API int32_t WINAPI ZcChGetChartContouring(ZcChHandle h, int32_t* count) {
     return Apply(PlotAt(h), [&](ZcChart&, ZcChartPlot& p) {
         auto* copy = static_cast<ZcSurfaceDesc*>(p.Surface().Clone());
         if (!copy) return ZcError(ZC_E_NOMEMORY);
-        copy->CreateContourAxisPainter();
+        ZcWaive(copy->CreateContourAxisPainter(), "drawing goes on past a piece that failed");
         const int32_t items = copy->GetItemCount();
         const int32_t status = ZcTheContourSetTable().Put(h, copy);
         if (status == ZC_OK && count) *count = items;

@@ -62,14 +62,16 @@ ZCCH_API int32_t WINAPI ZcChRemoveLight(ZcChHandle h, ZcChLight* light) {
     // Answers 0 whether or not a light matched.
     return ChangeLights(h, [&](ZcLight3& l) {
         if (!Usable(light)) return ZcError(ZC_E_RANGE);
-        l.RemoveLight(DirectionOf(*light), light->intensity);
+        ZcWaive(l.RemoveLight(DirectionOf(*light), light->intensity),
+                "no matching light is not an error here");
         return ZC_OK;
     });
 }
 ZCCH_API int32_t WINAPI ZcChRemoveLightByIndex(ZcChHandle h, int32_t index) {
     // 0-based; an index outside the lights touches nothing.
     return ChangeLights(h, [&](ZcLight3& l) {
-        if (index >= 0 && index < l.GetLightCount()) l.RemoveLightAt(index);
+        if (index >= 0 && index < l.GetLightCount()) return l.RemoveLightAt(index);
+        return ZC_OK;
     });
 }
 ZCCH_API int32_t WINAPI ZcChGetAmbientLight(ZcChHandle h, float* intensity) {

@@ -32,9 +32,11 @@ inline auto PlotAt(ZcChHandle handle) {
         ZcChartDLL* instance = nullptr;
         ZcChart* chart = nullptr;
         ZcChartPlot* plot = nullptr;
-        if (const int32_t status = ZcChLookupPlot(handle, &instance, &chart, &plot); status != ZC_OK)
-            return status;
-        return op(*chart, *plot);
+        return ZcChGuardStatus([&]() -> int32_t {
+            if (const int32_t status = ZcChLookupPlot(handle, &instance, &chart, &plot); status != ZC_OK)
+                return status;
+            return op(*chart, *plot);
+        });
     };
 }
 

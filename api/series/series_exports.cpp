@@ -224,7 +224,7 @@ ZCCH_API int32_t WINAPI ZcChSetSeriesMarkersAndLines(ZcChHandle h, int32_t serie
     return Apply(SeriesAt(h, series), [&](ZcSeries& s) {
         s.autoMarker = autoMarker;
         Notify(s, ZcSeriesChangeAppearance);
-        s.SetPointMarkersAndLines(-1, showMarkers);
+        ZcWaive(s.SetPointMarkersAndLines(-1, showMarkers), "drawing goes on past a piece that failed");
         s.showLines = showLines;
         Notify(s, ZcSeriesChangeAppearance);
         return ZC_OK;

@@ -20,13 +20,16 @@ inline constexpr int32_t kDefaultLengthUnit = 5;
 
 // The series operation (chart, series), or the lookup's code (2001, 2003).
 template <class Op>
-int32_t WithSeries(ZcChHandle handle, int32_t index, Op op) {
+[[nodiscard]] int32_t WithSeries(ZcChHandle handle, int32_t index, Op op) {
     ZcChartDLL* instance = nullptr;
     ZcChart* chart = nullptr;
     ZcSeries* series = nullptr;
-    if (const int32_t status = ZcChLookupSeries(handle, index, &instance, &chart, &series); status != ZC_OK)
-        return status;
-    return op(*chart, *series);
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (const int32_t status = ZcChLookupSeries(handle, index, &instance, &chart, &series);
+            status != ZC_OK)
+            return status;
+        return op(*chart, *series);
+    });
 }
 
 // The series family: the series at the 1-based index, for exports that need no more of the chart.
@@ -37,7 +40,7 @@ inline auto SeriesAt(ZcChHandle handle, int32_t index) {
 }
 
 // Point 1 is the first point: N = point - 1 (point 0 the series-wide default, N = -1).
-inline int32_t PointIndex(int32_t point) {
+[[nodiscard]] inline int32_t PointIndex(int32_t point) {
     return point == std::numeric_limits<int32_t>::min() ? point : point - 1;
 }
 

@@ -173,7 +173,7 @@ int32_t WINAPI ZcChSetHWND(ZcChHandle handle, HWND hwnd) {
     const int32_t status = ZcChLookupHandle(handle, &instance, &chart);
     if (status != ZC_OK) return status;
     instance->hwnd = hwnd;
-    if (chart) chart->AttachHwnd(hwnd);
+    if (chart) ZcWaive(chart->AttachHwnd(hwnd), "a link short of memory misses change notices only");
     return ZC_OK;
 }
 

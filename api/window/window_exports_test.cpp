@@ -120,7 +120,7 @@ TEST_F(ExportTest, LookupsFindTheChartAndItsParts) {
     EXPECT_EQ(plot, nullptr);
 
     // A chart whose plot is gone.
-    ZcChLookupHandle(h, &instance, &chart);
+    EXPECT_EQ(ZcChLookupHandle(h, &instance, &chart), ZC_OK);
     chart->ReleaseParts();
     EXPECT_EQ(ZcChLookupPlot(h, &instance, &chart, &plot), ZC_E_NOTFOUND);
     EXPECT_EQ(ZcChLookupAxis(h, 1, 0, &instance, &chart, &plot, &axis), ZC_E_NOAXIS);

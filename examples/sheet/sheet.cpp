@@ -72,7 +72,7 @@ void DrawBackdrops(ZcRenderDriver& d) {
         b->Fill().Gradient() = ZcGradient(s.gradient, ZcColor(255, 255, 255), kPalette[2]);
         b->Frame().Set(s.frame, kInk, ZcColor(200, 200, 200), 45.0f);
         if (s.shadow) b->Shadow().Set(ZcShadowDrawn, ZcBrush(ZcColor(150, 150, 160)), ZcPoint(90, 90));
-        b->Draw(d, Box(x, 100, 150, 100));
+        ZcWaive(b->Draw(d, Box(x, 100, 150, 100)), "the sheet shows whatever piece could be drawn");
         b->Release();
         x += 180;
     }
@@ -89,7 +89,7 @@ void DrawBackdrops(ZcRenderDriver& d) {
         b->Fill().SetStyle(ZcFillGradient);
         b->Fill().Gradient() = g;
         b->Frame().Set(ZcFrameSingle, kInk, kInk, 15.0f);
-        b->Draw(d, Box(x, 100, 165, 100));
+        ZcWaive(b->Draw(d, Box(x, 100, 165, 100)), "the sheet shows whatever piece could be drawn");
         b->Release();
         x += 190;
     }
@@ -103,7 +103,7 @@ void DrawTextBlocks(ZcRenderDriver& d) {
     for (int32_t o = 0; o < 4; ++o) {
         ZcTextBlock block;
         auto* text = new ZcString();
-        text->Assign(texts[o]);
+        ZcWaive(text->Assign(texts[o]), "the sheet shows whatever piece could be drawn");
         block.SetText(text);
         text->Release();
         ZcBackdrop* b = NewBackdrop();
@@ -117,7 +117,7 @@ void DrawTextBlocks(ZcRenderDriver& d) {
         block.Font() = ZcFont(14, o == 0 ? 0 : ZcFontBold, 0, o == 0 ? kInk : kPalette[o + 3]);
         block.Rect() = Box(x, 270, widths[o], 190);
         block.SetAutoSize(0);
-        block.Paint(d);
+        ZcWaive(block.Paint(d), "the sheet shows whatever piece could be drawn");
         x += widths[o] + 30;
     }
 }
@@ -134,7 +134,7 @@ void DrawMarkers(ZcRenderDriver& d) {
         m.fillColor = kPalette[(s + 3) % 8];
         if (s == ZcMarkerBall) m.fillColor = ZcColor(200, 30, 40);
         const float x = 590 + static_cast<float>(s % 5) * 70, y = 295 + static_cast<float>(s / 5) * 60;
-        m.DrawMarker(&d, At(x, y), 0);
+        ZcWaive(m.DrawMarker(&d, At(x, y), 0), "the sheet shows whatever piece could be drawn");
         char label[8];
         std::snprintf(label, sizeof label, "%d", s);
         d.SetFont(ZcFont(8, 0, 0, ZcColor(120, 120, 120)));
@@ -152,9 +152,9 @@ void DrawPens(ZcRenderDriver& d) {
         p.cap = i;
         ZcPointFList zig;
         const float x = 980 + static_cast<float>(i) * 90;
-        zig.Append(At(x, 400));
-        zig.Append(At(x + 30, 290));
-        zig.Append(At(x + 60, 400));
+        ZcWaive(zig.Append(At(x, 400)), "the sheet shows whatever piece could be drawn");
+        ZcWaive(zig.Append(At(x + 30, 290)), "the sheet shows whatever piece could be drawn");
+        ZcWaive(zig.Append(At(x + 60, 400)), "the sheet shows whatever piece could be drawn");
         d.DrawPolyline(zig, p);
     }
     for (int32_t style = 2; style <= 8; ++style) {
@@ -180,10 +180,14 @@ void Enter3D(ZcRenderDriver& d, float x, float y, float w, float h, const ZcBox3
     // The view scales the box to fit and centres it: a frame maps the scene's own units onto it.
     const float s = (fitted.p2.x - fitted.p1.x) / (box.p2.x - box.p1.x);
     const ZcPoint3D c = fitted.p1 - box.p1 * s;
-    d.PushTransform(ZcTransform3D::Translation(c) * ZcTransform3D::Scaling({s, s, s}), ZcFaceFromGeometry);
+    ZcWaive(d.PushTransform(ZcTransform3D::Translation(c) * ZcTransform3D::Scaling({s, s, s}),
+                            ZcFaceFromGeometry),
+            "the sheet shows whatever piece could be drawn");
     ZcLight3 light(0.3f, 0.55f, -1);
-    light.AddLight(ZcVector3D(-1.0f, 1.0f, 1.5f), 0.75f);
-    light.AddLight(ZcVector3D(1.0f, 0.5f, 0.2f), 0.25f);
+    ZcWaive(light.AddLight(ZcVector3D(-1.0f, 1.0f, 1.5f), 0.75f),
+            "the sheet shows whatever piece could be drawn");
+    ZcWaive(light.AddLight(ZcVector3D(1.0f, 0.5f, 0.2f), 0.25f),
+            "the sheet shows whatever piece could be drawn");
     d.SetLighting(light);
 }
 
@@ -247,7 +251,8 @@ void DrawPie(ZcRenderDriver& d) {
     Enter3D(d, 920, 620, 280, 300, ribbonBox, 30.0f, 20.0f);
     ZcPath line;
     const ZcPointF pts[] = {{0, 100}, {200, 450}, {400, 200}, {600, 520}, {800, 300}, {1000, 480}};
-    for (const ZcPointF& p : pts) line.Append(ZcPathPoint(p, 1));
+    for (const ZcPointF& p : pts)
+        ZcWaive(line.Append(ZcPathPoint(p, 1)), "the sheet shows whatever piece could be drawn");
     ZcPen tape(kPalette[4]);
     tape.width = 40.0f;
     d.DrawRibbon(line, 300.0f, tape, ZcPen(ZcColor(60, 20, 80)));

@@ -27,7 +27,7 @@ namespace {
 // Draws the sheet on a bound display driver at its resolution, text measured on `measure`.
 void DrawOn(ZcDsGdi2& display, HDC measure) {
     ZcTxGdi2 text;
-    text.SetHDC(measure);
+    ZcWaive(text.SetHDC(measure), "the sheet shows whatever piece could be drawn");
     {
         ZcRenderDriver render(&text, &display);
         const ZcPoint res = display.GetResolution();

@@ -136,7 +136,7 @@ void DDX_DateText(CDataExchange* dx, int id, ZcDateTime& value) {
 
 void DDX_Date(CDataExchange* dx, int id, double& serial) {
     ZcDateTime value;
-    if (value.SetSerial(serial) != ZC_OK) value.SetSerial(0.0);
+    if (value.SetSerial(serial) != ZC_OK) ZcWaive(value.SetSerial(0.0), "serial 0 is always in range");
     const double shown = value.GetSerial();
     DDX_DateText(dx, id, value);
     if (dx->m_bSaveAndValidate && value.GetSerial() != shown) serial = value.GetSerial();

@@ -54,7 +54,7 @@ int32_t ZcApplication::LoadString(ZcString& target, int32_t id, int32_t maxLengt
         std::snprintf(buffer, static_cast<std::size_t>(maxLength), "(%d)Can't load string", id);
         status = ZC_E_NORESOURCE;
     }
-    target.Assign(buffer);
+    ZcWaive(target.Assign(buffer), "a text short of memory stays empty");
     ZcFreeGuarded(buffer);
     return status;
 }

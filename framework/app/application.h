@@ -21,25 +21,25 @@ class ZcApplication : public ZcObject {
     ZcApplication& operator=(const ZcApplication&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
 
     // Slots 17-20. The caller owns a cursor made here; null when it cannot be loaded.
     virtual ZcCursor* LoadCursor(const char* name);
     virtual ZcCursor* CreateSystemCursor(int32_t code);
     // The resource text (at most maxLength - 1 characters) into target; when it is missing,
     // "(%d)Can't load string" with the id and 1112. Without a module 0 and target unchanged.
-    virtual int32_t LoadString(ZcString& target, int32_t id, int32_t maxLength);
+    [[nodiscard]] virtual int32_t LoadString(ZcString& target, int32_t id, int32_t maxLength);
     virtual void Reserved() {}
 
     // 1104 for a null cursor or one that is not loaded.
-    int32_t SetCursor(const ZcCursor* cursor);
+    [[nodiscard]] int32_t SetCursor(const ZcCursor* cursor);
     // The print-dialog block; the system is asked for the default printer until it has answered one.
     PRINTDLGA* GetDefaultPrinter();
 
-    int32_t UnsupportedA(int32_t argument);
-    int32_t UnsupportedB(int32_t argument);
+    [[nodiscard]] int32_t UnsupportedA(int32_t argument);
+    [[nodiscard]] int32_t UnsupportedB(int32_t argument);
 
-    int32_t IsValid() const { return valid_; }
+    [[nodiscard]] int32_t IsValid() const { return valid_; }
     HINSTANCE GetModule();
 
   private:
@@ -57,4 +57,4 @@ class ZcApplication : public ZcObject {
 ZcApplication& ZcTheApplication();
 
 // ZcTheApplication().LoadString.
-int32_t ZcLoadString(ZcString& target, int32_t id, int32_t maxLength);
+[[nodiscard]] int32_t ZcLoadString(ZcString& target, int32_t id, int32_t maxLength);

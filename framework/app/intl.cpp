@@ -49,7 +49,7 @@ void ReadChar(const char* key, const char* dflt, char& setting) {
 // The time format: hours (with or without a leading zero), minutes, optionally seconds, and the
 // day-half ending of the clock.
 void BuildTimeFormat(ZcString& format, bool seconds) {
-    format.Assign(ZcIntl::LeadingZero ? "hh" : "h");
+    ZcWaive(format.Assign(ZcIntl::LeadingZero ? "hh" : "h"), "a text short of memory stays empty");
     format.Append(ZcIntl::TimeSep);
     format.Append("mm");
     if (seconds) {
@@ -78,17 +78,17 @@ void SetCurrencyPlacement(int32_t form) {
     const ZcString& symbol = ZcIntl::CurrencyText();
     switch (form) {
         case 0:
-            ZcIntl::CurrencyPrefix().Assign(symbol);
+            ZcWaive(ZcIntl::CurrencyPrefix().Assign(symbol), "a text short of memory stays empty");
             break;
         case 1:
-            ZcIntl::CurrencySuffix().Assign(symbol);
+            ZcWaive(ZcIntl::CurrencySuffix().Assign(symbol), "a text short of memory stays empty");
             break;
         case 2:
-            ZcIntl::CurrencyPrefix().Assign(symbol);
+            ZcWaive(ZcIntl::CurrencyPrefix().Assign(symbol), "a text short of memory stays empty");
             ZcIntl::CurrencyPrefix().Append(' ');
             break;
         case 3:
-            ZcIntl::CurrencySuffix().Assign(" ");
+            ZcWaive(ZcIntl::CurrencySuffix().Assign(" "), "a text short of memory stays empty");
             ZcIntl::CurrencySuffix().Append(symbol);
             break;
         default:
@@ -100,25 +100,25 @@ void SetNegativeCurrencyForm(int32_t form) {
     switch (form) {
         case 0:
         case 4:
-            ZcIntl::NegativeLead().Assign("(");
-            ZcIntl::NegativeTrail().Assign(")");
+            ZcWaive(ZcIntl::NegativeLead().Assign("("), "a text short of memory stays empty");
+            ZcWaive(ZcIntl::NegativeTrail().Assign(")"), "a text short of memory stays empty");
             break;
         case 1:
         case 5:
         case 8:
         case 9:
-            ZcIntl::NegativeLead().Assign("-");
+            ZcWaive(ZcIntl::NegativeLead().Assign("-"), "a text short of memory stays empty");
             break;
         case 2:
-            ZcIntl::NegativeAfterPrefix().Assign("-");
+            ZcWaive(ZcIntl::NegativeAfterPrefix().Assign("-"), "a text short of memory stays empty");
             break;
         case 3:
         case 7:
         case 10:
-            ZcIntl::NegativeTrail().Assign("-");
+            ZcWaive(ZcIntl::NegativeTrail().Assign("-"), "a text short of memory stays empty");
             break;
         case 6:
-            ZcIntl::NegativeBeforeSuffix().Assign("-");
+            ZcWaive(ZcIntl::NegativeBeforeSuffix().Assign("-"), "a text short of memory stays empty");
             break;
         default:
             break;
@@ -145,21 +145,21 @@ int32_t ZcIntl::Load() {
     ReadChar("sList", ",", ListSep);
     ReadChar("sDate", "/", DateSep);
     GetProfileStringA(kSection, "sShortDate", "", text, 32);
-    if (text[0]) ShortDateFormat().Assign(CharLowerA(text));
+    if (text[0]) ZcWaive(ShortDateFormat().Assign(CharLowerA(text)), "a text short of memory stays empty");
     GetProfileStringA(kSection, "sLongDate", "", text, 32);
     if (text[0]) {
         CharLowerA(text);
         for (char* p = text; *p; ++p)
             if (*p == '\'') *p = '"';
-        LongDateFormat().Assign(text);
+        ZcWaive(LongDateFormat().Assign(text), "a text short of memory stays empty");
     }
     DateOrder = ReadInt(kSection, "iDate", 0);
     ReadChar("sTime", ":", TimeSep);
     Clock24 = ReadInt(kSection, "iTime", 0) != 0 ? -1 : 0;
     GetProfileStringA(kSection, "s1159", "AM", text, 31);
-    AmText().Assign(text);
+    ZcWaive(AmText().Assign(text), "a text short of memory stays empty");
     GetProfileStringA(kSection, "s2359", "PM", text, 31);
-    PmText().Assign(text);
+    ZcWaive(PmText().Assign(text), "a text short of memory stays empty");
     LeadingZero = ReadInt(kSection, "iTLZero", 0) != 0 ? -1 : 0;
     BuildTimeFormat(TimeFormat(), false);
     BuildTimeFormat(TimeFormatSeconds(), true);
@@ -168,7 +168,7 @@ int32_t ZcIntl::Load() {
     ReadExponentLetter(3194, ExponentLower);
 
     GetProfileStringA(kCurrencySection, "sCurrency", "$", text, 31);
-    if (text[0]) CurrencyText().Assign(text);
+    if (text[0]) ZcWaive(CurrencyText().Assign(text), "a text short of memory stays empty");
     CurrencyDigits = ReadInt(kCurrencySection, "iCurrDigits", 2);
     SetCurrencyPlacement(ReadInt(kCurrencySection, "iCurrency", 0));
     SetNegativeCurrencyForm(ReadInt(kCurrencySection, "iNegCurr", 0));

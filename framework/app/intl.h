@@ -15,7 +15,7 @@ class ZcString;
 class ZcIntl {
   public:
     // Reads the settings once; later calls answer 0 at once. Always answers 0.
-    static int32_t Load();
+    [[nodiscard]] static int32_t Load();
 
     static inline int32_t Metric = 0;  // 1 metric, 0 imperial
     static inline char ThousandSep = ',';

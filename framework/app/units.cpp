@@ -145,7 +145,8 @@ int32_t ZcUnits::Initialize() {
     n.initialized = true;
     for (int32_t i = 0; i < kNames; ++i) {
         ZcString text;
-        text.LoadString(kAliasResource + i, kMaxNameLength);
+        ZcWaive(text.LoadString(kAliasResource + i, kMaxNameLength),
+                "a text missing from the resources stays empty");
         if (const int32_t s = AddAliases(n.aliases[i], text.CStr()); s != ZC_OK) return s;
     }
     for (int32_t i = 0; i < kNames; ++i)

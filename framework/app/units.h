@@ -33,7 +33,7 @@ class ZcUnits {
   public:
     // Loads the unit names once (later calls answer 0), then the regional settings; the first failure
     // is answered and the rest left undone.
-    static int32_t Initialize();
+    [[nodiscard]] static int32_t Initialize();
 
     // Multiply by the unit's factor; 0.0 for a code outside the table.
     static double ToTwips(float value, int32_t unit);
@@ -41,15 +41,15 @@ class ZcUnits {
     static double ToDegrees(float value, int32_t unit);
     static double FromDegrees(float degrees, int32_t unit);
 
-    static int32_t DefaultLengthDecimals(int32_t unit);
-    static int32_t DefaultAngleDecimals(int32_t unit);
+    [[nodiscard]] static int32_t DefaultLengthDecimals(int32_t unit);
+    [[nodiscard]] static int32_t DefaultAngleDecimals(int32_t unit);
 
     // A number and an optional unit name; the name replaces textUnit. The value is converted to
     // targetUnit and rounded to `decimals` (-1: the target's default). 1101 for an unknown unit name.
-    static int32_t ParseLength(const char* text, float* value, int32_t textUnit, int32_t targetUnit,
-                               int32_t decimals);
-    static int32_t ParseAngle(const char* text, float* value, int32_t textUnit, int32_t targetUnit,
-                              int32_t decimals);
+    [[nodiscard]] static int32_t ParseLength(const char* text, float* value, int32_t textUnit,
+                                             int32_t targetUnit, int32_t decimals);
+    [[nodiscard]] static int32_t ParseAngle(const char* text, float* value, int32_t textUnit,
+                                            int32_t targetUnit, int32_t decimals);
 
     // Prints value (in valueUnit) in targetUnit with `decimals` (-1: the default) and the unit's
     // suffix, at most size - 1 characters and a zero, with the regional decimal separator.
@@ -59,9 +59,9 @@ class ZcUnits {
                             int32_t valueUnit, int32_t truncate);
 
     // The unit whose alias list matches the start of the text; 1101 when none does.
-    static int32_t ParseLengthUnit(const char* text, int32_t* unit);
-    static int32_t ParseAngleUnit(const char* text, int32_t* unit);
+    [[nodiscard]] static int32_t ParseLengthUnit(const char* text, int32_t* unit);
+    [[nodiscard]] static int32_t ParseAngleUnit(const char* text, int32_t* unit);
 
     // -1 when the text begins with one of the aliases (case-blind over the alias's length), else 0.
-    static int32_t MatchAlias(const ZcArray& aliases, const char* text);
+    [[nodiscard]] static int32_t MatchAlias(const ZcArray& aliases, const char* text);
 };

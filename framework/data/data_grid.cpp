@@ -155,7 +155,7 @@ int32_t ZcDataGrid::Reshaped(int32_t status, int32_t& count, int32_t delta) {
 }
 
 void ZcDataGrid::RemoveAll() {
-    ZcMatrix::SetSize(0, 0);
+    ZcWaive(ZcMatrix::SetSize(0, 0), "emptying frees and cannot fail for want of memory");
     columnLabelLevels_ = rowLabelLevels_ = dataRows_ = dataColumns_ = 0;
     NotifyReset();
 }
@@ -176,7 +176,7 @@ int32_t ZcDataGrid::InsertColumns(int32_t at, int32_t count) {
     dataColumns_ += count;
     {
         const QuietScope quiet(*this);  // the reset below covers the new labels
-        DefaultColumnLabels(at, count);
+        ZcWaive(DefaultColumnLabels(at, count), "a grid short of memory shows no default labels");
     }
     NotifyReset();
     return ZC_OK;
@@ -188,7 +188,7 @@ int32_t ZcDataGrid::InsertRows(int32_t at, int32_t count) {
     dataRows_ += count;
     {
         const QuietScope quiet(*this);
-        DefaultRowLabels(at, count);
+        ZcWaive(DefaultRowLabels(at, count), "a grid short of memory shows no default labels");
     }
     NotifyReset();
     return ZC_OK;
@@ -348,7 +348,7 @@ int32_t ZcDataGrid::ReadBody(ZcArchive& ar, int32_t) {
                             rowLabelLevels_ + dataColumns_ == MatrixColumns();
     if (!ar.IsHealthy() || !consistent) {
         ar.SetError(ZC_E_INTEGRITY);
-        ZcMatrix::SetSize(0, 0);
+        ZcWaive(ZcMatrix::SetSize(0, 0), "emptying frees and cannot fail for want of memory");
         columnLabelLevels_ = rowLabelLevels_ = dataRows_ = dataColumns_ = 0;
     }
     NotifyReset();

@@ -53,7 +53,7 @@ void SetNumber(ZcDataGrid& g, int32_t r, int32_t c, int32_t v) {
 TEST(DataGrid, AddressingAndChangeCodes) {
     ZcDataGrid g;
     Recorder rec;
-    rec.Attach(&g);
+    EXPECT_EQ(rec.Attach(&g), ZC_OK);
     ASSERT_EQ(g.SetDimensions(1, 2, 3, 4), 0);
     EXPECT_EQ(g.MatrixRows(), 5);
     EXPECT_EQ(g.MatrixColumns(), 5);
@@ -90,7 +90,7 @@ TEST(DataGrid, AddressingAndChangeCodes) {
 TEST(DataGrid, BulkChangesNotifyOnce) {
     ZcDataGrid g;
     Recorder rec;
-    rec.Attach(&g);
+    EXPECT_EQ(rec.Attach(&g), ZC_OK);
     const std::vector<Recorder::Notice> once = {{0, -1, -1}};
     ASSERT_EQ(g.SetDimensions(1, 1, 5, 4), 0);
     EXPECT_EQ(rec.notices, once);
@@ -209,19 +209,19 @@ TEST(DataGrid, LabelSpansAndComposites) {
     }
     SetLabel(g, true, 2, 0, nullptr);
     ZcString text;
-    g.GetCompositeColumnLabel(2, text, -1);
+    EXPECT_EQ(g.GetCompositeColumnLabel(2, text, -1), ZC_OK);
     EXPECT_STREQ(text.CStr(), "Y A<3>");
-    g.GetCompositeColumnLabel(2, text, 0);
+    EXPECT_EQ(g.GetCompositeColumnLabel(2, text, 0), ZC_OK);
     EXPECT_STREQ(text.CStr(), "Y A");
     EXPECT_EQ(g.GetCompositeColumnLabel(4, text, 0), 1101);
 
     ZcDataGrid bare;
     ASSERT_EQ(bare.SetDimensions(0, 2, 1, 3), 0);
     SetLabel(bare, true, 1, 0, "Q1");
-    bare.GetCompositeColumnLabel(1, text, 0);
+    EXPECT_EQ(bare.GetCompositeColumnLabel(1, text, 0), ZC_OK);
     EXPECT_STREQ(text.CStr(), " Q1");  // outer level empty as far as the first column
     SetLabel(bare, true, 0, 0, nullptr);
-    bare.GetCompositeColumnLabel(0, text, -1);
+    EXPECT_EQ(bare.GetCompositeColumnLabel(0, text, -1), ZC_OK);
     EXPECT_STREQ(text.CStr(), "<1>");
 }
 
@@ -229,7 +229,7 @@ TEST(DataGrid, RandomFillRanges) {
     ZcDataGrid g;
     ASSERT_EQ(g.SetDimensions(0, 0, 10, 10), 0);
     Recorder rec;
-    rec.Attach(&g);
+    EXPECT_EQ(rec.Attach(&g), ZC_OK);
     std::srand(7);
     struct Case {
         int32_t low, high, min, max;
@@ -280,12 +280,12 @@ TEST(DataGrid, StoredGridReadBack) {
     ZcDataGrid g;
     ASSERT_EQ(g.SetDimensions(1, 2, 2, 3), 0);
     SetNumber(g, 1, 2, 7);
-    g.SetData(0, 0, g.DataAt(1, 2));  // shared: written once
+    EXPECT_EQ(g.SetData(0, 0, g.DataAt(1, 2)), ZC_OK);  // shared: written once
     const std::vector<uint8_t> bytes = Save(&g);
 
     ZcDataGrid back;
     Recorder rec;
-    rec.Attach(&back);
+    EXPECT_EQ(rec.Attach(&back), ZC_OK);
     {
         ZcMemoryStream in(bytes.data(), bytes.size());
         ZcDataArchive data(&in);

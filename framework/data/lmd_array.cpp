@@ -39,9 +39,9 @@ int32_t ZcLmdArray::AddDimension(int32_t extent) {
     status = indexObjects_.InsertRow(n, extent);
     if (status == ZC_OK) {
         status = ZcMdArray::AddDimension(extent);
-        if (status != ZC_OK) indexObjects_.RemoveRow(n);
+        if (status != ZC_OK) ZcWaive(indexObjects_.RemoveRow(n), "undoing a failed growth only shrinks");
     }
-    if (status != ZC_OK) dimensionObjects_.SetSize(n);
+    if (status != ZC_OK) ZcWaive(dimensionObjects_.SetSize(n), "undoing a failed growth only shrinks");
     return status;
 }
 
@@ -52,8 +52,9 @@ int32_t ZcLmdArray::InsertAt(int32_t dimension, int32_t index) {
     if (status != ZC_OK) return status;
     status = ZcMdArray::InsertAt(dimension, index);
     if (status != ZC_OK) {
-        indexObjects_.TakeAt(dimension, index, nullptr);
-        indexObjects_.SetRowSize(dimension, GetExtent(dimension));
+        ZcWaive(indexObjects_.TakeAt(dimension, index, nullptr),
+                "the slot is known to exist; taking it only shrinks");
+        ZcWaive(indexObjects_.SetRowSize(dimension, GetExtent(dimension)), "the row only shrinks");
     }
     return status;
 }
@@ -71,8 +72,9 @@ int32_t ZcLmdArray::RemoveDimension(int32_t dimension) {
     const int32_t status = ZcMdArray::RemoveDimension(dimension);
     if (status != ZC_OK) return status;
     ZcObject* out = nullptr;
-    dimensionObjects_.RemoveAtIndex(dimension, &out);
-    dimensionObjects_.SetSize(dimensionObjects_.GetSize() - 1);
+    ZcWaive(dimensionObjects_.RemoveAtIndex(dimension, &out),
+            "the slot is known to exist; removing it only shrinks");
+    ZcWaive(dimensionObjects_.SetSize(dimensionObjects_.GetSize() - 1), "the array only shrinks");
     if (out) out->Release();
     return indexObjects_.RemoveRow(dimension);
 }
@@ -80,7 +82,8 @@ int32_t ZcLmdArray::RemoveDimension(int32_t dimension) {
 int32_t ZcLmdArray::RemoveAt(int32_t dimension, int32_t index) {
     const int32_t status = ZcMdArray::RemoveAt(dimension, index);
     if (status != ZC_OK) return status;
-    indexObjects_.TakeAt(dimension, index, nullptr);  // the taken object is released
+    ZcWaive(indexObjects_.TakeAt(dimension, index, nullptr),
+            "the slot is known to exist; taking it only shrinks");  // the taken object is released
     return indexObjects_.SetRowSize(dimension, GetExtent(dimension));
 }
 

@@ -11,7 +11,7 @@
 ZC_IMPLEMENT_CLASS(ZcMatrix, 1, &ZcMakeDefault<ZcMatrix>, &ZcCollection::ClassInfo)
 
 ZcMatrix::~ZcMatrix() {
-    ZcMatrix::SetSize(0, 0);
+    ZcWaive(ZcMatrix::SetSize(0, 0), "emptying frees and cannot fail for want of memory");
 }
 
 ZcObject* ZcMatrix::NewInstance() const {
@@ -67,7 +67,7 @@ int32_t ZcMatrix::Remove(ZcObject* object, ZcObject** out) {
 }
 
 void ZcMatrix::RemoveAll() {
-    ZcMatrix::SetSize(0, 0);
+    ZcWaive(ZcMatrix::SetSize(0, 0), "emptying frees and cannot fail for want of memory");
 }
 
 int32_t ZcMatrix::RemoveAt(ZcPosition pos, ZcObject** out) {

@@ -10,7 +10,7 @@
 ZC_IMPLEMENT_CLASS(ZcMatrix2, 1, &ZcMakeDefault<ZcMatrix2>, &ZcCollection::ClassInfo)
 
 ZcMatrix2::~ZcMatrix2() {
-    rows_.SetSize(0);
+    ZcWaive(rows_.SetSize(0), "emptying frees and cannot fail for want of memory");
 }
 
 ZcObject* ZcMatrix2::NewInstance() const {
@@ -231,8 +231,8 @@ int32_t ZcMatrix2::InsertRow(int32_t row, int32_t columns) {
     status = a->SetSize(columns);
     if (status != ZC_OK) {
         ZcObject* out = nullptr;
-        rows_.RemoveAtIndex(row, &out);
-        rows_.SetSize(rows_.GetSize() - 1);
+        ZcWaive(rows_.RemoveAtIndex(row, &out), "the row is known to exist; removing it only shrinks");
+        ZcWaive(rows_.SetSize(rows_.GetSize() - 1), "the array only shrinks");
         if (out) out->Release();
     }
     Recount();
@@ -243,7 +243,7 @@ int32_t ZcMatrix2::RemoveRow(int32_t row) {
     if (row < 0 || row >= rows_.GetSize()) return ZcError(ZC_E_RANGE);
     ZcObject* out = nullptr;
     const int32_t status = rows_.RemoveAtIndex(row, &out);
-    if (status == ZC_OK) rows_.SetSize(rows_.GetSize() - 1);
+    if (status == ZC_OK) ZcWaive(rows_.SetSize(rows_.GetSize() - 1), "the array only shrinks");
     if (out) out->Release();
     Recount();
     return status;
@@ -400,7 +400,7 @@ int32_t ZcMatrix2::ReadBody(ZcArchive& ar, int32_t) {
         if (total_ != storedTotal || count_ != storedCount) ar.SetError(ZC_E_INTEGRITY);
     }
     if (!ar.IsHealthy()) {
-        rows_.SetSize(0);
+        ZcWaive(rows_.SetSize(0), "emptying frees and cannot fail for want of memory");
         Recount();
     }
     return ar.CheckStream();

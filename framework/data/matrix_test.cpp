@@ -131,8 +131,8 @@ TEST(Matrix, CompareCloneAndEquality) {
     ZcMatrix a, b;
     Fill(a, 2, 2);
     Fill(b, 2, 3);
-    b.SetAtIndex(2, a.GetAtIndex(2));
-    b.SetAtIndex(3, a.GetAtIndex(3));
+    EXPECT_EQ(b.SetAtIndex(2, a.GetAtIndex(2)), ZC_OK);
+    EXPECT_EQ(b.SetAtIndex(3, a.GetAtIndex(3)), ZC_OK);
     EXPECT_EQ(a.CompareCells(&b), -1);
     EXPECT_EQ(a.IsEqual(&b), 0);
     ZcMatrix* c = static_cast<ZcMatrix*>(a.Clone());
@@ -147,8 +147,8 @@ TEST(Matrix, CompareCloneAndEquality) {
 TEST(Matrix, StoredFormRoundTrip) {
     ZcMatrix m;
     Fill(m, 2, 3);
-    m.SetAtIndex(4, nullptr);
-    m.SetAtIndex(5, m.GetAtIndex(0));  // one object in two cells is written once
+    EXPECT_EQ(m.SetAtIndex(4, nullptr), ZC_OK);
+    EXPECT_EQ(m.SetAtIndex(5, m.GetAtIndex(0)), ZC_OK);  // one object in two cells is written once
     ZcMemoryStream out;
     {
         ZcDataArchive data(&out);

@@ -101,7 +101,8 @@ int32_t ZcMdArray::Rebuild(int32_t dimensions, const int32_t* extents, const Ind
     for (int32_t e = 0; e < elements_.size; ++e) {
         if (map(cursor_, from.data())) {
             const int32_t source = old.ElementOf(from.data());
-            if (source >= 0 && old.elements_.slots[source]) SetAtElement(e, old.elements_.slots[source]);
+            if (source >= 0 && old.elements_.slots[source])
+                ZcWaive(SetAtElement(e, old.elements_.slots[source]), "the slot was made with the new shape");
         }
         // The cursor runs like an odometer, the last index fastest.
         for (int32_t d = dimensions_ - 1; d >= 0; --d) {

@@ -25,57 +25,57 @@ class ZcMdArray : public ZcCollection {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
-    int32_t Add(ZcObject* object, ZcPosition* pos) override;
+    [[nodiscard]] int32_t Add(ZcObject* object, ZcPosition* pos) override;
     ZcObject* GetAt(ZcPosition pos) const override;
     ZcObject* GetHead(ZcPosition* pos) const override;
     ZcObject* GetTail(ZcPosition* pos) const override;
     ZcObject* GetNext(ZcPosition* pos) const override;
     ZcObject* GetPrev(ZcPosition* pos) const override;
-    int32_t Remove(ZcObject* object, ZcObject** out) override;
+    [[nodiscard]] int32_t Remove(ZcObject* object, ZcObject** out) override;
     void RemoveAll() override;
-    int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
+    [[nodiscard]] int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
 
     // Slots 35-41.
-    virtual int32_t CompareElements(const ZcMdArray* other) const;
+    [[nodiscard]] virtual int32_t CompareElements(const ZcMdArray* other) const;
     // Appends a dimension; the old contents become the slice at index 0 of it.
-    virtual int32_t AddDimension(int32_t extent);
+    [[nodiscard]] virtual int32_t AddDimension(int32_t extent);
     // Inserts an empty slice before index along the dimension.
-    virtual int32_t InsertAt(int32_t dimension, int32_t index);
+    [[nodiscard]] virtual int32_t InsertAt(int32_t dimension, int32_t index);
     // Only on an array without a shape.
-    virtual int32_t SetShape(int32_t dimensions, const int32_t* extents);
+    [[nodiscard]] virtual int32_t SetShape(int32_t dimensions, const int32_t* extents);
     // Drops the dimension, keeping the slice at index 0 of it.
-    virtual int32_t RemoveDimension(int32_t dimension);
+    [[nodiscard]] virtual int32_t RemoveDimension(int32_t dimension);
     // Removes the slice at index (the extent must be at least 2).
-    virtual int32_t RemoveAt(int32_t dimension, int32_t index);
-    virtual int32_t Resize(int32_t dimension, int32_t extent);
+    [[nodiscard]] virtual int32_t RemoveAt(int32_t dimension, int32_t index);
+    [[nodiscard]] virtual int32_t Resize(int32_t dimension, int32_t extent);
 
-    int32_t CheckIndex(const int32_t* index) const;
+    [[nodiscard]] int32_t CheckIndex(const int32_t* index) const;
     ZcObject* GetAtIndexVector(const int32_t* index) const;
-    int32_t SetAtElement(int32_t element, ZcObject* object);
-    int32_t SetAtIndexVector(const int32_t* index, ZcObject* object);
+    [[nodiscard]] int32_t SetAtElement(int32_t element, ZcObject* object);
+    [[nodiscard]] int32_t SetAtIndexVector(const int32_t* index, ZcObject* object);
 
-    int32_t GetDimensionCount() const { return dimensions_; }
-    int32_t GetExtent(int32_t dimension) const;
-    int32_t GetElementCount() const { return elements_.size; }
+    [[nodiscard]] int32_t GetDimensionCount() const { return dimensions_; }
+    [[nodiscard]] int32_t GetExtent(int32_t dimension) const;
+    [[nodiscard]] int32_t GetElementCount() const { return elements_.size; }
 
   protected:
     // Builds an empty shape: 1101 for an extent below 1 or more than the element limit, 1100 without
     // memory (nothing changed then).
-    int32_t BuildShape(int32_t dimensions, const int32_t* extents);
+    [[nodiscard]] int32_t BuildShape(int32_t dimensions, const int32_t* extents);
 
   private:
     // The old index vector that new index vector `v` takes its element from; false for none.
     using IndexMap = std::function<bool(const int32_t* v, int32_t* old)>;
-    int32_t Rebuild(int32_t dimensions, const int32_t* extents, const IndexMap& map);
+    [[nodiscard]] int32_t Rebuild(int32_t dimensions, const int32_t* extents, const IndexMap& map);
     void TakeContents(ZcMdArray& from);
     void FreeShape();
-    int32_t ElementOf(const int32_t* index) const;
+    [[nodiscard]] int32_t ElementOf(const int32_t* index) const;
 
     ZcSlotVector elements_;
     int32_t dimensions_ = 0;
@@ -95,28 +95,28 @@ class ZcLmdArray : public ZcMdArray {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
     void RemoveAll() override;
-    int32_t AddDimension(int32_t extent) override;
-    int32_t InsertAt(int32_t dimension, int32_t index) override;
-    int32_t SetShape(int32_t dimensions, const int32_t* extents) override;
-    int32_t RemoveDimension(int32_t dimension) override;
-    int32_t RemoveAt(int32_t dimension, int32_t index) override;
-    int32_t Resize(int32_t dimension, int32_t extent) override;
+    [[nodiscard]] int32_t AddDimension(int32_t extent) override;
+    [[nodiscard]] int32_t InsertAt(int32_t dimension, int32_t index) override;
+    [[nodiscard]] int32_t SetShape(int32_t dimensions, const int32_t* extents) override;
+    [[nodiscard]] int32_t RemoveDimension(int32_t dimension) override;
+    [[nodiscard]] int32_t RemoveAt(int32_t dimension, int32_t index) override;
+    [[nodiscard]] int32_t Resize(int32_t dimension, int32_t extent) override;
     using ZcMdArray::InsertAt;
     using ZcMdArray::RemoveAt;
 
     // Slot 42.
-    virtual int32_t CompareAll(const ZcLmdArray* other) const;
+    [[nodiscard]] virtual int32_t CompareAll(const ZcLmdArray* other) const;
 
     ZcObject* GetDimensionObject(int32_t dimension) const;
-    int32_t SetDimensionObject(int32_t dimension, ZcObject* object);
+    [[nodiscard]] int32_t SetDimensionObject(int32_t dimension, ZcObject* object);
     ZcObject* GetIndexObject(int32_t dimension, int32_t index) const;
-    int32_t SetIndexObject(int32_t dimension, int32_t index, ZcObject* object);
+    [[nodiscard]] int32_t SetIndexObject(int32_t dimension, int32_t index, ZcObject* object);
 
   private:
     // The labels follow the shape: one dimension slot and one index row of extent slots per dimension.

@@ -19,15 +19,16 @@ struct ZcSlotVector {
     ZcObject* Step(ZcPosition* pos, int32_t delta) const;
 
     // The lowest empty slot takes the object: 0, or `whenNoneFound` when every slot is full.
-    int32_t AddToFirstEmpty(ZcObject* object, ZcPosition* pos, int32_t& count, int32_t whenNoneFound);
+    [[nodiscard]] int32_t AddToFirstEmpty(ZcObject* object, ZcPosition* pos, int32_t& count,
+                                          int32_t whenNoneFound);
     // Clears every slot holding the object; -1 when one did. The cleared references go to *out
     // (released when out is null).
     bool RemoveEvery(ZcObject* object, ZcObject** out, int32_t& count);
-    int32_t RemoveAt(ZcPosition pos, ZcObject** out, int32_t& count);
-    int32_t SetAt(int32_t index, ZcObject* object, int32_t& count);
+    [[nodiscard]] int32_t RemoveAt(ZcPosition pos, ZcObject** out, int32_t& count);
+    [[nodiscard]] int32_t SetAt(int32_t index, ZcObject* object, int32_t& count);
 
     // Cell order: a missing or empty slot after a filled one orders after it (see ZcMatrix::CompareCells).
-    int32_t Compare(const ZcSlotVector& other) const;
+    [[nodiscard]] int32_t Compare(const ZcSlotVector& other) const;
     bool Equal(const ZcSlotVector& other) const;
 
     // A new vector of n empty slots; false without memory (the vector unchanged).

@@ -50,7 +50,7 @@ std::tm LocalNow() {
 }  // namespace
 
 ZcDateTime::ZcDateTime() {
-    SetSerial();
+    ZcWaive(SetSerial(), "a date out of range keeps serial 0");
 }
 
 int32_t ZcDateTime::DaysInMonth(int32_t month, int32_t year) {

@@ -21,27 +21,29 @@ class ZcDateTime : public ZcValue {
     ZcDateTime& operator=(const ZcDateTime& other);
 
     // Validates the fields (normalising months and days) and computes the serial and the weekday.
-    int32_t ComputeSerial();
+    [[nodiscard]] int32_t ComputeSerial();
     // Computes the fields from the serial; 1101 unless 0 <= serial < 65381.
-    int32_t SetSerial();
-    int32_t SetSerial(double serial);
+    [[nodiscard]] int32_t SetSerial();
+    [[nodiscard]] int32_t SetSerial(double serial);
 
     // A date and an optional time from text; 1101 when no date or time pattern reads it.
-    int32_t Parse(const char* text);
+    [[nodiscard]] int32_t Parse(const char* text);
     // One pattern (a list of element codes ended by 11) from *pos.
-    int32_t ParseDate(const char** pos, const uint8_t* pattern);
-    int32_t ParseTime(const char** pos, const uint8_t* pattern);
+    [[nodiscard]] int32_t ParseDate(const char** pos, const uint8_t* pattern);
+    [[nodiscard]] int32_t ParseTime(const char** pos, const uint8_t* pattern);
 
-    int32_t SetToday();
-    int32_t SetNow();
-    static int32_t CurrentYear();
+    [[nodiscard]] int32_t SetToday();
+    [[nodiscard]] int32_t SetNow();
+    [[nodiscard]] static int32_t CurrentYear();
 
     // Days of the month in that year (February has 29 in every year divisible by 4).
-    static int32_t DaysInMonth(int32_t month, int32_t year);
+    [[nodiscard]] static int32_t DaysInMonth(int32_t month, int32_t year);
 
     // The serial plus half a second, truncated.
-    int32_t DayNumber() const;
-    int32_t DaysBetween(const ZcDateTime& other) const { return other.DayNumber() - DayNumber(); }
+    [[nodiscard]] int32_t DayNumber() const;
+    [[nodiscard]] int32_t DaysBetween(const ZcDateTime& other) const {
+        return other.DayNumber() - DayNumber();
+    }
 
     // Entry i of a name list; an empty text when there is none.
     static const char* GetMonthName(int32_t i);
@@ -56,36 +58,36 @@ class ZcDateTime : public ZcValue {
                    int32_t second = 0);
 
     double GetSerial() const { return serial_; }
-    int32_t Year() const { return year_; }
-    int32_t Month() const { return month_; }
-    int32_t Day() const { return day_; }
-    int32_t Weekday() const { return weekday_; }
-    int32_t Hour() const { return hour_; }
-    int32_t Hour12() const { return hour12_; }
-    int32_t Minute() const { return minute_; }
-    int32_t Second() const { return second_; }
+    [[nodiscard]] int32_t Year() const { return year_; }
+    [[nodiscard]] int32_t Month() const { return month_; }
+    [[nodiscard]] int32_t Day() const { return day_; }
+    [[nodiscard]] int32_t Weekday() const { return weekday_; }
+    [[nodiscard]] int32_t Hour() const { return hour_; }
+    [[nodiscard]] int32_t Hour12() const { return hour12_; }
+    [[nodiscard]] int32_t Minute() const { return minute_; }
+    [[nodiscard]] int32_t Second() const { return second_; }
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
 
     // ZcValue
     const void* GetData() const override { return nullptr; }
-    int32_t GetDataSize() const override { return 0; }
-    int32_t GetNumber(double& number) const override;
-    int32_t ToString(ZcString& text) const override;
-    int32_t GetText(char* buffer, int32_t& size) const override;
-    int32_t IsDate() const override { return -1; }
+    [[nodiscard]] int32_t GetDataSize() const override { return 0; }
+    [[nodiscard]] int32_t GetNumber(double& number) const override;
+    [[nodiscard]] int32_t ToString(ZcString& text) const override;
+    [[nodiscard]] int32_t GetText(char* buffer, int32_t& size) const override;
+    [[nodiscard]] int32_t IsDate() const override { return -1; }
     // Slot 27: the first non-zero difference of year, month, day, hour, minute, second.
-    virtual int32_t CompareValue(const ZcDateTime* other) const;
+    [[nodiscard]] virtual int32_t CompareValue(const ZcDateTime* other) const;
 
   private:
-    int32_t RunPattern(const char** pos, const uint8_t* pattern);
+    [[nodiscard]] int32_t RunPattern(const char** pos, const uint8_t* pattern);
     void SetHour(int32_t hour);
 
     double serial_ = 0.0;

@@ -34,7 +34,7 @@ int32_t ZcDigitSet::CompareContents(const ZcDigitSet& other) const {
 
 ZcObject* ZcDigitSet::Clone() const {
     auto* copy = new (std::nothrow) ZcDigitSet();
-    if (copy) copy->Assign(*this);
+    if (copy && copy->Assign(*this) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 

@@ -12,16 +12,16 @@ class ZcDigitSet : public ZcObject {
   public:
     ZcDigitSet() = default;
 
-    int32_t Assign(const ZcDigitSet& other);
+    [[nodiscard]] int32_t Assign(const ZcDigitSet& other);
     void Reset();
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
     // Slot 17: this placeholder count minus the other's.
-    virtual int32_t CompareContents(const ZcDigitSet& other) const;
+    [[nodiscard]] virtual int32_t CompareContents(const ZcDigitSet& other) const;
 
     int32_t count = 0;      // '0', '#' and '?' placeholders of the part
     int32_t leftAlign = 0;  // -1 when digits fill placeholders from the left

@@ -25,7 +25,8 @@ void ZcFormatGroup::Reset() {
 }
 
 int32_t ZcFormatGroup::Assign(const ZcFormatGroup& other) {
-    for (int32_t i = 0; i < kSections; ++i) sections_[i].Assign(other.sections_[i]);
+    for (int32_t i = 0; i < kSections; ++i)
+        ZcWaive(sections_[i].Assign(other.sections_[i]), "a text short of memory stays empty");
     return ZC_OK;
 }
 
@@ -112,9 +113,10 @@ void ZcFormatGroup::AddGeneralFallback() {
     int32_t last = at;
     while (last < kSections && sections_[last].GetKind() != kZcFormatEmpty) ++last;
     if (last == kSections) return;
-    for (int32_t i = last; i > at; --i) sections_[i].Assign(sections_[i - 1]);
+    for (int32_t i = last; i > at; --i)
+        ZcWaive(sections_[i].Assign(sections_[i - 1]), "a text short of memory stays empty");
     const char* general = ZcFormatter::GeneralText().c_str();
-    sections_[at].ParseSection(&general);
+    ZcWaive(sections_[at].ParseSection(&general), "an unparsable section formats as general");
     sections_[at].SetCondition(kZcCondAutomatic, 0.0);
 }
 
@@ -196,7 +198,7 @@ int32_t ZcFormatGroup::CompareContents(const ZcFormatGroup& other) const {
 
 ZcObject* ZcFormatGroup::Clone() const {
     auto* copy = new (std::nothrow) ZcFormatGroup();
-    if (copy) copy->Assign(*this);
+    if (copy && copy->Assign(*this) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 

@@ -17,30 +17,30 @@ class ZcFormatGroup : public ZcObject {
 
     // Parses the code (null resets and sets the position -1); *position receives the characters
     // consumed when parsing stopped. 0 or 1101.
-    int32_t SetCode(const ZcString* code, int32_t* position);
-    int32_t SetCode(const char* code, int32_t* position);
-    int32_t Format(const ZcValue* value, ZcString* out, ZcFormatColor* colour, char* fillChar,
-                   int32_t* fillPos) const;
-    int32_t Format(const ZcValue* value, std::string& out, ZcFormatColor* colour, char* fillChar,
-                   int32_t* fillPos) const;
-    int32_t GetCode(ZcString* out) const;
+    [[nodiscard]] int32_t SetCode(const ZcString* code, int32_t* position);
+    [[nodiscard]] int32_t SetCode(const char* code, int32_t* position);
+    [[nodiscard]] int32_t Format(const ZcValue* value, ZcString* out, ZcFormatColor* colour, char* fillChar,
+                                 int32_t* fillPos) const;
+    [[nodiscard]] int32_t Format(const ZcValue* value, std::string& out, ZcFormatColor* colour,
+                                 char* fillChar, int32_t* fillPos) const;
+    [[nodiscard]] int32_t GetCode(ZcString* out) const;
     void Reset();
-    int32_t Assign(const ZcFormatGroup& other);
+    [[nodiscard]] int32_t Assign(const ZcFormatGroup& other);
 
     const ZcFormatter& GetSection(int32_t i) const { return sections_[i]; }
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
     // Slot 17: the first non-zero section comparison, so 0.
-    virtual int32_t CompareContents(const ZcFormatGroup& other) const;
+    [[nodiscard]] virtual int32_t CompareContents(const ZcFormatGroup& other) const;
 
   private:
     const ZcFormatter* Choose(const ZcValue* value) const;
     template <class Out>
-    int32_t FormatInto(const ZcValue* value, Out& out, ZcFormatColor* colour, char* fillChar,
-                       int32_t* fillPos) const;
+    [[nodiscard]] int32_t FormatInto(const ZcValue* value, Out& out, ZcFormatColor* colour, char* fillChar,
+                                     int32_t* fillPos) const;
     void SetDefaultConditions();
     void AddGeneralFallback();
 

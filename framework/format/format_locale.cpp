@@ -18,6 +18,6 @@ ZcFormatCurrencyParts ZcFormatCurrencyPieces() {
 
 std::string ZcFormatLoadString(int32_t id, int32_t maxLength) {
     ZcString text;
-    text.LoadString(id, maxLength);
+    ZcWaive(text.LoadString(id, maxLength), "a text missing from the resources stays empty");
     return std::string(ZcFormatView(text));
 }

@@ -154,7 +154,7 @@ TEST_F(FormatRender, TextValuesAndSections) {
     // A long text renders whole.
     std::string longText(5000, 'x');
     ZcString big;
-    big.Assign(longText.c_str());
+    EXPECT_EQ(big.Assign(longText.c_str()), ZC_OK);
     ASSERT_EQ(group.Format(&big, out, nullptr, nullptr, nullptr), ZC_OK);
     EXPECT_EQ(out, "<" + longText + ">");
 

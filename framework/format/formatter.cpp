@@ -29,7 +29,8 @@ int32_t ZcFormatter::Assign(const ZcFormatter& other) {
     color_ = other.color_;
     colorNumber_ = other.colorNumber_;
     scale_ = other.scale_;
-    for (int i = 0; i < 3; ++i) digits_[i].Assign(other.digits_[i]);
+    for (int i = 0; i < 3; ++i)
+        ZcWaive(digits_[i].Assign(other.digits_[i]), "a digit set short of memory formats with the defaults");
     steps_ = other.steps_;
     return ZC_OK;
 }
@@ -92,7 +93,7 @@ int32_t ZcFormatter::CompareContents(const ZcFormatter&) const {
 
 ZcObject* ZcFormatter::Clone() const {
     auto* copy = new (std::nothrow) ZcFormatter();
-    if (copy) copy->Assign(*this);
+    if (copy) ZcWaive(copy->Assign(*this), "a text short of memory stays empty");
     return copy;
 }
 

@@ -85,29 +85,29 @@ class ZcFormatter : public ZcObject {
     ZcFormatter() { Reset(); }
 
     void Reset();
-    int32_t Assign(const ZcFormatter& other);
+    [[nodiscard]] int32_t Assign(const ZcFormatter& other);
 
     // Compiles the section at *pos up to the next ';' or the end; *pos is left on that ';' or end, or
     // where the error was found. 0 or 1101.
-    int32_t ParseSection(const char** pos);
+    [[nodiscard]] int32_t ParseSection(const char** pos);
     // -1 when the value's number passes the condition (automatic and none pass everything), else 0.
-    int32_t MatchesCondition(const ZcValue* value) const;
-    int32_t MatchesNumber(double number) const;
+    [[nodiscard]] int32_t MatchesCondition(const ZcValue* value) const;
+    [[nodiscard]] int32_t MatchesNumber(double number) const;
     // Renders the value; the fill outputs are set only when the section has a fill.
-    int32_t FormatValue(const ZcValue* value, ZcString* out, ZcFormatColor* colour, char* fillChar,
-                        int32_t* fillPos) const;
-    int32_t FormatValue(const ZcValue* value, std::string& out, ZcFormatColor* colour, char* fillChar,
-                        int32_t* fillPos) const;
+    [[nodiscard]] int32_t FormatValue(const ZcValue* value, ZcString* out, ZcFormatColor* colour,
+                                      char* fillChar, int32_t* fillPos) const;
+    [[nodiscard]] int32_t FormatValue(const ZcValue* value, std::string& out, ZcFormatColor* colour,
+                                      char* fillChar, int32_t* fillPos) const;
     // The section written back as code text.
-    int32_t GetCode(ZcString* out) const;
+    [[nodiscard]] int32_t GetCode(ZcString* out) const;
     void AppendCode(std::string& out) const;
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
     // Slot 17: sections have no order.
-    virtual int32_t CompareContents(const ZcFormatter& other) const;
+    [[nodiscard]] virtual int32_t CompareContents(const ZcFormatter& other) const;
 
     // Class-wide tables, empty until InitTables fills them once (after the regional settings load).
     static void InitTables();
@@ -120,20 +120,20 @@ class ZcFormatter : public ZcObject {
     static std::array<std::string, 4>& CurrencyCodes();
     static const char* ConditionText(int32_t condition);  // null for automatic and none
 
-    int32_t GetKind() const { return kind_; }
-    int32_t GetElapsedUnit() const { return elapsedUnit_; }
-    int32_t GetCondition() const { return condition_; }
+    [[nodiscard]] int32_t GetKind() const { return kind_; }
+    [[nodiscard]] int32_t GetElapsedUnit() const { return elapsedUnit_; }
+    [[nodiscard]] int32_t GetCondition() const { return condition_; }
     double GetConditionValue() const { return conditionValue_; }
     void SetCondition(int32_t condition, double value) {
         condition_ = condition;
         conditionValue_ = value;
     }
     void SetKind(int32_t kind) { kind_ = kind; }
-    int32_t HasFill() const { return fill_; }
-    int32_t GetColorChoice() const { return colorChoice_; }
+    [[nodiscard]] int32_t HasFill() const { return fill_; }
+    [[nodiscard]] int32_t GetColorChoice() const { return colorChoice_; }
     const ZcFormatColor& GetColor() const { return color_; }
-    int32_t GetColorNumber() const { return colorNumber_; }
-    int32_t GetScale() const { return scale_; }
+    [[nodiscard]] int32_t GetColorNumber() const { return colorNumber_; }
+    [[nodiscard]] int32_t GetScale() const { return scale_; }
     const std::string& GetSteps() const { return steps_; }
     const ZcDigitSet& GetDigits(int32_t part) const { return digits_[part]; }
 

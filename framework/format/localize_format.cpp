@@ -18,5 +18,6 @@ void ZcLocalizeFormatCode(char kind, ZcString& code) {
             c = ZcIntl::TimeSep;
         }
     }
-    code.Assign(text.data(), static_cast<int32_t>(text.size()));
+    ZcWaive(code.Assign(text.data(), static_cast<int32_t>(text.size())),
+            "a text short of memory stays empty");
 }

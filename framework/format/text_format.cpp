@@ -25,9 +25,9 @@ ZcFormatGroup& ZcTextFormat::DefaultGroup() {
 }
 
 void ZcTextFormat::LoadDefault() {
-    DefaultCode().LoadString(kGeneralId, kMaxCode);
+    ZcWaive(DefaultCode().LoadString(kGeneralId, kMaxCode), "a text missing from the resources stays empty");
     int32_t position = 0;
-    DefaultGroup().SetCode(&DefaultCode(), &position);
+    ZcWaive(DefaultGroup().SetCode(&DefaultCode(), &position), "the default code is known to parse");
 }
 
 int32_t ZcTextFormat::SetFormat(ZcString* code, int32_t* position) {
@@ -41,7 +41,7 @@ int32_t ZcTextFormat::SetFormat(ZcString* code, int32_t* position) {
     ZcFormatGroup parsed;
     const int32_t status = parsed.SetCode(code, position);
     if (status != ZC_OK) return status;
-    group_.Assign(parsed);
+    if (const int32_t s = group_.Assign(parsed); s != ZC_OK) return s;
     ZcReplaceRef(code_, code);
     return ZC_OK;
 }
@@ -50,7 +50,7 @@ int32_t ZcTextFormat::Assign(const ZcTextFormat& other) {
     if (&other == this) return ZC_OK;
     ZcReplaceRef(code_, other.code_);
     int32_t position = 0;
-    group_.SetCode(code_, &position);
+    ZcWaive(group_.SetCode(code_, &position), "the code parsed where it came from");
     spare_ = other.spare_;
     return ZC_OK;
 }
@@ -81,7 +81,8 @@ int32_t ZcTextFormat::ReadBody(ZcArchive& ar, int32_t) {
     ar >> code_;
     if (ar.IsHealthy()) {
         int32_t position = 0;
-        group_.SetCode(code_, &position);
+        // A stored code that does not parse formats as general, as it did when it was written.
+        ZcWaive(group_.SetCode(code_, &position), "an unparsable stored code formats as general");
     }
     return ar.CheckStream();
 }
@@ -110,7 +111,7 @@ int32_t ZcTextFormat::CompareContents(const ZcTextFormat&) const {
 
 ZcObject* ZcTextFormat::Clone() const {
     auto* copy = new (std::nothrow) ZcTextFormat();
-    if (copy) copy->Assign(*this);
+    if (copy && copy->Assign(*this) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 

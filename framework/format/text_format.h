@@ -20,17 +20,17 @@ class ZcTextFormat : public ZcObject {
 
     // Parses the code; on success the format shares it. A refused code leaves the format as it was.
     // A null code returns the format to the default.
-    int32_t SetFormat(ZcString* code, int32_t* position);
+    [[nodiscard]] int32_t SetFormat(ZcString* code, int32_t* position);
     // Shares the other's code text, parses it and copies the spare word.
-    int32_t Assign(const ZcTextFormat& other);
-    int32_t Format(const ZcValue* value, ZcString* out, ZcFormatColor* colour, char* fillChar,
-                   int32_t* fillPos) const;
-    int32_t Format(const ZcValue* value, std::string& out, ZcFormatColor* colour, char* fillChar,
-                   int32_t* fillPos) const;
+    [[nodiscard]] int32_t Assign(const ZcTextFormat& other);
+    [[nodiscard]] int32_t Format(const ZcValue* value, ZcString* out, ZcFormatColor* colour, char* fillChar,
+                                 int32_t* fillPos) const;
+    [[nodiscard]] int32_t Format(const ZcValue* value, std::string& out, ZcFormatColor* colour,
+                                 char* fillChar, int32_t* fillPos) const;
 
     ZcString* GetCode() const { return code_; }
     const ZcFormatGroup& GetGroup() const { return code_ ? group_ : DefaultGroup(); }
-    int32_t GetSpare() const { return spare_; }
+    [[nodiscard]] int32_t GetSpare() const { return spare_; }
     void SetSpare(int32_t spare) { spare_ = spare; }
 
     // Reloads the default code from the string table and parses it into the default group.
@@ -42,13 +42,13 @@ class ZcTextFormat : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     // Slot 17: text formats have no order.
-    virtual int32_t CompareContents(const ZcTextFormat& other) const;
+    [[nodiscard]] virtual int32_t CompareContents(const ZcTextFormat& other) const;
 
   private:
     ZcString* code_ = nullptr;  // counted; null for the default

@@ -156,7 +156,7 @@ TEST_F(TextFormat, LocalizeFormatCode) {
     };
     for (const LocalizeCase& c : cases) {
         ZcString code;
-        code.Assign(c.code);
+        EXPECT_EQ(code.Assign(c.code), ZC_OK);
         ZcLocalizeFormatCode(c.kind, code);
         EXPECT_STREQ(code.CStr(), c.expected) << c.kind << " " << c.code;
     }
@@ -167,7 +167,7 @@ TEST_F(TextFormat, LocalizeFormatCode) {
     int32_t position = 0;
     ASSERT_EQ(format.SetFormat(&code, &position), ZC_OK);
     EXPECT_EQ(Render(format, ZcDouble(1234.5)), "1.234,50");
-    format.SetFormat(nullptr, &position);
+    EXPECT_EQ(format.SetFormat(nullptr, &position), ZC_OK);
     ZcIntl::ThousandSep = oldThousand;
     ZcIntl::DecimalSep = oldDecimal;
     ZcIntl::DateSep = oldDate;

@@ -286,7 +286,8 @@ int32_t ZcArchive::ReadCount(int32_t& count, uint32_t bytesPerItem) {
         if (count < 0) {
             SetError(ZC_E_RANGE);
         } else {
-            Require(static_cast<uint64_t>(count) * bytesPerItem);
+            ZcWaive(Require(static_cast<uint64_t>(count) * bytesPerItem),
+                    "the stream keeps the failure; the caller reads it");
         }
     }
     if (error_ != ZC_OK) count = 0;
@@ -294,6 +295,7 @@ int32_t ZcArchive::ReadCount(int32_t& count, uint32_t bytesPerItem) {
 }
 
 int32_t ZcArchive::Require(uint64_t bytes) {
-    if (error_ == ZC_OK) GetStream()->Require(bytes);
+    if (error_ == ZC_OK)
+        ZcWaive(GetStream()->Require(bytes), "the stream keeps the failure; the caller reads it");
     return CheckStream();
 }

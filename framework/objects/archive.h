@@ -25,17 +25,19 @@ class ZcArchive {
     ZcDataArchive* GetDataArchive() const { return data_; }
     ZcStream* GetStream() const { return data_->GetStream(); }
     // -1 while saving, 0 while loading.
-    int32_t IsStoring() const { return storing_ ? -1 : 0; }
+    [[nodiscard]] int32_t IsStoring() const { return storing_ ? -1 : 0; }
 
     // The sticky error, 0 while healthy.
-    int32_t GetError() const { return error_; }
+    [[nodiscard]] int32_t GetError() const { return error_; }
+    // Steps that take an archive keep their failure in its sticky error, so their answers may be
+    // dropped: the caller takes GetResult once at the end.
     // Records status unless an error is already set (0 is ignored); answers the sticky error.
     int32_t SetError(int32_t status);
     // Copies the stream's status into the sticky error when that is still 0; answers the sticky
     // error. Every class level's ReadBody and WriteBody ends with it.
     int32_t CheckStream();
     // The sticky error, or when that is 0 the stream's status: the caller's answer.
-    int32_t GetResult();
+    [[nodiscard]] int32_t GetResult();
     // True while no error is set and the stream is healthy.
     bool IsHealthy();
 
@@ -51,8 +53,8 @@ class ZcArchive {
 
     // Class headers. ReadClass: on entry cls is the expected class, on success the class read
     // (exact: it must be that class; otherwise a kind of it) and schema the stored schema.
-    int32_t ReadClass(const ZcClassInfo*& cls, int32_t& schema, bool exact);
-    int32_t WriteClass(const ZcClassInfo* cls);
+    [[nodiscard]] int32_t ReadClass(const ZcClassInfo*& cls, int32_t& schema, bool exact);
+    [[nodiscard]] int32_t WriteClass(const ZcClassInfo* cls);
 
     // Typed values through the data archive, skipped once the sticky error is set (reads then give
     // zeros). They chain.
@@ -84,9 +86,9 @@ class ZcArchive {
     // A stored count or size (signed 16-bit): a negative one is 1101; one whose items (at least
     // bytesPerItem each) need more bytes than the stream still holds fails as reading past the end
     // does. On failure count is 0. Answers the sticky error.
-    int32_t ReadCount(int32_t& count, uint32_t bytesPerItem);
+    [[nodiscard]] int32_t ReadCount(int32_t& count, uint32_t bytesPerItem);
     // Fails the archive as a read past the end would when fewer than bytes remain.
-    int32_t Require(uint64_t bytes);
+    [[nodiscard]] int32_t Require(uint64_t bytes);
 
     // Empties both identity maps (releasing the objects a load holds).
     void ClearMaps();

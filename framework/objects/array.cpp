@@ -11,7 +11,7 @@
 ZC_IMPLEMENT_CLASS(ZcArray, 1, &ZcMakeDefault<ZcArray>, &ZcCollection::ClassInfo)
 
 ZcArray::~ZcArray() {
-    SetSize(0);
+    ZcWaive(SetSize(0), "emptying frees and cannot fail for want of memory");
 }
 
 int32_t ZcArray::SetSize(int32_t size) {

@@ -17,37 +17,37 @@ class ZcArray : public ZcCollection {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t CloneMembers() override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t CloneMembers() override;
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
 
-    int32_t Add(ZcObject* object, ZcPosition* pos) override;
+    [[nodiscard]] int32_t Add(ZcObject* object, ZcPosition* pos) override;
     void Compact() override;
-    int32_t ComparePositions(ZcPosition a, ZcPosition b) const override;
+    [[nodiscard]] int32_t ComparePositions(ZcPosition a, ZcPosition b) const override;
     ZcObject* GetAt(ZcPosition pos) const override;
     ZcObject* GetHead(ZcPosition* pos) const override;
     ZcObject* GetTail(ZcPosition* pos) const override;
     ZcObject* GetNext(ZcPosition* pos) const override;
     ZcObject* GetPrev(ZcPosition* pos) const override;
-    int32_t Remove(ZcObject* object, ZcObject** out) override;
+    [[nodiscard]] int32_t Remove(ZcObject* object, ZcObject** out) override;
     void RemoveAll() override;
-    int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
+    [[nodiscard]] int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
 
-    virtual int32_t CompareContents(const ZcArray* other) const;                      // 35
-    virtual ZcObject* GetAtIndexPos(int32_t index, ZcPosition* pos) const;            // 36
-    virtual ZcObject* GetAtIndex(int32_t index) const;                                // 37
-    virtual int32_t RemoveAtIndex(int32_t index, ZcObject** out);                     // 38
-    virtual int32_t InsertAtIndex(int32_t index, ZcObject* object, ZcPosition* pos);  // 39
-    virtual int32_t InsertAllAtIndex(int32_t index, ZcCollection* collection);        // 40
-    virtual int32_t IndexOf(ZcPosition pos) const;                                    // 41
-    virtual int32_t SetAtIndex(int32_t index, ZcObject* object);                      // 42
-    virtual int32_t SetSize(int32_t size);                                            // 43
-    virtual int32_t GetSize() const { return size_; }                                 // 44
+    [[nodiscard]] virtual int32_t CompareContents(const ZcArray* other) const;                      // 35
+    virtual ZcObject* GetAtIndexPos(int32_t index, ZcPosition* pos) const;                          // 36
+    virtual ZcObject* GetAtIndex(int32_t index) const;                                              // 37
+    [[nodiscard]] virtual int32_t RemoveAtIndex(int32_t index, ZcObject** out);                     // 38
+    [[nodiscard]] virtual int32_t InsertAtIndex(int32_t index, ZcObject* object, ZcPosition* pos);  // 39
+    [[nodiscard]] virtual int32_t InsertAllAtIndex(int32_t index, ZcCollection* collection);        // 40
+    [[nodiscard]] virtual int32_t IndexOf(ZcPosition pos) const;                                    // 41
+    [[nodiscard]] virtual int32_t SetAtIndex(int32_t index, ZcObject* object);                      // 42
+    [[nodiscard]] virtual int32_t SetSize(int32_t size);                                            // 43
+    [[nodiscard]] virtual int32_t GetSize() const { return size_; }                                 // 44
 
     // Same size as the other, sharing its items.
-    int32_t Copy(const ZcArray& other);
+    [[nodiscard]] int32_t Copy(const ZcArray& other);
 
   private:
     // A position is the slot index + 1, so that it never dangles when the slot vector moves.

@@ -23,12 +23,12 @@ class ZcAssociation : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;  // by key; the values do not count
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;  // by key; the values do not count
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;  // shares key and value
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
 
-    virtual int32_t CompareKeys(const ZcAssociation* other) const;  // 17: a null key first
+    [[nodiscard]] virtual int32_t CompareKeys(const ZcAssociation* other) const;  // 17: a null key first
 
   private:
     ZcObject* key_ = nullptr;

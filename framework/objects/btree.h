@@ -23,35 +23,36 @@ class ZcBtree : public ZcCollection {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
-    int32_t Validate() override;
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t Validate() override;
 
     // 1102 with the existing entry's position for an item comparing equal to one present.
-    int32_t Add(ZcObject* object, ZcPosition* pos) override;
+    [[nodiscard]] int32_t Add(ZcObject* object, ZcPosition* pos) override;
     ZcPosition Find(const ZcObject* object) const override;
     ZcObject* GetAt(ZcPosition pos) const override;
     ZcObject* GetHead(ZcPosition* pos) const override;
     ZcObject* GetTail(ZcPosition* pos) const override;
     ZcObject* GetNext(ZcPosition* pos) const override;
     ZcObject* GetPrev(ZcPosition* pos) const override;
-    int32_t Remove(ZcObject* object, ZcObject** out) override;
+    [[nodiscard]] int32_t Remove(ZcObject* object, ZcObject** out) override;
     void RemoveAll() override;
-    int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
-    int32_t RemoveEqual(const ZcObject* object, ZcObject** out) override;
+    [[nodiscard]] int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
+    [[nodiscard]] int32_t RemoveEqual(const ZcObject* object, ZcObject** out) override;
 
-    virtual int32_t CompareContents(const ZcBtree* other) const;               // 35
-    virtual ZcBtreeLeaf* FindLeaf(const ZcObject* object);                     // 36: descends, rebalancing
-    virtual int32_t GetRootLevel() const;                                      // 37
-    virtual int32_t CompareItems(const ZcObject* a, const ZcObject* b) const;  // 38
+    [[nodiscard]] virtual int32_t CompareContents(const ZcBtree* other) const;  // 35
+    virtual ZcBtreeLeaf* FindLeaf(const ZcObject* object);                      // 36: descends, rebalancing
+    [[nodiscard]] virtual int32_t GetRootLevel() const;                         // 37
+    [[nodiscard]] virtual int32_t CompareItems(const ZcObject* a, const ZcObject* b) const;  // 38
 
     const ZcBtreeNode* GetRoot() const { return root_; }
 
   private:
     friend class ZcBtreeNode;
-    int32_t RemoveFromLeaf(ZcBtreeLeaf* leaf, const ZcObject* object, bool byIdentity, ZcObject** out);
+    [[nodiscard]] int32_t RemoveFromLeaf(ZcBtreeLeaf* leaf, const ZcObject* object, bool byIdentity,
+                                         ZcObject** out);
 
     ZcBtreeNode* root_ = nullptr;
 };

@@ -23,15 +23,16 @@ class ZcBtreeNode {
     ZcBtreeNode& operator=(const ZcBtreeNode&) = delete;
 
     virtual ~ZcBtreeNode() = default;  // 0
-    virtual int32_t Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
-                             const ZcBtreeNode* root) const = 0;  // 1
-    virtual int32_t GetLevel() const = 0;                         // 2
-    virtual int32_t IsLeaf() const = 0;                           // 3
+    [[nodiscard]] virtual int32_t Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
+                                           const ZcBtreeNode* root) const = 0;  // 1
+    [[nodiscard]] virtual int32_t GetLevel() const = 0;                         // 2
+    [[nodiscard]] virtual int32_t IsLeaf() const = 0;                           // 3
     // Merges the right neighbour into this node (1000 when there is none or it does not fit).
-    virtual int32_t Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* right) = 0;  // 4
+    [[nodiscard]] virtual int32_t Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent,
+                                        ZcBtreeNode* right) = 0;  // 4
     // On the left of two adjacent children: n > 0 moves n entries to the right node, n < 0 takes -n.
-    virtual void Shift(int32_t n, ZcBtreeIndexNode* parent, ZcBtreeNode* right) = 0;  // 5
-    virtual int32_t Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) = 0;          // 6
+    virtual void Shift(int32_t n, ZcBtreeIndexNode* parent, ZcBtreeNode* right) = 0;        // 5
+    [[nodiscard]] virtual int32_t Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) = 0;  // 6
 
     int32_t count = 0;
 };
@@ -41,17 +42,17 @@ class ZcBtreeIndexNode : public ZcBtreeNode {
     explicit ZcBtreeIndexNode(int32_t level) : level(level) {}
     ~ZcBtreeIndexNode() override;
 
-    int32_t Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
-                     const ZcBtreeNode* root) const override;
-    int32_t GetLevel() const override { return level; }
-    int32_t IsLeaf() const override { return 0; }
-    int32_t Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* right) override;
+    [[nodiscard]] int32_t Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
+                                   const ZcBtreeNode* root) const override;
+    [[nodiscard]] int32_t GetLevel() const override { return level; }
+    [[nodiscard]] int32_t IsLeaf() const override { return 0; }
+    [[nodiscard]] int32_t Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* right) override;
     void Shift(int32_t n, ZcBtreeIndexNode* parent, ZcBtreeNode* right) override;
-    int32_t Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) override;
+    [[nodiscard]] int32_t Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) override;
 
     // The child to descend to for x: the number of keys not greater than x.
-    int32_t Descend(const ZcBtree& tree, const ZcObject* x) const;
-    int32_t ChildIndex(const ZcBtreeNode* child) const;
+    [[nodiscard]] int32_t Descend(const ZcBtree& tree, const ZcObject* x) const;
+    [[nodiscard]] int32_t ChildIndex(const ZcBtreeNode* child) const;
     // The key at index `at` and the child after it; later keys and children move up.
     void InsertChild(int32_t at, ZcObject* key, ZcBtreeNode* child);
     // Drops key `at` (its reference passes to the caller) and the child after it.
@@ -71,16 +72,16 @@ class ZcBtreeLeaf : public ZcBtreeNode {
   public:
     ~ZcBtreeLeaf() override;
 
-    int32_t Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
-                     const ZcBtreeNode* root) const override;
-    int32_t GetLevel() const override { return 0; }
-    int32_t IsLeaf() const override { return -1; }
-    int32_t Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* right) override;
+    [[nodiscard]] int32_t Validate(const ZcBtree& tree, const ZcObject* low, const ZcObject* high,
+                                   const ZcBtreeNode* root) const override;
+    [[nodiscard]] int32_t GetLevel() const override { return 0; }
+    [[nodiscard]] int32_t IsLeaf() const override { return -1; }
+    [[nodiscard]] int32_t Merge(ZcBtreeNode*& root, ZcBtreeIndexNode* parent, ZcBtreeNode* right) override;
     void Shift(int32_t n, ZcBtreeIndexNode* parent, ZcBtreeNode* right) override;
-    int32_t Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) override;
+    [[nodiscard]] int32_t Split(ZcBtreeNode*& root, ZcBtreeIndexNode* parent) override;
 
     // The index of the entry equal to x (found true), or of the first entry greater than x.
-    int32_t Search(const ZcBtree& tree, const ZcObject* x, bool& found) const;
+    [[nodiscard]] int32_t Search(const ZcBtree& tree, const ZcObject* x, bool& found) const;
     // Places entries [from, from + n) of `source` at `at` here (room must have been made).
     void TakeEntries(int32_t at, const ZcBtreeLeaf& source, int32_t from, int32_t n);
 

@@ -199,7 +199,7 @@ TEST(Map, StoredMapReadsBackInTheSameOrder) {
             ZcInteger* key = Int(v);
             ZcString* value = new ZcString("v");
             value->Append(static_cast<char>('0' + v / 10));
-            map->SetAt(key, value, nullptr);
+            EXPECT_EQ(map->SetAt(key, value, nullptr), ZC_OK);
             key->Release();
             value->Release();
         }

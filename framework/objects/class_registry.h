@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "support/error.h"
+
 class ZcObject;
 
 // One static descriptor per registered class. Constant-initialised, so a descriptor is usable from any
@@ -14,9 +16,9 @@ struct ZcClassInfo {
     ZcObject* (*factory)();             // null for abstract classes
 
     // 0 for the same descriptor, else unsigned byte order of the names.
-    int32_t Compare(const ZcClassInfo* other) const;
+    [[nodiscard]] int32_t Compare(const ZcClassInfo* other) const;
     // -1 when this class is base or derives from it (depth first through the parents), else 0.
-    int32_t IsKindOf(const ZcClassInfo* base) const;
+    [[nodiscard]] int32_t IsKindOf(const ZcClassInfo* base) const;
 };
 
 // A table of descriptors: room for 150 at first, then 10 more each time it is full.
@@ -30,13 +32,13 @@ class ZcClassTable {
     ZcClassTable(const ZcClassTable&) = delete;
     ZcClassTable& operator=(const ZcClassTable&) = delete;
 
-    int32_t Register(const ZcClassInfo* info);  // 1100 when the table cannot grow
+    [[nodiscard]] int32_t Register(const ZcClassInfo* info);  // 1100 when the table cannot grow
     const ZcClassInfo* GetAt(int32_t index) const;
-    int32_t IndexOfName(const char* name) const;
-    int32_t IndexOf(const ZcClassInfo* info) const;
+    [[nodiscard]] int32_t IndexOfName(const char* name) const;
+    [[nodiscard]] int32_t IndexOf(const ZcClassInfo* info) const;
     const ZcClassInfo* FindByName(const char* name) const;
-    int32_t GetCount() const { return count_; }
-    int32_t GetCapacity() const { return capacity_; }
+    [[nodiscard]] int32_t GetCount() const { return count_; }
+    [[nodiscard]] int32_t GetCapacity() const { return capacity_; }
 
   private:
     const ZcClassInfo** table_ = nullptr;
@@ -47,15 +49,18 @@ class ZcClassTable {
 // The one global table, made on first use.
 namespace ZcClassRegistry {
 ZcClassTable& Global();
-int32_t Register(const ZcClassInfo* info);
+[[nodiscard]] int32_t Register(const ZcClassInfo* info);
 const ZcClassInfo* GetAt(int32_t index);
-int32_t IndexOfName(const char* name);
-int32_t IndexOf(const ZcClassInfo* info);
+[[nodiscard]] int32_t IndexOfName(const char* name);
+[[nodiscard]] int32_t IndexOf(const ZcClassInfo* info);
 const ZcClassInfo* FindByName(const char* name);
-int32_t GetCount();
+[[nodiscard]] int32_t GetCount();
 }  // namespace ZcClassRegistry
 
 // A namespace-scope instance registers its class while the library loads.
 struct ZcClassRegistration {
-    explicit ZcClassRegistration(const ZcClassInfo* info) { ZcClassRegistry::Register(info); }
+    explicit ZcClassRegistration(const ZcClassInfo* info) {
+        // A class the table could not take is refused by name when read (1107).
+        ZcWaive(ZcClassRegistry::Register(info), "unregistered class reads as unknown");
+    }
 };

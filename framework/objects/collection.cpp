@@ -99,7 +99,7 @@ int32_t ZcCollection::WriteBody(ZcArchive& ar) {
 
 int32_t ZcCollection::ReadBody(ZcArchive& ar, int32_t) {
     int32_t count = 0;
-    ar.ReadCount(count, 0);
+    ZcWaive(ar.ReadCount(count, 0), "the archive keeps the failure; the caller reads it");
     count_ = count;
     return ZcEndLevel(ar, ZcObject::Read(ar));
 }

@@ -13,7 +13,7 @@ class ZcCollection : public ZcObject {
     ZC_DECLARE_CLASS(ZcCollection)
 
   public:
-    int32_t GetCount() const { return count_; }
+    [[nodiscard]] int32_t GetCount() const { return count_; }
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
@@ -22,10 +22,10 @@ class ZcCollection : public ZcObject {
 
     // Slots 17-34. Adding takes a reference; removing one item hands the container's reference to *out
     // (released here when out is null); emptying releases every item.
-    virtual int32_t Add(ZcObject* object, ZcPosition* pos) = 0;
-    virtual int32_t AddAll(ZcCollection* other);
+    [[nodiscard]] virtual int32_t Add(ZcObject* object, ZcPosition* pos) = 0;
+    [[nodiscard]] virtual int32_t AddAll(ZcCollection* other);
     virtual void Compact();
-    virtual int32_t ComparePositions(ZcPosition a, ZcPosition b) const;
+    [[nodiscard]] virtual int32_t ComparePositions(ZcPosition a, ZcPosition b) const;
     virtual ZcPosition FindItem(const ZcObject* object) const;
     virtual ZcPosition Find(const ZcObject* object) const;
     virtual ZcObject* GetAt(ZcPosition pos) const = 0;
@@ -33,13 +33,13 @@ class ZcCollection : public ZcObject {
     virtual ZcObject* GetTail(ZcPosition* pos) const = 0;
     virtual ZcObject* GetNext(ZcPosition* pos) const = 0;
     virtual ZcObject* GetPrev(ZcPosition* pos) const = 0;
-    virtual int32_t Contains(const ZcObject* object) const;
-    virtual int32_t CountOf(const ZcObject* object) const;
-    virtual int32_t Remove(ZcObject* object, ZcObject** out) = 0;
+    [[nodiscard]] virtual int32_t Contains(const ZcObject* object) const;
+    [[nodiscard]] virtual int32_t CountOf(const ZcObject* object) const;
+    [[nodiscard]] virtual int32_t Remove(ZcObject* object, ZcObject** out) = 0;
     virtual void RemoveAll() = 0;
-    virtual int32_t RemoveAt(ZcPosition pos, ZcObject** out) = 0;
-    virtual int32_t RemoveAllOf(ZcCollection* other);
-    virtual int32_t RemoveEqual(const ZcObject* object, ZcObject** out);
+    [[nodiscard]] virtual int32_t RemoveAt(ZcPosition pos, ZcObject** out) = 0;
+    [[nodiscard]] virtual int32_t RemoveAllOf(ZcCollection* other);
+    [[nodiscard]] virtual int32_t RemoveEqual(const ZcObject* object, ZcObject** out);
 
   protected:
     // Gives a removed item to the caller, or drops it when the caller did not ask for it.

@@ -47,8 +47,8 @@ using ListTest = Items;
 TEST_F(ArrayTest, AddFillsTheLowestEmptySlotThenAppends) {
     ZcArray a;
     ZcInteger *x = Item(1), *y = Item(2), *z = Item(3);
-    a.SetAtIndex(0, x);
-    a.SetAtIndex(2, z);
+    EXPECT_EQ(a.SetAtIndex(0, x), ZC_OK);
+    EXPECT_EQ(a.SetAtIndex(2, z), ZC_OK);
     ASSERT_EQ(a.GetSize(), 3);
     EXPECT_EQ(a.GetCount(), 2);
     ZcPosition pos = nullptr;
@@ -65,12 +65,12 @@ TEST_F(ArrayTest, AddFillsTheLowestEmptySlotThenAppends) {
 TEST_F(ArrayTest, InsertAndRemoveByIndexMoveTheSlots) {
     ZcArray a;
     ZcInteger *x = Item(1), *y = Item(2), *z = Item(3);
-    a.InsertAtIndex(0, x, nullptr);
-    a.InsertAtIndex(5, z, nullptr);  // beyond the end: size index + 1, the gap empty
+    EXPECT_EQ(a.InsertAtIndex(0, x, nullptr), ZC_OK);
+    EXPECT_EQ(a.InsertAtIndex(5, z, nullptr), ZC_OK);  // beyond the end: size index + 1, the gap empty
     EXPECT_EQ(a.GetSize(), 6);
     EXPECT_EQ(a.GetCount(), 2);
     for (int i = 1; i < 5; ++i) EXPECT_EQ(a.GetAtIndex(i), nullptr);
-    a.InsertAtIndex(1, y, nullptr);  // inside: the later slots move up
+    EXPECT_EQ(a.InsertAtIndex(1, y, nullptr), ZC_OK);  // inside: the later slots move up
     EXPECT_EQ(a.GetSize(), 7);
     EXPECT_EQ(a.GetAtIndex(1), y);
     EXPECT_EQ(a.GetAtIndex(6), z);
@@ -96,8 +96,8 @@ TEST_F(ArrayTest, InsertAndRemoveByIndexMoveTheSlots) {
 TEST_F(ArrayTest, SetSizeKeepsReleasesAndRespectsTheSlotLimit) {
     ZcArray a;
     ZcInteger *x = Item(1), *y = Item(2);
-    a.Add(x, nullptr);
-    a.Add(y, nullptr);
+    EXPECT_EQ(a.Add(x, nullptr), ZC_OK);
+    EXPECT_EQ(a.Add(y, nullptr), ZC_OK);
     ASSERT_EQ(a.SetSize(1), ZC_OK);
     EXPECT_EQ(y->GetRefCount(), 0);
     EXPECT_EQ(a.GetAtIndex(0), x);
@@ -115,13 +115,13 @@ TEST_F(ArrayTest, SetSizeKeepsReleasesAndRespectsTheSlotLimit) {
 
 TEST_F(ArrayTest, WalksStopAtTheFirstEmptySlotAndStartOver) {
     ZcArray a;
-    a.SetAtIndex(0, Item(1));
-    a.SetAtIndex(1, Item(2));
-    a.SetAtIndex(3, Item(4));
+    EXPECT_EQ(a.SetAtIndex(0, Item(1)), ZC_OK);
+    EXPECT_EQ(a.SetAtIndex(1, Item(2)), ZC_OK);
+    EXPECT_EQ(a.SetAtIndex(3, Item(4)), ZC_OK);
     EXPECT_EQ(Walk(&a, true, 4), (std::vector<int32_t>{1, 2, 0, 1}));
     ZcArray b;
-    b.Add(Item(1), nullptr);
-    b.Add(Item(2), nullptr);
+    EXPECT_EQ(b.Add(Item(1), nullptr), ZC_OK);
+    EXPECT_EQ(b.Add(Item(2), nullptr), ZC_OK);
     EXPECT_EQ(Walk(&b, false, 4), (std::vector<int32_t>{2, 1, 0, 2}));
     ZcPosition pos = nullptr;
     EXPECT_EQ(b.GetNext(&pos), nullptr);  // position 0 is outside the slots
@@ -134,16 +134,16 @@ TEST_F(ArrayTest, WalksStopAtTheFirstEmptySlotAndStartOver) {
 TEST_F(ArrayTest, CompareEqualityAndClones) {
     ZcInteger *x = Item(1), *y = Item(2);
     ZcArray one, two;
-    one.Add(x, nullptr);
-    two.Add(x, nullptr);
-    two.Add(y, nullptr);
+    EXPECT_EQ(one.Add(x, nullptr), ZC_OK);
+    EXPECT_EQ(two.Add(x, nullptr), ZC_OK);
+    EXPECT_EQ(two.Add(y, nullptr), ZC_OK);
     EXPECT_EQ(one.CompareContents(&two), -1);
     EXPECT_EQ(two.CompareContents(&one), 1);
     EXPECT_EQ(one.IsEqual(&two), 0);
-    one.SetAtIndex(1, Item(2));  // equal, not the same object
+    EXPECT_EQ(one.SetAtIndex(1, Item(2)), ZC_OK);  // equal, not the same object
     EXPECT_EQ(one.IsEqual(&two), 1);
     EXPECT_EQ(one.Compare(&two), 0);
-    one.SetAtIndex(1, nullptr);
+    EXPECT_EQ(one.SetAtIndex(1, nullptr), ZC_OK);
     EXPECT_EQ(one.CompareContents(&two), 1);  // an empty slot orders after a filled one
 
     auto* shallow = static_cast<ZcArray*>(two.Clone());
@@ -168,8 +168,8 @@ TEST_F(ListTest, HeadTailAndRemovalKeepTheLinksRight) {
     ZcPosition p = nullptr;
     EXPECT_EQ(l.GetHead(&p), b);
     EXPECT_EQ(l.GetTail(&p), b);
-    l.InsertBefore(pb, a, &pa);
-    l.InsertAfter(pb, c, &pc);
+    EXPECT_EQ(l.InsertBefore(pb, a, &pa), ZC_OK);
+    EXPECT_EQ(l.InsertAfter(pb, c, &pc), ZC_OK);
     EXPECT_EQ(Walk(&l, true, 4), (std::vector<int32_t>{1, 2, 3, 0}));
     EXPECT_EQ(Walk(&l, false, 4), (std::vector<int32_t>{3, 2, 1, 0}));
     EXPECT_EQ(l.ComparePositions(pa, pc), -1);
@@ -185,21 +185,21 @@ TEST_F(ListTest, HeadTailAndRemovalKeepTheLinksRight) {
     EXPECT_EQ(l.Add(nullptr, nullptr), ZC_E_RANGE);
 
     ZcList other;
-    other.Add(Item(8), nullptr);
-    other.Add(Item(9), nullptr);
-    l.AddHeadAll(&other);
+    EXPECT_EQ(other.Add(Item(8), nullptr), ZC_OK);
+    EXPECT_EQ(other.Add(Item(9), nullptr), ZC_OK);
+    EXPECT_EQ(l.AddHeadAll(&other), ZC_OK);
     EXPECT_EQ(Walk(&l, true, 5), (std::vector<int32_t>{8, 9, 1, 2, 0}));
-    l.AppendList(&l);  // ends: only the items there when it started
+    EXPECT_EQ(l.AppendList(&l), ZC_OK);  // ends: only the items there when it started
     EXPECT_EQ(l.GetCount(), 8);
     EXPECT_NE(l.FindFrom(Item(9), nullptr), nullptr);
     EXPECT_EQ(l.CountOf(a), 2);
-    l.RemoveAllOf(&other);
+    EXPECT_EQ(l.RemoveAllOf(&other), ZC_OK);
     EXPECT_EQ(l.GetCount(), 6);
 }
 
 TEST_F(ListTest, AFailedNodeLeavesTheListUnchanged) {
     ZcList l;
-    l.Add(Item(1), nullptr);
+    EXPECT_EQ(l.Add(Item(1), nullptr), ZC_OK);
     zc::testing::FailGuardedAllocation(1);
     EXPECT_EQ(l.Add(Item(2), nullptr), ZC_E_NOMEMORY);
     EXPECT_EQ(l.GetCount(), 1);
@@ -215,7 +215,7 @@ TEST_F(ListTest, StackPushesAndPopsAtTheHeadWithinItsDepth) {
     ASSERT_EQ(s.Push(Item(2), nullptr), ZC_OK);
     EXPECT_EQ(s.Push(Item(3), nullptr), ZC_E_FULL);
     ZcStack copy;
-    copy.Copy(s);
+    EXPECT_EQ(copy.Copy(s), ZC_OK);
     EXPECT_EQ(copy.GetMaxDepth(), 2);
     EXPECT_EQ(copy.Compare(&s), 0);
     ASSERT_EQ(s.Pop(&out), ZC_OK);
@@ -226,8 +226,8 @@ TEST_F(ListTest, StackPushesAndPopsAtTheHeadWithinItsDepth) {
 
 TEST_F(ListTest, IteratorCopiesShareTheCollectionAndPosition) {
     ZcList l;
-    l.Add(Item(1), nullptr);
-    l.Add(Item(2), nullptr);
+    EXPECT_EQ(l.Add(Item(1), nullptr), ZC_OK);
+    EXPECT_EQ(l.Add(Item(2), nullptr), ZC_OK);
     ZcIterator it(&l);
     EXPECT_EQ(l.GetRefCount(), 1);
     it.Next();

@@ -31,11 +31,11 @@ class ZcCursor : public ZcObject {
     ZcCursor& operator=(const ZcCursor&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
 
     // -1 when the handle is valid.
-    int32_t IsLoaded() const { return loaded_; }
-    int32_t GetCode() const { return code_; }
+    [[nodiscard]] int32_t IsLoaded() const { return loaded_; }
+    [[nodiscard]] int32_t GetCode() const { return code_; }
     HCURSOR GetHandle() const { return handle_; }
 
   private:

@@ -13,28 +13,28 @@ class ZcDouble : public ZcValue {
 
     double GetValue() const { return value_; }
     void SetValue(double value) { value_ = value; }
-    int32_t GetDecimals() const { return decimals_; }
+    [[nodiscard]] int32_t GetDecimals() const { return decimals_; }
     void SetDecimals(int32_t decimals) { decimals_ = decimals; }
     // The number at the start of the text into the value: -1 when it scanned, else 0.
-    int32_t SetFromText(const char* text);
+    [[nodiscard]] int32_t SetFromText(const char* text);
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;  // the value only; decimals -1
 
     const void* GetData() const override { return &value_; }
-    int32_t GetDataSize() const override { return 8; }
-    int32_t GetNumber(double& number) const override;
-    int32_t ToString(ZcString& text) const override;
+    [[nodiscard]] int32_t GetDataSize() const override { return 8; }
+    [[nodiscard]] int32_t GetNumber(double& number) const override;
+    [[nodiscard]] int32_t ToString(ZcString& text) const override;
     // 1103 and size -1 when the text does not fit.
-    int32_t GetText(char* buffer, int32_t& size) const override;
-    int32_t IsReal() const override { return -1; }
-    int32_t IsNumber() const override { return -1; }
-    virtual int32_t CompareValue(const ZcDouble* other) const;  // 27
+    [[nodiscard]] int32_t GetText(char* buffer, int32_t& size) const override;
+    [[nodiscard]] int32_t IsReal() const override { return -1; }
+    [[nodiscard]] int32_t IsNumber() const override { return -1; }
+    [[nodiscard]] virtual int32_t CompareValue(const ZcDouble* other) const;  // 27
 
   private:
     double value_ = 0.0;

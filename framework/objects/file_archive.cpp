@@ -1,5 +1,7 @@
 #include "framework/objects/file_archive.h"
 
+#include "support/error.h"
+
 namespace zc::detail {
 FileArchiveParts::FileArchiveParts(const char* path, bool storing)
     : stream(path, storing ? ZcFileMode::Save : ZcFileMode::Load), data(&stream) {}
@@ -9,7 +11,7 @@ ZcFileArchive::ZcFileArchive(const char* path, bool storing)
     : FileArchiveParts(path, storing), ZcArchive(&data, storing) {}
 
 ZcFileArchive::~ZcFileArchive() {
-    Close();
+    ZcWaive(Close(), "a destructor has no one to answer; Close is called explicitly to see the status");
 }
 
 int32_t ZcFileArchive::Close() {
@@ -18,7 +20,7 @@ int32_t ZcFileArchive::Close() {
         if (GetError() != ZC_OK) {
             stream.Discard();
         } else {
-            stream.Commit();
+            SetError(stream.Commit());
         }
     }
     return GetResult();

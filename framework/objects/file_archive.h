@@ -22,7 +22,7 @@ class ZcFileArchive : private zc::detail::FileArchiveParts, public ZcArchive {
 
     // Ends the load or save and answers GetResult: a healthy save is moved over the target (1105
     // when that fails); a failed one is discarded and the target keeps its old bytes.
-    int32_t Close();
+    [[nodiscard]] int32_t Close();
 
     ZcFileStream& GetFileStream() { return stream; }
 

@@ -13,14 +13,14 @@ class ZcIterator : public ZcObject {
     ZcIterator& operator=(const ZcIterator&) = delete;
     ~ZcIterator() override;
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     // Not stored: the body is the ZcObject level only.
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
 
-    virtual int32_t ComparePosition(const ZcIterator* other) const;  // 17
+    [[nodiscard]] virtual int32_t ComparePosition(const ZcIterator* other) const;  // 17
 
     // n steps (0 counts as 1; negative answers null without moving); after the end the position is
     // null again, so the next call starts over.

@@ -24,29 +24,29 @@ class ZcList : public ZcCollection {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
 
-    int32_t Add(ZcObject* object, ZcPosition* pos) override;
+    [[nodiscard]] int32_t Add(ZcObject* object, ZcPosition* pos) override;
     ZcObject* GetAt(ZcPosition pos) const override;
     ZcObject* GetHead(ZcPosition* pos) const override;
     ZcObject* GetTail(ZcPosition* pos) const override;
     ZcObject* GetNext(ZcPosition* pos) const override;
     ZcObject* GetPrev(ZcPosition* pos) const override;
-    int32_t Remove(ZcObject* object, ZcObject** out) override;
+    [[nodiscard]] int32_t Remove(ZcObject* object, ZcObject** out) override;
     void RemoveAll() override;
-    int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
+    [[nodiscard]] int32_t RemoveAt(ZcPosition pos, ZcObject** out) override;
 
-    virtual int32_t CompareContents(const ZcList* other) const;                         // 35
-    virtual int32_t AddHead(ZcObject* object, ZcPosition* pos);                         // 36
-    virtual int32_t AddHeadAll(ZcList* other);                                          // 37
-    virtual int32_t InsertAfter(ZcPosition where, ZcObject* object, ZcPosition* pos);   // 38
-    virtual int32_t InsertBefore(ZcPosition where, ZcObject* object, ZcPosition* pos);  // 39
+    [[nodiscard]] virtual int32_t CompareContents(const ZcList* other) const;                         // 35
+    [[nodiscard]] virtual int32_t AddHead(ZcObject* object, ZcPosition* pos);                         // 36
+    [[nodiscard]] virtual int32_t AddHeadAll(ZcList* other);                                          // 37
+    [[nodiscard]] virtual int32_t InsertAfter(ZcPosition where, ZcObject* object, ZcPosition* pos);   // 38
+    [[nodiscard]] virtual int32_t InsertBefore(ZcPosition where, ZcObject* object, ZcPosition* pos);  // 39
 
     ZcPosition FindFrom(const ZcObject* object, ZcPosition start) const;
-    int32_t AppendList(ZcList* other);
+    [[nodiscard]] int32_t AppendList(ZcList* other);
 
     // A walk from head to tail that survives changes made while it runs: an entry removed before it is
     // reached is skipped, an entry added after the current one is reached. Holds a reference to the list.
@@ -72,7 +72,7 @@ class ZcList : public ZcCollection {
     static Node* ToNode(ZcPosition pos) { return reinterpret_cast<Node*>(pos); }
     static ZcPosition ToPos(Node* node) { return reinterpret_cast<ZcPosition>(node); }
 
-    int32_t Link(ZcObject* object, Node* before, ZcPosition* pos);  // before null: at the tail
+    [[nodiscard]] int32_t Link(ZcObject* object, Node* before, ZcPosition* pos);  // before null: at the tail
     ZcObject* Unlink(Node* node);
 
     Node* head_ = nullptr;

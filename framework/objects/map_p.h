@@ -12,18 +12,18 @@ class ZcMap : public ZcBtree {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     // Only associations: a map answers values out of its items.
-    int32_t Add(ZcObject* object, ZcPosition* pos) override;
+    [[nodiscard]] int32_t Add(ZcObject* object, ZcPosition* pos) override;
 
     using ZcBtree::CompareContents;
-    virtual int32_t CompareContents(const ZcMap* other) const;  // 39
+    [[nodiscard]] virtual int32_t CompareContents(const ZcMap* other) const;  // 39
 
     // 1102 when the key is present (nothing changes); 1100 without memory.
-    int32_t SetAt(ZcObject* key, ZcObject* value, ZcPosition* pos);
+    [[nodiscard]] int32_t SetAt(ZcObject* key, ZcObject* value, ZcPosition* pos);
     // The value (no new reference), or null.
     ZcObject* Lookup(ZcObject* key) const;
     ZcPosition FindKey(ZcObject* key) const;
     // The removed association's reference goes to *out.
-    int32_t RemoveKey(ZcObject* key, ZcAssociation** out);
+    [[nodiscard]] int32_t RemoveKey(ZcObject* key, ZcAssociation** out);
 };

@@ -23,14 +23,14 @@ void ZcSkipBlanks(const char** pos);
 // Reads [-]digits[<decimal separator>digits] at *pos into *value. -1 when the text ends after the number
 // (an empty text succeeds and leaves *value unchanged); 0 at any other character, *pos left there and the
 // digits read so far (without the sign) in *value. No plus sign, grouping, blank or exponent is taken.
-int32_t ZcScanNumber(const char** pos, double* value);
+[[nodiscard]] int32_t ZcScanNumber(const char** pos, double* value);
 
 // A run of decimal digits into *value: -1 with *pos after the last digit; 0 and *pos unchanged when no
 // digit stands there or the run overflows an int32.
-int32_t ZcScanUnsigned(const char** pos, int32_t* value);
+[[nodiscard]] int32_t ZcScanUnsigned(const char** pos, int32_t* value);
 
 // -1 and *pos moved past it when the text at *pos begins with `text`, case-blind over text's length.
-int32_t ZcMatchText(const char** pos, const char* text);
+[[nodiscard]] int32_t ZcMatchText(const char** pos, const char* text);
 
 // Replaces the first full stop by the regional decimal separator when that is not a full stop.
 void ZcLocalizeDecimalPoint(char* text);
@@ -44,7 +44,7 @@ class ZcCharScanner {
     explicit ZcCharScanner(const char* text);
 
     // The character at the position (lead byte * 256 + trail byte for a double-byte one); 0 at the end.
-    int32_t GetChar() const;
+    [[nodiscard]] int32_t GetChar() const;
     // Steps over one character; nothing at the end.
     void Next();
     const char* Position() const { return pos_; }

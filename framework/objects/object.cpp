@@ -17,13 +17,13 @@ ZcObject::~ZcObject() {
     if (dependents_) {
         ZcPosition pos = nullptr;
         for (ZcObject* d = dependents_->GetHead(&pos); d; d = dependents_->GetNext(&pos))
-            d->UnlinkSubject(this);
+            ZcWaive(d->UnlinkSubject(this), "unlinking what is not linked does nothing");
         DropList(dependents_);
     }
     if (subjects_) {
         ZcPosition pos = nullptr;
         for (ZcObject* s = subjects_->GetHead(&pos); s; s = subjects_->GetNext(&pos))
-            s->UnlinkDependent(this);
+            ZcWaive(s->UnlinkDependent(this), "unlinking what is not linked does nothing");
         DropList(subjects_);
     }
 }
@@ -100,7 +100,7 @@ int32_t ZcObject::Attach(ZcObject* subject) {
     int32_t status = subject->LinkDependent(this);
     if (status != ZC_OK) return status;
     status = LinkSubject(subject);
-    if (status != ZC_OK) subject->UnlinkDependent(this);
+    if (status != ZC_OK) ZcWaive(subject->UnlinkDependent(this), "undoing a link only unlinks");
     return status;
 }
 

@@ -29,44 +29,45 @@ class ZcObject {
     virtual int32_t WriteBody(ZcArchive& ar);                                // 2
     virtual int32_t Read(ZcArchive& ar);                                     // 3
     virtual int32_t Write(ZcArchive& ar);                                    // 4
-    virtual int32_t IsEqual(const ZcObject* other) const;                    // 5: 1 or 0
-    virtual int32_t Compare(const ZcObject* other) const;                    // 6: -1, 0, 1
+    [[nodiscard]] virtual int32_t IsEqual(const ZcObject* other) const;      // 5: 1 or 0
+    [[nodiscard]] virtual int32_t Compare(const ZcObject* other) const;      // 6: -1, 0, 1
     virtual ZcObject* Clone() const;                                         // 7
     virtual ZcObject* DeepClone() const;                                     // 8
-    virtual int32_t CloneMembers();                                          // 9
-    virtual int32_t IsStorable() const;                                      // 10: -1 or 0
+    [[nodiscard]] virtual int32_t CloneMembers();                            // 9
+    [[nodiscard]] virtual int32_t IsStorable() const;                        // 10: -1 or 0
     virtual int32_t ReadRoot(ZcArchive& ar);                                 // 11
     virtual ZcObject* NewInstance() const;                                   // 12
     virtual const ZcClassInfo* GetKindClass() const;                         // 13
     virtual const ZcClassInfo* GetClass() const;                             // 14
     virtual void Update(ZcObject* sender, int32_t code, ZcNoticeData data);  // 15
-    virtual int32_t Validate();                                              // 16
+    [[nodiscard]] virtual int32_t Validate();                                // 16
 
     // Reference counting: the count is the number of references beyond the creator's.
     void AddRef() { ++refCount_; }
     void Release();
-    int32_t GetRefCount() const { return refCount_; }
+    [[nodiscard]] int32_t GetRefCount() const { return refCount_; }
 
     // Dependents: this object observes the subject; links hold no counted references.
-    int32_t Attach(ZcObject* subject);
+    [[nodiscard]] int32_t Attach(ZcObject* subject);
+    // Detaching from a subject not attached to does nothing, so its answer may be dropped.
     int32_t Detach(ZcObject* subject);
     void NotifyDependents(int32_t code, ZcNoticeData data);
 
-    int32_t LinkDependent(ZcObject* dependent);
-    int32_t LinkSubject(ZcObject* subject);
-    int32_t UnlinkDependent(ZcObject* dependent);
-    int32_t UnlinkSubject(ZcObject* subject);
+    [[nodiscard]] int32_t LinkDependent(ZcObject* dependent);
+    [[nodiscard]] int32_t LinkSubject(ZcObject* subject);
+    [[nodiscard]] int32_t UnlinkDependent(ZcObject* dependent);
+    [[nodiscard]] int32_t UnlinkSubject(ZcObject* subject);
 
     // Null until the first link is made.
     ZcList* GetDependents() const { return dependents_; }
     ZcList* GetSubjects() const { return subjects_; }
 
     const char* GetClassName() const { return GetClass()->name; }
-    int32_t IsKindOf(const ZcClassInfo* base) const { return GetClass()->IsKindOf(base); }
+    [[nodiscard]] int32_t IsKindOf(const ZcClassInfo* base) const { return GetClass()->IsKindOf(base); }
 
   private:
-    static int32_t Link(ZcList*& list, ZcObject* object);
-    static int32_t Unlink(ZcList* list, ZcObject* object);
+    [[nodiscard]] static int32_t Link(ZcList*& list, ZcObject* object);
+    [[nodiscard]] static int32_t Unlink(ZcList* list, ZcObject* object);
     static void DropList(ZcList*& list);
 
     int32_t refCount_ = 0;

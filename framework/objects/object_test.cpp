@@ -94,9 +94,11 @@ TEST(Object, NoticesReachDependentsInAttachOrderUntilDetached) {
 TEST(Object, DependentAttachedDuringANoticeIsReachedInTheSamePass) {
     ZcObject subject;
     Watcher b, late;
-    b.Attach(&subject);
+    EXPECT_EQ(b.Attach(&subject), ZC_OK);
     b.onUpdate = [&] {
-        if (late.notices.empty() && late.GetSubjects() == nullptr) late.Attach(&subject);
+        if (late.notices.empty() && late.GetSubjects() == nullptr) {
+            EXPECT_EQ(late.Attach(&subject), ZC_OK);
+        }
     };
     subject.NotifyDependents(5, 0);
     EXPECT_EQ(late.notices.size(), 1u);
@@ -110,9 +112,9 @@ TEST(Object, DestroyedObjectsAreUnlinkedOnBothSides) {
     auto* other = new ZcObject;
     auto* dependent = new Watcher(&destroyed);
     Watcher survivor;
-    dependent->Attach(subject);
-    dependent->Attach(other);
-    survivor.Attach(subject);
+    EXPECT_EQ(dependent->Attach(subject), ZC_OK);
+    EXPECT_EQ(dependent->Attach(other), ZC_OK);
+    EXPECT_EQ(survivor.Attach(subject), ZC_OK);
 
     dependent->Release();  // gone from the dependents lists of both subjects
     EXPECT_EQ(subject->GetDependents()->GetCount(), 1);
@@ -144,7 +146,7 @@ TEST(Object, DestroyWhileNotifying) {
         int destroyed = 0;
         ZcObject* subject = new ZcObject;
         Watcher* w[3] = {new Watcher(&destroyed), new Watcher(&destroyed), new Watcher(&destroyed)};
-        for (Watcher* x : w) x->Attach(subject);
+        for (Watcher* x : w) EXPECT_EQ(x->Attach(subject), ZC_OK);
         std::vector<int> counts = {0, 0, 0};
         for (int i = 1; i < 3; ++i) w[i]->onUpdate = [&counts, i] { ++counts[i]; };
         w[0]->onUpdate = [&counts, &w, &subject, victim = c.victim] {
@@ -235,7 +237,7 @@ TEST(ClassRegistry, GrowsFrom150By10AndKeepsItsEntries) {
     EXPECT_EQ(table.GetCapacity(), 160);
     for (int i = 0; i <= 150; ++i) EXPECT_EQ(table.GetAt(i), &infos[i]);
     // A failed growth keeps the old table and refuses the descriptor.
-    for (int i = 151; i < 160; ++i) table.Register(&infos[i]);
+    for (int i = 151; i < 160; ++i) EXPECT_EQ(table.Register(&infos[i]), ZC_OK);
     zc::testing::FailGuardedAllocation(1);
     EXPECT_EQ(table.Register(&infos[160]), ZC_E_NOMEMORY);
     EXPECT_EQ(table.GetCount(), 160);

@@ -14,18 +14,18 @@ class ZcStack : public ZcList {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     const ZcClassInfo* GetKindClass() const override { return &ZcList::ClassInfo; }
 
     using ZcList::CompareContents;
-    virtual int32_t CompareContents(const ZcStack* other) const;  // 40
+    [[nodiscard]] virtual int32_t CompareContents(const ZcStack* other) const;  // 40
 
-    int32_t Push(ZcObject* object, ZcPosition* pos);
-    int32_t Pop(ZcObject** out);
-    int32_t Copy(const ZcStack& other);
+    [[nodiscard]] int32_t Push(ZcObject* object, ZcPosition* pos);
+    [[nodiscard]] int32_t Pop(ZcObject** out);
+    [[nodiscard]] int32_t Copy(const ZcStack& other);
 
-    int32_t GetMaxDepth() const { return maxDepth_; }
+    [[nodiscard]] int32_t GetMaxDepth() const { return maxDepth_; }
     void SetMaxDepth(int32_t maxDepth) { maxDepth_ = maxDepth; }
 
   private:

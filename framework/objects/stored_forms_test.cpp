@@ -43,7 +43,7 @@ void ExpectRoundTrip(const ZcObject* original, const char* what) {
 TEST(StoredForms, StringBytes) {
     ZcString empty;
     ZcString ab;
-    ab.Assign("ab");
+    EXPECT_EQ(ab.Assign("ab"), ZC_OK);
     // Text level, then the headers of the ZcValue and ZcObject levels.
     EXPECT_EQ(
         Save(&empty),
@@ -59,17 +59,17 @@ TEST(StoredForms, StringBytes) {
 
 TEST(StoredForms, ValuesAndListsRoundTrip) {
     ZcString text;
-    text.Assign("label text");
+    EXPECT_EQ(text.Assign("label text"), ZC_OK);
     ZcString literal("borrowed");
     ZcInteger negative(-5);
     ZcDouble fixed(2.5, 2);
     ZcList list;
     ZcList inner;
-    inner.Add(&text, nullptr);
-    list.Add(&negative, nullptr);
-    list.Add(&fixed, nullptr);
-    list.Add(&inner, nullptr);
-    list.Add(&text, nullptr);  // shared: stored once
+    EXPECT_EQ(inner.Add(&text, nullptr), ZC_OK);
+    EXPECT_EQ(list.Add(&negative, nullptr), ZC_OK);
+    EXPECT_EQ(list.Add(&fixed, nullptr), ZC_OK);
+    EXPECT_EQ(list.Add(&inner, nullptr), ZC_OK);
+    EXPECT_EQ(list.Add(&text, nullptr), ZC_OK);  // shared: stored once
     const struct {
         const ZcObject* object;
         const char* what;
@@ -112,7 +112,7 @@ TEST(StoredForms, MalformedStringsFailWithoutReadingPastTheData) {
         EXPECT_EQ(status, c.status) << c.what;
         // In place: the target keeps a valid, terminated text.
         ZcString target;
-        target.Assign("keep");
+        EXPECT_EQ(target.Assign("keep"), ZC_OK);
         Load(c.bytes, &ZcString::ClassInfo, &status, &target);
         EXPECT_EQ(status, c.status) << c.what;
         EXPECT_EQ(std::strlen(target.CStr()), static_cast<size_t>(target.GetLength())) << c.what;
@@ -123,7 +123,7 @@ TEST(StoredForms, ListCountLargerThanTheDataAllocatesNothing) {
     // A list that claims 32767 items but holds one.
     ZcInteger one(1);
     ZcList list;
-    list.Add(&one, nullptr);
+    EXPECT_EQ(list.Add(&one, nullptr), ZC_OK);
     ByteList bytes = Save(&list);
     list.RemoveAll();
     // id, ZcList header (4 + 2 + 7 + 2), then the ZcCollection tag and name: the count follows.
@@ -142,14 +142,14 @@ TEST(StoredForms, ListCountLargerThanTheDataAllocatesNothing) {
 
 TEST(StoredForms, EveryPrefixOfAValidStreamFailsCleanly) {
     ZcString text;
-    text.Assign("shared");
+    EXPECT_EQ(text.Assign("shared"), ZC_OK);
     ZcDouble number(0.125);
     ZcList inner;
-    inner.Add(&text, nullptr);
-    inner.Add(&number, nullptr);
+    EXPECT_EQ(inner.Add(&text, nullptr), ZC_OK);
+    EXPECT_EQ(inner.Add(&number, nullptr), ZC_OK);
     ZcList outer;
-    outer.Add(&inner, nullptr);
-    outer.Add(&text, nullptr);
+    EXPECT_EQ(outer.Add(&inner, nullptr), ZC_OK);
+    EXPECT_EQ(outer.Add(&text, nullptr), ZC_OK);
     const ByteList full = Save(&outer);
     outer.RemoveAll();
     inner.RemoveAll();
@@ -176,8 +176,8 @@ TEST(StoredForms, ArrayOfTwoNewObjectsByteForByte) {
     ZcInteger first(7);
     ZcInteger second(-1);
     ZcArray array;
-    array.SetAtIndex(0, &first);
-    array.SetAtIndex(1, &second);
+    EXPECT_EQ(array.SetAtIndex(0, &first), ZC_OK);
+    EXPECT_EQ(array.SetAtIndex(1, &second), ZC_OK);
     int32_t status = -1;
     const ByteList bytes = Save(&array, &status);
     ASSERT_EQ(status, ZC_OK);
@@ -199,34 +199,34 @@ TEST(StoredForms, ArrayOfTwoNewObjectsByteForByte) {
                          .I32(4)
                          .I32(2)  // slot 1: tags alone
                          .bytes);
-    array.SetSize(0);
+    EXPECT_EQ(array.SetSize(0), ZC_OK);
 }
 
 TEST(StoredForms, ContainersRoundTrip) {
     ZcString key1, key2, text;
-    key1.Assign("k1");
-    key2.Assign("k2");
-    text.Assign("t");
+    EXPECT_EQ(key1.Assign("k1"), ZC_OK);
+    EXPECT_EQ(key2.Assign("k2"), ZC_OK);
+    EXPECT_EQ(text.Assign("t"), ZC_OK);
     ZcInteger one(1);
     ZcDouble half(0.5);
 
     ZcArray holes;  // empty slots and a shared item
-    holes.SetAtIndex(1, &one);
-    holes.SetAtIndex(3, &text);
-    holes.SetAtIndex(4, &one);
+    EXPECT_EQ(holes.SetAtIndex(1, &one), ZC_OK);
+    EXPECT_EQ(holes.SetAtIndex(3, &text), ZC_OK);
+    EXPECT_EQ(holes.SetAtIndex(4, &one), ZC_OK);
     ZcStack stack(5);
-    stack.Push(&one, nullptr);
-    stack.Push(&text, nullptr);
+    EXPECT_EQ(stack.Push(&one, nullptr), ZC_OK);
+    EXPECT_EQ(stack.Push(&text, nullptr), ZC_OK);
     ZcMap map;
-    map.SetAt(&key2, &half, nullptr);
-    map.SetAt(&key1, &holes, nullptr);
-    map.SetAt(nullptr, &text, nullptr);  // a null key orders first
+    EXPECT_EQ(map.SetAt(&key2, &half, nullptr), ZC_OK);
+    EXPECT_EQ(map.SetAt(&key1, &holes, nullptr), ZC_OK);
+    EXPECT_EQ(map.SetAt(nullptr, &text, nullptr), ZC_OK);  // a null key orders first
     ZcAssociation pair(nullptr, &one);
     ZcBtree tree;
     std::vector<ZcInteger*> numbers;
     for (int v = 0; v < 40; ++v) {
         numbers.push_back(new ZcInteger((v * 17) % 40));
-        tree.Add(numbers.back(), nullptr);
+        EXPECT_EQ(tree.Add(numbers.back(), nullptr), ZC_OK);
     }
     const struct {
         const ZcObject* object;
@@ -267,7 +267,7 @@ TEST(StoredForms, ContainersRoundTrip) {
     tree.RemoveAll();
     map.RemoveAll();
     stack.RemoveAll();
-    holes.SetSize(0);
+    EXPECT_EQ(holes.SetSize(0), ZC_OK);
 }
 
 TEST(StoredForms, ContainerContentsThatContradictTheirForm) {
@@ -275,8 +275,8 @@ TEST(StoredForms, ContainerContentsThatContradictTheirForm) {
     ZcString text;
     // Build the stored forms, then change them: stored counts that disagree, duplicates, wrong items.
     ZcArray array;
-    array.SetAtIndex(0, &one);
-    array.SetAtIndex(1, &text);
+    EXPECT_EQ(array.SetAtIndex(0, &one), ZC_OK);
+    EXPECT_EQ(array.SetAtIndex(1, &text), ZC_OK);
     ByteList arrayBytes = Save(&array);
     // The collection count follows the array's header, size and the ZcCollection header.
     const size_t countAt = 4 + (4 + 2 + 8 + 2) + 2 + (4 + 2 + 13 + 2);
@@ -284,9 +284,9 @@ TEST(StoredForms, ContainerContentsThatContradictTheirForm) {
     arrayBytes[countAt] = 1;
 
     ZcBtree tree;
-    tree.Add(&one, nullptr);
+    EXPECT_EQ(tree.Add(&one, nullptr), ZC_OK);
     ZcInteger two(2);
-    tree.Add(&two, nullptr);
+    EXPECT_EQ(tree.Add(&two, nullptr), ZC_OK);
     ByteList treeBytes = Save(&tree);
     // Second item stored as 1 again: a duplicate on reading.
     const size_t valueAt = treeBytes.size() - 4 - 4 - 4;
@@ -323,5 +323,5 @@ TEST(StoredForms, ContainerContentsThatContradictTheirForm) {
         EXPECT_EQ(status, c.status) << c.what;
     }
     tree.RemoveAll();
-    array.SetSize(0);
+    EXPECT_EQ(array.SetSize(0), ZC_OK);
 }

@@ -31,11 +31,11 @@ ZcString::ZcString(const char* literal) {
 }
 
 ZcString::ZcString(const ZcString& other) : ZcValue(other) {
-    Assign(other);
+    ZcWaive(Assign(other), "a text short of memory stays empty");
 }
 
 ZcString& ZcString::operator=(const ZcString& other) {
-    if (this != &other) Assign(other);
+    if (this != &other) ZcWaive(Assign(other), "a text short of memory stays empty");
     return *this;
 }
 
@@ -316,7 +316,7 @@ int32_t ZcString::WriteBody(ZcArchive& ar) {
 
 int32_t ZcString::ReadBody(ZcArchive& ar, int32_t) {
     int32_t length = 0;
-    ar.ReadCount(length, 1);
+    ZcWaive(ar.ReadCount(length, 1), "the archive keeps the failure; the caller reads it");
     if (ar.GetError() != ZC_OK) return ar.GetError();
     if (length == 0) {
         Empty();

@@ -26,7 +26,7 @@ TEST(String, MemoryRules) {
         int32_t capacity;  // after the change
     };
     auto borrow = [](ZcString& s) { s.AttachLiteral(kAbc); };
-    auto own = [](ZcString& s) { s.Assign("abc"); };
+    auto own = [](ZcString& s) { EXPECT_EQ(s.Assign("abc"), ZC_OK); };
     auto nothing = [](ZcString&) {};
     const Case cases[] = {
         {"literal borrowed", borrow, [](ZcString&) { return 0; }, ZC_OK, "abc", -1},
@@ -42,7 +42,7 @@ TEST(String, MemoryRules) {
         {"truncate owned", own, [](ZcString& s) { return s.Truncate(1); }, ZC_OK, "a", 4},
         {"truncate past the text", own,
          [](ZcString& s) {
-             s.Reserve(9, true);
+             EXPECT_EQ(s.Reserve(9, true), ZC_OK);
              return s.Truncate(5);
          },
          ZC_E_RANGE, "abc", 10},
@@ -70,13 +70,13 @@ TEST(String, MemoryRules) {
         {"reserve drops", own, [](ZcString& s) { return s.Reserve(9, false); }, ZC_OK, "", 10},
         {"free extra", own,
          [](ZcString& s) {
-             s.Reserve(9, true);
+             EXPECT_EQ(s.Reserve(9, true), ZC_OK);
              return s.FreeExtra();
          },
          ZC_OK, "abc", 4},
         {"free extra to empty", own,
          [](ZcString& s) {
-             s.Truncate(0);
+             EXPECT_EQ(s.Truncate(0), ZC_OK);
              return s.FreeExtra();
          },
          ZC_OK, "", 0},
@@ -100,7 +100,7 @@ TEST(String, MemoryRules) {
          },
          ZC_OK, "abcabc", 7},
         {"assign a part of itself", own, [](ZcString& s) { return s.Assign(s.CStr() + 1); }, ZC_OK, "bc", 4},
-        {"reverse keeps characters", [](ZcString& s) { s.Assign("a\xc3\xa9z"); },
+        {"reverse keeps characters", [](ZcString& s) { EXPECT_EQ(s.Assign("a\xc3\xa9z"), ZC_OK); },
          [](ZcString& s) {
              s.MakeReverse();
              return 0;

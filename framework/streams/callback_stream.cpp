@@ -18,7 +18,7 @@ int32_t ZcCallbackStream::Call(void* buffer, uint32_t count) {
 }
 
 int32_t ZcCallbackStream::Read(void* buffer, uint32_t count) {
-    Call(buffer, count);
+    ZcWaive(Call(buffer, count), "a failed call leaves the stream's status set");
     return FinishRead(buffer, count);
 }
 

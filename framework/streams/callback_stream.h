@@ -16,14 +16,14 @@ class ZcCallbackStream : public ZcStream {
     ~ZcCallbackStream() override;
 
     // A non-zero answer of the function makes the status 1106.
-    int32_t Read(void* buffer, uint32_t count) override;
-    int32_t Write(const void* buffer, uint32_t count) override;
+    [[nodiscard]] int32_t Read(void* buffer, uint32_t count) override;
+    [[nodiscard]] int32_t Write(const void* buffer, uint32_t count) override;
 
     // The function's answer to its last call; 0 when it was never called.
-    int32_t GetLastAnswer() const { return lastAnswer_; }
+    [[nodiscard]] int32_t GetLastAnswer() const { return lastAnswer_; }
 
   private:
-    int32_t Call(void* buffer, uint32_t count);
+    [[nodiscard]] int32_t Call(void* buffer, uint32_t count);
 
     ZcStreamFunction function_;
     uint32_t userData_;

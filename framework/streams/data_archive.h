@@ -16,7 +16,7 @@ class ZcDataArchive {
     ZcDataArchive& operator=(const ZcDataArchive&) = delete;
 
     ZcStream* GetStream() const { return stream_; }
-    int32_t GetStatus() const { return stream_->GetStatus(); }
+    [[nodiscard]] int32_t GetStatus() const { return stream_->GetStatus(); }
 
     ZcDataArchive& Write8(double value);
     ZcDataArchive& Write8(int64_t value);

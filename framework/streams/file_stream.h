@@ -25,17 +25,17 @@ class ZcFileStream : public ZcStream {
     ~ZcFileStream() override;
 
     // Turns a failed file state (end of file, error) into 1105, which then stays.
-    int32_t GetStatus() override;
-    int32_t Flush() override;
-    int32_t Read(void* buffer, uint32_t count) override;
-    int32_t Seek(int32_t offset, int32_t origin) override;
-    int32_t Write(const void* buffer, uint32_t count) override;
+    [[nodiscard]] int32_t GetStatus() override;
+    [[nodiscard]] int32_t Flush() override;
+    [[nodiscard]] int32_t Read(void* buffer, uint32_t count) override;
+    [[nodiscard]] int32_t Seek(int32_t offset, int32_t origin) override;
+    [[nodiscard]] int32_t Write(const void* buffer, uint32_t count) override;
     int64_t Remaining() override;
 
     // Owning save: when the status is 0, flushes, closes and moves the new file over the target
     // (1105 when any of that fails); otherwise discards the new file. The target is untouched unless
     // the answer is 0. Reading and non-owning streams only answer the status.
-    int32_t Commit();
+    [[nodiscard]] int32_t Commit();
     // Owning save: drops what was written, keeping the target as it was.
     void Discard();
 
@@ -44,7 +44,7 @@ class ZcFileStream : public ZcStream {
   private:
     static constexpr uint32_t kBlock = 8192;
 
-    int32_t OpenForSave(const char* path);
+    [[nodiscard]] int32_t OpenForSave(const char* path);
     void CloseFile();
     // Writes out gathered bytes (1105 when the file refuses them).
     bool WritePending();

@@ -16,9 +16,9 @@ class ZcMemoryStream : public ZcStream {
     ZcMemoryStream(const void* data, size_t size);
     ~ZcMemoryStream() override;
 
-    int32_t Read(void* buffer, uint32_t count) override;
-    int32_t Seek(int32_t offset, int32_t origin) override;
-    int32_t Write(const void* buffer, uint32_t count) override;
+    [[nodiscard]] int32_t Read(void* buffer, uint32_t count) override;
+    [[nodiscard]] int32_t Seek(int32_t offset, int32_t origin) override;
+    [[nodiscard]] int32_t Write(const void* buffer, uint32_t count) override;
     int64_t Remaining() override;
 
     // What was written (or the block read from).

@@ -236,19 +236,19 @@ TEST(FileStream, SaveReplacesTheTargetOnlyWhenCommitted) {
     {
         // Destroyed without a commit: a save that never finished.
         ZcFileStream out(path.c_str(), ZcFileMode::Save);
-        out.Write("new", 3);
+        EXPECT_EQ(out.Write("new", 3), ZC_OK);
     }
     EXPECT_EQ(Slurp(path), "old bytes");
     {
         ZcFileStream out(path.c_str(), ZcFileMode::Save);
-        out.Write("new", 3);
+        EXPECT_EQ(out.Write("new", 3), ZC_OK);
         out.SetStatus(ZC_E_FILE);  // failed part-way
         EXPECT_EQ(out.Commit(), ZC_E_FILE);
     }
     EXPECT_EQ(Slurp(path), "old bytes");
     {
         ZcFileStream out(path.c_str(), ZcFileMode::Save);
-        out.Write("new", 3);
+        EXPECT_EQ(out.Write("new", 3), ZC_OK);
         EXPECT_EQ(Slurp(path), "old bytes");
         EXPECT_EQ(out.Commit(), ZC_OK);
     }
@@ -266,7 +266,7 @@ TEST(FileStream, SaveReplacesTheTargetOnlyWhenCommitted) {
     const std::string longName = TempPath(std::string(255, 'n').c_str());
     {
         ZcFileStream out(longName.c_str(), ZcFileMode::Save);
-        out.Write("x", 1);
+        EXPECT_EQ(out.Write("x", 1), ZC_OK);
         EXPECT_EQ(out.Commit(), ZC_OK);
     }
     EXPECT_EQ(Slurp(longName), "x");
@@ -279,9 +279,9 @@ TEST(FileStream, BorrowedFileGetsEveryByteAndStandsAfterWhatWasRead) {
     std::string big(20000, 'b');
     {
         ZcFileStream out(file);
-        out.Write("head", 4);
-        out.Write(big.data(), static_cast<uint32_t>(big.size()));  // larger than a block
-        for (int i = 0; i < 3000; ++i) out.Write("t", 1);
+        EXPECT_EQ(out.Write("head", 4), ZC_OK);
+        EXPECT_EQ(out.Write(big.data(), static_cast<uint32_t>(big.size())), ZC_OK);  // larger than a block
+        for (int i = 0; i < 3000; ++i) EXPECT_EQ(out.Write("t", 1), ZC_OK);
     }
     EXPECT_EQ(std::ftell(file), 4 + 20000 + 3000);
     std::rewind(file);

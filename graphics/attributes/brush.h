@@ -23,7 +23,7 @@ struct ZcBrush {
     void GetExported(ZcChBrush* out) const;
     void SetExported(const ZcChBrush& in);
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

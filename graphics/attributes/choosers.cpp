@@ -24,7 +24,7 @@ int32_t ChooserCompare(const T& self, const ZcObject* other) {
 template <class T>
 ZcObject* ChooserClone(const T& self) {
     T* copy = new (std::nothrow) T();
-    if (copy) copy->CopyFrom(self);
+    if (copy && copy->CopyFrom(self) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 
@@ -83,7 +83,7 @@ ZcObject* ZcChooseFont::CreateObject() {
 }
 
 void ZcChooseFont::SetAll(const ZcFont& font) {
-    font_.CopyFrom(font);
+    ZcWaive(font_.CopyFrom(font), "a font short of memory keeps its face name");
     mask_ = ZcChooseFontAll;
 }
 
@@ -102,7 +102,7 @@ void ZcChooseFont::Apply(ZcFont& font) const {
             // The font keeps its other fields; only the face string is rebound.
             ZcFont rebound(ZcAddRef(face), 0, font.GetStyle(), font.GetEffects(), font.GetColor());
             rebound.SetSize(font.GetSize());
-            font.CopyFrom(rebound);
+            ZcWaive(font.CopyFrom(rebound), "a font short of memory keeps its face name");
         } else {
             font.ReleaseFace();
         }

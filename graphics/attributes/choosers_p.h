@@ -25,17 +25,17 @@ class ZcChooseBrush : public ZcObject {
     void SetAll(const ZcBrush& brush);
     void Restrict(const ZcBrush& brush);
     void Apply(ZcBrush& brush) const;
-    int32_t CopyFrom(const ZcChooseBrush& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcChooseBrush& other);
 
-    int32_t GetMask() const { return mask_; }
+    [[nodiscard]] int32_t GetMask() const { return mask_; }
     void SetMask(int32_t mask) { mask_ = mask; }
     const ZcBrush& GetBrush() const { return brush_; }
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
-    virtual int32_t CompareMembers(const ZcChooseBrush& other) const;  // 17
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcChooseBrush& other) const;  // 17
 
   private:
     int32_t mask_ = 0;
@@ -51,17 +51,17 @@ class ZcChooseFont : public ZcObject {
     void SetAll(const ZcFont& font);
     void Restrict(const ZcFont& font);
     void Apply(ZcFont& font) const;
-    int32_t CopyFrom(const ZcChooseFont& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcChooseFont& other);
 
-    int32_t GetMask() const { return mask_; }
+    [[nodiscard]] int32_t GetMask() const { return mask_; }
     void SetMask(int32_t mask) { mask_ = mask; }
     const ZcFont& GetFont() const { return font_; }
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
-    virtual int32_t CompareMembers(const ZcChooseFont& other) const;  // 17
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcChooseFont& other) const;  // 17
 
   private:
     int32_t mask_ = 0;

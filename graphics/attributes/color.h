@@ -33,7 +33,7 @@ struct ZcColor {
     }
     int32_t operator!=(const ZcColor& o) const { return (*this == o) ? 0 : 1; }
     // 0 when equal; otherwise the sign orders by red, then green, then blue.
-    int32_t Compare(const ZcColor& o) const;
+    [[nodiscard]] int32_t Compare(const ZcColor& o) const;
 
     // Step i of n from `from` to `to` (i and n compared unsigned).
     static ZcColor Blend(const ZcColor& from, const ZcColor& to, uint32_t i, uint32_t n);
@@ -43,7 +43,7 @@ struct ZcColor {
     void GetExported(ZcChColor* out) const;
     void SetExported(const ZcChColor& in);
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

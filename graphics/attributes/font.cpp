@@ -81,7 +81,7 @@ int32_t ZcFont::CopyFrom(const ZcFont& other) {
 }
 
 ZcFont& ZcFont::AssignWithDefaultFace(const ZcFont& other) {
-    CopyFrom(other);
+    ZcWaive(CopyFrom(other), "a font short of memory keeps its face name");
     ZcReplaceRef(face_, TheDefaultFace());
     return *this;
 }
@@ -96,7 +96,7 @@ ZcString* ZcFont::GetFaceName() const {
     if (!shared) return face_;
     // A failed load leaves the name and is tried again at the next resolution.
     if (IsDefaultName(shared) && shared->LoadString(kZcDefaultFaceStringId, kFaceResourceLength) != ZC_OK)
-        shared->Assign(kZcUndefinedFaceName);
+        ZcWaive(shared->Assign(kZcUndefinedFaceName), "a text short of memory stays empty");
     ZcReplaceRef(face_, shared);
     return face_;
 }
@@ -139,7 +139,7 @@ int32_t ZcFont::Compare(const ZcObject* other) const {
 
 ZcObject* ZcFont::Clone() const {
     auto* copy = new (std::nothrow) ZcFont;
-    if (copy) copy->CopyFrom(*this);
+    if (copy && copy->CopyFrom(*this) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 

@@ -26,47 +26,47 @@ class ZcFont : public ZcObject {
     ZcFont(int32_t size, int32_t style, int32_t effects, ZcColor color);
     ~ZcFont() override;
     ZcFont& operator=(const ZcFont& other) {
-        CopyFrom(other);
+        ZcWaive(CopyFrom(other), "a font short of memory keeps its face name");
         return *this;
     }
 
-    int32_t CopyFrom(const ZcFont& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcFont& other);
     ZcFont& AssignWithDefaultFace(const ZcFont& other);
     void ReleaseFace();
 
     // The face, resolved: a default face name is replaced by the shared default face string. Null when
     // the font has none.
     ZcString* GetFaceName() const;
-    int32_t CompareFace(const ZcFont& other) const;
-    int32_t CompareSize(const ZcFont& other) const;
-    int32_t CompareStyle(const ZcFont& other) const;
-    int32_t CompareEffects(const ZcFont& other) const;
+    [[nodiscard]] int32_t CompareFace(const ZcFont& other) const;
+    [[nodiscard]] int32_t CompareSize(const ZcFont& other) const;
+    [[nodiscard]] int32_t CompareStyle(const ZcFont& other) const;
+    [[nodiscard]] int32_t CompareEffects(const ZcFont& other) const;
 
     float GetSize() const { return size_; }
-    int32_t GetStyle() const { return style_; }
-    int32_t GetEffects() const { return effects_; }
+    [[nodiscard]] int32_t GetStyle() const { return style_; }
+    [[nodiscard]] int32_t GetEffects() const { return effects_; }
     const ZcColor& GetColor() const { return color_; }
     void SetSize(float size) { size_ = size; }
     void SetStyle(int32_t style) { style_ = style; }
     void SetEffects(int32_t effects) { effects_ = effects; }
     void SetColor(const ZcColor& color) { color_ = color; }
 
-    int32_t GetExported(ZcChFont* out) const;
-    int32_t SetExported(const ZcChFont& in);
+    [[nodiscard]] int32_t GetExported(ZcChFont* out) const;
+    [[nodiscard]] int32_t SetExported(const ZcChFont& in);
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     // 17: 0 when face, style, size and effects are equal (the colour is not compared), else 1.
-    virtual int32_t CompareMembers(const ZcFont& other) const;
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcFont& other) const;
 
   private:
     // Resolving a default face name rebinds the face to the shared default string; that is a cache

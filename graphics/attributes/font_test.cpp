@@ -58,12 +58,12 @@ TEST(Font, RecordConversion) {
     ZcFont longFace(std::string(60, 'n').c_str(), 9, 0, 0, ZcColor(1, 2, 3));
     ZcChFont rec;
     std::memset(&rec, 0x55, sizeof rec);
-    longFace.GetExported(&rec);
+    EXPECT_EQ(longFace.GetExported(&rec), ZC_OK);
     EXPECT_EQ(std::string(rec.faceName), std::string(47, 'n'));
     EXPECT_EQ(rec.green, 2);
     // A multi-byte character across the cut is left out whole.
     ZcFont utf8((std::string(46, 'a') + "\xc3\xa9" + "z").c_str(), 9, 0, 0, ZcColor());
-    utf8.GetExported(&rec);
+    EXPECT_EQ(utf8.GetExported(&rec), ZC_OK);
     EXPECT_EQ(std::strlen(rec.faceName), 46u);
     EXPECT_EQ(offsetof(ZcChFont, red), 60u);
 }
@@ -80,7 +80,7 @@ TEST(Font, ComparisonsIgnoreColour) {
     EXPECT_EQ(none.CompareFace(a), -1);
     EXPECT_EQ(a.CompareFace(none), 1);
     ZcChFont rec;
-    none.GetExported(&rec);
+    EXPECT_EQ(none.GetExported(&rec), ZC_OK);
     EXPECT_STREQ(rec.faceName, "");
 }
 

@@ -18,7 +18,7 @@ ZcBackdrop& ZcBackdrop::operator=(const ZcBackdrop& other) {
     if (this == &other) return *this;
     shadow_ = other.shadow_;
     frame_ = other.frame_;
-    fill_.CopyFrom(other.fill_);
+    ZcWaive(fill_.CopyFrom(other.fill_), "drawing goes on past a piece that failed");
     return *this;
 }
 
@@ -35,7 +35,7 @@ void ZcBackdrop::GetExported(ZcChBackdrop* out) {
 void ZcBackdrop::SetExported(ZcChBackdrop& in) {
     shadow_.SetExported(in.shadow);
     frame_.SetExported(in.frame);
-    fill_.SetExported(in.fill);
+    ZcWaive(fill_.SetExported(in.fill), "drawing goes on past a piece that failed");
 }
 
 ZcRect ZcBackdrop::GetInsets(ZcGraphicsDriver& driver) const {

@@ -36,19 +36,19 @@ class ZcBackdrop : public ZcObject {
     // Room on the low sides (p1) and the high sides (p2), device units.
     ZcRect GetInsets(ZcGraphicsDriver& driver) const;
     // 0, or the first failing part's answer.
-    int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect);
+    [[nodiscard]] int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect);
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
-    virtual int32_t CompareMembers(const ZcBackdrop& other) const;  // 17: 0
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcBackdrop& other) const;  // 17: 0
 
   private:
     ZcShadow shadow_;

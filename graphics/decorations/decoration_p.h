@@ -13,7 +13,7 @@
 #include "support/sat_math.h"
 
 // |trunc(l)| x r rounded to device units; 64-bit so that wild widths or resolutions cannot overflow.
-inline int32_t ZcDeviceLength(float twips, int32_t resolution) {
+[[nodiscard]] inline int32_t ZcDeviceLength(float twips, int32_t resolution) {
     const int64_t l = std::llabs(static_cast<int64_t>(ZcTruncToInt32(twips)));
     return ZcSat32(ZcRoundTwipsToDevice(l * resolution));
 }

@@ -163,12 +163,12 @@ TEST(Gradient, UpwardDeviceAndAcrossKeepTheFirstColourAtTopAndLeft) {
     FillRecorder d;
     d.yDown = false;
     ZcGradient g;
-    g.Draw(d, {{0, 0}, {3, 4}});
+    EXPECT_EQ(g.Draw(d, {{0, 0}, {3, 4}}), ZC_OK);
     EXPECT_EQ(d.calls.front(), "rect 0 0 3 4 #80c0ff");
     EXPECT_EQ(d.calls.back(), "rect 0 4 3 4 #ffffff");
     d.calls.clear();
     g.style = ZcGradientAcross;
-    g.Draw(d, {{0, 0}, {4, 3}});
+    EXPECT_EQ(g.Draw(d, {{0, 0}, {4, 3}}), ZC_OK);
     EXPECT_EQ(d.calls.front(), "rect 0 0 4 3 #ffffff");
     EXPECT_EQ(d.calls.back(), "rect 4 0 4 3 #80c0ff");
 }
@@ -191,13 +191,13 @@ TEST(Gradient, NestedShapesShrinkTowardTheInnerBox) {
                               "rect 3 3 17 17 #640000", "rect 4 4 16 16 #320000", "rect 5 5 15 15 #000000"}));
     d.calls.clear();
     g.style = ZcGradientEllipses;
-    g.Draw(d, {{0, 0}, {20, 20}});
+    EXPECT_EQ(g.Draw(d, {{0, 0}, {20, 20}}), ZC_OK);
     ASSERT_EQ(d.calls.size(), 6u);
     EXPECT_EQ(d.calls[1], "ellipse 10,10 9,9 #c80000");
     EXPECT_EQ(d.calls[5], "ellipse 10,10 5,5 #000000");
     // Below 6 pixels across there are fewer than two steps: only the base.
     d.calls.clear();
-    g.Draw(d, {{0, 0}, {5, 40}});
+    EXPECT_EQ(g.Draw(d, {{0, 0}, {5, 40}}), ZC_OK);
     EXPECT_EQ(d.calls, (Calls{"rect 0 0 5 40 #c80000"}));
 }
 

@@ -28,7 +28,7 @@ void ZcFill::GetExported(ZcChFill* out) {
     out->style = style_;
     brush_.GetExported(&out->brush);
     gradient_.GetExported(&out->gradient);
-    picture_.GetExported(&out->picture);
+    ZcWaive(picture_.GetExported(&out->picture), "a picture record short of memory goes out empty");
 }
 
 int32_t ZcFill::SetExported(ZcChFill& in) {
@@ -81,7 +81,8 @@ int32_t ZcFill::Compare(const ZcObject* other) const {
     return ZcCompareByMembers(*this, other);
 }
 ZcObject* ZcFill::Clone() const {
-    return ZcCloneBy<ZcFill>([this](ZcFill& f) { f.CopyFrom(*this); });
+    return ZcCloneBy<ZcFill>(
+        [this](ZcFill& f) { ZcWaive(f.CopyFrom(*this), "drawing goes on past a piece that failed"); });
 }
 ZcObject* ZcFill::NewInstance() const {
     return new (std::nothrow) ZcFill();

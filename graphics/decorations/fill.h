@@ -26,9 +26,9 @@ class ZcFill : public ZcObject {
     // The style, a gradient of the given style from white to (128, 192, 255), and a solid brush (its
     // colours kept); the picture is not touched.
     void Init(int32_t fillStyle, int32_t gradientStyle);
-    int32_t CopyFrom(const ZcFill& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcFill& other);
 
-    int32_t GetStyle() const { return style_; }
+    [[nodiscard]] int32_t GetStyle() const { return style_; }
     void SetStyle(int32_t style) { style_ = style; }
     ZcBrush& Brush() { return brush_; }
     const ZcBrush& Brush() const { return brush_; }
@@ -41,22 +41,23 @@ class ZcFill : public ZcObject {
 
     void GetExported(ZcChFill* out);
     // The picture part's outcome is answered; the other parts never fail.
-    int32_t SetExported(ZcChFill& in);
+    [[nodiscard]] int32_t SetExported(ZcChFill& in);
 
     // Tries every part: 0, or ZC_E_DEVICE when any of them failed.
-    int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect);
+    [[nodiscard]] int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect);
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
-    virtual int32_t CompareMembers(const ZcFill& other) const;  // 17: 0, any two fills are equal
+    [[nodiscard]] virtual int32_t CompareMembers(
+        const ZcFill& other) const;  // 17: 0, any two fills are equal
 
   private:
     int32_t style_ = ZcFillNone;

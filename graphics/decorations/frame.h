@@ -32,13 +32,13 @@ struct ZcFrame {
 
     // The same room on every side (p1 and p2 equal), device units.
     ZcRect GetInsets(ZcGraphicsDriver& driver) const;
-    int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
+    [[nodiscard]] int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
     // Four rectangles of the band on the edges of r, which then shrinks by the thickness whatever the
     // outcome; -1 when all four were drawn.
-    static int32_t DrawBand(ZcGraphicsDriver& direct, ZcRect& r, const ZcColor& color,
-                            const ZcPoint& thickness);
+    [[nodiscard]] static int32_t DrawBand(ZcGraphicsDriver& direct, ZcRect& r, const ZcColor& color,
+                                          const ZcPoint& thickness);
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -35,9 +35,9 @@ struct ZcGradient {
 
     // Step i of n from the first colour, or from the second when forward is 0.
     ZcColor GetBandColor(int32_t forward, uint32_t i, uint32_t n) const;
-    int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
+    [[nodiscard]] int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -25,7 +25,7 @@ ZcPointAttributes& ZcPointAttributes::operator=(const ZcPointAttributes& other) 
     size = other.size;
     shown = other.shown;
     fillColor = other.fillColor;
-    picture.CopyFrom(other.picture);
+    ZcWaive(picture.CopyFrom(other.picture), "a picture short of memory is left out");
     return *this;
 }
 
@@ -58,7 +58,7 @@ void ZcPointAttributes::GetExported(ZcChMarker* out) const {
 void ZcPointAttributes::GetExportedEx(ZcChMarkerEx* out) {
     GetExported(&out->marker);
     fillColor.GetExported(&out->fillColor);
-    picture.GetExported(&out->picture);
+    ZcWaive(picture.GetExported(&out->picture), "a picture record short of memory goes out empty");
 }
 
 void ZcPointAttributes::SetExported(const ZcChMarker& in) {

@@ -41,17 +41,17 @@ class ZcPointAttributes {
     ZcPointAttributes& operator=(const ZcPointAttributes& other);
 
     void SetDefaults();
-    int32_t GetDeviceRadius(float factor, int32_t resolution) const;
+    [[nodiscard]] int32_t GetDeviceRadius(float factor, int32_t resolution) const;
     // 0 drawn (or nothing to draw), ZC_E_DEVICE when the deciding operation failed.
-    int32_t DrawMarker(ZcGraphicsDriver* driver, const ZcPointF& point, int32_t force) const;
-    int32_t DrawMarker3D(ZcGraphicsDriver* driver, const ZcPoint3D& point, int32_t force) const;
+    [[nodiscard]] int32_t DrawMarker(ZcGraphicsDriver* driver, const ZcPointF& point, int32_t force) const;
+    [[nodiscard]] int32_t DrawMarker3D(ZcGraphicsDriver* driver, const ZcPoint3D& point, int32_t force) const;
 
     void GetExported(ZcChMarker* out) const;
     void GetExportedEx(ZcChMarkerEx* out);
     void SetExported(const ZcChMarker& in);
-    int32_t SetExportedEx(ZcChMarkerEx& in);
+    [[nodiscard]] int32_t SetExportedEx(ZcChMarkerEx& in);
 
-    virtual int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] virtual int32_t IsStorable() const { return kZcTrue; }
     virtual int32_t ReadBody(ZcArchive& ar, int32_t version);
     virtual int32_t WriteBody(ZcArchive& ar) const;
     virtual int32_t Read(ZcArchive& ar);
@@ -65,6 +65,6 @@ class ZcPointAttributes {
     ZcPicture picture;
 
   private:
-    int32_t DrawShape(ZcGraphicsDriver& d, const ZcPoint& c) const;
-    int32_t DrawBall(ZcGraphicsDriver& d, const ZcPoint& c, const ZcPoint& r1) const;
+    [[nodiscard]] int32_t DrawShape(ZcGraphicsDriver& d, const ZcPoint& c) const;
+    [[nodiscard]] int32_t DrawBall(ZcGraphicsDriver& d, const ZcPoint& c, const ZcPoint& r1) const;
 };

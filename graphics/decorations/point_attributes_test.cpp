@@ -53,9 +53,9 @@ TEST(Marker, DefaultIsAHiddenX) {
 
 TEST(Marker, ShapesInDeviceUnits) {
     Device dev(-1);
-    Marker(ZcMarkerSquare).DrawMarker(&dev, {100, 100}, 0);
-    Marker(ZcMarkerCircle).DrawMarker(&dev, {100, 100}, 0);
-    Marker(ZcMarkerFilledDiamond).DrawMarker(&dev, {100, 100}, 0);
+    EXPECT_EQ(Marker(ZcMarkerSquare).DrawMarker(&dev, {100, 100}, 0), ZC_OK);
+    EXPECT_EQ(Marker(ZcMarkerCircle).DrawMarker(&dev, {100, 100}, 0), ZC_OK);
+    EXPECT_EQ(Marker(ZcMarkerFilledDiamond).DrawMarker(&dev, {100, 100}, 0), ZC_OK);
     ASSERT_EQ(dev.calls.size(), 3u);
     EXPECT_EQ(dev.calls[0].op, "rect");
     EXPECT_EQ(dev.calls[0].rect.p2.x - dev.calls[0].rect.p1.x, 10.0f);
@@ -80,7 +80,7 @@ TEST(Marker, TrianglesPointUpOnEitherDevice) {
     };
     for (const Case& c : cases) {
         Device dev(c.yDown);
-        Marker(c.style).DrawMarker(&dev, {100, 100}, 0);
+        EXPECT_EQ(Marker(c.style).DrawMarker(&dev, {100, 100}, 0), ZC_OK);
         ASSERT_EQ(dev.calls.size(), 1u);
         const auto& pts = dev.calls[0].blocks[0];
         ASSERT_EQ(pts.size(), c.points) << c.style;
@@ -92,7 +92,7 @@ TEST(Marker, TrianglesPointUpOnEitherDevice) {
 
 TEST(Marker, BallIsNineDiscsUpToWhite) {
     Device dev(-1);
-    Marker(ZcMarkerBall).DrawMarker(&dev, {100, 100}, 0);
+    EXPECT_EQ(Marker(ZcMarkerBall).DrawMarker(&dev, {100, 100}, 0), ZC_OK);
     ASSERT_EQ(dev.calls.size(), 9u);
     EXPECT_EQ(dev.calls[0].brush.fillColor.red, 0);
     EXPECT_EQ(dev.calls[0].pen.style, ZcPenNone);
@@ -114,14 +114,15 @@ TEST(Marker, ThreeDimensionalMarkersAreDrawnFlatAtTheProjectedPoint) {
     zc_test::RecordingDisplayDriver target;
     ZcRenderDriver render(&text, &target);
     ZcBox3D box({0, 0, 0}, {100, 100, 100}), outer;
-    render.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
+    static_cast<void>(
+        render.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer));
     const ZcView3D& v = *render.GetView();
     const ZcPoint3D q = v.FitTransform().TransformPoint(v.ProjectionTransform().TransformPoint({50, 20, 80}));
 
     EXPECT_EQ(Marker(ZcMarkerBall).DrawMarker3D(&render, {50, 20, 80}, 0), ZC_OK);
     EXPECT_NE(render.GetView()->is3D, 0);  // back in 3D afterwards
     ASSERT_EQ(target.calls.size(), 9u);
-    render.Leave3D(0);
+    static_cast<void>(render.Leave3D(0));
     const ZcPoint c = render.ToDevicePoint(ZcPoint(ZcPointF(q.x, q.y)));
     EXPECT_EQ(target.calls[0].ellipse.centre.x, static_cast<float>(c.x));
     EXPECT_EQ(target.calls[0].ellipse.centre.y, static_cast<float>(c.y));

@@ -25,9 +25,9 @@ struct ZcShadow {
     // Room on the low-x/low-y sides (p1) and the high-x/high-y sides (p2), device units.
     ZcRect GetInsets(ZcGraphicsDriver& driver) const;
     // 0, or ZC_E_DEVICE when a strip could not be drawn.
-    int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
+    [[nodiscard]] int32_t Draw(ZcGraphicsDriver& driver, const ZcRect& rect) const;
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -81,8 +81,8 @@ const ZcPoint& ZcDisplayDriver::GetUnderlineMetrics() {
 
 int32_t ZcDisplayDriver::DrawLine(const ZcPointF& from, const ZcPointF& to, const ZcPen& pen) {
     ZcPointFList line;
-    line.Append(from);
-    line.Append(to);
+    ZcWaive(line.Append(from), "a shape short of memory draws short");
+    ZcWaive(line.Append(to), "a shape short of memory draws short");
     return DrawPoly(line, ZcDefaultBrush, pen, 0);
 }
 

@@ -28,46 +28,52 @@ class ZcDisplayDriver : public ZcGraphicsDriver {
 
     // 5-9 go to the text driver.
     const ZcFont& GetFont() override;
-    int32_t SetFont(const ZcFont& font) override;
+    [[nodiscard]] int32_t SetFont(const ZcFont& font) override;
     const ZcTextMetrics& GetTextMetrics() override;
-    int32_t MeasureString(const ZcString& text, int32_t length) override;
-    int32_t MeasureText(const char* text, int32_t length) override;
+    [[nodiscard]] int32_t MeasureString(const ZcString& text, int32_t length) override;
+    [[nodiscard]] int32_t MeasureText(const char* text, int32_t length) override;
 
     // The integer operations convert each coordinate to float unchanged.
-    int32_t PushClipRectInt(const ZcRect& r) override;
-    int32_t DrawLineInt(const ZcPoint& from, const ZcPoint& to, const ZcPen& pen) override;
-    int32_t DrawRectangleInt(const ZcRect& r, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawStringInt(const ZcString& text, const ZcPoint& at, int32_t align, int32_t angle) override;
-    int32_t DrawTextInt(const char* text, const ZcPoint& at, int32_t align, int32_t angle) override;
+    [[nodiscard]] int32_t PushClipRectInt(const ZcRect& r) override;
+    [[nodiscard]] int32_t DrawLineInt(const ZcPoint& from, const ZcPoint& to, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawRectangleInt(const ZcRect& r, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawStringInt(const ZcString& text, const ZcPoint& at, int32_t align,
+                                        int32_t angle) override;
+    [[nodiscard]] int32_t DrawTextInt(const char* text, const ZcPoint& at, int32_t align,
+                                      int32_t angle) override;
 
     // 37, 38: the text driver's extents (its units: twips for the GDI text driver).
     virtual ZcPoint GetStringSize(const ZcString& text);
     virtual ZcPoint GetTextSize(const char* text);
     // 39-43: the text driver's slots 12-16.
     virtual ZcGlyphOutline* GetGlyphOutline(int32_t ch);
-    virtual int32_t GetKerning(int32_t first, int32_t second);
+    [[nodiscard]] virtual int32_t GetKerning(int32_t first, int32_t second);
     virtual float GetOutlineScale();
     virtual const ZcPoint& GetStrikeoutMetrics();
     virtual const ZcPoint& GetUnderlineMetrics();
 
     // 44: intersects the clip with the rectangle (right and bottom edges included); a status.
-    virtual int32_t PushClipRect(const ZcRectF& r) = 0;
+    [[nodiscard]] virtual int32_t PushClipRect(const ZcRectF& r) = 0;
     // 45: a two-point open polyline through slot 51.
-    virtual int32_t DrawLine(const ZcPointF& from, const ZcPointF& to, const ZcPen& pen);
-    virtual int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) = 0;  // 46
+    [[nodiscard]] virtual int32_t DrawLine(const ZcPointF& from, const ZcPointF& to, const ZcPen& pen);
+    [[nodiscard]] virtual int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush,
+                                                const ZcPen& pen) = 0;  // 46
     // 47: in the font's colour on a transparent background; flags as ZcTextAlign.
-    virtual int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) = 0;
-    virtual int32_t DrawPolyline(const ZcPointFList& points, const ZcPen& pen);  // 48: slot 51 open
-    virtual int32_t DrawPolygon(const ZcPointFList& points, const ZcBrush& brush,
-                                const ZcPen& pen);  // 49: slot 51 closed
+    [[nodiscard]] virtual int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align,
+                                           int32_t angle) = 0;
+    [[nodiscard]] virtual int32_t DrawPolyline(const ZcPointFList& points,
+                                               const ZcPen& pen);  // 48: slot 51 open
+    [[nodiscard]] virtual int32_t DrawPolygon(const ZcPointFList& points, const ZcBrush& brush,
+                                              const ZcPen& pen);  // 49: slot 51 closed
     // 50: kind ZcArcOpen draws the curve with the pen only; chords and pies are filled and outlined.
-    virtual int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) = 0;
+    [[nodiscard]] virtual int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush,
+                                          const ZcPen& pen) = 0;
     // 51: the list with its chained continuation lists; closed 0 draws open polylines, else filled polygons.
-    virtual int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
-                             int32_t closed) = 0;
+    [[nodiscard]] virtual int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                                           int32_t closed) = 0;
     // Each block of the chain filled as a polygon of its own in the brush, without an outline: the pixels
     // of one DrawPolygon per block, which a driver may reach in fewer fills. -1, or 0 when a block failed.
-    virtual int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush);
+    [[nodiscard]] virtual int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush);
 
   private:
     ZcTextDriver* textDriver_;

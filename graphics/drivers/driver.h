@@ -25,17 +25,17 @@ class ZcDriver {
     ZcDriver& operator=(const ZcDriver&) = delete;
     virtual ~ZcDriver();  // 0
 
-    virtual int32_t Query();              // 1: always 0
-    virtual void ReleaseResources();      // 2: GDI drivers drop their cached objects
-    virtual int32_t GetError() const;     // 3
-    virtual void SetError(int32_t code);  // 4: nothing else ever clears the word
+    [[nodiscard]] virtual int32_t Query();           // 1: always 0
+    virtual void ReleaseResources();                 // 2: GDI drivers drop their cached objects
+    [[nodiscard]] virtual int32_t GetError() const;  // 3
+    virtual void SetError(int32_t code);             // 4: nothing else ever clears the word
 
-    virtual const ZcFont& GetFont() = 0;                // 5
-    virtual int32_t SetFont(const ZcFont& font) = 0;    // 6: 0, ZC_E_FONT or ZC_E_DEFAULTFONT
-    virtual const ZcTextMetrics& GetTextMetrics() = 0;  // 7
-    virtual int32_t MeasureString(const ZcString& text, int32_t length);  // 8
+    virtual const ZcFont& GetFont() = 0;                            // 5
+    [[nodiscard]] virtual int32_t SetFont(const ZcFont& font) = 0;  // 6: 0, ZC_E_FONT or ZC_E_DEFAULTFONT
+    virtual const ZcTextMetrics& GetTextMetrics() = 0;              // 7
+    [[nodiscard]] virtual int32_t MeasureString(const ZcString& text, int32_t length);  // 8
     // 9: the length is handed on unchanged; callers that mean the whole text pass 0.
-    virtual int32_t MeasureText(const char* text, int32_t length) = 0;
+    [[nodiscard]] virtual int32_t MeasureText(const char* text, int32_t length) = 0;
     virtual ZcPoint GetStringExtent(const ZcString& text, int32_t length);  // 10: (width, line height)
     virtual ZcPoint GetTextExtent(const char* text, int32_t length);        // 11
 

@@ -189,9 +189,9 @@ TEST(DriverTree, DefaultLinesAndPolygonsGoThroughDrawPoly) {
     ZcPen pen(ZcColor(1, 2, 3));
     ZcBrush brush(ZcColor(9, 9, 9));
     ZcPointFList list;
-    list.Append({0, 0});
-    list.Append({5, 0});
-    list.Append({5, 5});
+    EXPECT_EQ(list.Append({0, 0}), ZC_OK);
+    EXPECT_EQ(list.Append({5, 0}), ZC_OK);
+    EXPECT_EQ(list.Append({5, 5}), ZC_OK);
 
     EXPECT_NE(d.DrawLine({1.5f, 2.5f}, {3.5f, 4.5f}, pen), 0);
     EXPECT_NE(d.DrawLineInt({1, 2}, {3, 4}, pen), 0);

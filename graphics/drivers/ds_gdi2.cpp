@@ -234,8 +234,8 @@ void ZcDsGdi2::SetDrawingResolution(const ZcPoint& resolution) {
     const ZcPen pen = currentPen_;
     const ZcFont font = currentFont_;
     penStale_ = fontStale_ = true;
-    SelectPen(pen);
-    SelectFont(font);
+    ZcWaive(SelectPen(pen), "drawing goes on with the device's own pen");
+    ZcWaive(SelectFont(font), "drawing goes on with the device's own font");
 }
 
 int32_t ZcDsGdi2::PushClipRect(const ZcRectF& r) {

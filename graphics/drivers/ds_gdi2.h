@@ -24,52 +24,54 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
     ~ZcDsGdi2() override;
 
     // 0 when a context is bound afterwards, else ZC_E_DEVICE (recorded).
-    int32_t SetDc(ZcDC* dc, int32_t mode);
+    [[nodiscard]] int32_t SetDc(ZcDC* dc, int32_t mode);
     // The wrapper that was bound, or null.
     ZcDC* ReleaseDc();
     // ZC_E_FACILITY when a handle is bound already (the bound context stays).
-    int32_t SetHDC(HDC dc, int32_t mode);
+    [[nodiscard]] int32_t SetHDC(HDC dc, int32_t mode);
     HDC ReleaseHDC();
 
     HDC GetHDC() const { return hdc_; }
-    int32_t GetMode() const { return mode_; }
-    int32_t GetClipDepth() const { return clipDepth_; }
+    [[nodiscard]] int32_t GetMode() const { return mode_; }
+    [[nodiscard]] int32_t GetClipDepth() const { return clipDepth_; }
 
     // ZcDriver
     void ReleaseResources() override;
     const ZcFont& GetFont() override { return requestedFont_; }
-    int32_t SetFont(const ZcFont& font) override;
+    [[nodiscard]] int32_t SetFont(const ZcFont& font) override;
     const ZcTextMetrics& GetTextMetrics() override { return metrics_; }
-    int32_t MeasureText(const char* text, int32_t length) override;
+    [[nodiscard]] int32_t MeasureText(const char* text, int32_t length) override;
 
     // ZcGraphicsDriver
     ZcPoint GetResolution() override { return deviceResolution_; }
-    int32_t IsYDown() override { return -1; }
+    [[nodiscard]] int32_t IsYDown() override { return -1; }
     ZcPoint GetDrawingResolution() override { return drawingResolution_; }
     void SetDrawingResolution(const ZcPoint& resolution) override;
     void PopClip() override;
-    int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;
+    [[nodiscard]] int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;
 
     // ZcDisplayDriver
-    int32_t PushClipRect(const ZcRectF& r) override;
-    int32_t DrawLine(const ZcPointF& from, const ZcPointF& to, const ZcPen& pen) override;
-    int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) override;
-    int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
-                     int32_t closed) override;
+    [[nodiscard]] int32_t PushClipRect(const ZcRectF& r) override;
+    [[nodiscard]] int32_t DrawLine(const ZcPointF& from, const ZcPointF& to, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align,
+                                   int32_t angle) override;
+    [[nodiscard]] int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush,
+                                  const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                                   int32_t closed) override;
     // On a raster context in copy mode the pieces are filled a batch at a time.
-    int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
+    [[nodiscard]] int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
 
     // ZcGdiDisplayDriver
-    int32_t SetDrawMode(int32_t mode) override;
-    int32_t DrawFocusRect(const ZcRect& r) override;
+    [[nodiscard]] int32_t SetDrawMode(int32_t mode) override;
+    [[nodiscard]] int32_t DrawFocusRect(const ZcRect& r) override;
 
   private:
-    int32_t SelectBrush(const ZcBrush& brush);
-    int32_t SelectPen(const ZcPen& pen);
-    int32_t SelectFont(const ZcFont& font);
+    [[nodiscard]] int32_t SelectBrush(const ZcBrush& brush);
+    [[nodiscard]] int32_t SelectPen(const ZcPen& pen);
+    [[nodiscard]] int32_t SelectFont(const ZcFont& font);
     void SelectCached();
     void SelectSaved();
     COLORREF MapColor(const ZcColor& color) const;

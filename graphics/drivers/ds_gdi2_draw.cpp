@@ -131,6 +131,7 @@ int32_t ZcDsGdi2::DrawPicture(ZcPict* picture, int32_t option, const ZcRect& tar
     const ZcPoint offset = GetOffset();
     const ZcRect moved({ZcSatAdd(target.p1.x, offset.x), ZcSatAdd(target.p1.y, offset.y)},
                        {ZcSatAdd(target.p2.x, offset.x), ZcSatAdd(target.p2.y, offset.y)});
-    ZcDrawPicture(hdc_, deviceResolution_, picture, option, moved);
+    ZcWaive(ZcDrawPicture(hdc_, deviceResolution_, picture, option, moved),
+            "drawing goes on past a piece that failed");
     return 1;
 }

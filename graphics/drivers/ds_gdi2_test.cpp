@@ -123,7 +123,7 @@ class RecordingDc : public ::testing::Test {
 class Points : public ZcPointFList {
   public:
     Points(std::initializer_list<ZcPointF> points) {
-        for (const ZcPointF& p : points) Append(p);
+        for (const ZcPointF& p : points) EXPECT_EQ(Append(p), ZC_OK);
     }
 };
 
@@ -172,10 +172,10 @@ TEST_F(RecordingDc, PointListsDropRepeatsAndCloseFigures) {
     Points square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     EXPECT_EQ(driver_.DrawPoly(square, kSolidBrush, kSolidPen, -1), 1);
     // Further figures in the chain make one poly-polygon; a figure of one point is left out.
-    square.AppendChained({10, 10});
-    square.Append({12, 10});
-    square.Append({12, 12});
-    square.AppendChained({20, 20});
+    EXPECT_EQ(square.AppendChained({10, 10}), ZC_OK);
+    EXPECT_EQ(square.Append({12, 10}), ZC_OK);
+    EXPECT_EQ(square.Append({12, 12}), ZC_OK);
+    EXPECT_EQ(square.AppendChained({20, 20}), ZC_OK);
     EXPECT_EQ(driver_.DrawPoly(square, kSolidBrush, kSolidPen, -1), 1);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{
                            "Polyline 1 0,0 5,5 #2",
@@ -187,7 +187,7 @@ TEST_F(RecordingDc, PointListsDropRepeatsAndCloseFigures) {
 TEST_F(RecordingDc, LargeFiguresUseTheirOwnArrays) {
     Bind();
     ZcPointFList zigzag;
-    for (int i = 0; i < 100; ++i) zigzag.Append({float(i), float(i % 2)});
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(zigzag.Append({float(i), float(i % 2)}), ZC_OK);
     EXPECT_EQ(driver_.DrawPoly(zigzag, ZcDefaultBrush, kSolidPen, 0), -1);
     ASSERT_EQ(Drawn().size(), 1u);
     EXPECT_EQ(Drawn()[0].rfind("Polyline 1 0,0 1,1 2,0", 0), 0u);
@@ -306,17 +306,17 @@ TEST(DsGdi2Attributes, RepeatedDrawsMakeNoObjectsAndModeOneKeepsThem) {
     ZcDsGdi2 driver;
     ASSERT_EQ(driver.SetHDC(canvas.dc(), ZcDcWindow), ZC_OK);
     const ZcPen red(ZcColor(255, 0, 0));
-    driver.DrawRectangle(ZcRectF({1, 1}, {5, 5}), kSolidBrush, red);
+    static_cast<void>(driver.DrawRectangle(ZcRectF({1, 1}, {5, 5}), kSolidBrush, red));
     const std::size_t objects = pl::testing::LiveCount(pl::HandleKind::GdiObject);
     for (int i = 0; i < 3; ++i) {
-        driver.DrawRectangle(ZcRectF({1, 1}, {5, 5}), kSolidBrush, red);
-        driver.DrawLine({0, 0}, {3, 0}, red);
+        static_cast<void>(driver.DrawRectangle(ZcRectF({1, 1}, {5, 5}), kSolidBrush, red));
+        static_cast<void>(driver.DrawLine({0, 0}, {3, 0}, red));
     }
     EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::GdiObject), objects);
     // A repaint through a new window binding realises nothing again.
     driver.ReleaseHDC();
     ASSERT_EQ(driver.SetHDC(canvas.dc(), ZcDcWindow), ZC_OK);
-    driver.DrawRectangle(ZcRectF({1, 1}, {5, 5}), kSolidBrush, red);
+    static_cast<void>(driver.DrawRectangle(ZcRectF({1, 1}, {5, 5}), kSolidBrush, red));
     EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::GdiObject), objects);
     driver.ReleaseHDC();
     // Any other mode drops them when it binds and unbinds.
@@ -329,8 +329,9 @@ TEST(DsGdi2Attributes, LinesEndPixelAndFillsOnTheCanvas) {
     pl::gdi::testing::TestCanvas canvas(8, 4);
     ZcDsGdi2 driver;
     ASSERT_EQ(driver.SetHDC(canvas.dc(), ZcDcWindow), ZC_OK);
-    driver.DrawLine({1, 0}, {5, 0}, ZcPen(ZcColor(0, 0, 0)));
-    driver.DrawRectangle(ZcRectF({1.5f, 2.0f}, {3.0f, 2.9f}), ZcBrush(ZcColor(255, 0, 0)), ZcDefaultPen);
+    static_cast<void>(driver.DrawLine({1, 0}, {5, 0}, ZcPen(ZcColor(0, 0, 0))));
+    static_cast<void>(
+        driver.DrawRectangle(ZcRectF({1.5f, 2.0f}, {3.0f, 2.9f}), ZcBrush(ZcColor(255, 0, 0)), ZcDefaultPen));
     driver.ReleaseHDC();
     EXPECT_EQ(canvas.Grid(), ".#####..\n........\n.rrr....\n........\n");
 }
@@ -341,7 +342,7 @@ TEST(DsGdi2Attributes, DrawingResolutionRemakesThePenButKeepsTheFont) {
     ASSERT_EQ(driver.SetHDC(canvas.dc(), ZcDcWindow), ZC_OK);
     ZcPen pen(ZcColor(0, 0, 0));
     pen.width = 20.0f;  // one point
-    driver.DrawLine({0, 0}, {3, 0}, pen);
+    static_cast<void>(driver.DrawLine({0, 0}, {3, 0}, pen));
     auto penWidth = [&] {
         LOGPEN lp{};
         GetObjectA(GetCurrentObject(canvas.dc(), OBJ_PEN), sizeof lp, &lp);
@@ -354,7 +355,7 @@ TEST(DsGdi2Attributes, DrawingResolutionRemakesThePenButKeepsTheFont) {
     driver.SetDrawingResolution({960, 960});
     EXPECT_EQ(penWidth(), 13);  // (19200 + 720) / 1440
     EXPECT_FLOAT_EQ(driver.GetFont().GetSize(), 12.0f);
-    driver.DrawLine({0, 0}, {3, 0}, pen);
+    static_cast<void>(driver.DrawLine({0, 0}, {3, 0}, pen));
     EXPECT_EQ(penWidth(), 13);
     driver.ReleaseHDC();
 }

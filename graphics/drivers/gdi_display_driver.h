@@ -11,13 +11,13 @@ class ZcGdiDisplayDriver : public ZcDisplayDriver {
     // GDI display drivers measure through the null text driver until they measure for themselves.
     ZcGdiDisplayDriver();
 
-    int32_t IsYDown() override { return -1; }
+    [[nodiscard]] int32_t IsYDown() override { return -1; }
 
-    virtual int32_t GetDrawMode();  // 52: the raster mode last set
+    [[nodiscard]] virtual int32_t GetDrawMode();  // 52: the raster mode last set
     // 53: -1 when set; another mode records ZC_E_DEVICE and answers 0.
-    virtual int32_t SetDrawMode(int32_t mode) = 0;
-    virtual int32_t DrawFocusRect(const ZcRect& r) = 0;        // 54: device units; -1
-    virtual int32_t QueryPair(int32_t first, int32_t second);  // 55: -1
+    [[nodiscard]] virtual int32_t SetDrawMode(int32_t mode) = 0;
+    [[nodiscard]] virtual int32_t DrawFocusRect(const ZcRect& r) = 0;        // 54: device units; -1
+    [[nodiscard]] virtual int32_t QueryPair(int32_t first, int32_t second);  // 55: -1
 
   protected:
     int32_t drawMode_ = ZcDrawCopy;

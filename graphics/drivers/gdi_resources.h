@@ -52,7 +52,7 @@ struct ZcFontMatch {
     LOGFONTA* out = nullptr;
 
     // The member's rating; 4 for an exact weight with the italics agreeing.
-    int32_t Rate(const LOGFONTA& member) const;
+    [[nodiscard]] int32_t Rate(const LOGFONTA& member) const;
 };
 
 // EnumFontFamiliesA procedure over a ZcFontMatch; stops at a non-TrueType member or an exact match.

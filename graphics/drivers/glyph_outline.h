@@ -13,7 +13,7 @@ class ZcGlyphCurve {
     virtual ~ZcGlyphCurve() = default;
     // 1: point k, moved right by dx (to place successive characters).
     virtual const ZcPointF& GetPoint(float dx, int32_t index) = 0;
-    virtual int32_t GetType() = 0;  // 2
+    [[nodiscard]] virtual int32_t GetType() = 0;  // 2
 
     int32_t pointCount = 0;
 };

@@ -6,12 +6,12 @@
 class ZcNullTextDriver : public ZcTextDriver {
   public:
     const ZcFont& GetFont() override;
-    int32_t SetFont(const ZcFont& font) override { return 0; }
+    [[nodiscard]] int32_t SetFont(const ZcFont& font) override { return 0; }
     const ZcTextMetrics& GetTextMetrics() override { return metrics_; }
-    int32_t MeasureText(const char* text, int32_t length) override { return 0; }
+    [[nodiscard]] int32_t MeasureText(const char* text, int32_t length) override { return 0; }
 
     ZcGlyphOutline* GetGlyphOutline(int32_t ch) override { return nullptr; }
-    int32_t GetKerning(int32_t first, int32_t second) override { return 0; }
+    [[nodiscard]] int32_t GetKerning(int32_t first, int32_t second) override { return 0; }
     float GetOutlineScale() override { return 0.0f; }
     const ZcPoint& GetStrikeoutMetrics() override;
     const ZcPoint& GetUnderlineMetrics() override;

@@ -26,7 +26,7 @@ class ZcPickTagRecord {
 class ZcPartTagObject final : public ZcTagObject {
   public:
     // The record is a ZcPickTagRecord; the identity is the selection it names. Never fails.
-    int32_t MakeIdentity(void* record, void** identity) override;
+    [[nodiscard]] int32_t MakeIdentity(void* record, void** identity) override;
     void ReleaseIdentity(void* identity) override;  // nothing: the selection belongs to its part
     void DeliverIdentity(void* identity) override;
 };

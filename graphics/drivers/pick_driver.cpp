@@ -143,7 +143,7 @@ int32_t ZcPickDriver::PushClipRect(const ZcRectF& r) {
     top.Normalize();
     if (clipCount_) {
         ZcRectF below = clips_[clipCount_ - 1];
-        below.Intersect(top);
+        ZcWaive(below.Intersect(top), "an empty intersection leaves nothing to hit");
         top = below;
     }
     grown[clipCount_] = top;

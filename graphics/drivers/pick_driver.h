@@ -28,34 +28,36 @@ class ZcPickDriver : public ZcDisplayDriver {
 
     void SetPickRect(int32_t mode, const ZcRectF& rect);
     // 1 when a hit was delivered; the tags and the pick mode are cleared either way.
-    int32_t TakeHit();
+    [[nodiscard]] int32_t TakeHit();
     void OfferHit(ZcTagObject* object, void* record, int32_t exact, float distance);
 
     const ZcHitRecord& GetHit() const { return hit_; }
     ZcTagObject* GetTagObject() const { return tagObject_; }
     void* GetTagRecord() const { return tagRecord_; }
     const ZcRectF& GetPickRectF() const { return pickRect_; }
-    int32_t GetClipCount() const { return clipCount_; }
+    [[nodiscard]] int32_t GetClipCount() const { return clipCount_; }
 
     ZcPoint GetResolution() override;
-    int32_t IsYDown() override;
+    [[nodiscard]] int32_t IsYDown() override;
     void PopClip() override;
-    int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;
+    [[nodiscard]] int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;
     ZcRect GetPickRect() override;
     ZcPoint GetPickPoint() override;
     void SetTag(ZcTagObject* object, void* record) override;
     void SetPartTag(ZcTagObject* object, void* record) override;
     void SetPartObject(ZcTagObject* object) override;
     void ClearPartTag() override;
-    int32_t GetPickMode() override { return pickMode_; }
+    [[nodiscard]] int32_t GetPickMode() override { return pickMode_; }
 
-    int32_t PushClipRect(const ZcRectF& r) override;
-    int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) override;
-    int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
-                     int32_t closed) override;
+    [[nodiscard]] int32_t PushClipRect(const ZcRectF& r) override;
+    [[nodiscard]] int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align,
+                                   int32_t angle) override;
+    [[nodiscard]] int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush,
+                                  const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                                   int32_t closed) override;
 
   private:
     // Whether a primitive is tested at all: a tag is set and the pick rectangle meets the clip.

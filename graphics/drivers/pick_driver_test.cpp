@@ -36,11 +36,11 @@ class PickDriverTest : public ::testing::Test {
 
     void Line(int* record, ZcPointF a, ZcPointF b) {
         pick.SetPartTag(&tag, record);
-        pick.DrawLine(a, b, solid);
+        static_cast<void>(pick.DrawLine(a, b, solid));
     }
     void Fill(int* record, ZcRectF r) {
         pick.SetPartTag(&tag, record);
-        pick.DrawRectangle(r, ZcBrush(ZcColor(1, 2, 3)), ZcDefaultPen);
+        static_cast<void>(pick.DrawRectangle(r, ZcBrush(ZcColor(1, 2, 3)), ZcDefaultPen));
     }
     void* Winner() {
         tag.delivered.clear();
@@ -122,7 +122,7 @@ TEST_F(PickDriverTest, EachSideOfAnUnfilledRectangleIsALine) {
         SCOPED_TRACE(c.distance);
         pick.SetPickRect(1, {{44, -6}, {56, 6}});
         pick.SetPartTag(&tag, &a);
-        pick.DrawRectangle(c.r, ZcDefaultBrush, solid);
+        static_cast<void>(pick.DrawRectangle(c.r, ZcDefaultBrush, solid));
         EXPECT_EQ(pick.GetHit().exact, 0);
         EXPECT_FLOAT_EQ(pick.GetHit().distance, c.distance);
         EXPECT_EQ(Winner(), &a);
@@ -131,42 +131,44 @@ TEST_F(PickDriverTest, EachSideOfAnUnfilledRectangleIsALine) {
 
 TEST_F(PickDriverTest, FilledPolygonIsHitByContainmentOnly) {
     ZcPointFList tri;
-    tri.Append({52, -10});
-    tri.Append({52, 10});
-    tri.Append({70, 0});
+    EXPECT_EQ(tri.Append({52, -10}), ZC_OK);
+    EXPECT_EQ(tri.Append({52, 10}), ZC_OK);
+    EXPECT_EQ(tri.Append({70, 0}), ZC_OK);
     pick.SetPartTag(&tag, &a);
-    pick.DrawPolygon(tri, ZcBrush(ZcColor()), solid);  // edge passes 2 units away, the point is outside
+    // The edge passes 2 units away, the point is outside.
+    static_cast<void>(pick.DrawPolygon(tri, ZcBrush(ZcColor()), solid));
     EXPECT_EQ(pick.GetHit().tagObject, nullptr);
-    pick.DrawPolyline(tri, solid);  // the same edge as a line is hit
+    static_cast<void>(pick.DrawPolyline(tri, solid));  // the same edge as a line is hit
     EXPECT_FLOAT_EQ(pick.GetHit().distance, 2.0f);
 }
 
 TEST_F(PickDriverTest, EllipseArcAndPictureAreTested) {
     pick.SetPartTag(&tag, &a);
-    pick.DrawEllipse(ZcEllipseF({50, 0}, {20, 10}), ZcBrush(ZcColor()), ZcDefaultPen);
+    static_cast<void>(pick.DrawEllipse(ZcEllipseF({50, 0}, {20, 10}), ZcBrush(ZcColor()), ZcDefaultPen));
     EXPECT_TRUE(pick.GetHit().exact);
     pick.SetPickRect(1, {{44, -6}, {56, 6}});
-    pick.DrawArc(ZcArcF(ZcEllipseF({50, 4}, {10, 10}), 180.0f, 180.0f), ZcArcOpen, ZcDefaultBrush, solid);
+    static_cast<void>(pick.DrawArc(ZcArcF(ZcEllipseF({50, 4}, {10, 10}), 180.0f, 180.0f), ZcArcOpen,
+                                   ZcDefaultBrush, solid));
     ASSERT_NE(pick.GetHit().tagObject, nullptr);
     EXPECT_NEAR(pick.GetHit().distance, 6.0f, 0.2f);
     pick.SetPickRect(1, {{44, -6}, {56, 6}});
-    pick.DrawPicture(nullptr, 1, ZcRect({48, -2}, {52, 2}));
+    static_cast<void>(pick.DrawPicture(nullptr, 1, ZcRect({48, -2}, {52, 2})));
     EXPECT_TRUE(pick.GetHit().exact);
 }
 
 TEST_F(PickDriverTest, GatedByTagAndClip) {
-    pick.DrawRectangle({{0, -100}, {100, 100}}, ZcBrush(ZcColor()), solid);
+    static_cast<void>(pick.DrawRectangle({{0, -100}, {100, 100}}, ZcBrush(ZcColor()), solid));
     EXPECT_EQ(pick.GetHit().tagObject, nullptr);  // no tag set
 
     pick.SetPartTag(&tag, &a);
     ASSERT_EQ(pick.PushClipRect({{0, 20}, {100, 40}}), 0);
-    pick.DrawRectangle({{0, -100}, {100, 100}}, ZcBrush(ZcColor()), solid);
+    static_cast<void>(pick.DrawRectangle({{0, -100}, {100, 100}}, ZcBrush(ZcColor()), solid));
     EXPECT_EQ(pick.GetHit().tagObject, nullptr);
     // A clip touching the pick rectangle at an edge counts as overlapping.
     pick.PopClip();
     ASSERT_EQ(pick.PushClipRect({{56, 0}, {100, 40}}), 0);
     ASSERT_EQ(pick.PushClipRect({{0, -40}, {70, 40}}), 0);
-    pick.DrawRectangle({{0, -100}, {100, 100}}, ZcBrush(ZcColor()), solid);
+    static_cast<void>(pick.DrawRectangle({{0, -100}, {100, 100}}, ZcBrush(ZcColor()), solid));
     EXPECT_NE(pick.GetHit().tagObject, nullptr);
     pick.PopClip();
     pick.PopClip();
@@ -194,7 +196,8 @@ TEST_F(PickDriverTest, TakeHitDeliversAndClearsTagsAndMode) {
     EXPECT_EQ(pick.GetPickMode(), 0);
     pick.SetPartTag(&tag, &a);
     EXPECT_EQ(pick.TakeHit(), 0);
-    pick.DrawRectangle({{40, -10}, {60, 10}}, ZcBrush(ZcColor()), ZcDefaultPen);  // tag cleared: not tested
+    static_cast<void>(
+        pick.DrawRectangle({{40, -10}, {60, 10}}, ZcBrush(ZcColor()), ZcDefaultPen));  // tag cleared
     EXPECT_EQ(pick.GetHit().tagObject, nullptr);
 
     pick.SetPickRect(1, {{44, -6}, {56, 6}});
@@ -217,7 +220,7 @@ TEST_F(PickDriverTest, FailedIdentityLeavesNoHit) {
 TEST_F(PickDriverTest, TextCellIsAFilledRectangle) {
     // The null text driver measures nothing: the cell is a point at the anchor.
     pick.SetPartTag(&tag, &a);
-    pick.DrawText("x", {50, 0}, 0, 0);
+    static_cast<void>(pick.DrawText("x", {50, 0}, 0, 0));
     EXPECT_TRUE(pick.GetHit().exact);
 }
 
@@ -235,7 +238,7 @@ TEST_F(PickDriverTest, PartTagObjectDeliversTheBoundSelection) {
     Record r;
     r.target = &s;
     pick.SetPartTag(&ZcThePartTagObject(), &r);
-    pick.DrawRectangle({{40, -10}, {60, 10}}, ZcBrush(ZcColor()), ZcDefaultPen);
+    static_cast<void>(pick.DrawRectangle({{40, -10}, {60, 10}}, ZcBrush(ZcColor()), ZcDefaultPen));
     EXPECT_EQ(pick.GetHit().identity, &s);
     EXPECT_EQ(pick.TakeHit(), 1);
     EXPECT_EQ(s.updates, 1);

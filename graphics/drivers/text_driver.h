@@ -10,7 +10,7 @@ class ZcTextDriver : public ZcDriver {
     // 12: the driver's reader positioned on the character's outline, or null.
     virtual ZcGlyphOutline* GetGlyphOutline(int32_t ch) = 0;
     // 13: font design units; 0 when the pair has none.
-    virtual int32_t GetKerning(int32_t first, int32_t second) = 0;
+    [[nodiscard]] virtual int32_t GetKerning(int32_t first, int32_t second) = 0;
     virtual float GetOutlineScale() = 0;  // 14: twips per font design unit
     // 15, 16: {position, half the thickness}, font design units.
     virtual const ZcPoint& GetStrikeoutMetrics() = 0;

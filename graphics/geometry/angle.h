@@ -12,4 +12,4 @@ float ZcSinDeg(float degrees);
 // Into [0, 360); -0.0 and non-finite angles are answered unchanged.
 float ZcNormalizeDegrees(float degrees);
 // Angle step in whole degrees between consecutive arc points.
-int32_t ZcArcSegmentCount(float size, int32_t step);
+[[nodiscard]] int32_t ZcArcSegmentCount(float size, int32_t step);

@@ -106,7 +106,7 @@ TEST(Arc, PointsOfArcsAndEllipses) {
     EXPECT_EQ(list[9].y, 100);
 
     ZcPointFList back;
-    ZcArcF(e, 30, -90).AppendPoints(ZcArcOpen, back, 12);
+    EXPECT_EQ(ZcArcF(e, 30, -90).AppendPoints(ZcArcOpen, back, 12), ZC_OK);
     a = Angles(back, e);
     ASSERT_EQ(a.size(), 9u);
     EXPECT_EQ(a[0], -60);
@@ -116,7 +116,7 @@ TEST(Arc, PointsOfArcsAndEllipses) {
 
     ZcPointFList whole;
     const ZcEllipseF oval({0, 0}, {100, 50});
-    oval.AppendPoints(whole, 0);
+    EXPECT_EQ(oval.AppendPoints(whole, 0), ZC_OK);
     ASSERT_EQ(whole.Count(), 30u);
     EXPECT_EQ(whole[0].x, 100);
     EXPECT_EQ(Angles(whole, oval)[29], -12);

@@ -16,9 +16,9 @@ struct ZcEllipseF {
 
     ZcPointF* PointAt(float degrees, ZcPointF* out) const;
     // The whole ellipse; the last point does not repeat the first.
-    int32_t AppendPoints(ZcPointFList& list, int32_t step) const;
+    [[nodiscard]] int32_t AppendPoints(ZcPointFList& list, int32_t step) const;
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
@@ -34,7 +34,7 @@ struct ZcArcF : ZcEllipseF {
 
     // The kind is that of the drivers' arc operation (ZcArcKind: 0 chord, 1 open arc, 2 pie); a pie also
     // gets the centre after the arc points.
-    int32_t AppendPoints(int32_t kind, ZcPointFList& list, int32_t step) const;
+    [[nodiscard]] int32_t AppendPoints(int32_t kind, ZcPointFList& list, int32_t step) const;
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;

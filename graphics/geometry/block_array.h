@@ -45,7 +45,7 @@ class ZcBlockArray {
     const T& operator[](uint32_t i) const { return Data()[i]; }
 
     // 0, or ZC_E_NOMEMORY with the array unchanged.
-    int32_t Append(const T& v) {
+    [[nodiscard]] int32_t Append(const T& v) {
         if (count_ == capacity_) {
             if (capacity_ >= kMaxCount) return ZC_E_NOMEMORY;
             const uint64_t step = kUnbounded ? std::max<uint64_t>(kGrowth, capacity_ / 2) : kGrowth;
@@ -59,7 +59,7 @@ class ZcBlockArray {
     }
 
     // Room for at least n entries (capped at the limit), in whole growth steps; 0 or ZC_E_NOMEMORY.
-    int32_t Reserve(uint32_t n) {
+    [[nodiscard]] int32_t Reserve(uint32_t n) {
         if (n > kMaxCount) n = kMaxCount;
         if (n <= capacity_) return ZC_OK;
         if (kUnbounded) return Grow(n);
@@ -68,7 +68,7 @@ class ZcBlockArray {
     }
 
     // The entries of o, with room for `extra` more (within the limit); 0, or ZC_E_NOMEMORY unchanged.
-    int32_t CopyFrom(const ZcBlockArray& o, uint32_t extra) {
+    [[nodiscard]] int32_t CopyFrom(const ZcBlockArray& o, uint32_t extra) {
         const uint64_t room = uint64_t(o.count_) + extra;
         if (const int32_t st = Reserve(room > kMaxCount ? kMaxCount : uint32_t(room)); st != ZC_OK) return st;
         std::copy(o.Data(), o.Data() + o.count_, Data());
@@ -102,7 +102,7 @@ class ZcBlockArray {
     }
 
   private:
-    int32_t Grow(uint32_t grown) {
+    [[nodiscard]] int32_t Grow(uint32_t grown) {
         if (grown <= capacity_) return ZC_OK;
         const std::size_t bytes = std::size_t(grown) * sizeof(T);
         void* block = kUnbounded ? ZcNewUnbounded(bytes) : ZcNewGuarded(bytes);

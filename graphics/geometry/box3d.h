@@ -15,7 +15,7 @@ struct ZcBox3D {
     ZcBox3D& Normalize();
     ZcRectF GetRectF() const { return {{p1.x, p1.y}, {p2.x, p2.y}}; }
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

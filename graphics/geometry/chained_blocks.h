@@ -13,7 +13,7 @@ class ZcChainedBlocks {
   public:
     Derived* Next() { return next_; }
     const Derived* Next() const { return next_; }
-    int32_t CountBlocks() const {
+    [[nodiscard]] int32_t CountBlocks() const {
         int32_t n = 1;
         for (const Derived* b = next_; b; b = b->next_) ++n;
         return n;
@@ -34,7 +34,7 @@ class ZcChainedBlocks {
     }
 
     // A new empty block right after the head; ZC_E_NOMEMORY when it cannot be made.
-    int32_t LinkNewBlock() {
+    [[nodiscard]] int32_t LinkNewBlock() {
         auto* b = new (std::nothrow) Derived;
         if (!b) return ZC_E_NOMEMORY;
         b->next_ = next_;

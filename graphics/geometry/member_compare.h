@@ -8,13 +8,13 @@
 #include "zcchart/zc_status.h"
 
 template <class T>
-int32_t ZcIsEqualByMembers(const T& self, const ZcObject* other) {
+[[nodiscard]] int32_t ZcIsEqualByMembers(const T& self, const ZcObject* other) {
     if (!other || other->GetClass()->Compare(&T::ClassInfo) != 0) return 0;
     return self.CompareMembers(*static_cast<const T*>(other)) == 0 ? 1 : 0;
 }
 
 template <class T>
-int32_t ZcCompareByMembers(const T& self, const ZcObject* other) {
+[[nodiscard]] int32_t ZcCompareByMembers(const T& self, const ZcObject* other) {
     if (!other) return 1;
     const int32_t byClass = self.GetClass()->Compare(other->GetClass());
     return byClass != 0 ? byClass : self.CompareMembers(*static_cast<const T*>(other));

@@ -46,24 +46,24 @@ class ZcPath : public ZcChainedBlocks<ZcPath> {
 
     void RemoveAll();
     void ClearEntries();
-    int32_t Append(const ZcPathPoint& e);
-    int32_t AddPoint(const ZcPathPoint& e);
-    int32_t Start(const ZcPathPoint& e);
-    int32_t NewBlock();
-    int32_t AddPointChained(const ZcPathPoint& e);
-    int32_t AppendPath(const ZcPath& other, int32_t newSubPath, int32_t forward, uintptr_t attr0,
-                       uintptr_t attr1, uintptr_t attr2);
-    int32_t IndexOf(const ZcPointF& p) const;
-    int32_t InsertAt(const ZcPathPoint& e, uint32_t index);
+    [[nodiscard]] int32_t Append(const ZcPathPoint& e);
+    [[nodiscard]] int32_t AddPoint(const ZcPathPoint& e);
+    [[nodiscard]] int32_t Start(const ZcPathPoint& e);
+    [[nodiscard]] int32_t NewBlock();
+    [[nodiscard]] int32_t AddPointChained(const ZcPathPoint& e);
+    [[nodiscard]] int32_t AppendPath(const ZcPath& other, int32_t newSubPath, int32_t forward,
+                                     uintptr_t attr0, uintptr_t attr1, uintptr_t attr2);
+    [[nodiscard]] int32_t IndexOf(const ZcPointF& p) const;
+    [[nodiscard]] int32_t InsertAt(const ZcPathPoint& e, uint32_t index);
     void RemoveAt(uint32_t index);
     void Swap(ZcPath& other, int32_t chain);
-    int32_t AppendChain(ZcPath& other);
-    int32_t ContainsPoint(const ZcPointF& p, int32_t ownOnly) const;
-    int32_t MergeOverlapping(int32_t mark);
+    [[nodiscard]] int32_t AppendChain(ZcPath& other);
+    [[nodiscard]] int32_t ContainsPoint(const ZcPointF& p, int32_t ownOnly) const;
+    [[nodiscard]] int32_t MergeOverlapping(int32_t mark);
     // This sub-path's own entries and bounds become a copy of other's, with room for `extra` more.
-    int32_t CopyEntriesFrom(const ZcPath& other, uint32_t extra);
+    [[nodiscard]] int32_t CopyEntriesFrom(const ZcPath& other, uint32_t extra);
     // Room for n own entries up front (within the sub-path limit), so a long build does not regrow.
-    int32_t Reserve(uint32_t n) { return entries_.Reserve(n); }
+    [[nodiscard]] int32_t Reserve(uint32_t n) { return entries_.Reserve(n); }
 
     // This sub-path's own entries.
     uint32_t Count() const { return entries_.Count(); }
@@ -74,14 +74,14 @@ class ZcPath : public ZcChainedBlocks<ZcPath> {
     const ZcRectF& Bounds() const { return bounds_; }
     uintptr_t Attribute(int32_t i) const { return attrs_[i]; }
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);
     int32_t Write(ZcArchive& ar) const;
 
   private:
-    int32_t AppendOwn(const ZcPathPoint& e);
+    [[nodiscard]] int32_t AppendOwn(const ZcPathPoint& e);
 
     ZcBlockArray<ZcPathPoint, kMaxEntries> entries_;
     ZcRectF bounds_;
@@ -89,17 +89,18 @@ class ZcPath : public ZcChainedBlocks<ZcPath> {
 };
 
 // Segment geometry; segments are ZcRectF used as (start, end).
-int32_t ZcIntersectLines(const ZcRectF& a, const ZcRectF& b, ZcPointF* out, int32_t segmentsOnly);
-int32_t ZcPointWithinSegment(const ZcRectF& seg, const ZcPointF& p);
+[[nodiscard]] int32_t ZcIntersectLines(const ZcRectF& a, const ZcRectF& b, ZcPointF* out,
+                                       int32_t segmentsOnly);
+[[nodiscard]] int32_t ZcPointWithinSegment(const ZcRectF& seg, const ZcPointF& p);
 void ZcNormalizedRect(const ZcRectF& in, ZcRectF* out);
-int32_t ZcCrossesRay(const ZcPointF& p, const ZcPointF& a, const ZcPointF& b, const ZcPointF& c,
-                     const ZcPointF& d);
+[[nodiscard]] int32_t ZcCrossesRay(const ZcPointF& p, const ZcPointF& a, const ZcPointF& b, const ZcPointF& c,
+                                   const ZcPointF& d);
 // Union of the own entries of two closed outlines into a: 0, ZC_E_NOMEMORY or ZC_E_FACILITY.
-int32_t ZcPathUnion(ZcPath& a, ZcPath& b, int32_t mark);
+[[nodiscard]] int32_t ZcPathUnion(ZcPath& a, ZcPath& b, int32_t mark);
 
 // Even-odd test over n points given by an accessor; shared by the point list and the path.
 template <class At>
-int32_t ZcEvenOdd(const ZcPointF& p, uint32_t n, At at) {
+[[nodiscard]] int32_t ZcEvenOdd(const ZcPointF& p, uint32_t n, At at) {
     int32_t inside = 0;
     for (uint32_t k = 0; k < n; ++k)
         inside ^= ZcCrossesRay(p, at(k % n), at((k + 1) % n), at((k + 2) % n), at((k + 3) % n));

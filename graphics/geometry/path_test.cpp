@@ -12,10 +12,10 @@
 namespace {
 
 void Square(ZcPath& p, float x, float y, float side) {
-    p.AddPointChained(ZcPathPoint({x, y}));
-    p.AddPoint(ZcPathPoint({x + side, y}));
-    p.AddPoint(ZcPathPoint({x + side, y + side}));
-    p.AddPoint(ZcPathPoint({x, y + side}));
+    EXPECT_EQ(p.AddPointChained(ZcPathPoint({x, y})), ZC_OK);
+    EXPECT_EQ(p.AddPoint(ZcPathPoint({x + side, y})), ZC_OK);
+    EXPECT_EQ(p.AddPoint(ZcPathPoint({x + side, y + side})), ZC_OK);
+    EXPECT_EQ(p.AddPoint(ZcPathPoint({x, y + side})), ZC_OK);
 }
 
 bool Holds(const ZcPath& p, ZcPointF q) {
@@ -24,22 +24,22 @@ bool Holds(const ZcPath& p, ZcPointF q) {
 
 TEST(Path, AddPointMergesEqualPoints) {
     ZcPath path;
-    path.AddPoint(ZcPathPoint({1, 1}, 0));
-    path.AddPoint(ZcPathPoint({1, 1}, 1));
+    EXPECT_EQ(path.AddPoint(ZcPathPoint({1, 1}, 0)), ZC_OK);
+    EXPECT_EQ(path.AddPoint(ZcPathPoint({1, 1}, 1)), ZC_OK);
     ASSERT_EQ(path.Count(), 1u);
     EXPECT_EQ(path[0].flags & ZcPathPoint::kKeep, 1);
     ZcPointFList list;
-    list.Append({1, 1});
-    list.Append({1, 1});
+    EXPECT_EQ(list.Append({1, 1}), ZC_OK);
+    EXPECT_EQ(list.Append({1, 1}), ZC_OK);
     EXPECT_EQ(list.Count(), 2u);
 }
 
 TEST(Path, ChainedBlocksFollowTheHead) {
     ZcPath path;
-    path.AddPointChained(ZcPathPoint({1, 0}));  // A
-    path.AddPointChained(ZcPathPoint({2, 0}));  // B
-    path.AddPointChained(ZcPathPoint({3, 0}));  // C
-    path.AddPoint(ZcPathPoint({3, 1}));         // goes to the newest, C
+    EXPECT_EQ(path.AddPointChained(ZcPathPoint({1, 0})), ZC_OK);  // A
+    EXPECT_EQ(path.AddPointChained(ZcPathPoint({2, 0})), ZC_OK);  // B
+    EXPECT_EQ(path.AddPointChained(ZcPathPoint({3, 0})), ZC_OK);  // C
+    EXPECT_EQ(path.AddPoint(ZcPathPoint({3, 1})), ZC_OK);         // goes to the newest, C
     ASSERT_EQ(path.CountBlocks(), 3);
     EXPECT_EQ(path[0].x, 1);
     EXPECT_EQ((*path.Next())[0].x, 3);
@@ -53,7 +53,7 @@ TEST(Path, AppendingOtherPathsAndLists) {
     ZcPath src;
     Square(src, 0, 0, 10);
     ZcPath dst;
-    dst.AddPoint(ZcPathPoint({99, 99}));
+    EXPECT_EQ(dst.AddPoint(ZcPathPoint({99, 99})), ZC_OK);
     ASSERT_EQ(dst.AppendPath(src, 1, 0, 7, 8, 9), ZC_OK);
     ASSERT_EQ(dst.CountBlocks(), 2);
     const ZcPath& got = *dst.Next();
@@ -64,9 +64,9 @@ TEST(Path, AppendingOtherPathsAndLists) {
     EXPECT_EQ(dst.Attribute(0), 0u);
 
     ZcPointFList a, b;
-    a.Append({1, 1});
-    a.Append({2, 2});
-    b.Append({0, 0});
+    EXPECT_EQ(a.Append({1, 1}), ZC_OK);
+    EXPECT_EQ(a.Append({2, 2}), ZC_OK);
+    EXPECT_EQ(b.Append({0, 0}), ZC_OK);
     ASSERT_EQ(b.AppendList(a, 0, 0), ZC_OK);
     EXPECT_EQ(b.Count(), 3u);
     EXPECT_EQ(b[1].x, 2);
@@ -77,9 +77,9 @@ TEST(Path, AppendingOtherPathsAndLists) {
 
 TEST(Path, BlockGrowthAndLimits) {
     ZcPointFList list;
-    for (int i = 0; i < 4; ++i) list.Append({float(i), 0});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(list.Append({float(i), 0}), ZC_OK);
     EXPECT_FALSE(list.UsesHeap());
-    list.Append({4, 0});
+    EXPECT_EQ(list.Append({4, 0}), ZC_OK);
     EXPECT_TRUE(list.UsesHeap());
     EXPECT_EQ(list.Capacity(), 36u);
     // A point list's block grows past the old 64 KiB bound (the handles of a 10 000-bar series).
@@ -106,20 +106,20 @@ TEST(Path, BlockGrowthAndLimits) {
 TEST(Path, InsertAtMergesWithNeighbours) {
     ZcPath path;
     Square(path, 0, 0, 10);
-    path.InsertAt(ZcPathPoint({10, 0}, 0), 2);  // equal to the entry before the index
+    EXPECT_EQ(path.InsertAt(ZcPathPoint({10, 0}, 0), 2), ZC_OK);  // equal to the entry before the index
     EXPECT_EQ(path.Count(), 4u);
     EXPECT_EQ(path[1].flags & ZcPathPoint::kKeep, 0);
-    path.InsertAt(ZcPathPoint({5, 0}), 1);
+    EXPECT_EQ(path.InsertAt(ZcPathPoint({5, 0}), 1), ZC_OK);
     ASSERT_EQ(path.Count(), 5u);
     EXPECT_EQ(path[1].x, 5);
     EXPECT_EQ(path[2].x, 10);
     // An equal last entry is not lost by the move.
     ZcPath dup;
     for (ZcPointF p : {ZcPointF{0, 0}, ZcPointF{7, 7}, ZcPointF{1, 0}, ZcPointF{7, 7}})
-        dup.Append(ZcPathPoint(p));
-    dup.InsertAt(ZcPathPoint({7, 7}), 3);
+        EXPECT_EQ(dup.Append(ZcPathPoint(p)), ZC_OK);
+    EXPECT_EQ(dup.InsertAt(ZcPathPoint({7, 7}), 3), ZC_OK);
     EXPECT_EQ(dup.Count(), 4u);
-    dup.InsertAt(ZcPathPoint({3, 3}), 2);
+    EXPECT_EQ(dup.InsertAt(ZcPathPoint({3, 3}), 2), ZC_OK);
     ASSERT_EQ(dup.Count(), 5u);
     EXPECT_EQ(dup[4].x, 7);
 }
@@ -130,7 +130,8 @@ TEST(Path, CrossingRuleAtVertices) {
     EXPECT_EQ(
         ZcCrossesRay(p, {4, 5}, {5, 0}, {6, 5}, {7, 9}) ^ ZcCrossesRay(p, {3, 6}, {4, 5}, {5, 0}, {6, 5}), 0);
     ZcPointFList diamond;  // vertex (5, 0) is a local minimum
-    for (ZcPointF q : {ZcPointF{5, 0}, ZcPointF{10, 5}, ZcPointF{5, 10}, ZcPointF{0, 5}}) diamond.Append(q);
+    for (ZcPointF q : {ZcPointF{5, 0}, ZcPointF{10, 5}, ZcPointF{5, 10}, ZcPointF{0, 5}})
+        EXPECT_EQ(diamond.Append(q), ZC_OK);
     EXPECT_EQ(diamond.ContainsPoint({0, 0}, 1), 0);
     EXPECT_EQ(diamond.ContainsPoint({5, 5}, 1), -1);
     EXPECT_EQ(diamond.ContainsPoint({1, 5}, 1), -1);
@@ -268,10 +269,10 @@ TEST(PathUnion, AFailedMergeLeavesThePathAsItWas) {
 
 TEST(Path, StoredFormRoundTrip) {
     ZcPath path;
-    path.AddPointChained(ZcPathPoint({1, 2}, 0));
-    path.AddPoint(ZcPathPoint({3, 4}));
-    path.AddPointChained(ZcPathPoint({5, 6}));
-    path.AddPointChained(ZcPathPoint({7, 8}));
+    EXPECT_EQ(path.AddPointChained(ZcPathPoint({1, 2}, 0)), ZC_OK);
+    EXPECT_EQ(path.AddPoint(ZcPathPoint({3, 4})), ZC_OK);
+    EXPECT_EQ(path.AddPointChained(ZcPathPoint({5, 6})), ZC_OK);
+    EXPECT_EQ(path.AddPointChained(ZcPathPoint({7, 8})), ZC_OK);
     zc_test::WriteArchive w;
     path.Write(w.ar);
     const std::vector<uint8_t> bytes = w.Bytes();

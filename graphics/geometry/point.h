@@ -41,7 +41,7 @@ struct ZcPointF {
     void FromTwips(float out[2], int32_t unit) const;
     void ToTwips(const float in[2], int32_t unit);
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
@@ -84,7 +84,7 @@ struct ZcPoint {
         y = in.y;
     }
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

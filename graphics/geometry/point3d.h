@@ -43,7 +43,7 @@ struct ZcPoint3D {
         z = in[2];
     }
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

@@ -32,20 +32,20 @@ class ZcPoint3DList : public ZcChainedBlocks<ZcPoint3DList> {
     explicit ZcPoint3DList(const ZcPath& path);
     ~ZcPoint3DList() { RemoveAll(1); }
 
-    int32_t Add(const ZcPoint3D& p);
-    int32_t AddChained(const ZcPoint3D& p);
+    [[nodiscard]] int32_t Add(const ZcPoint3D& p);
+    [[nodiscard]] int32_t AddChained(const ZcPoint3D& p);
     // Count 0 (the heap array freed only with the flag); every chained block destroyed.
     void RemoveAll(int32_t freeArray);
-    int32_t GetBlockCount() const { return CountBlocks(); }
+    [[nodiscard]] int32_t GetBlockCount() const { return CountBlocks(); }
     // z of the plane through the first block's points 0-2 at p: 1 and q written, or 0.
-    int32_t PlaneZAt(const ZcPointF& p, ZcPoint3D* q) const;
+    [[nodiscard]] int32_t PlaneZAt(const ZcPointF& p, ZcPoint3D* q) const;
 
     uint32_t Count() const { return points_.Count(); }
     uint32_t Capacity() const { return points_.Capacity(); }
     const ZcPoint3D& operator[](uint32_t i) const { return points_[i]; }
     ZcPoint3D& operator[](uint32_t i) { return points_[i]; }
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

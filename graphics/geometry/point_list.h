@@ -20,13 +20,13 @@ class ZcPointFList : public ZcChainedBlocks<ZcPointFList> {
     ~ZcPointFList() { RemoveAll(); }
 
     void RemoveAll();
-    int32_t Append(const ZcPointF& p);
-    int32_t Start(const ZcPointF& p);
-    int32_t NewBlock();
-    int32_t AppendChained(const ZcPointF& p);
-    int32_t AppendList(const ZcPointFList& other, int32_t openBlock, int32_t forward);
+    [[nodiscard]] int32_t Append(const ZcPointF& p);
+    [[nodiscard]] int32_t Start(const ZcPointF& p);
+    [[nodiscard]] int32_t NewBlock();
+    [[nodiscard]] int32_t AppendChained(const ZcPointF& p);
+    [[nodiscard]] int32_t AppendList(const ZcPointFList& other, int32_t openBlock, int32_t forward);
     // Even-odd test: -1 inside, 0 outside.
-    int32_t ContainsPoint(const ZcPointF& p, int32_t headOnly) const;
+    [[nodiscard]] int32_t ContainsPoint(const ZcPointF& p, int32_t headOnly) const;
 
     // This block's own points.
     uint32_t Count() const { return points_.Count(); }
@@ -35,7 +35,7 @@ class ZcPointFList : public ZcChainedBlocks<ZcPointFList> {
     const ZcPointF* Points() const { return points_.Data(); }
     const ZcPointF& operator[](uint32_t i) const { return points_[i]; }
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);

@@ -6,7 +6,7 @@
 // Hands the points at t = 1/n, 2/n, ..., 1 (not p0) to add, which answers false to stop; -1 when every
 // point was taken, 0 when add refused one.
 template <class P, class Add>
-int32_t ZcStepQuadratic(const P& p0, const P& p1, const P& p2, int32_t steps, Add add) {
+[[nodiscard]] int32_t ZcStepQuadratic(const P& p0, const P& p1, const P& p2, int32_t steps, Add add) {
     if (steps <= 0) return -1;
     const float h = 1.0f / static_cast<float>(steps);
     const P a = p0 + p1 * -2.0f + p2 * 1.0f;

@@ -15,19 +15,19 @@ struct ZcRectF {
 
     ZcRectF& Normalize();
     // 1 or 0; edges count as inside, rectangles that only touch overlap.
-    int32_t Contains(const ZcPointF& p) const {
+    [[nodiscard]] int32_t Contains(const ZcPointF& p) const {
         return (p1.x <= p.x && p.x <= p2.x && p1.y <= p.y && p.y <= p2.y) ? 1 : 0;
     }
-    int32_t Overlaps(const ZcRectF& r) const {
+    [[nodiscard]] int32_t Overlaps(const ZcRectF& r) const {
         return (r.p2.x < p1.x || p2.x < r.p1.x || r.p2.y < p1.y || p2.y < r.p1.y) ? 0 : 1;
     }
     // Clips to r; -1 when a coordinate changed, else 0. The result may be inverted for disjoint rectangles.
-    int32_t Intersect(const ZcRectF& r);
+    [[nodiscard]] int32_t Intersect(const ZcRectF& r);
 
     void FromTwips(float out[4], int32_t unit) const;
     void ToTwips(const float in[4], int32_t unit);
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }
@@ -44,13 +44,13 @@ struct ZcRect {
 
     ZcRectF ToRectF() const { return {p1.ToPointF(), p2.ToPointF()}; }
     ZcRect& Normalize();
-    int32_t Contains(const ZcPoint& p) const;
+    [[nodiscard]] int32_t Contains(const ZcPoint& p) const;
     void Set(const RECT& r) {
         p1 = {r.left, r.top};
         p2 = {r.right, r.bottom};
     }
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar) { return ReadBody(ar, 0); }

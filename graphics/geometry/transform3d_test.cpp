@@ -85,27 +85,27 @@ TEST(Vector3D, LengthCrossAndCosine) {
 
 TEST(Point3DList, ChainsPlanesAndLimits) {
     ZcPoint3DList list;
-    list.AddChained({1, 0, 0});  // P
-    list.Add({2, 0, 0});         // Q
-    list.AddChained({3, 0, 0});  // R
-    list.Add({4, 0, 0});         // S
-    list.AddChained({5, 0, 0});  // T
+    EXPECT_EQ(list.AddChained({1, 0, 0}), ZC_OK);  // P
+    EXPECT_EQ(list.Add({2, 0, 0}), ZC_OK);         // Q
+    EXPECT_EQ(list.AddChained({3, 0, 0}), ZC_OK);  // R
+    EXPECT_EQ(list.Add({4, 0, 0}), ZC_OK);         // S
+    EXPECT_EQ(list.AddChained({5, 0, 0}), ZC_OK);  // T
     ASSERT_EQ(list.GetBlockCount(), 3);
     EXPECT_EQ(list.Count(), 2u);
     EXPECT_EQ((*list.Next())[0].x, 5);
     EXPECT_EQ((*list.Next()->Next())[1].x, 4);
 
     ZcPoint3DList plane;  // z = 2x
-    plane.Add({0, 0, 0});
-    plane.Add({1, 0, 2});
-    plane.Add({0, 1, 0});
+    EXPECT_EQ(plane.Add({0, 0, 0}), ZC_OK);
+    EXPECT_EQ(plane.Add({1, 0, 2}), ZC_OK);
+    EXPECT_EQ(plane.Add({0, 1, 0}), ZC_OK);
     ZcPoint3D q;
     ASSERT_EQ(plane.PlaneZAt({3, 5}, &q), 1);
     EXPECT_FLOAT_EQ(q.z, 6);
     ZcPoint3DList wall;
-    wall.Add({0, 0, 0});
-    wall.Add({0, 0, 1});
-    wall.Add({0, 1, 0});
+    EXPECT_EQ(wall.Add({0, 0, 0}), ZC_OK);
+    EXPECT_EQ(wall.Add({0, 0, 1}), ZC_OK);
+    EXPECT_EQ(wall.Add({0, 1, 0}), ZC_OK);
     EXPECT_EQ(wall.PlaneZAt({3, 5}, &q), 0);
 
     ZcPoint3DList big;
@@ -125,7 +125,7 @@ TEST(Point3DList, StoredForms) {
 
     zc_test::ReadArchive rd(w.Bytes());
     ZcPoint3DList back;
-    back.Add({7, 7, 7});
+    EXPECT_EQ(back.Add({7, 7, 7}), ZC_OK);
     back.Read(rd.ar);
     EXPECT_EQ(back.Count(), 0u);
     ZcVector3D* a = nullptr;

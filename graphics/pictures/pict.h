@@ -39,19 +39,19 @@ class ZcPict : public ZcObject {
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
     // Pictures of the same class are equal exactly when CompareContents answers 0.
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
 
-    virtual int32_t ImportFile(const char* path) = 0;                               // 17
-    virtual int32_t ExportFile(const char* path, int32_t kind, int32_t flags) = 0;  // 18
-    virtual void* GetData() = 0;                                                    // 19
-    virtual ZcPoint GetDeviceSize(const ZcPoint& resolution) const = 0;             // 20
-    virtual ZcPoint GetSize() const = 0;                                            // 21
-    virtual int32_t GetKind() const = 0;                                            // 22
-    virtual float WidthForHeight(float height) const;                               // 23
-    virtual float HeightForWidth(float width) const;                                // 24
-    virtual HANDLE DetachData() = 0;                                                // 25
-    virtual int32_t CompareContents(const ZcPict* other) const = 0;                 // 26
+    [[nodiscard]] virtual int32_t ImportFile(const char* path) = 0;                               // 17
+    [[nodiscard]] virtual int32_t ExportFile(const char* path, int32_t kind, int32_t flags) = 0;  // 18
+    virtual void* GetData() = 0;                                                                  // 19
+    virtual ZcPoint GetDeviceSize(const ZcPoint& resolution) const = 0;                           // 20
+    virtual ZcPoint GetSize() const = 0;                                                          // 21
+    [[nodiscard]] virtual int32_t GetKind() const = 0;                                            // 22
+    virtual float WidthForHeight(float height) const;                                             // 23
+    virtual float HeightForWidth(float width) const;                                              // 24
+    virtual HANDLE DetachData() = 0;                                                              // 25
+    [[nodiscard]] virtual int32_t CompareContents(const ZcPict* other) const = 0;                 // 26
 
     // The rectangle of the single-copy modes (target corners inclusive). A picture of zero width or
     // height has no shape to keep: the target itself.
@@ -59,9 +59,12 @@ class ZcPict : public ZcObject {
 
   protected:
     // What a picture file that did not open answers: ZC_E_CANNOTOPEN as it stands, anything else ZC_E_FILE.
-    static int32_t FileOpenError(int32_t status) { return status == ZC_E_CANNOTOPEN ? status : ZC_E_FILE; }
+    [[nodiscard]] static int32_t FileOpenError(int32_t status) {
+        return status == ZC_E_CANNOTOPEN ? status : ZC_E_FILE;
+    }
     // Writes a new picture file through write(): discarded when write fails, else committed.
-    static int32_t ExportThrough(const char* path, const std::function<int32_t(ZcFileStream&)>& write);
+    [[nodiscard]] static int32_t ExportThrough(const char* path,
+                                               const std::function<int32_t(ZcFileStream&)>& write);
 };
 
 // Transfers between a stream and memory go in pieces of at most 16384 bytes, asking the stream's status
@@ -70,5 +73,5 @@ class ZcPict : public ZcObject {
 // `offset` are the caller's to fill). A stream that can tell what is left must hold the bytes (the caller
 // checked); one that cannot (a host function) fills a block that grows only as bytes arrive, so a stored
 // count beyond the data costs no more than the data. On failure the first non-zero status, block null.
-int32_t ZcReadBlock(ZcStream& stream, uint64_t bytes, uint32_t offset, HGLOBAL& block);
-int32_t ZcWritePieces(ZcStream& stream, const uint8_t* from, uint64_t bytes);
+[[nodiscard]] int32_t ZcReadBlock(ZcStream& stream, uint64_t bytes, uint32_t offset, HGLOBAL& block);
+[[nodiscard]] int32_t ZcWritePieces(ZcStream& stream, const uint8_t* from, uint64_t bytes);

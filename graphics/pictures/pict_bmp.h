@@ -20,28 +20,28 @@ class ZcPictBMP : public ZcPict {
     int32_t Write(ZcArchive& ar) override;
     ZcObject* Clone() const override;
 
-    int32_t ImportFile(const char* path) override;
-    int32_t ExportFile(const char* path, int32_t kind, int32_t flags) override;
+    [[nodiscard]] int32_t ImportFile(const char* path) override;
+    [[nodiscard]] int32_t ExportFile(const char* path, int32_t kind, int32_t flags) override;
     void* GetData() override { return dib_; }
     ZcPoint GetDeviceSize(const ZcPoint& resolution) const override;
     // Rows stored top-down (a negative biHeight) still make a picture of positive height.
     ZcPoint GetSize() const override {
         return {info_.biWidth, info_.biHeight < 0 ? -info_.biHeight : info_.biHeight};
     }
-    int32_t GetKind() const override { return ZcPictKindBitmap; }
+    [[nodiscard]] int32_t GetKind() const override { return ZcPictKindBitmap; }
     HANDLE DetachData() override;
-    int32_t CompareContents(const ZcPict* other) const override { return 0; }
+    [[nodiscard]] int32_t CompareContents(const ZcPict* other) const override { return 0; }
 
     // A copy of the packed DIB in the block (null or empty: the picture stays empty). 1107 for a block
     // that holds no valid DIB, 1100 when no memory can be had.
-    int32_t SetFromGlobal(HGLOBAL dib);
-    int32_t CopyFrom(const ZcPictBMP& other);
+    [[nodiscard]] int32_t SetFromGlobal(HGLOBAL dib);
+    [[nodiscard]] int32_t CopyFrom(const ZcPictBMP& other);
     void Clear();
-    int32_t Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const ZcRect& target);
+    [[nodiscard]] int32_t Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const ZcRect& target);
 
     // The bytes of a ".bmp" file. file_size 0 (stored forms) takes the size from the file header.
-    int32_t ReadStream(ZcStream& stream, int64_t file_size);
-    int32_t WriteStream(ZcStream& stream);
+    [[nodiscard]] int32_t ReadStream(ZcStream& stream, int64_t file_size);
+    [[nodiscard]] int32_t WriteStream(ZcStream& stream);
     // Header copies from the DIB: the info header, and a file header whose bits offset is where the bits
     // follow the header, masks and colour table.
     void UpdateHeaders();
@@ -51,7 +51,7 @@ class ZcPictBMP : public ZcPict {
 
   private:
     HPALETTE CreatePalette(const uint8_t* dib) const;
-    int32_t Blit(HDC dc, const uint8_t* dib, const ZcPoint& at, const ZcPoint& size);
+    [[nodiscard]] int32_t Blit(HDC dc, const uint8_t* dib, const ZcPoint& at, const ZcPoint& size);
 
     BITMAPFILEHEADER file_{};
     BITMAPINFOHEADER info_{};

@@ -242,13 +242,13 @@ int32_t ZcPictWMF::ImportFile(const char* path) {
     int32_t status = ReadPlaceable(file, false);
     if (status != ZC_OK) return status;
     uint8_t h[kMetaHeaderSize];
-    file.Read(h, sizeof h);
+    ZcWaive(file.Read(h, sizeof h), "the stream's status is read next");
     if ((status = file.GetStatus()) != ZC_OK) return status;
     if (!KnownVersion(ZcReadLe16(h + 4))) {
         Clear();
         return ZcError(ZC_E_UNKNOWNCLASS);
     }
-    file.Seek(-int32_t(kMetaHeaderSize), ZC_SEEK_CURRENT);
+    if ((status = file.Seek(-int32_t(kMetaHeaderSize), ZC_SEEK_CURRENT)) != ZC_OK) return status;
     const uint64_t words = ZcReadLe16(h + 6) | uint64_t(ZcReadLe16(h + 8)) << 16;
     status = ReadBits(file, words * 2, true);
     if (status != ZC_OK) Clear();

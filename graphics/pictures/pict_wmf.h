@@ -28,38 +28,38 @@ class ZcPictWMF : public ZcPict {
     int32_t Write(ZcArchive& ar) override;
     ZcObject* Clone() const override;
 
-    int32_t ImportFile(const char* path) override;
+    [[nodiscard]] int32_t ImportFile(const char* path) override;
     // Flag value 1 leaves the placeable header out of the file.
-    int32_t ExportFile(const char* path, int32_t kind, int32_t flags) override;
+    [[nodiscard]] int32_t ExportFile(const char* path, int32_t kind, int32_t flags) override;
     void* GetData() override { return &pict_; }
     ZcPoint GetDeviceSize(const ZcPoint& resolution) const override;
     ZcPoint GetSize() const override;
-    int32_t GetKind() const override { return ZcPictKindMetafile; }
+    [[nodiscard]] int32_t GetKind() const override { return ZcPictKindMetafile; }
     HANDLE DetachData() override;
-    int32_t CompareContents(const ZcPict* other) const override { return 0; }
+    [[nodiscard]] int32_t CompareContents(const ZcPict* other) const override { return 0; }
 
-    int32_t SetFromPict(const METAFILEPICT* pict);
+    [[nodiscard]] int32_t SetFromPict(const METAFILEPICT* pict);
     // The METAFILEPICT in the block (which must hold all 16 bytes: 1107 otherwise).
-    int32_t SetFromGlobal(HGLOBAL pict);
-    int32_t CopyFrom(const ZcPictWMF& other);
+    [[nodiscard]] int32_t SetFromGlobal(HGLOBAL pict);
+    [[nodiscard]] int32_t CopyFrom(const ZcPictWMF& other);
     void Clear();
     // 1107 when playback stopped at a damaged record (what played before it stays drawn).
-    int32_t Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const ZcRect& target);
+    [[nodiscard]] int32_t Draw(HDC dc, const ZcPoint& resolution, int32_t mode, const ZcRect& target);
     void MakePlaceableHeader(const ZcRect& frame);
 
     // The metafile's bits in a new movable block (the caller frees it); 1100 without a metafile or memory.
-    int32_t GetBits(HGLOBAL& bits) const;
+    [[nodiscard]] int32_t GetBits(HGLOBAL& bits) const;
 
     const METAFILEPICT& Pict() const { return pict_; }
     const uint8_t* PlaceableHeader() const { return placeable_; }
-    int32_t HeaderFlag() const { return headerFlag_; }
+    [[nodiscard]] int32_t HeaderFlag() const { return headerFlag_; }
 
   private:
     HMETAFILE Metafile() const { return static_cast<HMETAFILE>(ZcWinHandleFromValue(pict_.hMF)); }
-    int32_t ReadPlaceable(ZcStream& stream, bool strict);
+    [[nodiscard]] int32_t ReadPlaceable(ZcStream& stream, bool strict);
     // fit: the bits of a file, whose header may count more bytes than it holds.
-    int32_t ReadBits(ZcStream& stream, uint64_t bytes, bool fit);
-    int32_t WriteBits(ZcStream& stream) const;
+    [[nodiscard]] int32_t ReadBits(ZcStream& stream, uint64_t bytes, bool fit);
+    [[nodiscard]] int32_t WriteBits(ZcStream& stream) const;
     bool PlayCopy(HDC dc, const POINT& origin, const ZcPoint& at, const ZcPoint& size);
 
     METAFILEPICT pict_{MM_ANISOTROPIC, 0, 0, 0};

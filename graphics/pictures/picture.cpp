@@ -163,7 +163,7 @@ int32_t ZcPicture::Compare(const ZcObject* other) const {
 
 ZcObject* ZcPicture::Clone() const {
     auto* copy = new (std::nothrow) ZcPicture();
-    if (copy) copy->CopyFrom(*this);
+    if (copy && copy->CopyFrom(*this) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 

@@ -27,39 +27,39 @@ class ZcPicture : public ZcObject {
 
     // The picture and the name are shared (new references taken before the old ones are released).
     void SetPict(ZcString* name, int32_t embedded, ZcPict* pict);
-    int32_t CopyFrom(const ZcPicture& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcPicture& other);
     ZcPict* GetPict() const { return pict_; }
     ZcString* GetName() const { return name_; }
-    int32_t GetEmbedded() const { return embedded_; }
+    [[nodiscard]] int32_t GetEmbedded() const { return embedded_; }
     void SetOption(int32_t option) { option_ = option; }
 
     // Registers the picture in the list when it is not there yet and fills the record from that entry.
-    int32_t GetExported(ZcChPicture* out);
+    [[nodiscard]] int32_t GetExported(ZcChPicture* out);
     // Shares the picture the record names; 1102 (the holder unchanged) when the list has no such name.
     // Writes the record's kind.
-    int32_t SetExported(ZcChPicture& in);
+    [[nodiscard]] int32_t SetExported(ZcChPicture& in);
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
-    virtual int32_t CompareContents(const ZcPicture* other) const;  // 17: always -1
-    virtual int32_t GetOption() const;                              // 18
-    virtual int32_t GetKind() const;                                // 19: 3, 4, or 0 when empty
+    [[nodiscard]] virtual int32_t CompareContents(const ZcPicture* other) const;  // 17: always -1
+    [[nodiscard]] virtual int32_t GetOption() const;                              // 18
+    [[nodiscard]] virtual int32_t GetKind() const;                                // 19: 3, 4, or 0 when empty
 
     // The picture list (plain functions over the one global list).
-    static int32_t AddToList(ZcPicture* holder);
+    [[nodiscard]] static int32_t AddToList(ZcPicture* holder);
     static ZcPicture* FindEntry(const char* name, ZcPosition* pos);
     static ZcPicture* FindByPict(const ZcPict* pict, ZcPosition* pos);
     static ZcPicture* FindByName(ZcChPicture& record);
-    static int32_t ReleaseByName(ZcChPicture& record);
+    [[nodiscard]] static int32_t ReleaseByName(ZcChPicture& record);
     static ZcString* MakeEmbeddedName();
 
   private:

@@ -200,11 +200,11 @@ TEST_F(PictureServices, DrawingDispatchesByKind) {
 void DrawPictures(HDC dc) {
     ZcPict* bmp = nullptr;
     ZcPict* wmf = nullptr;
-    ZcImportPictureFromFile(Fixture("indexed8.bmp").c_str(), bmp);
-    ZcImportPictureFromFile(Fixture("placeable.wmf").c_str(), wmf);
-    ZcDrawPicture(dc, {96, 96}, bmp, ZcPlaceFit, {{2, 2}, {31, 21}});
-    ZcDrawPicture(dc, {96, 96}, bmp, ZcPlaceTile, {{0, 24}, {39, 29}});
-    ZcDrawPicture(dc, {96, 96}, wmf, ZcPlaceStretch, {{0, 30}, {39, 39}});
+    EXPECT_EQ(ZcImportPictureFromFile(Fixture("indexed8.bmp").c_str(), bmp), ZC_OK);
+    EXPECT_EQ(ZcImportPictureFromFile(Fixture("placeable.wmf").c_str(), wmf), ZC_OK);
+    EXPECT_EQ(ZcDrawPicture(dc, {96, 96}, bmp, ZcPlaceFit, {{2, 2}, {31, 21}}), ZC_OK);
+    EXPECT_EQ(ZcDrawPicture(dc, {96, 96}, bmp, ZcPlaceTile, {{0, 24}, {39, 29}}), ZC_OK);
+    EXPECT_EQ(ZcDrawPicture(dc, {96, 96}, wmf, ZcPlaceStretch, {{0, 30}, {39, 39}}), ZC_OK);
     bmp->Release();
     wmf->Release();
 }

@@ -36,7 +36,7 @@ class PictureList : public ::testing::Test {
     static ZcPicture* Listed(const char* name, ZcPict* pict = nullptr) {
         auto* h = new ZcPicture();
         auto* text = new ZcString();
-        text->Assign(name);
+        EXPECT_EQ(text->Assign(name), ZC_OK);
         ZcPict* p = pict ? pict : new ZcPictBMP();
         h->SetPict(text, 0, p);
         text->Release();
@@ -167,7 +167,7 @@ class LinkedFile : public PictureList {
     static ZcPicture* RoundTrip(const std::string& name) {
         ZcPicture h;
         auto* text = new ZcString();
-        text->Assign(name.c_str());
+        EXPECT_EQ(text->Assign(name.c_str()), ZC_OK);
         h.SetPict(text, 0, nullptr);
         text->Release();
         int32_t status = -1;

@@ -85,7 +85,7 @@ int32_t ZcInfLight3::Compare(const ZcObject* other) const {
 
 ZcObject* ZcInfLight3::Clone() const {
     auto* copy = new (std::nothrow) ZcInfLight3;
-    if (copy) copy->AssignMembers(*this);
+    if (copy && copy->AssignMembers(*this) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 
@@ -159,7 +159,8 @@ int32_t ZcLight3::RemoveLight(const ZcVector3D& direction, float intensity) {
         if (!light || light->GetIntensity() != intensity ||
             !(light->GetDirection().CosAngle(direction) > 0.999f))
             continue;
-        if (ZcInfLight3* last = GetLight(n - 1)) light->AssignMembers(*last);
+        if (ZcInfLight3* last = GetLight(n - 1))
+            ZcWaive(light->AssignMembers(*last), "a new light short of memory takes the defaults");
         return lights_.SetSize(n - 1);
     }
     return ZC_E_NOTFOUND;
@@ -226,11 +227,12 @@ int32_t ZcLight3::ReadBody(ZcArchive& ar, int32_t) {
         ZcObject* item = lights_.GetAtIndex(i);
         if (!item || !item->IsKindOf(&ZcInfLight3::ClassInfo)) {
             ZcObject* removed = nullptr;
-            lights_.RemoveAtIndex(i, &removed);
+            ZcWaive(lights_.RemoveAtIndex(i, &removed),
+                    "the light is known to exist; removing it only shrinks");
             if (removed) removed->Release();
         }
     }
-    lights_.SetSize(lights_.GetCount());
+    ZcWaive(lights_.SetSize(lights_.GetCount()), "the array only shrinks");
     return ZcEndLevel(ar, ZcObject::Read(ar));
 }
 

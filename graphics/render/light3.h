@@ -14,7 +14,7 @@ float ZcClampIntensity(float v);
 // [0, 1].
 float ZcClampEdgeIntensity(float v);
 // trunc(v * 65536).
-int32_t ZcToFixed16(float v);
+[[nodiscard]] int32_t ZcToFixed16(float v);
 
 class ZcInfLight3 : public ZcObject {
     ZC_DECLARE_CLASS(ZcInfLight3)
@@ -25,26 +25,26 @@ class ZcInfLight3 : public ZcObject {
 
     void SetDirection(const ZcVector3D& direction);
     // Copies the unit direction and the intensity; the raw direction follows the unit direction.
-    int32_t AssignMembers(const ZcInfLight3& other);
+    [[nodiscard]] int32_t AssignMembers(const ZcInfLight3& other);
 
     const ZcVector3D& GetRawDirection() const { return raw_; }
     const ZcVector3D& GetDirection() const { return unit_; }
     float GetIntensity() const { return intensity_; }
-    int32_t GetFixedIntensity() const { return fixed_; }
+    [[nodiscard]] int32_t GetFixedIntensity() const { return fixed_; }
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     // 17: 0 when unit directions and intensities are equal, else 1.
-    virtual int32_t CompareMembers(const ZcInfLight3& other) const;
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcInfLight3& other) const;
 
   private:
     void SetIntensity(float v);
@@ -65,39 +65,39 @@ class ZcLight3 : public ZcObject {
     // Shares the other model's light objects; 0 or the light array's error.
     int32_t operator=(const ZcLight3& other);
 
-    int32_t AddLight(const ZcVector3D& direction, float intensity);
+    [[nodiscard]] int32_t AddLight(const ZcVector3D& direction, float intensity);
     // The first light of that intensity whose direction is within a cosine of 0.999 takes the last
     // light's members, and the last slot is dropped; ZC_E_NOTFOUND when none matches.
-    int32_t RemoveLight(const ZcVector3D& direction, float intensity);
-    int32_t RemoveLightAt(int32_t slot);
+    [[nodiscard]] int32_t RemoveLight(const ZcVector3D& direction, float intensity);
+    [[nodiscard]] int32_t RemoveLightAt(int32_t slot);
 
-    int32_t GetLightCount() const { return lights_.GetSize(); }
+    [[nodiscard]] int32_t GetLightCount() const { return lights_.GetSize(); }
     ZcInfLight3* GetLight(int32_t slot) const { return static_cast<ZcInfLight3*>(lights_.GetAtIndex(slot)); }
     float GetAmbient() const { return ambient_; }
-    int32_t GetAmbientFixed() const { return ambientFixed_; }
+    [[nodiscard]] int32_t GetAmbientFixed() const { return ambientFixed_; }
     void SetAmbientFixed(int32_t fixed) { ambientFixed_ = fixed; }
     float GetEdge() const { return edge_; }
-    int32_t GetEdgeFixed() const { return edgeFixed_; }
-    int32_t IsEdgeOn() const { return edgeOn_; }
+    [[nodiscard]] int32_t GetEdgeFixed() const { return edgeFixed_; }
+    [[nodiscard]] int32_t IsEdgeOn() const { return edgeOn_; }
     void SetAmbient(float ambient);
     void SetEdge(float edge, int32_t on);
 
     // Shade of a face whose unit normal (turned by the view's orientation only) is n: 0..65536.
-    int32_t ComputeShade(const ZcVector3D& n) const;
+    [[nodiscard]] int32_t ComputeShade(const ZcVector3D& n) const;
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     // 17: by address: two models are equal only when they are the same object.
-    virtual int32_t CompareMembers(const ZcLight3& other) const;
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcLight3& other) const;
 
   private:
     ZcArray lights_;

@@ -47,8 +47,8 @@ TEST(Light3, AddAndRemove) {
     EXPECT_EQ(model.GetLight(0)->GetRawDirection().z, 1);
 
     ZcLight3 three;
-    three.AddLight(ZcVector3D(1, 0, 0), 0.25f);
-    three.AddLight(ZcVector3D(0, 1, 0), 0.75f);
+    EXPECT_EQ(three.AddLight(ZcVector3D(1, 0, 0), 0.25f), ZC_OK);
+    EXPECT_EQ(three.AddLight(ZcVector3D(0, 1, 0), 0.75f), ZC_OK);
     ASSERT_EQ(three.RemoveLight(ZcVector3D(0, 0, 1), 1.0f), ZC_OK);
     ASSERT_EQ(three.GetLightCount(), 2);
     EXPECT_EQ(three.GetLight(0)->GetDirection().y, 1);
@@ -85,7 +85,7 @@ TEST(Light3, Shades) {
     for (const Case& c : cases) EXPECT_NEAR(defaults.ComputeShade(c.normal), c.want, 1) << c.normal.y;
 
     ZcLight3 bright(0.9f, 0, 0);
-    bright.AddLight(ZcVector3D(0, 0, 1), 1.0f);
+    EXPECT_EQ(bright.AddLight(ZcVector3D(0, 0, 1), 1.0f), ZC_OK);
     EXPECT_EQ(bright.ComputeShade(ZcVector3D(0, 0, -1)), 65536);
     ZcLight3 dark(-0.5f, 0, 0);
     EXPECT_EQ(dark.ComputeShade(ZcVector3D(0, 0, 1)), 0);
@@ -93,7 +93,7 @@ TEST(Light3, Shades) {
 
 TEST(Light3, StoredModelReportsRealDirections) {
     auto* model = new ZcLight3(0.25f, 0.75f, 0);
-    model->AddLight(ZcVector3D(0, 3, 4), 0.5f);
+    EXPECT_EQ(model->AddLight(ZcVector3D(0, 3, 4), 0.5f), ZC_OK);
     zc_test::WriteArchive w;
     w.ar.WriteObject(model);
     ASSERT_EQ(w.ar.GetResult(), ZC_OK);

@@ -372,9 +372,9 @@ int32_t ZcPenStroker::StrokeDistinct(const ZcPath& poly, const ZcPen& pen, int32
         cur = OffsetSegment(w, at(k), at(k + 1));
         ComputeJoin(pen, at(k), prev, cur);
         AddSegmentPolygon(prev, at(k - 1), at(k), out);
-        EmitPieces(drawing, startMark_, out);
+        ZcWaive(EmitPieces(drawing, startMark_, out), "drawing goes on past a piece that failed");
         AddJoinWedge(w, at(k), out);
-        EmitPieces(drawing, endMark_, out);
+        ZcWaive(EmitPieces(drawing, endMark_, out), "drawing goes on past a piece that failed");
         startWedge_ = endWedge_;
         startMark_ = endMark_;
     }
@@ -382,7 +382,7 @@ int32_t ZcPenStroker::StrokeDistinct(const ZcPath& poly, const ZcPen& pen, int32
     if (!closed) {
         ApplySquareCap(pen, 0, cur);
         AddSegmentPolygon(cur, at(n - 2), at(n - 1), out);
-        EmitPieces(drawing, startMark_, out);
+        ZcWaive(EmitPieces(drawing, startMark_, out), "drawing goes on past a piece that failed");
         AddRoundCap(pen, at(n - 1), cur.a.p2, cur.b.p2, out);
     } else {
         cur.a.p2 = closingEndA;
@@ -390,7 +390,7 @@ int32_t ZcPenStroker::StrokeDistinct(const ZcPath& poly, const ZcPen& pen, int32
         endWedge_ = closingWedge;
         endMark_ = closingMark;
         AddSegmentPolygon(cur, at(n - 1), at(0), out);
-        EmitPieces(drawing, startMark_, out);
+        ZcWaive(EmitPieces(drawing, startMark_, out), "drawing goes on past a piece that failed");
     }
     return EmitPieces(drawing, endMark_, out);
 }

@@ -16,11 +16,13 @@ class ZcStrokeTarget {
   public:
     virtual ~ZcStrokeTarget() = default;
     virtual void SetError(int32_t code) = 0;
-    virtual int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) = 0;
-    virtual int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) = 0;
+    [[nodiscard]] virtual int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush,
+                                              const ZcPen& pen) = 0;
+    [[nodiscard]] virtual int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush,
+                                              const ZcPen& pen) = 0;
     // Each block of the chain as a polygon of its own (no outline); one DrawPolygon per block unless the
     // target knows better.
-    virtual int32_t DrawPieces(const ZcPointFList& pieces, const ZcBrush& brush);
+    [[nodiscard]] virtual int32_t DrawPieces(const ZcPointFList& pieces, const ZcBrush& brush);
 };
 
 class ZcDisplayDriver;
@@ -31,9 +33,11 @@ class ZcDisplayStrokeTarget : public ZcStrokeTarget {
   public:
     explicit ZcDisplayStrokeTarget(ZcDisplayDriver* driver) : driver_(driver) {}
     void SetError(int32_t code) override;
-    int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
+    [[nodiscard]] int32_t DrawPolygon(const ZcPointFList& polygon, const ZcBrush& brush,
+                                      const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawEllipse(const ZcEllipseF& ellipse, const ZcBrush& brush,
+                                      const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
 
   private:
     ZcDisplayDriver* driver_;
@@ -46,7 +50,7 @@ extern const uint16_t ZcDashPatternsCapped[7][6];
 extern const uint16_t ZcDashPatternLengths[8];  // styles 2-9
 
 // 1 when both coordinates differ by less than the tolerance.
-int32_t ZcPointsNearlyEqual(const ZcPointF& a, const ZcPointF& b, const ZcPointF& tolerance);
+[[nodiscard]] int32_t ZcPointsNearlyEqual(const ZcPointF& a, const ZcPointF& b, const ZcPointF& tolerance);
 
 class ZcPenStroker {
   public:
@@ -62,11 +66,11 @@ class ZcPenStroker {
     ZcPenStroker& operator=(const ZcPenStroker&) = delete;
 
     // -1 when everything was stroked (or nothing was to be), 0 at the first polyline that failed.
-    int32_t StrokePolylines(const ZcPath* path, const ZcPen& pen, int32_t closed, ZcPath& out,
-                            int32_t drawing);
+    [[nodiscard]] int32_t StrokePolylines(const ZcPath* path, const ZcPen& pen, int32_t closed, ZcPath& out,
+                                          int32_t drawing);
     // Non-zero on success; a failure records ZC_E_NOMEMORY in the driver.
-    int32_t StrokePolyline(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out,
-                           int32_t drawing);
+    [[nodiscard]] int32_t StrokePolyline(const ZcPath& polyline, const ZcPen& pen, int32_t closed,
+                                         ZcPath& out, int32_t drawing);
 
   private:
     struct Sides {
@@ -74,13 +78,14 @@ class ZcPenStroker {
         ZcRectF b;
     };
 
-    int32_t StrokeSolid(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing,
-                        ZcPath& out);
+    [[nodiscard]] int32_t StrokeSolid(const ZcPath& polyline, const ZcPen& pen, int32_t closed,
+                                      int32_t drawing, ZcPath& out);
     // StrokeSolid over a polyline without repeated consecutive points.
-    int32_t StrokeDistinct(const ZcPath& polyline, const ZcPen& pen, int32_t closed, int32_t drawing,
-                           ZcPath& out);
-    int32_t DashWalk(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out, int32_t drawing);
-    int32_t DrawDot(const ZcPointF& at, const ZcPen& pen, ZcPath& out, int32_t drawing);
+    [[nodiscard]] int32_t StrokeDistinct(const ZcPath& polyline, const ZcPen& pen, int32_t closed,
+                                         int32_t drawing, ZcPath& out);
+    [[nodiscard]] int32_t DashWalk(const ZcPath& polyline, const ZcPen& pen, int32_t closed, ZcPath& out,
+                                   int32_t drawing);
+    [[nodiscard]] int32_t DrawDot(const ZcPointF& at, const ZcPen& pen, ZcPath& out, int32_t drawing);
     static Sides OffsetSegment(float width, const ZcPointF& a, const ZcPointF& b);
     void ComputeJoin(const ZcPen& pen, const ZcPathPoint& v, Sides& prev, Sides& next);
     void AddSegmentPolygon(const Sides& s, const ZcPathPoint& startV, const ZcPathPoint& endV, ZcPath& out);
@@ -90,8 +95,8 @@ class ZcPenStroker {
                      ZcPath& out);
     void AddRoundWedge(float width, const ZcPointF& c, const ZcPointF& a, const ZcPointF& b, ZcPath& out);
     void AddArcPoints(float width, const ZcPointF& c, float start, float end, ZcPath& out);
-    int32_t EmitPieces(int32_t drawing, int32_t mark, ZcPath& out);
-    int32_t FillPieces(const ZcColor& color);
+    [[nodiscard]] int32_t EmitPieces(int32_t drawing, int32_t mark, ZcPath& out);
+    [[nodiscard]] int32_t FillPieces(const ZcColor& color);
     void Add(ZcPath& out, const ZcPathPoint& e, bool chained = false);
 
     ZcDisplayStrokeTarget display_{nullptr};

@@ -29,7 +29,7 @@ struct Recorder : ZcStrokeTarget {
 };
 
 void Fill(ZcPath& p, std::initializer_list<ZcPointF> pts) {
-    for (const ZcPointF& q : pts) p.Append(ZcPathPoint(q));
+    for (const ZcPointF& q : pts) EXPECT_EQ(p.Append(ZcPathPoint(q)), ZC_OK);
 }
 
 ZcPen Pen(int32_t style, float width, int32_t join = ZcJoinMiter, int32_t cap = ZcCapFlat) {

@@ -22,15 +22,15 @@ class ZcPickRenderDriver : private zc_detail::PickDriverHolder, public ZcRenderD
     ZcPickDriver& GetPickDriver() { return pick; }
 
     const ZcFont& GetFont() override;
-    int32_t SetFont(const ZcFont& font) override;
-    int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;
+    [[nodiscard]] int32_t SetFont(const ZcFont& font) override;
+    [[nodiscard]] int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;
     ZcRect GetPickRect() override { return pick.GetPickRect(); }
     ZcPoint GetPickPoint() override { return pick.GetPickPoint(); }
     void SetTag(ZcTagObject* object, void* record) override { pick.SetTag(object, record); }
     void SetPartTag(ZcTagObject* object, void* record) override { pick.SetPartTag(object, record); }
     void SetPartObject(ZcTagObject* object) override { pick.SetPartObject(object); }
     void ClearPartTag() override { pick.ClearPartTag(); }
-    int32_t GetPickMode() override { return pick.GetPickMode(); }
+    [[nodiscard]] int32_t GetPickMode() override { return pick.GetPickMode(); }
     // The text's cell in its local plane is tested as a filled polygon.
-    int32_t DrawString3D(const char* text) override;
+    [[nodiscard]] int32_t DrawString3D(const char* text) override;
 };

@@ -18,19 +18,22 @@ struct PickScene {
 
     PickScene() {
         ZcBox3D box({0, 0, 0}, {100, 100, 100}), outer;
-        driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
+        static_cast<void>(
+            driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer));
     }
     // Picks at the projected image of a point of the plot space.
     void* PickAt(const ZcPoint3D& p) {
         const ZcPoint3D q = driver.GetView()->FullTransform().TransformPoint(p);
         driver.GetPickDriver().SetPickRect(1, {{q.x - 6, q.y - 6}, {q.x + 6, q.y + 6}});
         driver.SetPartTag(&tag, &backPart);
-        driver.DrawRectangle({{-100000, -100000}, {100000, 100000}}, ZcBrush(ZcColor()), ZcDefaultPen);
+        static_cast<void>(
+            driver.DrawRectangle({{-100000, -100000}, {100000, 100000}}, ZcBrush(ZcColor()), ZcDefaultPen));
         driver.SetPartTag(&tag, &boxPart);
-        driver.DrawBox(ZcBox3D({10, 10, 10}, {60, 80, 40}), ZcBrush(ZcColor(200, 0, 0)), ZcPen(ZcColor()));
+        static_cast<void>(driver.DrawBox(ZcBox3D({10, 10, 10}, {60, 80, 40}), ZcBrush(ZcColor(200, 0, 0)),
+                                         ZcPen(ZcColor())));
         driver.ClearPartTag();
         tag.delivered = nullptr;
-        driver.GetPickDriver().TakeHit();
+        static_cast<void>(driver.GetPickDriver().TakeHit());
         return tag.delivered;
     }
 };
@@ -47,10 +50,10 @@ TEST(PickRenderDriver, TagsAndPicturesGoToThePickDriver) {
     s.driver.GetPickDriver().SetPickRect(1, {{0, 0}, {12, 12}});
     EXPECT_EQ(s.driver.GetPickMode(), 1);
     EXPECT_EQ(s.driver.GetPickRect().p2.x, 12);
-    s.driver.Leave3D(0);
+    static_cast<void>(s.driver.Leave3D(0));
     s.driver.SetPartTag(&s.tag, &s.boxPart);
     EXPECT_EQ(s.driver.GetPickDriver().GetTagObject(), &s.tag);
-    s.driver.DrawPicture(nullptr, 1, ZcRect({-10, -10}, {10, 10}));
+    static_cast<void>(s.driver.DrawPicture(nullptr, 1, ZcRect({-10, -10}, {10, 10})));
     EXPECT_EQ(s.driver.GetPickDriver().TakeHit(), 1);
     EXPECT_EQ(s.tag.delivered, &s.boxPart);
 }

@@ -21,59 +21,65 @@ class ZcRenderDriver : public ZcRenderDriverBase {
 
     PlaneState ClassifyPlane();
     // -1 no line or a pen the target draws as it is, 1 a thin pen, 0 a wide pen to be stroked.
-    int32_t ClassifyPen(const ZcPen& pen, int32_t flatFigure);
+    [[nodiscard]] int32_t ClassifyPen(const ZcPen& pen, int32_t flatFigure);
     // -1, or 0 with ZC_E_NOMEMORY recorded.
-    int32_t ProjectList(const ZcPoint3DList& points, ZcPointFList& out);
+    [[nodiscard]] int32_t ProjectList(const ZcPoint3DList& points, ZcPointFList& out);
     using ZcRenderDriverBase::AddQuadraticCurve;
-    int32_t AddQuadraticCurve(ZcPointFList& list, const ZcPointF& p0, const ZcPointF& p1, const ZcPointF& p2,
-                              int32_t steps);
+    [[nodiscard]] int32_t AddQuadraticCurve(ZcPointFList& list, const ZcPointF& p0, const ZcPointF& p1,
+                                            const ZcPointF& p2, int32_t steps);
 
-    int32_t SetFont(const ZcFont& font) override;
-    int32_t MeasureText(const char* text, int32_t length) override;
+    [[nodiscard]] int32_t SetFont(const ZcFont& font) override;
+    [[nodiscard]] int32_t MeasureText(const char* text, int32_t length) override;
     ZcGraphicsDriver* GetDirectDriver() override;
     ZcPoint ToDevicePoint(const ZcPoint& p) override;
     ZcPoint GetOffset() override;
     void MoveOffset(const ZcPoint& delta) override;
     void ResetOffset() override;
     void PopClip() override;
-    int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;
-    int32_t PushClipRect(const ZcRectF& r) override;
-    int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) override;
-    int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
-                     int32_t closed) override;
-    int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
+    [[nodiscard]] int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;
+    [[nodiscard]] int32_t PushClipRect(const ZcRectF& r) override;
+    [[nodiscard]] int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align,
+                                   int32_t angle) override;
+    [[nodiscard]] int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush,
+                                  const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                                   int32_t closed) override;
+    [[nodiscard]] int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
 
-    int32_t DrawGlyphOutline(ZcGlyphOutline& glyph, int32_t dx) override;
+    [[nodiscard]] int32_t DrawGlyphOutline(ZcGlyphOutline& glyph, int32_t dx) override;
     void SetDeviceMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin,
                           const ZcPointF& resolution, int32_t recompose) override;
     ZcDisplayDriver* GetTarget() override { return target_; }
-    int32_t GetTextMeasureFlag(int32_t which) override {
+    [[nodiscard]] int32_t GetTextMeasureFlag(int32_t which) override {
         return which ? effectiveMeasure_ : requestedMeasure_;
     }
     void SetTextMeasureFlag(int32_t flag) override;
-    int32_t DrawLine3D(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPen& pen) override;
-    int32_t DrawPolyline3D(const ZcPoint3DList& points, const ZcPen& pen) override;
-    int32_t DrawBox(const ZcBox3D& box, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawUnitBox(const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen, int32_t shade,
-                          ZcPointFList& scratch) override;
+    [[nodiscard]] int32_t DrawLine3D(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPolyline3D(const ZcPoint3DList& points, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawBox(const ZcBox3D& box, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawUnitBox(const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen,
+                                        int32_t shade, ZcPointFList& scratch) override;
     // Wedges and revolved profiles are the pie solids' (graphics/render/wedge3d_p.h), ribbons and extruded
     // outlines those of graphics/render/ribbon3d.h.
-    int32_t DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen, const ZcPen& edgePen) override;
-    int32_t DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen, float ratio,
-                      int32_t stepHint, int32_t startFace, int32_t endFace, int32_t edges) override;
-    int32_t DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio, int32_t step,
-                          int32_t startFace, int32_t endFace, int32_t edges) override;
-    int32_t DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen, float start,
-                             float sweep, int32_t stepHint, int32_t startCap, int32_t endCap) override;
-    int32_t DrawExtrudedPath(const ZcPath& outline, float depth, const ZcBrush& brush, const ZcPen& pen,
-                             int32_t caps) override;
+    [[nodiscard]] int32_t DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen,
+                                     const ZcPen& edgePen) override;
+    [[nodiscard]] int32_t DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen,
+                                    float ratio, int32_t stepHint, int32_t startFace, int32_t endFace,
+                                    int32_t edges) override;
+    [[nodiscard]] int32_t DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio,
+                                        int32_t step, int32_t startFace, int32_t endFace,
+                                        int32_t edges) override;
+    [[nodiscard]] int32_t DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen,
+                                           float start, float sweep, int32_t stepHint, int32_t startCap,
+                                           int32_t endCap) override;
+    [[nodiscard]] int32_t DrawExtrudedPath(const ZcPath& outline, float depth, const ZcBrush& brush,
+                                           const ZcPen& pen, int32_t caps) override;
 
-    virtual int32_t FillLitPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush,
-                                     const ZcPen& pen);  // 81
+    [[nodiscard]] virtual int32_t FillLitPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush,
+                                                   const ZcPen& pen);  // 81
 
   private:
     const ZcTransform3D& CurrentTransform() {
@@ -91,7 +97,7 @@ class ZcRenderDriver : public ZcRenderDriverBase {
     // Every point of every block mapped into out (emptied first), the blocks kept; -1, or 0 with
     // ZC_E_NOMEMORY recorded.
     template <class List, class MapPoint>
-    int32_t MapBlocks(const List& points, ZcPointFList& out, MapPoint map) {
+    [[nodiscard]] int32_t MapBlocks(const List& points, ZcPointFList& out, MapPoint map) {
         out.RemoveAll();
         for (const List* b = &points; b; b = b->Next()) {
             for (uint32_t i = 0; i < b->Count(); ++i) {
@@ -105,10 +111,11 @@ class ZcRenderDriver : public ZcRenderDriverBase {
         return -1;
     }
     ZcEllipseF MapEllipse(const ZcEllipseF& e);
-    int32_t DrawTextOutline2D(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle);
+    [[nodiscard]] int32_t DrawTextOutline2D(const char* text, const ZcPointF& anchor, int32_t align,
+                                            int32_t angle);
     struct FlatShape;
-    int32_t DrawFlat(const FlatShape& shape, const ZcBrush& brush, const ZcPen& pen);
-    int32_t DrawFlatOnTarget(const FlatShape& shape, const ZcBrush& brush, const ZcPen& pen);
+    [[nodiscard]] int32_t DrawFlat(const FlatShape& shape, const ZcBrush& brush, const ZcPen& pen);
+    [[nodiscard]] int32_t DrawFlatOnTarget(const FlatShape& shape, const ZcBrush& brush, const ZcPen& pen);
 
     ZcDisplayDriver* target_;
     int32_t requestedMeasure_ = 0;

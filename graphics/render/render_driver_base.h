@@ -38,7 +38,7 @@ class ZcRenderDriverBase : public ZcDisplayDriver {
     ~ZcRenderDriverBase() override;
 
     // 0, or ZC_E_NOMEMORY with nothing changed.
-    int32_t PushTransform(const ZcTransform3D& local, int32_t face);
+    [[nodiscard]] int32_t PushTransform(const ZcTransform3D& local, int32_t face);
     void PopTransform();
     const ZcTransformFrame* TopFrame() const { return top_; }
     const ZcLight3& GetLighting() const { return lighting_; }
@@ -46,74 +46,83 @@ class ZcRenderDriverBase : public ZcDisplayDriver {
     // finds parts where its chart's render driver drew them).
     void ShareView(ZcRenderDriverBase& other) { current_ = other.current_; }
     // -1 done, 0 when an add failed.
-    int32_t AddQuadraticCurve(ZcPoint3DList& list, const ZcPoint3D& p0, const ZcPoint3D& p1,
-                              const ZcPoint3D& p2, int32_t steps);
+    [[nodiscard]] int32_t AddQuadraticCurve(ZcPoint3DList& list, const ZcPoint3D& p0, const ZcPoint3D& p1,
+                                            const ZcPoint3D& p2, int32_t steps);
 
     // The 2D operations as flat figures in the local plane.
-    int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;  // -1
-    int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align, int32_t angle) override;
-    int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush, const ZcPen& pen) override;
-    int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
-                     int32_t closed) override;
+    [[nodiscard]] int32_t DrawEllipse(const ZcEllipseF& e, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPicture(ZcPict* picture, int32_t option, const ZcRect& target) override;  // -1
+    [[nodiscard]] int32_t DrawRectangle(const ZcRectF& r, const ZcBrush& brush, const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawText(const char* text, const ZcPointF& anchor, int32_t align,
+                                   int32_t angle) override;
+    [[nodiscard]] int32_t DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& brush,
+                                  const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawPoly(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                                   int32_t closed) override;
 
-    virtual int32_t DrawGlyphOutline(ZcGlyphOutline& glyph, int32_t dx);  // 52
-    virtual int32_t Leave3D(int32_t popAll);                              // 53: the previous 3D flag
+    [[nodiscard]] virtual int32_t DrawGlyphOutline(ZcGlyphOutline& glyph, int32_t dx);  // 52
+    [[nodiscard]] virtual int32_t Leave3D(int32_t popAll);  // 53: the previous 3D flag
     virtual void SetFlatMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin,
                                 const ZcPointF& resolution);  // 54
     virtual ZcView3D* GetView();                              // 55
-    virtual int32_t Enter3D(int32_t popAll);                  // 56
+    [[nodiscard]] virtual int32_t Enter3D(int32_t popAll);    // 56
     // 57: -1 fitted with the margins, 0 fell back to the margin-free fit.
-    virtual int32_t SetView(const ZcViewParams3D& params, const ZcRectF& target, float minSize,
-                            const ZcBox3D* margins, ZcBox3D& box, ZcBox3D& outer);
+    [[nodiscard]] virtual int32_t SetView(const ZcViewParams3D& params, const ZcRectF& target, float minSize,
+                                          const ZcBox3D* margins, ZcBox3D& box, ZcBox3D& outer);
     virtual void SetDeviceMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin,
                                   const ZcPointF& resolution, int32_t recompose);  // 58
-    virtual int32_t SetLighting(const ZcLight3& lighting);                         // 59: 1 copied, 0 failed
+    [[nodiscard]] virtual int32_t SetLighting(const ZcLight3& lighting);           // 59: 1 copied, 0 failed
     virtual ZcDisplayDriver* GetTarget() = 0;                                      // 60
-    virtual int32_t GetTextMeasureFlag(int32_t which);                             // 61: 0
+    [[nodiscard]] virtual int32_t GetTextMeasureFlag(int32_t which);               // 61: 0
     virtual void SetTextMeasureFlag(int32_t flag);                                 // 62: nothing
     // 1: every text is drawn as filled glyph outlines (a picture then holds no text records); 0: as text
     // where the plane allows. Outlines measure through the text driver, as the outlines are its own.
     void SetTextAsCurves(int32_t on) { SetTextMeasureFlag(on ? 1 : 0); }
-    virtual int32_t DrawLine3D(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPen& pen) = 0;  // 63
-    virtual int32_t DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen,
-                               const ZcPen& edgePen);                                   // 64
-    virtual int32_t DrawPolyline3D(const ZcPoint3DList& points, const ZcPen& pen) = 0;  // 65
-    virtual int32_t DrawString3D(const char* text);                                     // 66
-    virtual int32_t GetFaceShade(int32_t face);                                         // 67
-    virtual int32_t ShadeTriangle(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPoint3D& p2,
-                                  int32_t visibilityOnly, int32_t reverse);                     // 68
-    virtual int32_t ShadePlane(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPoint3D& p2);  // 69
-    virtual int32_t ShadePolygon(const ZcPoint3DList& points, int32_t face);                    // 70
-    virtual int32_t ShadeLocalPlane(int32_t face);                                              // 71
-    virtual int32_t DrawBox(const ZcBox3D& box, const ZcBrush& brush, const ZcPen& pen);        // 72
-    virtual int32_t DrawUnitBox(const ZcBrush& brush, const ZcPen& pen) = 0;                    // 73
-    virtual int32_t DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush, const ZcPen& pen,
-                              float ratio, int32_t stepHint, int32_t startFace, int32_t endFace,
-                              int32_t edges);  // 74
-    virtual int32_t DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep, float ratio,
-                                  int32_t step, int32_t startFace, int32_t endFace, int32_t edges) = 0;  // 75
-    virtual int32_t DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush, const ZcPen& pen,
-                                     float start, float sweep, int32_t stepHint, int32_t startCap,
-                                     int32_t endCap) = 0;  // 76
-    virtual int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen,
-                                  int32_t shade,
-                                  ZcPointFList& scratch) = 0;  // 77
-    virtual int32_t FillPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen,
-                                  int32_t shade);  // 78
-    virtual int32_t FillFace3D(const ZcPoint3DList& points, const ZcBrush& brush, const ZcPen& pen,
-                               int32_t face);  // 79
-    virtual int32_t DrawExtrudedPath(const ZcPath& outline, float depth, const ZcBrush& brush,
-                                     const ZcPen& pen,
-                                     int32_t caps) = 0;  // 80
+    [[nodiscard]] virtual int32_t DrawLine3D(const ZcPoint3D& p0, const ZcPoint3D& p1,
+                                             const ZcPen& pen) = 0;  // 63
+    [[nodiscard]] virtual int32_t DrawRibbon(const ZcPath& path, float depth, const ZcPen& pen,
+                                             const ZcPen& edgePen);                                   // 64
+    [[nodiscard]] virtual int32_t DrawPolyline3D(const ZcPoint3DList& points, const ZcPen& pen) = 0;  // 65
+    [[nodiscard]] virtual int32_t DrawString3D(const char* text);                                     // 66
+    [[nodiscard]] virtual int32_t GetFaceShade(int32_t face);                                         // 67
+    [[nodiscard]] virtual int32_t ShadeTriangle(const ZcPoint3D& p0, const ZcPoint3D& p1, const ZcPoint3D& p2,
+                                                int32_t visibilityOnly, int32_t reverse);  // 68
+    [[nodiscard]] virtual int32_t ShadePlane(const ZcPoint3D& p0, const ZcPoint3D& p1,
+                                             const ZcPoint3D& p2);                                      // 69
+    [[nodiscard]] virtual int32_t ShadePolygon(const ZcPoint3DList& points, int32_t face);              // 70
+    [[nodiscard]] virtual int32_t ShadeLocalPlane(int32_t face);                                        // 71
+    [[nodiscard]] virtual int32_t DrawBox(const ZcBox3D& box, const ZcBrush& brush, const ZcPen& pen);  // 72
+    [[nodiscard]] virtual int32_t DrawUnitBox(const ZcBrush& brush, const ZcPen& pen) = 0;              // 73
+    [[nodiscard]] virtual int32_t DrawWedge(const ZcArcF& arc, float depth, const ZcBrush& brush,
+                                            const ZcPen& pen, float ratio, int32_t stepHint,
+                                            int32_t startFace, int32_t endFace,
+                                            int32_t edges);  // 74
+    [[nodiscard]] virtual int32_t DrawUnitWedge(const ZcBrush& brush, const ZcPen& pen, float sweep,
+                                                float ratio, int32_t step, int32_t startFace, int32_t endFace,
+                                                int32_t edges) = 0;  // 75
+    [[nodiscard]] virtual int32_t DrawRevolvedPath(const ZcPath& profile, const ZcBrush& brush,
+                                                   const ZcPen& pen, float start, float sweep,
+                                                   int32_t stepHint, int32_t startCap,
+                                                   int32_t endCap) = 0;  // 76
+    [[nodiscard]] virtual int32_t DrawPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush,
+                                                const ZcPen& pen, int32_t shade,
+                                                ZcPointFList& scratch) = 0;  // 77
+    [[nodiscard]] virtual int32_t FillPolygon3D(const ZcPoint3DList& points, const ZcBrush& brush,
+                                                const ZcPen& pen,
+                                                int32_t shade);  // 78
+    [[nodiscard]] virtual int32_t FillFace3D(const ZcPoint3DList& points, const ZcBrush& brush,
+                                             const ZcPen& pen,
+                                             int32_t face);  // 79
+    [[nodiscard]] virtual int32_t DrawExtrudedPath(const ZcPath& outline, float depth, const ZcBrush& brush,
+                                                   const ZcPen& pen,
+                                                   int32_t caps) = 0;  // 80
 
   protected:
     ZcView3D& View() { return *current_; }
     ZcTransformFrame* Top() { return top_; }
     // The 16.16 intensity of outlines: the lighting's edge value (-1 while the edge light is off), or the
     // shade of the flat figure being drawn.
-    int32_t EdgeShade() const { return edgeOverride_ ? edgeShade_ : lighting_.GetEdgeFixed(); }
+    [[nodiscard]] int32_t EdgeShade() const { return edgeOverride_ ? edgeShade_ : lighting_.GetEdgeFixed(); }
 
     // While it lives, frames pushed and transforms used ignore orientation and perspective and place
     // through the device mapping: text turned in a flat chart is drawn as outlines.
@@ -146,8 +155,9 @@ class ZcRenderDriverBase : public ZcDisplayDriver {
 
   private:
     void PopAll();
-    int32_t DrawPolyFlat(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen, int32_t closed);
-    int32_t DrawTextBands(float width, float scale, int32_t result);
+    [[nodiscard]] int32_t DrawPolyFlat(const ZcPointFList& points, const ZcBrush& brush, const ZcPen& pen,
+                                       int32_t closed);
+    [[nodiscard]] int32_t DrawTextBands(float width, float scale, int32_t result);
     const ZcTransform3D& Perspective() const {
         return flatOutline_ ? identity_ : current_->PerspectiveTransform();
     }

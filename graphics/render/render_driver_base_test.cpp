@@ -20,16 +20,16 @@ struct IdentityRender {
 
     explicit IdentityRender(int32_t mode = ZcViewPerspective) {
         driver.GetView()->mode = mode;
-        driver.SetLighting(driver.GetLighting());
-        driver.Enter3D(0);
+        static_cast<void>(driver.SetLighting(driver.GetLighting()));
+        EXPECT_EQ(driver.Enter3D(0), ZC_OK);
     }
 };
 
 struct Triangle : ZcPoint3DList {
     Triangle(ZcPoint3D a, ZcPoint3D b, ZcPoint3D c) {
-        Add(a);
-        Add(b);
-        Add(c);
+        EXPECT_EQ(Add(a), ZC_OK);
+        EXPECT_EQ(Add(b), ZC_OK);
+        EXPECT_EQ(Add(c), ZC_OK);
     }
 };
 
@@ -38,7 +38,7 @@ const ZcPen kBluePen(ZcColor(0, 0, 200));
 
 TEST(RenderDriverBase, EnterAndLeaveAnswerThePreviousFlagAndPopOnRequest) {
     IdentityRender r;
-    r.driver.Leave3D(0);
+    static_cast<void>(r.driver.Leave3D(0));
     EXPECT_EQ(r.driver.Enter3D(0), 0);
     EXPECT_EQ(r.driver.Enter3D(0), -1);
     ASSERT_EQ(r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry), ZC_OK);
@@ -53,8 +53,8 @@ TEST(RenderDriverBase, EnterAndLeaveAnswerThePreviousFlagAndPopOnRequest) {
 TEST(RenderDriverBase, PopRestoresTheTransformsOfThePush) {
     IdentityRender r;
     const ZcTransform3D before = r.driver.GetView()->FullTransform();
-    r.driver.PushTransform(ZcTransform3D::Translation({100, 0, 0}), ZcFaceFromGeometry);
-    r.driver.PushTransform(ZcTransform3D::Scaling({2, 2, 2}), ZcFaceFromGeometry);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D::Translation({100, 0, 0}), ZcFaceFromGeometry), ZC_OK);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D::Scaling({2, 2, 2}), ZcFaceFromGeometry), ZC_OK);
     // The newer frame acts first.
     const ZcPoint3D p = r.driver.GetView()->FullTransform().TransformPoint({1, 1, 0});
     EXPECT_FLOAT_EQ(p.x, 102.0f);
@@ -67,19 +67,19 @@ TEST(RenderDriverBase, PopRestoresTheTransformsOfThePush) {
 
 TEST(RenderDriverBase, FaceOnFlagAndShadeOfAPushedFrame) {
     IdentityRender ortho(ZcViewOrthogonal);
-    ortho.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry);
+    EXPECT_EQ(ortho.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry), ZC_OK);
     EXPECT_EQ(ortho.driver.TopFrame()->faceOn, 1);
     EXPECT_EQ(ortho.driver.TopFrame()->shade, kZcFullShade);
     // Turned a quarter about z, the local axes no longer run along the view's.
-    ortho.driver.PushTransform(ZcTransform3D::RotationZ(90), ZcFaceFromGeometry);
+    EXPECT_EQ(ortho.driver.PushTransform(ZcTransform3D::RotationZ(90), ZcFaceFromGeometry), ZC_OK);
     EXPECT_EQ(ortho.driver.TopFrame()->faceOn, 0);
 
     IdentityRender persp(ZcViewPerspective);
-    persp.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry);
+    EXPECT_EQ(persp.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry), ZC_OK);
     EXPECT_EQ(persp.driver.TopFrame()->faceOn, 0);
     EXPECT_EQ(persp.driver.TopFrame()->shade, kZcFullShade);
     // Turned over, the plane faces away.
-    persp.driver.PushTransform(ZcTransform3D::RotationY(180), ZcFaceFromGeometry);
+    EXPECT_EQ(persp.driver.PushTransform(ZcTransform3D::RotationY(180), ZcFaceFromGeometry), ZC_OK);
     EXPECT_EQ(persp.driver.TopFrame()->shade, -1);
 }
 
@@ -102,8 +102,8 @@ TEST(RenderDriverBase, ShadingAFaceByCodeOrByGeometry) {
     EXPECT_EQ(r.driver.ShadePolygon(back, ZcFacePlusX), -1);
     // Fewer than three points make a degenerate triangle, which is turned away.
     ZcPoint3DList two;
-    two.Add({0, 0, 0});
-    two.Add({1, 0, 0});
+    EXPECT_EQ(two.Add({0, 0, 0}), ZC_OK);
+    EXPECT_EQ(two.Add({1, 0, 0}), ZC_OK);
     EXPECT_EQ(r.driver.ShadePolygon(two, ZcFaceFromGeometry), -1);
     EXPECT_EQ(r.driver.ShadePolygon(ZcPoint3DList(), ZcFaceFromGeometry), -1);
     EXPECT_EQ(r.driver.ShadeTriangle({1, 0, 0}, {0, 0, 0}, {0, 1, 0}, -1, 0), 1);
@@ -124,11 +124,11 @@ TEST(RenderDriverBase, FaceCodesOutsideTheTableShadeFromTheGeometry) {
 
 TEST(RenderDriverBase, TurnedAwayFrameSkipsFlatFiguresButNotBoxes) {
     IdentityRender r;
-    r.driver.PushTransform(ZcTransform3D::RotationY(180), ZcFaceFromGeometry);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D::RotationY(180), ZcFaceFromGeometry), ZC_OK);
     ZcPointFList pts;
-    pts.Append({0, 0});
-    pts.Append({10, 0});
-    pts.Append({10, 10});
+    EXPECT_EQ(pts.Append({0, 0}), ZC_OK);
+    EXPECT_EQ(pts.Append({10, 0}), ZC_OK);
+    EXPECT_EQ(pts.Append({10, 10}), ZC_OK);
     const ZcRectF rect({0, 0}, {10, 10});
     EXPECT_EQ(r.driver.DrawRectangle(rect, kRed, kBluePen), -1);
     EXPECT_EQ(r.driver.DrawEllipse(ZcEllipseF({0, 0}, {5, 5}), kRed, kBluePen), -1);
@@ -144,7 +144,7 @@ TEST(RenderDriverBase, TurnedAwayFrameSkipsFlatFiguresButNotBoxes) {
 
 TEST(RenderDriverBase, SlantedRectangleWithoutFillIsABorderBand) {
     IdentityRender r;
-    r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry), ZC_OK);
     ZcPen pen(ZcColor(10, 20, 30));
     pen.width = 20;
     EXPECT_EQ(r.driver.DrawRectangle(ZcRectF({0, 0}, {100, 50}), ZcDefaultBrush, pen), 1);
@@ -168,7 +168,7 @@ TEST(RenderDriverBase, SlantedRectangleWithoutFillIsABorderBand) {
 
 TEST(RenderDriverBase, SolidFillWithoutPenIsOutlinedInItsOwnColour) {
     IdentityRender r;
-    r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry), ZC_OK);
     EXPECT_EQ(r.driver.DrawRectangle(ZcRectF({0, 0}, {100, 50}), kRed, ZcDefaultPen), 1);
     const auto calls = r.target.Take();
     ASSERT_EQ(calls.size(), 1u);
@@ -189,7 +189,7 @@ TEST(RenderDriverBase, Polygon3DOutlineFollowsTheEdgeLight) {
     EXPECT_EQ(calls[0].pen.color.blue, 100);  // the default edge light is half
 
     ZcLight3 dark(0.15f, 0.5f, 0);
-    r.driver.SetLighting(dark);
+    static_cast<void>(r.driver.SetLighting(dark));
     EXPECT_EQ(r.driver.DrawPolygon3D(tri, kRed, kBluePen, kZcFullShade, scratch), 1);
     calls = r.target.Take();
     ASSERT_EQ(calls.size(), 1u);
@@ -204,11 +204,11 @@ TEST(RenderDriverBase, Polygon3DOutlineFollowsTheEdgeLight) {
 TEST(RenderDriverBase, RibbonWithAHairlinePenDrawsAQuadPerSegment) {
     IdentityRender r;
     ZcPath path;
-    path.Append(ZcPathPoint({0, 0}));
-    path.Append(ZcPathPoint({100, 0}));
-    path.Append(ZcPathPoint({200, 50}));
+    EXPECT_EQ(path.Append(ZcPathPoint({0, 0})), ZC_OK);
+    EXPECT_EQ(path.Append(ZcPathPoint({100, 0})), ZC_OK);
+    EXPECT_EQ(path.Append(ZcPathPoint({200, 50})), ZC_OK);
     // Seen from the front the quads stand edge-on; a turned view shows them.
-    r.driver.PushTransform(ZcTransform3D::RotationX(-30), ZcFaceFromGeometry);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D::RotationX(-30), ZcFaceFromGeometry), ZC_OK);
     const ZcPen hairline(ZcColor(0, 100, 0));
     const int32_t answer = r.driver.ZcRenderDriverBase::DrawRibbon(path, 40, hairline, kBluePen);
     const auto calls = r.target.Take();

@@ -23,8 +23,8 @@ struct Render {
     // 3D with identity transforms in the given mode.
     void Enter(int32_t mode) {
         driver.GetView()->mode = mode;
-        driver.SetLighting(driver.GetLighting());
-        driver.Enter3D(0);
+        static_cast<void>(driver.SetLighting(driver.GetLighting()));
+        static_cast<void>(driver.Enter3D(0));
     }
 };
 
@@ -70,11 +70,11 @@ TEST(RenderDriver, PlaneStates) {
     EXPECT_EQ(r.driver.ClassifyPlane(), ZcRenderDriver::kPlaneFaceOn);
     r.Enter(ZcViewPerspective);
     EXPECT_EQ(r.driver.ClassifyPlane(), ZcRenderDriver::kPlaneSlanted);
-    r.driver.PushTransform(ZcTransform3D::RotationY(180), ZcFaceFromGeometry);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D::RotationY(180), ZcFaceFromGeometry), ZC_OK);
     EXPECT_EQ(r.driver.ClassifyPlane(), ZcRenderDriver::kPlaneTurnedAway);
     r.driver.PopTransform();
     r.Enter(ZcViewOrthogonal);
-    r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry), ZC_OK);
     EXPECT_EQ(r.driver.ClassifyPlane(), ZcRenderDriver::kPlaneFaceOn);
 }
 
@@ -122,7 +122,7 @@ TEST(RenderDriver, WidePenEllipseShrinksBeforeItsOutline) {
     Render r;
     r.driver.SetDeviceMapping({0, 0}, {0, 0}, {1440, 1440}, -1);
     const ZcPen dashed = MakePen(2, 10);
-    r.driver.DrawEllipse(ZcEllipseF({0, 0}, {100, 50}), kRed, dashed);
+    static_cast<void>(r.driver.DrawEllipse(ZcEllipseF({0, 0}, {100, 50}), kRed, dashed));
     const auto calls = r.target.Take();
     ASSERT_GT(calls.size(), 1u);
     EXPECT_EQ(calls[0].op, "ellipse");
@@ -164,14 +164,14 @@ TEST(RenderDriver, FaceOnEllipsesAndArcsScaleWithTheirFrame) {
 TEST(RenderDriver, ObliqueDrawsFlatWhilePerspectiveGoesThroughThePlane) {
     Render r;
     r.Enter(ZcViewOblique);
-    r.driver.DrawRectangle(ZcRectF({0, 0}, {10, 10}), kRed, ZcDefaultPen);
+    static_cast<void>(r.driver.DrawRectangle(ZcRectF({0, 0}, {10, 10}), kRed, ZcDefaultPen));
     auto calls = r.target.Take();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].op, "rect");
     EXPECT_EQ(calls[0].brush.fillColor.red, 200);
 
     r.Enter(ZcViewPerspective);
-    r.driver.DrawRectangle(ZcRectF({0, 0}, {10, 10}), kRed, ZcDefaultPen);
+    static_cast<void>(r.driver.DrawRectangle(ZcRectF({0, 0}, {10, 10}), kRed, ZcDefaultPen));
     calls = r.target.Take();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].op, "poly");
@@ -180,14 +180,14 @@ TEST(RenderDriver, ObliqueDrawsFlatWhilePerspectiveGoesThroughThePlane) {
 TEST(RenderDriver, SlantedPointListIsScaledByTheFrameShade) {
     Render r;
     ZcLight3 light(0.0f, 0.5f, -1);
-    r.driver.SetLighting(light);
+    static_cast<void>(r.driver.SetLighting(light));
     r.Enter(ZcViewPerspective);
-    r.driver.PushTransform(ZcTransform3D::RotationX(60), ZcFaceFromGeometry);
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D::RotationX(60), ZcFaceFromGeometry), ZC_OK);
     ASSERT_NEAR(r.driver.TopFrame()->shade, 32768, 2);
     ZcPointFList pts;
-    pts.Append({0, 0});
-    pts.Append({0, 10});
-    pts.Append({10, 10});
+    EXPECT_EQ(pts.Append({0, 0}), ZC_OK);
+    EXPECT_EQ(pts.Append({0, 10}), ZC_OK);
+    EXPECT_EQ(pts.Append({10, 10}), ZC_OK);
     EXPECT_EQ(r.driver.DrawPoly(pts, kRed, MakePen(ZcPenSolid, 0, ZcColor(0, 0, 100)), -1), 1);
     const auto calls = r.target.Take();
     ASSERT_EQ(calls.size(), 1u);
@@ -201,17 +201,17 @@ TEST(RenderDriver, SlantedPointListWithoutAFrameTakesTheShadeOfItsPlane) {
     Render r;
     r.Enter(ZcViewPerspective);
     ZcPointFList facing;
-    facing.Append({10, 0});
-    facing.Append({0, 0});
-    facing.Append({0, 10});
+    EXPECT_EQ(facing.Append({10, 0}), ZC_OK);
+    EXPECT_EQ(facing.Append({0, 0}), ZC_OK);
+    EXPECT_EQ(facing.Append({0, 10}), ZC_OK);
     EXPECT_EQ(r.driver.DrawPoly(facing, kRed, ZcDefaultPen, -1), 1);
     auto calls = r.target.Take();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].brush.fillColor.red, 200);
     ZcPointFList away;
-    away.Append({0, 10});
-    away.Append({0, 0});
-    away.Append({10, 0});
+    EXPECT_EQ(away.Append({0, 10}), ZC_OK);
+    EXPECT_EQ(away.Append({0, 0}), ZC_OK);
+    EXPECT_EQ(away.Append({10, 0}), ZC_OK);
     EXPECT_EQ(r.driver.DrawPoly(away, kRed, ZcDefaultPen, -1), -1);
     EXPECT_TRUE(r.target.Take().empty());
 }
@@ -230,7 +230,8 @@ TEST(RenderDriver, BoxInPerspectiveDrawsTheVisibleFacesInOrder) {
     Render r;
     ZcBox3D box({0, 0, 0}, {100, 100, 100});
     ZcBox3D outer;
-    r.driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
+    static_cast<void>(
+        r.driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer));
     const ZcBox3D b({10, 10, 10}, {60, 80, 40});
     EXPECT_EQ(r.driver.DrawBox(b, kRed, MakePen(ZcPenSolid, 0)), 1);
     const auto calls = r.target.Take();
@@ -262,9 +263,9 @@ TEST(RenderDriver, BoxInPerspectiveDrawsTheVisibleFacesInOrder) {
 TEST(RenderDriver, ClipsReachTheTargetOnlyFromFacingPlanesAndPopInPairs) {
     Render r;
     r.Enter(ZcViewOrthogonal);
-    r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry);  // face-on
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D(), ZcFaceFromGeometry), ZC_OK);  // face-on
     EXPECT_EQ(r.driver.PushClipRect(ZcRectF({0, 0}, {10, 10})), ZC_OK);
-    r.driver.PushTransform(ZcTransform3D::RotationX(40), ZcFaceFromGeometry);  // slanted
+    EXPECT_EQ(r.driver.PushTransform(ZcTransform3D::RotationX(40), ZcFaceFromGeometry), ZC_OK);  // slanted
     EXPECT_EQ(r.driver.PushClipRect(ZcRectF({0, 0}, {5, 5})), ZC_OK);
     r.driver.PopClip();
     r.driver.PopTransform();
@@ -344,8 +345,8 @@ TEST(RenderDriver, LinesIn3DAreMappedAndNotShaded) {
     EXPECT_EQ(r.driver.DrawLine3D({0, 0, 0}, {5, 6, 0}, pen), 1);
     EXPECT_EQ(r.driver.DrawLine3D({0, 0, 0}, {5, 6, 0}, ZcDefaultPen), -1);
     ZcPoint3DList l;
-    l.Add({1, 2, 0});
-    l.Add({3, 4, 0});
+    EXPECT_EQ(l.Add({1, 2, 0}), ZC_OK);
+    EXPECT_EQ(l.Add({3, 4, 0}), ZC_OK);
     EXPECT_EQ(r.driver.DrawPolyline3D(l, pen), 1);
     const auto calls = r.target.Take();
     ASSERT_EQ(calls.size(), 2u);

@@ -75,7 +75,7 @@ struct ZcExtrusionFace {
     ZcExtrusionFace* next = nullptr;
 
     // 0 no order, 1 this face lies behind the other, 2 the other lies behind this one.
-    int32_t CompareDepth(const ZcExtrusionFace& other) const;
+    [[nodiscard]] int32_t CompareDepth(const ZcExtrusionFace& other) const;
     // Whether a corner of `other` inside this face decides; `otherBehind` says which lies behind.
     bool CompareByContainment(const ZcExtrusionFace& other, bool& otherBehind) const;
 };
@@ -94,13 +94,14 @@ class ZcExtrusionBuilder {
     static constexpr uint32_t kLinksPerBlock = 32;
 
     ZcExtrusionFace* AddFace();
-    int32_t AddLink(ZcFaceLink*& list, ZcExtrusionFace* face);
+    [[nodiscard]] int32_t AddLink(ZcFaceLink*& list, ZcExtrusionFace* face);
     static void RemoveLink(ZcFaceLink*& list, const ZcExtrusionFace* face);
 
-    int32_t BuildFaces(ZcRenderDriver& d, const ZcPath& outline, float depth);
-    int32_t OrderFaces();
-    int32_t DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pen, int32_t edgesAlongCap0,
-                      int32_t edgesAlongFarCap, int32_t edgeIntensity, const ZcCallTag& tag);
+    [[nodiscard]] int32_t BuildFaces(ZcRenderDriver& d, const ZcPath& outline, float depth);
+    [[nodiscard]] int32_t OrderFaces();
+    [[nodiscard]] int32_t DrawFaces(ZcRenderDriver& d, const ZcBrush& brush, const ZcPen& pen,
+                                    int32_t edgesAlongCap0, int32_t edgesAlongFarCap, int32_t edgeIntensity,
+                                    const ZcCallTag& tag);
 
     ZcExtrusionFace* Faces() const { return faces_; }
     uint32_t FaceBlocks() const { return facePool_.BlockCount(); }
@@ -112,13 +113,14 @@ class ZcExtrusionBuilder {
     ZcExtrusionFace* faces_ = nullptr;
 };
 
-int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, const ZcPen& pen,
-                     const ZcPen& edgePen);
+[[nodiscard]] int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, const ZcPen& pen,
+                                   const ZcPen& edgePen);
 // 1 drawn, 0 failed with ZC_E_NOMEMORY recorded. Each sub-path's attribute words are its own brush, pen
 // (null: the call's) and part-tag object (null: the call's tag; while picking its record is the brush
 // used).
-int32_t ZcDrawExtrudedPath(ZcRenderDriver& d, const ZcPath& outline, float depth, const ZcBrush& brush,
-                           const ZcPen& pen, int32_t caps);
+[[nodiscard]] int32_t ZcDrawExtrudedPath(ZcRenderDriver& d, const ZcPath& outline, float depth,
+                                         const ZcBrush& brush, const ZcPen& pen, int32_t caps);
 // With testOnly: 1 when the cap faces the viewer, else 0; otherwise drawn.
-int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z, const ZcBrush& brush,
-                           const ZcPen& pen, int32_t testOnly, const ZcCallTag& tag);
+[[nodiscard]] int32_t ZcDrawExtrusionCap(ZcRenderDriver& d, const ZcPath& outline, float z,
+                                         const ZcBrush& brush, const ZcPen& pen, int32_t testOnly,
+                                         const ZcCallTag& tag);

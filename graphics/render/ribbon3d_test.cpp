@@ -22,8 +22,9 @@ struct Scene {
 
     void EnterView(int32_t edgeOn) {
         ZcBox3D box({0, 0, 0}, {1000, 1000, 1000}), outer;
-        driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
-        driver.SetLighting(ZcLight3(0.3f, 0.5f, edgeOn));
+        static_cast<void>(
+            driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer));
+        static_cast<void>(driver.SetLighting(ZcLight3(0.3f, 0.5f, edgeOn)));
     }
     size_t Count(size_t points, int32_t closed) const {
         size_t n = 0;
@@ -37,7 +38,7 @@ struct Scene {
 
 void Zigzag(ZcPath& p) {
     const ZcPointF pts[] = {{100, 100}, {400, 600}, {700, 200}};
-    for (const ZcPointF& q : pts) p.Append(ZcPathPoint(q, 1));
+    for (const ZcPointF& q : pts) EXPECT_EQ(p.Append(ZcPathPoint(q, 1)), ZC_OK);
 }
 
 ZcPen ThinPen() {
@@ -75,9 +76,9 @@ TEST(Extrusion, PoolsOpenBlocksAtTheirSizes) {
     c.AddFace();
     EXPECT_EQ(c.FaceBlocks(), 2u);
     ZcFaceLink* list = nullptr;
-    for (int i = 0; i < 32; ++i) c.AddLink(list, c.Faces());
+    for (int i = 0; i < 32; ++i) static_cast<void>(c.AddLink(list, c.Faces()));
     EXPECT_EQ(c.LinkBlocks(), 1u);
-    c.AddLink(list, c.Faces());
+    static_cast<void>(c.AddLink(list, c.Faces()));
     EXPECT_EQ(c.LinkBlocks(), 2u);
     ZcExtrusionBuilder::RemoveLink(list, c.Faces());
     int n = 0;
@@ -89,7 +90,7 @@ void Face(ZcExtrusionFace& f, std::initializer_list<ZcPoint3D> pts, int32_t seq)
     f.corners.RemoveAll(0);
     bool first = true;
     for (const ZcPoint3D& p : pts) {
-        f.corners.Add(p);
+        EXPECT_EQ(f.corners.Add(p), ZC_OK);
         if (first) f.bounds = {p, p};
         first = false;
         f.bounds.p1 = {std::min(f.bounds.p1.x, p.x), std::min(f.bounds.p1.y, p.y),
@@ -124,7 +125,7 @@ TEST(Extrusion, ExtrudedSquareDrawsVisibleSidesAndCaps) {
         s.EnterView(edgeOn);
         ZcPath square;
         const ZcPointF pts[] = {{200, 200}, {600, 200}, {600, 600}, {200, 600}};
-        for (const ZcPointF& q : pts) square.Append(ZcPathPoint(q, 1));
+        for (const ZcPointF& q : pts) EXPECT_EQ(square.Append(ZcPathPoint(q, 1)), ZC_OK);
         EXPECT_EQ(ZcDrawExtrudedPath(s.driver, square, 300.0f, ZcBrush(ZcColor(0, 200, 0)), ThinPen(), 1), 1);
         EXPECT_GE(s.Count(4, -1), 2u);  // at least two sides (or a side and a cap)
         if (!edgeOn) {
@@ -140,7 +141,7 @@ void AddSquare(ZcPath& outline, float x, float size, const ZcBrush* brush, const
                ZcTagObject* tag) {
     ZcPath square;
     const ZcPointF pts[] = {{x, 200}, {x + size, 200}, {x + size, 200 + size}, {x, 200 + size}};
-    for (const ZcPointF& q : pts) square.Append(ZcPathPoint(q, 1));
+    for (const ZcPointF& q : pts) EXPECT_EQ(square.Append(ZcPathPoint(q, 1)), ZC_OK);
     ASSERT_EQ(outline.AppendPath(square, 1, 1, reinterpret_cast<uintptr_t>(brush),
                                  reinterpret_cast<uintptr_t>(pen), reinterpret_cast<uintptr_t>(tag)),
               ZC_OK);
@@ -219,7 +220,8 @@ TEST(Extrusion, PickingReportsTheSubPathsTag) {
     zc_test::RecordingDisplayDriver screen;
     ZcPickRenderDriver driver{&text, &screen};
     ZcBox3D box({0, 0, 0}, {1000, 1000, 1000}), outer;
-    driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
+    static_cast<void>(
+        driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer));
     const ZcView3D& v = *driver.GetView();
 
     const ZcBrush ownBrush(ZcColor(200, 0, 0)), callBrush(ZcColor(0, 200, 0));

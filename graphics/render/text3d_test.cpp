@@ -91,14 +91,14 @@ TEST(Text3D, TurnedTextRunsCounterClockwise) {
 
 TEST(Text3D, KerningAndSpacesMoveTheNextCharacter) {
     OutlineText t;
-    t.driver.DrawText("AV", {0, 0}, 0, 0);
+    static_cast<void>(t.driver.DrawText("AV", {0, 0}, 0, 0));
     auto calls = t.Glyphs();
     ASSERT_EQ(calls.size(), 2u);
     const float plain = MinX(calls[1]);
     EXPECT_FLOAT_EQ(plain, 100);
 
     t.text.kerning[{'A', 'V'}] = -150;
-    t.driver.DrawText("AV", {0, 0}, 0, 0);
+    static_cast<void>(t.driver.DrawText("AV", {0, 0}, 0, 0));
     calls = t.Glyphs();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_FLOAT_EQ(MinX(calls[1]), plain - 150);
@@ -135,7 +135,7 @@ TEST(Text3D, SplineRecordsBecomeCurvesBetweenMidpoints) {
     FakeGlyph g({FakeContour({0, 0}, {FakeCurve(ZcGlyphCurveSpline, {{0, 100}, {100, 100}, {100, 0}})})}, 0,
                 100, 0);
     OutlineText t;
-    t.driver.Enter3D(0);
+    EXPECT_EQ(t.driver.Enter3D(0), ZC_OK);
     // The device version flattens each curve in three steps, the design-unit version in twelve.
     for (const auto& [base, steps] : {std::pair{false, 3u}, std::pair{true, 12u}}) {
         const int32_t answer =
@@ -190,8 +190,8 @@ TEST(Text3D, FaceOnTextGoesToTheTargetAsText) {
     OutlineText t;
     t.driver.SetTextMeasureFlag(0);
     t.driver.GetView()->mode = ZcViewOrthogonal;
-    t.driver.Enter3D(0);
-    t.driver.PushTransform(ZcTransform3D::Translation({300, 0, 0}), ZcFaceFromGeometry);
+    EXPECT_EQ(t.driver.Enter3D(0), ZC_OK);
+    EXPECT_EQ(t.driver.PushTransform(ZcTransform3D::Translation({300, 0, 0}), ZcFaceFromGeometry), ZC_OK);
     EXPECT_EQ(t.driver.DrawText("AV", {20, 10}, ZcAlignCenter, 0), 1);
     auto calls = t.Glyphs();
     ASSERT_EQ(calls.size(), 1u);

@@ -28,7 +28,7 @@ class ZcViewParams3D {
     void Init(int32_t mode, float rotation, float elevation, const ZcPoint3D& perspective, float distance);
     ZcPoint3D GetPerspective() const { return perspective; }
 
-    int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const { return kZcTrue; }
     int32_t ReadBody(ZcArchive& ar, int32_t schema);
     int32_t WriteBody(ZcArchive& ar) const;
     int32_t Read(ZcArchive& ar);
@@ -54,8 +54,8 @@ class ZcView3D : public ZcViewParams3D {
 
     // Orientation, fit and projection: -1 when the box fits with its margins, 0 when it fell below the
     // minimum size (the view and boxes are then the margin-free fit).
-    int32_t SetUp(const ZcPointF& target, float minSize, const ZcBox3D* margins, ZcBox3D& box,
-                  ZcBox3D& outer);
+    [[nodiscard]] int32_t SetUp(const ZcPointF& target, float minSize, const ZcBox3D* margins, ZcBox3D& box,
+                                ZcBox3D& outer);
     // Perspective set-up and projected rectangle for a box; answers the fit scale.
     float Project(const ZcPointF& target, const ZcBox3D& box);
     void PrepareBoxes(float scale, const ZcBox3D* margins, ZcBox3D& box, ZcBox3D& outer) const;
@@ -67,8 +67,8 @@ class ZcView3D : public ZcViewParams3D {
 
     // What a render driver's SetView runs once the parameters are copied in: SetUp for the size of the
     // target rectangle (chart twips), the projection-distance shift, and the fit and placement transforms.
-    int32_t FitToTarget(const ZcRectF& target, float minSize, const ZcBox3D* margins, ZcBox3D& box,
-                        ZcBox3D& outer);
+    [[nodiscard]] int32_t FitToTarget(const ZcRectF& target, float minSize, const ZcBox3D* margins,
+                                      ZcBox3D& box, ZcBox3D& outer);
 
     const ZcTransform3D& OrientationTransform() const { return t_[0]; }
     const ZcTransform3D& PerspectiveTransform() const { return t_[1]; }

@@ -18,7 +18,7 @@ void ExpectNear(const ZcPoint3D& got, const ZcPoint3D& want, const char* what) {
 ZcView3D Oriented(int32_t mode, float rot, float elev) {
     ZcView3D v(mode, rot, elev, {0.5f, 0.5f, 2.0f}, 0);
     ZcBox3D box({0, 0, 0}, {100, 100, 100}), outer;
-    v.SetUp({1000, 1000}, 0, nullptr, box, outer);
+    static_cast<void>(v.SetUp({1000, 1000}, 0, nullptr, box, outer));
     return v;
 }
 
@@ -87,9 +87,9 @@ TEST(View3D, FitLoopEnds) {
     ZcView3D v(0, 30, 30, {0.5f, 0.5f, 2.0f}, 0);
     ZcBox3D box({0, 0, 0}, {100, 100, 100}), outer;
     ZcBox3D freeFit = box, freeOuter;
-    ZcView3D(v).SetUp({1000, 1000}, 0, nullptr, freeFit, freeOuter);
+    static_cast<void>(ZcView3D(v).SetUp({1000, 1000}, 0, nullptr, freeFit, freeOuter));
     const ZcBox3D margins({1e6f, 1e6f, 1e6f}, {1e6f, 1e6f, 1e6f});
-    v.SetUp({1000, 1000}, 0, &margins, box, outer);
+    EXPECT_EQ(v.SetUp({1000, 1000}, 0, &margins, box, outer), ZC_OK);
     EXPECT_FLOAT_EQ(box.p2.x, freeFit.p2.x);
 }
 
@@ -115,11 +115,11 @@ TEST(View3D, ProjectionDistanceShrinksTheFrontFace) {
     };
     ZcView3D fitted(0, 0, 0, {0.5f, 0.5f, 2.0f}, 1.0f);
     ZcBox3D box({0, 0, 0}, {100, 100, 100}), outer;
-    fitted.SetUp({1000, 1000}, 0, nullptr, box, outer);
+    static_cast<void>(fitted.SetUp({1000, 1000}, 0, nullptr, box, outer));
     const float before = frontWidth(fitted, box);
     ZcView3D shifted(0, 0, 0, {0.5f, 0.5f, 2.0f}, 1.0f);
     ZcBox3D box2({0, 0, 0}, {100, 100, 100}), outer2;
-    shifted.FitToTarget(ZcRectF({0, 0}, {1000, 1000}), 0, nullptr, box2, outer2);
+    static_cast<void>(shifted.FitToTarget(ZcRectF({0, 0}, {1000, 1000}), 0, nullptr, box2, outer2));
     EXPECT_NEAR(frontWidth(shifted, box2) / before, 0.5f, 1e-3f);
 }
 

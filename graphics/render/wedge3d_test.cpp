@@ -19,14 +19,15 @@ struct Scene {
 
     void Enter3D(int32_t edgeOn) {
         driver.GetView()->mode = ZcViewOrthogonal;
-        driver.SetLighting(ZcLight3(0.3f, 0.5f, edgeOn));
-        driver.Enter3D(0);
+        static_cast<void>(driver.SetLighting(ZcLight3(0.3f, 0.5f, edgeOn)));
+        EXPECT_EQ(driver.Enter3D(0), ZC_OK);
     }
     // A perspective view of the box from -100 to 100.
     void EnterView(int32_t edgeOn) {
         ZcBox3D box({-100, -100, -100}, {100, 100, 100}), outer;
-        driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer);
-        driver.SetLighting(ZcLight3(0.3f, 0.5f, edgeOn));
+        static_cast<void>(
+            driver.SetView(ZcViewParams3D(), ZcRectF({0, 0}, {5000, 5000}), 10, nullptr, box, outer));
+        static_cast<void>(driver.SetLighting(ZcLight3(0.3f, 0.5f, edgeOn)));
     }
     // The polygons whose points all lie within the unit disc's plane image (identity view: x, y).
     std::vector<DrawCall> Polys(size_t points) {
@@ -102,7 +103,7 @@ TEST(Wedge, RatioZeroHasNoFarCap) {
 TEST(Wedge, EdgeLightOffDrawsNoEdges) {
     Scene s;
     s.Enter3D(0);
-    ZcDrawUnitWedge(s.driver, kFill, kPen, 90.0f, 1.0f, 30, -1, -1, -1);
+    static_cast<void>(ZcDrawUnitWedge(s.driver, kFill, kPen, 90.0f, 1.0f, 30, -1, -1, -1));
     for (const DrawCall& c : s.target.calls)
         if (c.op == "poly" && !c.closed && c.pen.style != ZcPenNone) {
             EXPECT_NE(c.pen.color.red, 0) << "an edge in the edge pen";
@@ -141,7 +142,7 @@ TEST(Revolved, SplitsAtTheQuarterTurns) {
 
 void Profile(ZcPath& p, bool corners) {
     const ZcPointF pts[] = {{20, 0}, {60, 0}, {60, 30}, {20, 30}};
-    for (const ZcPointF& q : pts) p.Append(ZcPathPoint(q, corners ? 1 : 0));
+    for (const ZcPointF& q : pts) EXPECT_EQ(p.Append(ZcPathPoint(q, corners ? 1 : 0)), ZC_OK);
 }
 
 TEST(Revolved, CornersGetEdgesAlongTheSweep) {
@@ -161,8 +162,8 @@ TEST(Revolved, ThinProfileDrawsNothing) {
     Scene s;
     s.Enter3D(0);
     ZcPath p;
-    p.Append(ZcPathPoint({1, 1}, 1));
-    p.Append(ZcPathPoint({2, 2}, 1));
+    EXPECT_EQ(p.Append(ZcPathPoint({1, 1}, 1)), ZC_OK);
+    EXPECT_EQ(p.Append(ZcPathPoint({2, 2}, 1)), ZC_OK);
     EXPECT_NE(ZcDrawRevolvedPath(s.driver, p, kFill, kPen, 0.0f, 60.0f, 0, -1, -1), 0);
     EXPECT_TRUE(s.target.calls.empty());
 }

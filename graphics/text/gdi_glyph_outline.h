@@ -11,7 +11,7 @@
 class ZcGdiGlyphCurve : public ZcGlyphCurve {
   public:
     const ZcPointF& GetPoint(float dx, int32_t index) override;
-    int32_t GetType() override { return type_; }
+    [[nodiscard]] int32_t GetType() override { return type_; }
 
   private:
     friend class ZcGdiGlyphContour;

@@ -26,7 +26,7 @@ class ZcTextBlock : public ZcObject {
     class LineBuffer {
       public:
         // ZC_E_NOMEMORY when a long text's buffer cannot be had.
-        int32_t Prepare(int32_t textLength);
+        [[nodiscard]] int32_t Prepare(int32_t textLength);
         char* Data() { return data_; }
 
       private:
@@ -41,7 +41,7 @@ class ZcTextBlock : public ZcObject {
     ~ZcTextBlock() override;
 
     // Everything but the text-length word; 1100 when a backdrop or text cannot be made.
-    int32_t Assign(const ZcTextBlock& other);
+    [[nodiscard]] int32_t Assign(const ZcTextBlock& other);
     ZcPoint GetExtent() const { return rect_.p2 - rect_.p1; }
 
     // The next line from pos (moved past its break), or null at the end of the text.
@@ -60,14 +60,14 @@ class ZcTextBlock : public ZcObject {
     ZcString* GetText() const { return text_; }
     ZcBackdrop* GetBackdrop() const { return backdrop_; }
     void SetBackdrop(ZcBackdrop* backdrop);  // shares it
-    int32_t GetAutoSize() const { return autoSize_; }
+    [[nodiscard]] int32_t GetAutoSize() const { return autoSize_; }
     void SetAutoSize(int32_t autoSize) { autoSize_ = autoSize; }
-    int32_t GetMargin() const { return margin_; }
+    [[nodiscard]] int32_t GetMargin() const { return margin_; }
     void SetMargin(int32_t margin) { margin_ = margin; }
-    int32_t GetTextLength() const { return textLength_; }
+    [[nodiscard]] int32_t GetTextLength() const { return textLength_; }
     void SetTextLength(int32_t length) { textLength_ = length; }
-    int32_t IsMeasured() const { return measured_; }
-    int32_t IsLayoutValid() const { return layoutValid_; }
+    [[nodiscard]] int32_t IsMeasured() const { return measured_; }
+    [[nodiscard]] int32_t IsLayoutValid() const { return layoutValid_; }
     void Invalidate() { measured_ = layoutValid_ = 0; }
     // The rectangle moved: the lines are placed anew, the text keeps its measure unless it wraps to the
     // rectangle's width.
@@ -81,17 +81,17 @@ class ZcTextBlock : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;  // 0: contents are not compared
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;  // 0: contents are not compared
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
-    virtual int32_t CompareTo(const ZcTextBlock& other) const;  // 17: 0
-    virtual int32_t Draw(ZcGraphicsDriver& driver);             // 18: the lines
-    virtual int32_t Paint(ZcGraphicsDriver& driver);            // 19: placed, backdrop, lines
-    virtual int32_t Measure(ZcGraphicsDriver& driver);          // 20: measures and places
-    virtual void SetText(ZcString* text);                       // 21: shares it, clears the caches
+    [[nodiscard]] virtual int32_t CompareTo(const ZcTextBlock& other) const;  // 17: 0
+    [[nodiscard]] virtual int32_t Draw(ZcGraphicsDriver& driver);             // 18: the lines
+    [[nodiscard]] virtual int32_t Paint(ZcGraphicsDriver& driver);            // 19: placed, backdrop, lines
+    [[nodiscard]] virtual int32_t Measure(ZcGraphicsDriver& driver);          // 20: measures and places
+    virtual void SetText(ZcString* text);  // 21: shares it, clears the caches
 
   private:
     bool HasText() const;
@@ -99,9 +99,9 @@ class ZcTextBlock : public ZcObject {
     // The backdrop's room plus the margin, or nothing when no backdrop would show.
     ZcRect Insets(ZcGraphicsDriver& driver) const;
     void FitTextRect(const ZcRect& insets);
-    int32_t MeasureLines(ZcGraphicsDriver& driver);
-    int32_t DrawStacked(ZcGraphicsDriver& driver, LineBuffer& buffer);
-    int32_t DrawLines(ZcGraphicsDriver& driver, LineBuffer& buffer);
+    [[nodiscard]] int32_t MeasureLines(ZcGraphicsDriver& driver);
+    [[nodiscard]] int32_t DrawStacked(ZcGraphicsDriver& driver, LineBuffer& buffer);
+    [[nodiscard]] int32_t DrawLines(ZcGraphicsDriver& driver, LineBuffer& buffer);
 
     ZcTextLayout layout_;
     int32_t autoSize_ = -1;

@@ -23,7 +23,7 @@ struct Block {
     ZcTextBlock block;
     explicit Block(const char* text) {
         auto* s = new ZcString();
-        s->Assign(text);
+        EXPECT_EQ(s->Assign(text), ZC_OK);
         block.SetText(s);
         s->Release();
     }

@@ -30,7 +30,7 @@ struct ZcTextLayout {
     void Set(const ZcChTextLayout& in);
     void Get(ZcChTextLayout* out) const;
 
-    virtual int32_t IsStorable() const { return kZcTrue; }
+    [[nodiscard]] virtual int32_t IsStorable() const { return kZcTrue; }
     virtual int32_t ReadBody(ZcArchive& ar, int32_t schema);
     virtual int32_t WriteBody(ZcArchive& ar) const;
     virtual int32_t Read(ZcArchive& ar);
@@ -44,7 +44,7 @@ class ZcChooseTextLayout : public ZcObject {
   public:
     enum Mask : int32_t { kHorizontal = 1, kVertical = 2, kOrientation = 4, kWrap = 8 };
 
-    int32_t GetMask() const { return mask_; }
+    [[nodiscard]] int32_t GetMask() const { return mask_; }
     void SetMask(int32_t mask) { mask_ = mask; }
     ZcTextLayout& Layout() { return layout_; }
     const ZcTextLayout& Layout() const { return layout_; }
@@ -54,12 +54,12 @@ class ZcChooseTextLayout : public ZcObject {
     // Writes the settings whose mask bits are set into the layout.
     void Apply(ZcTextLayout& layout) const;
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
     // 17: mask, then horizontal, vertical and orientation by difference (the wrap word takes no part).
-    virtual int32_t CompareMembers(const ZcChooseTextLayout& other) const;
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcChooseTextLayout& other) const;
 
   private:
     int32_t mask_ = 0;

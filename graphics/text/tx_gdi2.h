@@ -17,21 +17,21 @@ class ZcTxGdi2 : public ZcTextDriver {
     ~ZcTxGdi2() override;
 
     // Binding. SetDc: 0, or ZC_E_DEVICE (recorded) when nothing is bound afterwards.
-    int32_t SetDc(ZcDC* dc);
+    [[nodiscard]] int32_t SetDc(ZcDC* dc);
     ZcDC* ReleaseDc();
     // SetHDC: ZC_E_FACILITY while a handle is attached; ReleaseHDC answers the handle.
-    int32_t SetHDC(HDC dc);
+    [[nodiscard]] int32_t SetHDC(HDC dc);
     HDC ReleaseHDC();
 
     void ReleaseResources() override;
     const ZcFont& GetFont() override { return current_; }
-    int32_t SetFont(const ZcFont& font) override;
+    [[nodiscard]] int32_t SetFont(const ZcFont& font) override;
     const ZcTextMetrics& GetTextMetrics() override { return metrics_; }
     // Twips; the length is not used: the text is measured up to its terminating zero.
-    int32_t MeasureText(const char* text, int32_t length) override;
+    [[nodiscard]] int32_t MeasureText(const char* text, int32_t length) override;
 
     ZcGlyphOutline* GetGlyphOutline(int32_t ch) override;
-    int32_t GetKerning(int32_t first, int32_t second) override;
+    [[nodiscard]] int32_t GetKerning(int32_t first, int32_t second) override;
     float GetOutlineScale() override { return scale_; }
     const ZcPoint& GetStrikeoutMetrics() override { return strikeout_; }
     const ZcPoint& GetUnderlineMetrics() override { return underline_; }
@@ -44,13 +44,13 @@ class ZcTxGdi2 : public ZcTextDriver {
     };
     static_assert(sizeof(KernPair) == 8);
 
-    int32_t Realise(const ZcFont& font);
+    [[nodiscard]] int32_t Realise(const ZcFont& font);
     bool LoadFontData();
     void DropFontData();
     void Rescale(float size);
     // Advance in font design units.
-    int32_t CharWidth(uint32_t ch);
-    int32_t MeasureCharWidth(uint32_t ch);
+    [[nodiscard]] int32_t CharWidth(uint32_t ch);
+    [[nodiscard]] int32_t MeasureCharWidth(uint32_t ch);
 
     HDC hdc_ = nullptr;
     ZcDC* bound_ = nullptr;

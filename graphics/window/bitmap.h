@@ -23,7 +23,7 @@ class ZcBitmap : public ZcObject {
     ZcBitmap& operator=(const ZcBitmap&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
 
     // A new display driver bound (window mode) to a new memory context compatible with the reference
     // driver's context; null when either cannot be made. Give it back through DestroyDriver.
@@ -33,18 +33,19 @@ class ZcBitmap : public ZcObject {
 
     // Deletes the old bitmap, then makes one compatible with the reference driver's context;
     // ZC_E_NOMEMORY (and no bitmap) when that fails.
-    int32_t CreateBitmap(ZcDsGdi2& reference, const ZcPoint& size);
+    [[nodiscard]] int32_t CreateBitmap(ZcDsGdi2& reference, const ZcPoint& size);
     void DeleteBitmap();
     // ZC_E_DEVICE without a bitmap or while it is selected already.
-    int32_t SelectBitmap(ZcDsGdi2& driver);
+    [[nodiscard]] int32_t SelectBitmap(ZcDsGdi2& driver);
     // ZC_E_DEVICE without a bitmap or while it is not selected.
-    int32_t DeselectBitmap(ZcDsGdi2& driver);
+    [[nodiscard]] int32_t DeselectBitmap(ZcDsGdi2& driver);
     // Copies from the source driver's context at `sourcePoint`: the rectangle's first corner is the
     // destination position, its second corner the width and height. ZC_E_DEVICE when the copy fails.
-    int32_t Draw(ZcDsGdi2& destination, const ZcRect& r, ZcDsGdi2& source, const ZcPoint& sourcePoint);
+    [[nodiscard]] int32_t Draw(ZcDsGdi2& destination, const ZcRect& r, ZcDsGdi2& source,
+                               const ZcPoint& sourcePoint);
 
     HBITMAP GetBitmap() const { return bitmap_; }
-    int32_t IsSelected() const { return displaced_ ? -1 : 0; }
+    [[nodiscard]] int32_t IsSelected() const { return displaced_ ? -1 : 0; }
 
   private:
     HBITMAP bitmap_ = nullptr;

@@ -53,7 +53,7 @@ class BitmapTest : public usertest::UserTest {
         }
         if (status == ZC_OK) {
             status = bitmap.Draw(window_, ZcRect({0, 0}, {kWidth, kHeight}), *memory, ZcPoint(0, 0));
-            bitmap.DeselectBitmap(*memory);
+            EXPECT_EQ(bitmap.DeselectBitmap(*memory), ZC_OK);
         }
         ZcBitmap::DestroyDriver(memory);
         return status;

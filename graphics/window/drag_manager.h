@@ -14,7 +14,7 @@ class ZcDragManager : public ZcMouseManager {
     void OnMouseMove(ZcWindow* window, int32_t flags, const ZcPoint& point) override;
 
     // Non-zero while the pointer has not left the dead zone around the press point.
-    int32_t GetDeadZone() const { return deadZone_; }
+    [[nodiscard]] int32_t GetDeadZone() const { return deadZone_; }
 
   private:
     int32_t deadZone_ = -1;

@@ -19,7 +19,8 @@ constexpr int64_t kDeadZone = 3;
 }  // namespace
 
 void ZcMouseManager::ShowCursor(const ZcCursor* cursor) {
-    ZcTheApplication().SetCursor(cursor);  // refuses a null or unloaded cursor
+    ZcWaive(ZcTheApplication().SetCursor(cursor),
+            "an unloaded cursor leaves the current one shown");  // refuses a null or unloaded cursor
 }
 
 bool ZcMouseManager::LeaveDeadZone(int32_t& deadZone, const ZcPoint& pressPoint, const ZcPoint& point) {

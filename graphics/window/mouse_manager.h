@@ -26,9 +26,9 @@ class ZcMouseManager : public ZcObject {
     ZcMouseManager& operator=(const ZcMouseManager&) = delete;
 
     // Managers are never compared, copied, cloned or stored.
-    int32_t IsEqual(const ZcObject* other) const override { return 0; }
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override { return 0; }
     ZcObject* Clone() const override { return nullptr; }
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
 
     // Slots 17-35, in order. Points are in client pixels, flags the MK_ flags of the message.
     virtual void Activate();                                                              // 17
@@ -48,12 +48,13 @@ class ZcMouseManager : public ZcObject {
     virtual void OnClickTimeout(ZcWindow* window, ZcClickTimer* timer);                   // 31
     // Starts waiting GetDoubleClickTime() + 10 ms for the click at `point` on `target`. When no timer
     // can be made or started the click is not left pending: ZC_E_NOMEMORY, so the caller acts at once.
-    virtual int32_t StartClickTimer(ZcWindow* window, ZcSelection* target, const ZcPoint& point);  // 32
+    [[nodiscard]] virtual int32_t StartClickTimer(ZcWindow* window, ZcSelection* target,
+                                                  const ZcPoint& point);  // 32
     // 1 when `point` is outside the double-click rectangle around the pending click, else 0.
-    virtual int32_t IsOutsideDoubleClickRect(const ZcPoint& point);  // 33
-    virtual void CancelClickTimer();                                 // 34
+    [[nodiscard]] virtual int32_t IsOutsideDoubleClickRect(const ZcPoint& point);  // 33
+    virtual void CancelClickTimer();                                               // 34
     // -1 when a click timer holds a target, else 0.
-    virtual int32_t IsClickPending();  // 35
+    [[nodiscard]] virtual int32_t IsClickPending();  // 35
 
     ZcClickTimer* GetClickTimer() const { return clickTimer_; }
 

@@ -18,7 +18,7 @@ class ZcResizeManager : public ZcMouseManager {
     // point to `point`, each kept 3 units from the opposite edge, then clamped into the limit.
     static void ComputeResize(const ZcSelection& sel, const ZcPoint& point, ZcRect& out);
 
-    int32_t GetDeadZone() const { return deadZone_; }
+    [[nodiscard]] int32_t GetDeadZone() const { return deadZone_; }
 
   private:
     int32_t deadZone_ = -1;

@@ -16,7 +16,7 @@ constexpr int32_t kHandleCursorSlot[] = {0, 6, 6, 8, 8, 7, 5, 5, 7};
 
 ZcSelection::~ZcSelection() {
     trackingFlag = 0;
-    if (state) ZcSelection::Deselect();
+    if (state) ZcWaive(ZcSelection::Deselect(), "deselecting what is not selected does nothing");
 }
 
 int32_t ZcSelection::CompareMembers(const ZcSelection*) const {

@@ -41,50 +41,50 @@ class ZcSelection : public ZcObject {
     ZcSelection& operator=(const ZcSelection&) = delete;
 
     // Every concrete selection supplies these.
-    int32_t IsEqual(const ZcObject* other) const override = 0;
-    int32_t Compare(const ZcObject* other) const override = 0;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override = 0;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override = 0;
 
     // Slots 17-49, in order.
-    virtual int32_t CompareMembers(const ZcSelection* other) const;  // 17
-    virtual int32_t OnActivate();                                    // 18
-    virtual int32_t Format(int32_t argument);                        // 19
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcSelection* other) const;  // 17
+    [[nodiscard]] virtual int32_t OnActivate();                                    // 18
+    [[nodiscard]] virtual int32_t Format(int32_t argument);                        // 19
     // The delta is cut so that the current rectangle moved by it stays inside the limit (its
     // top-left edge wins when it is larger); no limit leaves it as it is.
-    virtual void ConstrainDrag(ZcPoint& delta);  // 20
-    virtual int32_t StopTracking();              // 21
-    virtual int32_t Deselect();                  // 22
+    virtual void ConstrainDrag(ZcPoint& delta);    // 20
+    [[nodiscard]] virtual int32_t StopTracking();  // 21
+    [[nodiscard]] virtual int32_t Deselect();      // 22
     // Part selections draw their handles here in an inverting mode, so drawing again erases.
-    virtual void ShowFeedback();                                             // 23
-    virtual void DrawMoveFeedback(const ZcRect& r, const ZcPoint& offset);   // 24
-    virtual void DrawResizeFeedback(const ZcRect& r, const ZcPoint& point);  // 25
-    virtual void HideFeedback();                                             // 26
-    virtual void EraseMoveFeedback();                                        // 27
-    virtual void EraseResizeFeedback();                                      // 28
-    virtual ZcCursor* GetHandleCursor();                                     // 29
-    virtual ZcPoint GetCurrentPoint() const { return currentPoint; }         // 30
-    virtual int32_t GetHitCode() const { return hitCode_; }                  // 31
-    virtual ZcRectF GetRectangle() const { return currentRect.ToRectF(); }   // 32
-    virtual ZcWindow* GetOwner() const { return owner_; }                    // 33
-    virtual int32_t OnDoubleClick();                                         // 34
-    virtual int32_t OnClick();                                               // 35
-    virtual int32_t Copy(int32_t* out);                                      // 36
-    virtual int32_t EditCommandA(int32_t* out);                              // 37
-    virtual int32_t EditCommandB(int32_t* out);                              // 38
-    virtual int32_t Paste(int32_t* out);                                     // 39
-    virtual void OnNotify(int32_t argument);                                 // 40
-    virtual void OnWindowSize();                                             // 41
-    virtual int32_t HitTest(const ZcPoint& point);                           // 42
-    virtual int32_t Query();                                                 // 43
-    virtual int32_t Select();                                                // 44
-    virtual void EndMove();                                                  // 45
-    virtual void SetHitCode(int32_t code) { hitCode_ = code; }               // 46
-    virtual int32_t EndResize(const ZcRectF& r, int32_t changed);            // 47
-    virtual void SetOwner(ZcWindow* owner) { owner_ = owner; }               // 48
+    virtual void ShowFeedback();                                                 // 23
+    virtual void DrawMoveFeedback(const ZcRect& r, const ZcPoint& offset);       // 24
+    virtual void DrawResizeFeedback(const ZcRect& r, const ZcPoint& point);      // 25
+    virtual void HideFeedback();                                                 // 26
+    virtual void EraseMoveFeedback();                                            // 27
+    virtual void EraseResizeFeedback();                                          // 28
+    virtual ZcCursor* GetHandleCursor();                                         // 29
+    virtual ZcPoint GetCurrentPoint() const { return currentPoint; }             // 30
+    [[nodiscard]] virtual int32_t GetHitCode() const { return hitCode_; }        // 31
+    virtual ZcRectF GetRectangle() const { return currentRect.ToRectF(); }       // 32
+    virtual ZcWindow* GetOwner() const { return owner_; }                        // 33
+    [[nodiscard]] virtual int32_t OnDoubleClick();                               // 34
+    [[nodiscard]] virtual int32_t OnClick();                                     // 35
+    [[nodiscard]] virtual int32_t Copy(int32_t* out);                            // 36
+    [[nodiscard]] virtual int32_t EditCommandA(int32_t* out);                    // 37
+    [[nodiscard]] virtual int32_t EditCommandB(int32_t* out);                    // 38
+    [[nodiscard]] virtual int32_t Paste(int32_t* out);                           // 39
+    virtual void OnNotify(int32_t argument);                                     // 40
+    virtual void OnWindowSize();                                                 // 41
+    [[nodiscard]] virtual int32_t HitTest(const ZcPoint& point);                 // 42
+    [[nodiscard]] virtual int32_t Query();                                       // 43
+    [[nodiscard]] virtual int32_t Select();                                      // 44
+    virtual void EndMove();                                                      // 45
+    virtual void SetHitCode(int32_t code) { hitCode_ = code; }                   // 46
+    [[nodiscard]] virtual int32_t EndResize(const ZcRectF& r, int32_t changed);  // 47
+    virtual void SetOwner(ZcWindow* owner) { owner_ = owner; }                   // 48
     // -1: a press is acted on at once; 0 delays the click by the double-click time.
-    virtual int32_t WantsImmediateClick();  // 49
+    [[nodiscard]] virtual int32_t WantsImmediateClick();  // 49
 
     // Everything but the limit rectangle; answers 0.
-    int32_t CopyState(const ZcSelection& other);
+    [[nodiscard]] int32_t CopyState(const ZcSelection& other);
 
     // The dotted black pen of move and resize frames, and the brush the handles are filled with.
     static const ZcPen& GetFeedbackPen();

@@ -25,13 +25,13 @@ class ZcTimer {
     virtual void OnTimer();
     // A running timer is stopped and restarted under a newly chosen slot. ZC_E_NOMEMORY when no slot is
     // free or the system made no timer of that id; the timer then stays idle and no slot is taken.
-    virtual int32_t Start(uint32_t elapse);
+    [[nodiscard]] virtual int32_t Start(uint32_t elapse);
 
     // The table slot while running, 0 while idle.
-    int32_t GetId() const { return id_; }
+    [[nodiscard]] int32_t GetId() const { return id_; }
 
     // The highest free slot number, 32 down to 1; 0 when every slot is taken.
-    static int32_t FindFreeSlot();
+    [[nodiscard]] static int32_t FindFreeSlot();
     // The timer in slot `id`, null for an empty slot or an id outside 1-32.
     static ZcTimer* FromId(UINT_PTR id);
 

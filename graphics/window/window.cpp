@@ -50,12 +50,13 @@ int32_t ZcWindow::ReadRoot(ZcArchive& ar) {
     // A read can take a while: the wait cursor shows meanwhile.
     HCURSOR shown = ::GetCursor();
     ZcApplication& app = ZcTheApplication();
-    if (ZcCursor* wait = GetCursor(ZcCursorWait)) app.SetCursor(wait);
+    if (ZcCursor* wait = GetCursor(ZcCursorWait))
+        ZcWaive(app.SetCursor(wait), "an unloaded cursor leaves the current one shown");
     const int32_t status = ZcObject::ReadRoot(ar);
     if (shown)
         ::SetCursor(shown);
     else if (currentCursor_)
-        app.SetCursor(currentCursor_);
+        ZcWaive(app.SetCursor(currentCursor_), "an unloaded cursor leaves the current one shown");
     return status;
 }
 

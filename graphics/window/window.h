@@ -56,80 +56,80 @@ class ZcWindow : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override { return 0; }
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override { return 0; }
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override { return nullptr; }
     int32_t ReadRoot(ZcArchive& ar) override;
     ZcObject* NewInstance() const override;
     using ZcObject::Update;
 
     // Slots 17-78, in order.
-    virtual int32_t CompareTo(const ZcWindow* other) const;                         // 17
-    virtual void DetachHwnd();                                                      // 18
-    virtual ZcMouseManager* GetDefaultMouseManager();                               // 19
-    virtual void SetFocus();                                                        // 20
-    virtual void SetCapture();                                                      // 21
-    virtual int32_t Create();                                                       // 22
-    virtual int32_t Destroy();                                                      // 23
-    virtual int32_t OnPaint(HDC paintDc, const ZcRect& update);                     // 24
-    virtual int32_t Draw(const ZcRect& update);                                     // 25
-    virtual void RequestUpdate();                                                   // 26
-    virtual void FlushUpdate();                                                     // 27
-    virtual ZcSelection* GetSelectionAt(const ZcPoint& point);                      // 28
-    virtual ZcSelection* CloneSelectionAt(const ZcPoint& point);                    // 29
-    virtual int32_t IsKeyDown(int32_t virtualKey);                                  // 30
-    virtual ZcMouseManager* GetMouseManager();                                      // 31
-    virtual ZcSelection* GetPressedSelection();                                     // 32
-    virtual ZcSelection* GetSelection();                                            // 33
-    virtual int32_t IsYDown();                                                      // 34
-    virtual int32_t SyncWithHwnd();                                                 // 35
-    virtual void Invalidate();                                                      // 36
-    virtual void InvalidateRect(const ZcRect& r);                                   // 37
-    virtual ZcObject* PassToObject(ZcObject* object);                               // 38
-    virtual int32_t MessageBox(ZcString* text, ZcString* caption, int32_t unused);  // 39
-    virtual int32_t OnCreate();                                                     // 40
-    virtual void OnChar(int32_t character, int32_t repeat, int32_t flags);          // 41
-    virtual int32_t QueryEdit();                                                    // 42
-    virtual int32_t Copy();                                                         // 43
-    virtual int32_t EditCommandA();                                                 // 44
-    virtual int32_t EditCommandB();                                                 // 45
-    virtual int32_t Paste();                                                        // 46
-    virtual void OnKeyDown(int32_t key, int32_t repeat, int32_t flags);             // 47
-    virtual void OnKeyUp(int32_t key, int32_t repeat, int32_t flags);               // 48
-    virtual void OnLButtonDblClk(int32_t keys, const ZcPoint& point);               // 49
-    virtual void OnLButtonDown(int32_t keys, const ZcPoint& point);                 // 50
-    virtual void OnLButtonUp(int32_t keys, const ZcPoint& point);                   // 51
-    virtual void OnKillFocus();                                                     // 52
-    virtual void OnMButtonDblClk(int32_t keys, const ZcPoint& point);               // 53
-    virtual void OnMButtonDown(int32_t keys, const ZcPoint& point);                 // 54
-    virtual void OnMButtonUp(int32_t keys, const ZcPoint& point);                   // 55
-    virtual void OnMouseMove(int32_t keys, const ZcPoint& point);                   // 56
-    virtual void OnCharacter(int32_t character);                                    // 57
-    virtual void OnRButtonDblClk(int32_t keys, const ZcPoint& point);               // 58
-    virtual void OnRButtonDown(int32_t keys, const ZcPoint& point);                 // 59
-    virtual void OnRButtonUp(int32_t keys, const ZcPoint& point);                   // 60
-    virtual void OnSetFocus();                                                      // 61
-    virtual void OnKeyReleased(int32_t key);                                        // 62
-    virtual void OnSize(const ZcPoint& size);                                       // 63
-    virtual void OnKey(int32_t key);                                                // 64
-    virtual void OnSysColorChange();                                                // 65
-    virtual void OnTimer(ZcTimer* timer);                                           // 66
-    virtual void ReleaseCapture();                                                  // 67
-    virtual int32_t SetSelection(ZcSelection* selection);                           // 68
-    virtual void LoadCursors(ZcApplication* application);                           // 69
-    virtual int32_t Enable(int32_t flag);                                           // 70
-    virtual void Move(const ZcPoint& position, const ZcPoint& size);                // 71
-    virtual int32_t SetMouseManager(ZcMouseManager* manager);                       // 72
-    virtual void SetPosition(const ZcPoint& position);                              // 73
-    virtual void SetSize(const ZcPoint& size);                                      // 74
-    virtual int32_t Show(int32_t flag);                                             // 75
-    virtual int32_t CompareObjects(ZcObject* a, ZcObject* b);                       // 76
-    virtual void Update();                                                          // 77
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);         // 78
+    [[nodiscard]] virtual int32_t CompareTo(const ZcWindow* other) const;                         // 17
+    virtual void DetachHwnd();                                                                    // 18
+    virtual ZcMouseManager* GetDefaultMouseManager();                                             // 19
+    virtual void SetFocus();                                                                      // 20
+    virtual void SetCapture();                                                                    // 21
+    [[nodiscard]] virtual int32_t Create();                                                       // 22
+    [[nodiscard]] virtual int32_t Destroy();                                                      // 23
+    [[nodiscard]] virtual int32_t OnPaint(HDC paintDc, const ZcRect& update);                     // 24
+    [[nodiscard]] virtual int32_t Draw(const ZcRect& update);                                     // 25
+    virtual void RequestUpdate();                                                                 // 26
+    virtual void FlushUpdate();                                                                   // 27
+    virtual ZcSelection* GetSelectionAt(const ZcPoint& point);                                    // 28
+    virtual ZcSelection* CloneSelectionAt(const ZcPoint& point);                                  // 29
+    [[nodiscard]] virtual int32_t IsKeyDown(int32_t virtualKey);                                  // 30
+    virtual ZcMouseManager* GetMouseManager();                                                    // 31
+    virtual ZcSelection* GetPressedSelection();                                                   // 32
+    virtual ZcSelection* GetSelection();                                                          // 33
+    [[nodiscard]] virtual int32_t IsYDown();                                                      // 34
+    [[nodiscard]] virtual int32_t SyncWithHwnd();                                                 // 35
+    virtual void Invalidate();                                                                    // 36
+    virtual void InvalidateRect(const ZcRect& r);                                                 // 37
+    virtual ZcObject* PassToObject(ZcObject* object);                                             // 38
+    [[nodiscard]] virtual int32_t MessageBox(ZcString* text, ZcString* caption, int32_t unused);  // 39
+    [[nodiscard]] virtual int32_t OnCreate();                                                     // 40
+    virtual void OnChar(int32_t character, int32_t repeat, int32_t flags);                        // 41
+    [[nodiscard]] virtual int32_t QueryEdit();                                                    // 42
+    [[nodiscard]] virtual int32_t Copy();                                                         // 43
+    [[nodiscard]] virtual int32_t EditCommandA();                                                 // 44
+    [[nodiscard]] virtual int32_t EditCommandB();                                                 // 45
+    [[nodiscard]] virtual int32_t Paste();                                                        // 46
+    virtual void OnKeyDown(int32_t key, int32_t repeat, int32_t flags);                           // 47
+    virtual void OnKeyUp(int32_t key, int32_t repeat, int32_t flags);                             // 48
+    virtual void OnLButtonDblClk(int32_t keys, const ZcPoint& point);                             // 49
+    virtual void OnLButtonDown(int32_t keys, const ZcPoint& point);                               // 50
+    virtual void OnLButtonUp(int32_t keys, const ZcPoint& point);                                 // 51
+    virtual void OnKillFocus();                                                                   // 52
+    virtual void OnMButtonDblClk(int32_t keys, const ZcPoint& point);                             // 53
+    virtual void OnMButtonDown(int32_t keys, const ZcPoint& point);                               // 54
+    virtual void OnMButtonUp(int32_t keys, const ZcPoint& point);                                 // 55
+    virtual void OnMouseMove(int32_t keys, const ZcPoint& point);                                 // 56
+    virtual void OnCharacter(int32_t character);                                                  // 57
+    virtual void OnRButtonDblClk(int32_t keys, const ZcPoint& point);                             // 58
+    virtual void OnRButtonDown(int32_t keys, const ZcPoint& point);                               // 59
+    virtual void OnRButtonUp(int32_t keys, const ZcPoint& point);                                 // 60
+    virtual void OnSetFocus();                                                                    // 61
+    virtual void OnKeyReleased(int32_t key);                                                      // 62
+    virtual void OnSize(const ZcPoint& size);                                                     // 63
+    virtual void OnKey(int32_t key);                                                              // 64
+    virtual void OnSysColorChange();                                                              // 65
+    virtual void OnTimer(ZcTimer* timer);                                                         // 66
+    virtual void ReleaseCapture();                                                                // 67
+    [[nodiscard]] virtual int32_t SetSelection(ZcSelection* selection);                           // 68
+    virtual void LoadCursors(ZcApplication* application);                                         // 69
+    [[nodiscard]] virtual int32_t Enable(int32_t flag);                                           // 70
+    virtual void Move(const ZcPoint& position, const ZcPoint& size);                              // 71
+    [[nodiscard]] virtual int32_t SetMouseManager(ZcMouseManager* manager);                       // 72
+    virtual void SetPosition(const ZcPoint& position);                                            // 73
+    virtual void SetSize(const ZcPoint& size);                                                    // 74
+    [[nodiscard]] virtual int32_t Show(int32_t flag);                                             // 75
+    [[nodiscard]] virtual int32_t CompareObjects(ZcObject* a, ZcObject* b);                       // 76
+    virtual void Update();                                                                        // 77
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);                       // 78
 
     // Binding to the system window and the window map.
-    int32_t AttachHwnd(HWND hwnd);
-    int32_t MapHwnd();
+    [[nodiscard]] int32_t AttachHwnd(HWND hwnd);
+    [[nodiscard]] int32_t MapHwnd();
     void UnmapHwnd();
     static ZcWindow* FromHandle(HWND hwnd);
     static ZcWindow* FromScreenPoint(const ZcPoint& screen);
@@ -138,24 +138,25 @@ class ZcWindow : public ZcObject {
     ZcPoint ScreenToClient(const ZcPoint& p) const;
 
     // Lending device contexts to drivers.
-    int32_t AttachDisplayDriver(ZcDsGdi2* driver);
+    [[nodiscard]] int32_t AttachDisplayDriver(ZcDsGdi2* driver);
     void DetachDisplayDriver(ZcDsGdi2* driver);
-    int32_t AttachTextDriver(ZcTxGdi2* driver);
+    [[nodiscard]] int32_t AttachTextDriver(ZcTxGdi2* driver);
     void DetachTextDriver(ZcTxGdi2* driver);
 
     // One printed page on the default printer; sizes in twips.
-    int32_t AttachPrintDriver(ZcDsGdi2* driver, int32_t orientation, ZcPoint* resolution, ZcPoint* pageSize,
-                              ZcPoint* physicalPageSize, int32_t copies);
-    int32_t DetachPrintDriver(ZcDsGdi2* driver);
+    [[nodiscard]] int32_t AttachPrintDriver(ZcDsGdi2* driver, int32_t orientation, ZcPoint* resolution,
+                                            ZcPoint* pageSize, ZcPoint* physicalPageSize, int32_t copies);
+    [[nodiscard]] int32_t DetachPrintDriver(ZcDsGdi2* driver);
     static HDC CreatePrinterDC(ZcApplication* application, int32_t orientation, int32_t copies);
 
     // Rendering into a new picture (kinds ZcWindowPictureKind); the rectangle is in twips.
-    int32_t BeginPicture(ZcDsGdi2* driver, const ZcRect& r, int32_t kind, ZcString* description);
-    int32_t EndPicture(ZcDsGdi2* driver, const ZcRect& r, int32_t kind, ZcPict** out);
+    [[nodiscard]] int32_t BeginPicture(ZcDsGdi2* driver, const ZcRect& r, int32_t kind,
+                                       ZcString* description);
+    [[nodiscard]] int32_t EndPicture(ZcDsGdi2* driver, const ZcRect& r, int32_t kind, ZcPict** out);
 
     // The caller's picture is released and its pointer cleared in every case.
-    int32_t CopyToClipboard(ZcPict** picture);
-    int32_t PasteFromClipboard(ZcPict** picture);
+    [[nodiscard]] int32_t CopyToClipboard(ZcPict** picture);
+    [[nodiscard]] int32_t PasteFromClipboard(ZcPict** picture);
 
     // Fields the mouse managers and selections read and set.
     HWND GetHwnd() const { return hwnd_; }
@@ -169,9 +170,9 @@ class ZcWindow : public ZcObject {
     ZcCursor* GetCursor(int32_t slot) const;
     ZcCursor* GetCurrentCursor() const { return currentCursor_; }
     void SetCurrentCursor(ZcCursor* cursor) { currentCursor_ = cursor; }
-    int32_t HasFocus() const { return focus_; }
-    int32_t IsUpdatePending() const { return updatePending_; }
-    int32_t HasCapture() const { return capture_; }
+    [[nodiscard]] int32_t HasFocus() const { return focus_; }
+    [[nodiscard]] int32_t IsUpdatePending() const { return updatePending_; }
+    [[nodiscard]] int32_t HasCapture() const { return capture_; }
     HDC GetPaintDc() const { return paintDc_; }
     HDC GetCurrentPaintDc() const { return currentPaintDc_; }
 

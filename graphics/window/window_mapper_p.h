@@ -23,14 +23,14 @@ class ZcWindowMapper : public ZcObject {
     }
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return kZcFalse; }
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
 
     // 17: -1, 0 or 1 by handle value. A difference of the 32-bit values could overflow and misorder
     // the tree, so the handles are compared, not subtracted.
-    virtual int32_t CompareHandles(const ZcWindowMapper& other) const;
+    [[nodiscard]] virtual int32_t CompareHandles(const ZcWindowMapper& other) const;
 
     HWND GetHwnd() const { return hwnd_; }
     ZcWindow* GetWindow() const { return window_; }

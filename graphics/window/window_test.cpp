@@ -117,8 +117,8 @@ class WindowTest : public ::testing::Test {
         ASSERT_EQ(window_.AttachHwnd(hwnd_), ZC_OK);
     }
     void TearDown() override {
-        window_.SetMouseManager(nullptr);
-        window_.SetSelection(nullptr);
+        EXPECT_EQ(window_.SetMouseManager(nullptr), ZC_OK);
+        EXPECT_EQ(window_.SetSelection(nullptr), ZC_OK);
         window_.UnmapHwnd();
         window_.DetachHwnd();
         for (HWND h : made_) DestroyWindow(h);
@@ -183,7 +183,7 @@ TEST_F(WindowTest, TheMapFindsWindowsAndASecondAttachDropsTheFirstBinding) {
 
 TEST_F(WindowTest, KeysAndMouseThroughTheWindowProcedure) {
     LoggingManager manager;
-    window_.SetMouseManager(&manager);
+    EXPECT_EQ(window_.SetMouseManager(&manager), ZC_OK);
     auto point = [](int x, int y) { return LPARAM((uint16_t(int16_t(y)) << 16) | uint16_t(int16_t(x))); };
     struct Case {
         UINT message;
@@ -223,7 +223,7 @@ TEST_F(WindowTest, KeysAndMouseThroughTheWindowProcedure) {
     SendMessageA(hwnd_, WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(GetCapture(), nullptr);
     // Without a manager nothing is passed on.
-    window_.SetMouseManager(nullptr);
+    EXPECT_EQ(window_.SetMouseManager(nullptr), ZC_OK);
     Events().clear();
     SendMessageA(hwnd_, WM_MOUSEMOVE, 0, 0);
     EXPECT_TRUE(Events().empty());
@@ -231,11 +231,11 @@ TEST_F(WindowTest, KeysAndMouseThroughTheWindowProcedure) {
 
 TEST_F(WindowTest, ManagersAndSelectionsChange) {
     LoggingManager a, b;
-    window_.SetMouseManager(&a);
-    window_.SetMouseManager(&a);
-    window_.SetMouseManager(&b);
+    EXPECT_EQ(window_.SetMouseManager(&a), ZC_OK);
+    EXPECT_EQ(window_.SetMouseManager(&a), ZC_OK);
+    EXPECT_EQ(window_.SetMouseManager(&b), ZC_OK);
     EXPECT_EQ(Events(), (std::vector<std::string>{"activate", "activate", "deactivate", "activate"}));
-    window_.SetMouseManager(nullptr);
+    EXPECT_EQ(window_.SetMouseManager(nullptr), ZC_OK);
 
     Events().clear();
     auto* s = new LoggingSelection;
@@ -379,7 +379,8 @@ TEST_F(WindowTest, OnePrintedPageInAPdfOfThePrintersPageSize) {
         EXPECT_EQ(driver.GetResolution().x, resolution.x);
         EXPECT_GT(page.x, 0);
         EXPECT_EQ(orientation == 1, physical.x > physical.y);
-        driver.DrawRectangle(ZcRectF({100, 100}, {400, 300}), ZcBrush(ZcColor(0, 128, 0)), ZcDefaultPen);
+        static_cast<void>(
+            driver.DrawRectangle(ZcRectF({100, 100}, {400, 300}), ZcBrush(ZcColor(0, 128, 0)), ZcDefaultPen));
         ASSERT_EQ(window_.DetachPrintDriver(&driver), ZC_OK);
         EXPECT_EQ(driver.GetHDC(), nullptr);
         const std::string pdf = pl::gdi::testing::LastSpoolFile();
@@ -487,7 +488,7 @@ std::string Shown(ZcPict* picture, int w, int h) {
 }
 
 TEST_F(WindowTest, PicturesOfTheWindowAsBitmapAndMetafile) {
-    window_.SyncWithHwnd();  // 40 x 30
+    EXPECT_EQ(window_.SyncWithHwnd(), ZC_OK);  // 40 x 30
     ZcDsGdi2 driver;
     ZcPict* picture = nullptr;
     EXPECT_EQ(window_.BeginPicture(&driver, ZcRect({0, 0}, {9, 9}), 5, nullptr), ZC_E_UNSUPPORTED);
@@ -496,7 +497,8 @@ TEST_F(WindowTest, PicturesOfTheWindowAsBitmapAndMetafile) {
     // A bitmap has the window's size whatever the rectangle, on white.
     ASSERT_EQ(window_.BeginPicture(&driver, ZcRect({0, 0}, {9, 9}), ZcWindowPictureBitmapAlso, nullptr),
               ZC_OK);
-    driver.DrawRectangle(ZcRectF({0, 0}, {19, 29}), ZcBrush(ZcColor(255, 0, 0)), ZcDefaultPen);
+    static_cast<void>(
+        driver.DrawRectangle(ZcRectF({0, 0}, {19, 29}), ZcBrush(ZcColor(255, 0, 0)), ZcDefaultPen));
     ASSERT_EQ(window_.EndPicture(&driver, ZcRect({0, 0}, {9, 9}), ZcWindowPictureBitmapAlso, &picture),
               ZC_OK);
     ASSERT_NE(picture, nullptr);
@@ -512,7 +514,8 @@ TEST_F(WindowTest, PicturesOfTheWindowAsBitmapAndMetafile) {
     const ZcRect frame({0, 0}, {1440, 720});
     ASSERT_EQ(window_.BeginPicture(&driver, frame, ZcWindowPictureMetafileAlso, &description), ZC_OK);
     EXPECT_EQ(driver.GetResolution().x, 1000);
-    driver.DrawRectangle(ZcRectF({0, 0}, {499, 499}), ZcBrush(ZcColor(0, 0, 255)), ZcDefaultPen);
+    static_cast<void>(
+        driver.DrawRectangle(ZcRectF({0, 0}, {499, 499}), ZcBrush(ZcColor(0, 0, 255)), ZcDefaultPen));
     ASSERT_EQ(window_.EndPicture(&driver, frame, ZcWindowPictureMetafileAlso, &picture), ZC_OK);
     ASSERT_NE(picture, nullptr);
     ASSERT_EQ(picture->GetKind(), ZcPictKindMetafile);
@@ -530,7 +533,7 @@ TEST_F(WindowTest, PicturesOfTheWindowAsBitmapAndMetafile) {
 }
 
 TEST_F(WindowTest, ClipboardRoundTripAndAWindowWithoutAHandle) {
-    window_.SyncWithHwnd();
+    EXPECT_EQ(window_.SyncWithHwnd(), ZC_OK);
     ZcDsGdi2 driver;
     ZcPict* picture = nullptr;
     ASSERT_EQ(window_.BeginPicture(&driver, ZcRect(), ZcWindowPictureBitmap, nullptr), ZC_OK);

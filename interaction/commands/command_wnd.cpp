@@ -139,11 +139,11 @@ void ZcChCommandWnd::OnEditPaste() {
     chart_->Paste();
 }
 void ZcChCommandWnd::OnFilePrint() {
-    chart_->OnPrintSetup();
+    ZcWaive(chart_->OnPrintSetup(), "the command answers the user through its own dialogs");
 }
 void ZcChCommandWnd::OnFileSaveAs() {
-    chart_->OnFileSaveAs();
+    ZcWaive(chart_->OnFileSaveAs(), "the command answers the user through its own dialogs");
 }
 void ZcChCommandWnd::OnFileLoad() {
-    chart_->OnFileOpen();
+    ZcWaive(chart_->OnFileOpen(), "the command answers the user through its own dialogs");
 }

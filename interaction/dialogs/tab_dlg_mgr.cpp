@@ -16,7 +16,8 @@ CTabDlgMgr::CTabDlgMgr(UINT frameTemplate, UINT captionId, UINT helpId, CWnd* pa
       frameTemplate_(frameTemplate),
       parent_(parent),
       startPage_(startPage) {
-    caption_.LoadString(static_cast<int32_t>(captionId), 128);
+    ZcWaive(caption_.LoadString(static_cast<int32_t>(captionId), 128),
+            "a text missing from the resources stays empty");
 }
 
 CTabDlgMgr::~CTabDlgMgr() {
@@ -155,7 +156,8 @@ void CTabDlgMgr::ApplyPage(CTabDlg* page) {
 void CTabDlgMgr::ShowHelp() {
     if (placing()) return;
     ZcString file;
-    file.LoadString(static_cast<int32_t>(kHelpFileString), 260);
+    ZcWaive(file.LoadString(static_cast<int32_t>(kHelpFileString), 260),
+            "a text missing from the resources stays empty");
     const HWND owner = parent_ ? parent_->m_hWnd : nullptr;
     WinHelpA(owner, file.CStr(), HELP_CONTEXT, helpId_);
     WinHelpA(owner, file.CStr(), HELP_CONTEXT, static_cast<ULONG_PTR>(Row(current_).helpId));
@@ -202,7 +204,7 @@ void CTabDlgMgr::PlacePage(CTabDlg* page) {
         auto* b = new CDlgTabButton(
             this, isCurrent ? static_cast<HFONT>(currentFont_) : static_cast<HFONT>(normalFont_), isCurrent);
         ZcString text;
-        text.LoadString(table_[i].caption, 128);
+        ZcWaive(text.LoadString(table_[i].caption, 128), "a text missing from the resources stays empty");
         const DWORD style =
             WS_VISIBLE | BS_OWNERDRAW | (i == 0 ? WS_GROUP : 0) | (isCurrent ? WS_TABSTOP : 0);
         const RECT r{left, top, left + tabWidth_ - 7, top + rowHeight_ - 3};

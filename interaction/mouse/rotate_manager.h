@@ -35,9 +35,9 @@ class ZcChRotateManager : public ZcMouseManager {
     void Begin(ZcSelection& selection, ZcRotationTarget& target, int32_t rotation, float offset,
                int32_t elevation, int32_t min, int32_t max, int32_t invert);
 
-    int32_t GetRange() const { return range_; }
-    int32_t GetRotation() const { return rotation_; }
-    int32_t GetElevation() const { return elevation_; }
+    [[nodiscard]] int32_t GetRange() const { return range_; }
+    [[nodiscard]] int32_t GetRotation() const { return rotation_; }
+    [[nodiscard]] int32_t GetElevation() const { return elevation_; }
     float GetOffset() const { return offset_; }
 
   private:

@@ -39,11 +39,11 @@ struct Drag {
         sel->pressPoint = {100, 100};
         sel->startRect = ZcRect({0, 0}, {width, height});
         window.SetPressedSelection(sel);  // the test keeps its own reference too
-        window.SetMouseManager(&rotator);
+        EXPECT_EQ(window.SetMouseManager(&rotator), ZC_OK);
         rotator.Begin(*sel, *sel, rotation, 0.5f, elevation, 0, max, invert);
     }
     ~Drag() {
-        window.SetMouseManager(nullptr);
+        EXPECT_EQ(window.SetMouseManager(nullptr), ZC_OK);
         window.SetPressedSelection(nullptr);
         sel->Release();
     }

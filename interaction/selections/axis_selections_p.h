@@ -19,32 +19,32 @@ class ZcChAxisItemSelection : public ZcChItemSelection, public ZcAxisPartSelecti
     explicit ZcChAxisItemSelection(int32_t partCode) : ZcChItemSelection(partCode) {}
 
     // The class order, the axes by identity, the part, then CompareMore.
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     // 1104 without an axis.
-    int32_t Select() override;
+    [[nodiscard]] int32_t Select() override;
     // Completes an open part first; 1104 when it stays without an axis.
-    int32_t OnActivate() override;
+    [[nodiscard]] int32_t OnActivate() override;
     // The axis's outline; nothing for a hidden axis.
     void GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) override;
     // With the axis set, 0. Otherwise the select dialog preset from the selected axis part; its answer.
-    int32_t ResolvePart() override;
+    [[nodiscard]] int32_t ResolvePart() override;
     void BindAxisPart(ZcAxis& axis, int32_t page, int32_t labelSet) override;
     // The part code, the axis id, then -1, -1, -1.
-    int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
+    [[nodiscard]] int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
     // The axis id and 0.
-    int32_t GetEventIndices(int32_t words[4]) const override;
+    [[nodiscard]] int32_t GetEventIndices(int32_t words[4]) const override;
 
     // The axis's id, or -1 without one.
-    int32_t AxisId() const;
+    [[nodiscard]] int32_t AxisId() const;
 
     ZcAxis* axis = nullptr;  // not counted
 
   protected:
     void CopyAxisInto(ZcChAxisItemSelection& copy) const;
-    virtual int32_t CompareMore(const ZcChAxisItemSelection& other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareMore(const ZcChAxisItemSelection& other) const { return 0; }
     // The select dialog with the preset axis part; non-zero answers are passed on.
-    virtual int32_t AskForAxis(const ChartUiDLL& bridge, HWND parent, uint32_t chart, const int32_t preset[4],
-                               int32_t& axisId);
+    [[nodiscard]] virtual int32_t AskForAxis(const ChartUiDLL& bridge, HWND parent, uint32_t chart,
+                                             const int32_t preset[4], int32_t& axisId);
 };
 
 class ZcChAxisSelection : public ZcChAxisItemSelection {
@@ -57,7 +57,8 @@ class ZcChAxisSelection : public ZcChAxisItemSelection {
         : ZcChAxisItemSelection(ZcPartAxis, chart, axisId) {}
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChAxisSelection; }
     ZcObject* Clone() const override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
 };
 
 class ZcChAxisLabelSelection : public ZcChAxisItemSelection {
@@ -69,9 +70,10 @@ class ZcChAxisLabelSelection : public ZcChAxisItemSelection {
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChAxisLabelSelection; }
     ZcObject* Clone() const override;
 
-    int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
-    int32_t GetEventIndices(int32_t words[4]) const override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
+    [[nodiscard]] int32_t GetEventIndices(int32_t words[4]) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
     void BindAxisPart(ZcAxis& axis, int32_t page, int32_t labelSet) override;
 
     int32_t axisIdMade = -1;  // as constructed
@@ -81,10 +83,10 @@ class ZcChAxisLabelSelection : public ZcChAxisItemSelection {
 
   protected:
     // The axis id, the second index, the label set and the fourth index, in this order.
-    int32_t CompareMore(const ZcChAxisItemSelection& other) const override;
+    [[nodiscard]] int32_t CompareMore(const ZcChAxisItemSelection& other) const override;
     // Also presets and takes back the label set.
-    int32_t AskForAxis(const ChartUiDLL& bridge, HWND parent, uint32_t chart, const int32_t preset[4],
-                       int32_t& axisId) override;
+    [[nodiscard]] int32_t AskForAxis(const ChartUiDLL& bridge, HWND parent, uint32_t chart,
+                                     const int32_t preset[4], int32_t& axisId) override;
 };
 
 class ZcChAxisTitleSelection : public ZcChAxisItemSelection {
@@ -99,5 +101,6 @@ class ZcChAxisTitleSelection : public ZcChAxisItemSelection {
 
     // The title's corners; nothing while the title is hidden.
     void GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
 };

@@ -46,7 +46,7 @@ ZcChartSection* ZcChItemSelection::GetSection() const {
 }
 
 void ZcChItemSelection::CopyInto(ZcChItemSelection& copy) const {
-    copy.CopyState(*this);
+    ZcWaive(copy.CopyState(*this), "a copy short of memory has no outline to show");
     // A copy is neither the window's current selection nor on the screen.
     copy.state = 0;
     copy.feedbackShown = 0;
@@ -78,7 +78,7 @@ bool ZcChItemSelection::FireCancelled(int32_t code) {
     words[n] = keyFlags;
     // The handler may drop the last reference the window holds to this selection.
     AddRef();
-    chart->FireEvent(code, words);
+    ZcWaive(chart->FireEvent(code, words), "the host's event answer does not change the selection");
     Release();
     return words[n + 1] != 0;
 }
@@ -191,7 +191,7 @@ void ZcChItemSelection::GetHandlePoints(ZcRenderDriverBase&, ZcPointFList& out) 
     const int32_t midX = (b.p1.x + b.p2.x) / 2, midY = (b.p1.y + b.p2.y) / 2;
     const ZcPoint points[] = {{b.p1.x, b.p1.y}, {b.p1.x, b.p2.y}, {b.p2.x, b.p2.y}, {b.p2.x, b.p1.y},
                               {midX, b.p1.y},   {midX, b.p2.y},   {b.p1.x, midY},   {b.p2.x, midY}};
-    for (const ZcPoint& p : points) out.Append(p.ToPointF());
+    for (const ZcPoint& p : points) ZcWaive(out.Append(p.ToPointF()), "a shape short of memory draws short");
 }
 
 void ZcChItemSelection::DrawHandles(ZcRenderDriverBase& driver) {
@@ -200,7 +200,8 @@ void ZcChItemSelection::DrawHandles(ZcRenderDriverBase& driver) {
         GetHandlePoints(driver, all);
         const ZcRect b = GetBounds();
         for (uint32_t i = 0; i < all.Count(); ++i)
-            if (b.Contains(Rounded(all[i]))) outline.Append(all[i]);
+            if (b.Contains(Rounded(all[i])))
+                ZcWaive(outline.Append(all[i]), "a shape short of memory draws short");
     }
     ZcDisplayDriver* target = driver.GetTarget();
     if (!target) return;

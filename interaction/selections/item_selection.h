@@ -33,20 +33,20 @@ class ZcChItemSelection : public ZcChartItemSelection {
     ZcObject* Clone() const override;
 
     // ZcSelection
-    int32_t Deselect() override;
+    [[nodiscard]] int32_t Deselect() override;
     void ShowFeedback() override;
     void HideFeedback() override;
     // The move or resize frame, already moved or resized by the manager: the offset is not used.
     void DrawMoveFeedback(const ZcRect& r, const ZcPoint& offset) override;
     ZcCursor* GetHandleCursor() override;
-    int32_t OnDoubleClick() override;
-    int32_t OnActivate() override;
-    int32_t OnClick() override;
+    [[nodiscard]] int32_t OnDoubleClick() override;
+    [[nodiscard]] int32_t OnActivate() override;
+    [[nodiscard]] int32_t OnClick() override;
     void OnWindowSize() override;
-    int32_t HitTest(const ZcPoint& point) override { return HitTestHandles(point); }
-    int32_t Select() override;
+    [[nodiscard]] int32_t HitTest(const ZcPoint& point) override { return HitTestHandles(point); }
+    [[nodiscard]] int32_t Select() override;
     void EndMove() override;
-    int32_t EndResize(const ZcRectF& r, int32_t changed) override;
+    [[nodiscard]] int32_t EndResize(const ZcRectF& r, int32_t changed) override;
     void UpdateBounds() override;
 
     // The part's rectangle in window device units, normalised; empty at (0, 0) without a section.
@@ -58,18 +58,19 @@ class ZcChItemSelection : public ZcChartItemSelection {
     // Prepares the render driver for the part's feedback.
     virtual void DrawPart(ZcRenderDriverBase& driver);
     // Hit code 9 on an outline point; 1 when hit.
-    int32_t HitTestHandles(const ZcPoint& point);
+    [[nodiscard]] int32_t HitTestHandles(const ZcPoint& point);
     // The handle under the point (1-8), else 0 inside the rectangle; 1 when either.
-    int32_t HitTestBounds(const ZcPoint& point);
+    [[nodiscard]] int32_t HitTestBounds(const ZcPoint& point);
     // Hands the mouse to the drag manager (hit code 0 or 9) or the resize manager.
-    int32_t BeginTracking();
+    [[nodiscard]] int32_t BeginTracking();
 
     // The select event of the part; its format event is 12 further on.
-    int32_t GetSelectEvent() const;
+    [[nodiscard]] int32_t GetSelectEvent() const;
     // The part's indices as its events carry them (0-based); how many. None here.
-    virtual int32_t GetEventIndices(int32_t words[4]) const { return 0; }
+    [[nodiscard]] virtual int32_t GetEventIndices(int32_t words[4]) const { return 0; }
     // Calls the part's bridge entry; 1104 here.
-    virtual int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const;
+    [[nodiscard]] virtual int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                                  uint32_t chart) const;
 
     // Device offsets to twips at the display's resolution, y turned upward.
     ZcPointF DeviceToTwips(const ZcPoint& offset) const;

@@ -14,10 +14,10 @@ class ZcChBaseLabelSelection : public ZcChItemSelection {
     using ZcChItemSelection::ZcChItemSelection;
 
     // The class order first, then CompareLabelTo.
-    int32_t Compare(const ZcObject* other) const override;
-    virtual int32_t CompareLabelTo(const ZcChBaseLabelSelection& other) const;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] virtual int32_t CompareLabelTo(const ZcChBaseLabelSelection& other) const;
 
-    int32_t OnClick() override;
+    [[nodiscard]] int32_t OnClick() override;
     // The plot section's rectangle in window device units.
     void SetTrackingLimits() override;
     // The label outline moved by the limited offset, in the not-xor mode; nothing without an outline.
@@ -31,7 +31,8 @@ class ZcChBaseLabelSelection : public ZcChItemSelection {
     // The label's whole new offset from its anchor (the drag plus where the outline's first corner lies
     // from the anchor), turned from device units into the label's twips axes by the outline's
     // directions and the display's resolution. 0 for a zero offset or axes that cannot be inverted.
-    int32_t OffsetToTwips(const ZcSeriesLabel& label, const ZcPointFList& corners, ZcPointF& offset) const;
+    [[nodiscard]] int32_t OffsetToTwips(const ZcSeriesLabel& label, const ZcPointFList& corners,
+                                        ZcPointF& offset) const;
 
     ZcRect limits;
 

@@ -20,13 +20,14 @@ class ZcChPlotSelection : public ZcChSectionSelection, public ZcRotationTarget {
 
     // The rotation cursor while Control is held over a 3D plot that may rotate.
     ZcCursor* GetHandleCursor() override;
-    int32_t OnClick() override;
+    [[nodiscard]] int32_t OnClick() override;
     // On the plot area (start page 170) the painter's points of it, else the rectangle's eight.
     void GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) override;
     void DrawPart(ZcRenderDriverBase& driver) override;
     // Framed by the plot's rectangle on the screen: the rotation box.
     ZcChartItemSelection* GetFramingSelection() override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
 
     void DrawRotationFeedback(float rotation, float elevation, float offset) override;
     void EraseRotationFeedback(float offset) override;

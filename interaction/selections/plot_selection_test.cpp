@@ -59,7 +59,7 @@ TEST_F(ChartMouse, AControlDragTurnsAndRaisesA3DPlot) {
         chart_->SetChartType(c.chartType);
         chart_->SetProjection(c.projection);
         auto* painter = new Flat3DPainter;
-        chart_->GetPlot()->SetPainter(*chart_, painter);
+        EXPECT_EQ(chart_->GetPlot()->SetPainter(*chart_, painter), ZC_OK);
         chart_->SetRotation(40.0f);
         chart_->SetElevation(30.0f);
         Paint();
@@ -92,7 +92,7 @@ TEST_F(ChartMouse, AControlDragTurnsAndRaisesA3DPlot) {
         // Every trial view drawn was drawn again, which erases it.
         EXPECT_GT(painter->drawn, 1) << c.what;
         EXPECT_EQ(painter->drawn, painter->erased) << c.what;
-        chart_->GetPlot()->SetPainter(*chart_, nullptr);
+        EXPECT_EQ(chart_->GetPlot()->SetPainter(*chart_, nullptr), ZC_OK);
         painter->Release();
     }
 }

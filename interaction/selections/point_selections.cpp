@@ -212,7 +212,9 @@ ZcSeriesLabel* ZcChDataPointLabelSelection::GetLabelBlock() {
 }
 
 void ZcChDataPointLabelSelection::StoreOffset(const ZcPoint& twips) {
-    if (part.series) part.series->SetPointLabelOffset(part.point, twips.x, twips.y);
+    if (part.series)
+        ZcWaive(part.series->SetPointLabelOffset(part.point, twips.x, twips.y),
+                "a label that cannot move stays where it was");
 }
 
 int32_t ZcChDataPointLabelSelection::GetPartId(int32_t* partCode, int32_t indices[4]) const {

@@ -19,13 +19,13 @@ class ZcChDataPointSelection : public ZcChItemSelection, public ZcSeriesPartSele
     ZcChDataPointSelection(ZcChart* chart, int32_t series, int32_t point);
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChDataPointSelection; }
     ZcObject* Clone() const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
 
     // Selects; then, while user changes are allowed, the painter allows point drags and the left
     // button is still down, starts the drag.
-    int32_t OnClick() override;
-    int32_t WantsImmediateClick() override { return partWord == 0 ? -1 : 0; }
-    int32_t Paste(int32_t* done) override;
+    [[nodiscard]] int32_t OnClick() override;
+    [[nodiscard]] int32_t WantsImmediateClick() override { return partWord == 0 ? -1 : 0; }
+    [[nodiscard]] int32_t Paste(int32_t* done) override;
     // The painter's feedback of the point dragged by the offset, in twips.
     void DrawMoveFeedback(const ZcRect& r, const ZcPoint& offset) override;
     // The painter turns a drag that moved into the model's change.
@@ -34,10 +34,11 @@ class ZcChDataPointSelection : public ZcChItemSelection, public ZcSeriesPartSele
     void UpdateBounds() override;
 
     void GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) override;
-    int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
-    int32_t ResolvePart() override;
-    int32_t GetEventIndices(int32_t words[4]) const override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
+    [[nodiscard]] int32_t ResolvePart() override;
+    [[nodiscard]] int32_t GetEventIndices(int32_t words[4]) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
     ZcPartSelection* BindSeriesPart(const ZcSeriesPartBinding& binding) override;
 
     ZcChSeriesPart part;
@@ -54,14 +55,15 @@ class ZcChDataPointLabelSelection : public ZcChBaseLabelSelection, public ZcSeri
     ZcChDataPointLabelSelection(ZcChart* chart, int32_t series, int32_t point);
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChDataPointLabelSelection; }
     ZcObject* Clone() const override;
-    int32_t CompareLabelTo(const ZcChBaseLabelSelection& other) const override;
+    [[nodiscard]] int32_t CompareLabelTo(const ZcChBaseLabelSelection& other) const override;
 
-    int32_t Paste(int32_t* done) override;
+    [[nodiscard]] int32_t Paste(int32_t* done) override;
     void GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) override;
-    int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
-    int32_t ResolvePart() override;
-    int32_t GetEventIndices(int32_t words[4]) const override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
+    [[nodiscard]] int32_t ResolvePart() override;
+    [[nodiscard]] int32_t GetEventIndices(int32_t words[4]) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
     ZcPartSelection* BindSeriesPart(const ZcSeriesPartBinding& binding) override;
 
     ZcChSeriesPart part;

@@ -14,12 +14,13 @@ class ZcChartSelection : public ZcChItemSelection {
     ZcChartSelection() : ZcChItemSelection(ZcPartChart) {}
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChartSelection; }
 
-    int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
-    int32_t Paste(int32_t* done) override;
+    [[nodiscard]] int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
+    [[nodiscard]] int32_t Paste(int32_t* done) override;
     // The chart's rectangle, 3 device units inside its outline.
     ZcRect GetBounds() override;
     void DrawPart(ZcRenderDriverBase& driver) override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
 };
 
 // A selection of a chart section: hit by its rectangle and handles, tracked after a press while the
@@ -30,10 +31,10 @@ class ZcChSectionSelection : public ZcChItemSelection {
   public:
     using ZcChItemSelection::ZcChItemSelection;
 
-    int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
-    int32_t HitTest(const ZcPoint& point) override { return HitTestBounds(point); }
-    int32_t OnClick() override;
-    int32_t Paste(int32_t* done) override;
+    [[nodiscard]] int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
+    [[nodiscard]] int32_t HitTest(const ZcPoint& point) override { return HitTestBounds(point); }
+    [[nodiscard]] int32_t OnClick() override;
+    [[nodiscard]] int32_t Paste(int32_t* done) override;
 };
 
 class ZcChTitleSelection : public ZcChSectionSelection {
@@ -42,7 +43,8 @@ class ZcChTitleSelection : public ZcChSectionSelection {
   public:
     ZcChTitleSelection() : ZcChSectionSelection(ZcPartTitle) {}
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChTitleSelection; }
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
 };
 
 class ZcChFootnoteSelection : public ZcChSectionSelection {
@@ -51,7 +53,8 @@ class ZcChFootnoteSelection : public ZcChSectionSelection {
   public:
     ZcChFootnoteSelection() : ZcChSectionSelection(ZcPartFootnote) {}
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChFootnoteSelection; }
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
 };
 
 class ZcChLegendSelection : public ZcChSectionSelection {
@@ -60,10 +63,11 @@ class ZcChLegendSelection : public ZcChSectionSelection {
   public:
     ZcChLegendSelection() : ZcChSectionSelection(ZcPartLegend) {}
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChLegendSelection; }
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
 };
 
 // Reads a clipboard picture through the window into a copy of the backdrop's fill; the copy goes to
 // `store` only when the paste worked.
-int32_t ZcPasteIntoBackdrop(ZcWindow& window, const ZcBackdrop& backdrop, int32_t* done,
-                            const std::function<void(const ZcBackdrop&)>& store);
+[[nodiscard]] int32_t ZcPasteIntoBackdrop(ZcWindow& window, const ZcBackdrop& backdrop, int32_t* done,
+                                          const std::function<void(const ZcBackdrop&)>& store);

@@ -103,7 +103,7 @@ int32_t ZcChSeriesSelection::OnClick() {
     // The point takes over the press, so that a drag that follows moves it.
     auto* copy = dynamic_cast<ZcChDataPointSelection*>(own->Clone());
     if (!copy) return ZcError(ZC_E_NOMEMORY);
-    copy->CopyState(*this);
+    ZcWaive(copy->CopyState(*this), "a copy short of memory has no outline to show");
     copy->state = 0;
     copy->feedbackShown = 0;
     copy->trackingFeedback = 0;
@@ -140,7 +140,8 @@ void ZcChSeriesSelection::DrawHandles(ZcRenderDriverBase& driver) {
         }
         for (uint32_t i = 0; i < all.Count(); ++i) {
             const ZcPoint p(all[i]);
-            if (plot.Contains(p) || (legend.p2.x > legend.p1.x && legend.Contains(p))) outline.Append(all[i]);
+            if (plot.Contains(p) || (legend.p2.x > legend.p1.x && legend.Contains(p)))
+                ZcWaive(outline.Append(all[i]), "a shape short of memory draws short");
         }
     }
     ZcChItemSelection::DrawHandles(driver);
@@ -206,7 +207,9 @@ void ZcChSeriesLabelSelection::GetHandlePoints(ZcRenderDriverBase&, ZcPointFList
 }
 
 void ZcChSeriesLabelSelection::CollectOutline(ZcPointFList& out) {
-    if (part.Shown()) out.AppendList(part.series->SeriesLabel().outline, 0, kZcTrue);
+    if (part.Shown())
+        ZcWaive(out.AppendList(part.series->SeriesLabel().outline, 0, kZcTrue),
+                "a shape short of memory draws short");
 }
 
 ZcSeriesLabel* ZcChSeriesLabelSelection::GetLabelBlock() {

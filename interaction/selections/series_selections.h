@@ -21,24 +21,25 @@ class ZcChSeriesSelection : public ZcChItemSelection, public ZcSeriesPartSelecti
     ZcChSeriesSelection(ZcChart* chart, int32_t series, int32_t unused);
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChSeriesSelection; }
     ZcObject* Clone() const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
 
     // The hit on a handle of the series' data elements: 9 with the point under it bound into the
     // series' point selection and the drill-down flag set.
-    int32_t HitTest(const ZcPoint& point) override;
+    [[nodiscard]] int32_t HitTest(const ZcPoint& point) override;
     // Drills down to the point when this series is the selected part and the flag is set.
-    int32_t OnClick() override;
+    [[nodiscard]] int32_t OnClick() override;
     // -1 (at once) unless the press drills down: then the click waits for the double-click time.
-    int32_t WantsImmediateClick() override { return partWord == 0 ? -1 : 0; }
-    int32_t Paste(int32_t* done) override;
+    [[nodiscard]] int32_t WantsImmediateClick() override { return partWord == 0 ? -1 : 0; }
+    [[nodiscard]] int32_t Paste(int32_t* done) override;
 
     void GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) override;
     // The handles inside the plot or the legend.
     void DrawHandles(ZcRenderDriverBase& driver) override;
-    int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
-    int32_t ResolvePart() override;
-    int32_t GetEventIndices(int32_t words[4]) const override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
+    [[nodiscard]] int32_t ResolvePart() override;
+    [[nodiscard]] int32_t GetEventIndices(int32_t words[4]) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
 
     // With series selection off, or with a point of this series selected, the hit goes to the series'
     // point selection; on this series itself it drills down.
@@ -55,14 +56,15 @@ class ZcChSeriesLabelSelection : public ZcChBaseLabelSelection, public ZcSeriesP
     ZcChSeriesLabelSelection(ZcChart* chart, int32_t series, int32_t unused);
     ZcObject* NewInstance() const override { return new (std::nothrow) ZcChSeriesLabelSelection; }
     ZcObject* Clone() const override;
-    int32_t CompareLabelTo(const ZcChBaseLabelSelection& other) const override;
+    [[nodiscard]] int32_t CompareLabelTo(const ZcChBaseLabelSelection& other) const override;
 
-    int32_t Paste(int32_t* done) override;
+    [[nodiscard]] int32_t Paste(int32_t* done) override;
     void GetHandlePoints(ZcRenderDriverBase& driver, ZcPointFList& out) override;
-    int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
-    int32_t ResolvePart() override;
-    int32_t GetEventIndices(int32_t words[4]) const override;
-    int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const override;
+    [[nodiscard]] int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const override;
+    [[nodiscard]] int32_t ResolvePart() override;
+    [[nodiscard]] int32_t GetEventIndices(int32_t words[4]) const override;
+    [[nodiscard]] int32_t CallDialogEntry(const ChartUiDLL& bridge, HWND parent,
+                                          uint32_t chart) const override;
     ZcPartSelection* BindSeriesPart(const ZcSeriesPartBinding& binding) override;
 
     ZcChSeriesPart part;

@@ -44,7 +44,7 @@ class SeriesMouse : public ChartMouse {
         for (int32_t r = 0; r < 5; ++r)
             for (int32_t c = 0; c < 4; ++c) {
                 auto* v = new ZcDouble(10.0 + 5.0 * r + 3.0 * c);
-                chart_->GetDataGrid()->SetData(r, c, v);
+                EXPECT_EQ(chart_->GetDataGrid()->SetData(r, c, v), ZC_OK);
                 v->Release();
             }
         for (int32_t code = 1; code < ZcChart::kEventSlots; ++code)
@@ -132,7 +132,7 @@ TEST_F(SeriesMouse, AHitOnAWholeLineWithAMissingValueNamesThePointByItsIndex) {
     // Values clear of the grid lines and the other lines, so that a press on a point hits this line alone.
     for (const auto& [row, value] : {std::pair{0, 52.0}, {1, 63.0}, {3, 77.0}, {4, 88.0}}) {
         auto* v = new ZcDouble(value);
-        chart_->GetDataGrid()->SetData(row, 0, v);
+        EXPECT_EQ(chart_->GetDataGrid()->SetData(row, 0, v), ZC_OK);
         v->Release();
     }
     ASSERT_EQ(chart_->GetDataGrid()->SetData(2, 0, nullptr), ZC_OK);
@@ -189,8 +189,8 @@ TEST(LabelDrag, TheOffsetKeepsTheOutlinesFirstCornersInsideTheLimits) {
     sel.limits = ZcRect({0, 0}, {100, 100});
     ZcPointFList square, pair;
     for (const ZcPointF& p : {ZcPointF(10, 10), ZcPointF(30, 10), ZcPointF(30, 20), ZcPointF(10, 20)})
-        square.Append(p);
-    for (const ZcPointF& p : {ZcPointF(10, 10), ZcPointF(30, 20)}) pair.Append(p);
+        EXPECT_EQ(square.Append(p), ZC_OK);
+    for (const ZcPointF& p : {ZcPointF(10, 10), ZcPointF(30, 20)}) EXPECT_EQ(pair.Append(p), ZC_OK);
     const struct {
         const ZcPointFList* outline;
         ZcPoint offset, limited;
@@ -231,7 +231,7 @@ TEST(LabelDrag, AnUnrotatedLabelsDeviceOffsetComesBackInTwipsAlongItsAxes) {
         sel.pressPoint = {100, 100};
         sel.currentPoint = sel.pressPoint + c.drag;
         ZcPointFList corners;
-        for (const ZcPointF& p : c.corners) corners.Append(p);
+        for (const ZcPointF& p : c.corners) EXPECT_EQ(corners.Append(p), ZC_OK);
         ZcPointF twips;
         EXPECT_EQ(sel.OffsetToTwips(label, corners, twips), c.answer);
         if (c.answer) {

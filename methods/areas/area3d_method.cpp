@@ -35,8 +35,8 @@ ZcPolyline3dElement* ZcArea2dMethod::CreateElement(ZcMethodData& data, ZcMethodP
 }
 
 void ZcArea3dMethod::AddBaselinePoints(float, const ZcPathPoint& a, const ZcPathPoint& b) {
-    lower_.Append(a);
-    lower_.Append(b);
+    ZcWaive(lower_.Append(a), "a shape short of memory draws short");
+    ZcWaive(lower_.Append(b), "a shape short of memory draws short");
 }
 
 void ZcArea3dMethod::ResetBuffers(ZcMethodPlot& plot, ZcMethodChart&, ZcMethodSeries& series,
@@ -45,7 +45,7 @@ void ZcArea3dMethod::ResetBuffers(ZcMethodPlot& plot, ZcMethodChart&, ZcMethodSe
     lower_.RemoveAll();
     ZcPath* beneath = series.stack ? &series.stack->outline : nullptr;
     if (beneath && beneath->Count() > 0) {
-        lower_.AppendPath(*beneath, 0, 0, 0, 0, 0);
+        ZcWaive(lower_.AppendPath(*beneath, 0, 0, 0, 0, 0), "a shape short of memory draws short");
         beneath->RemoveAll();
         return;
     }
@@ -89,7 +89,7 @@ void ZcArea3dMethod::BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, 
         return;
     }
     main.RemoveAll();
-    for (const ZcPathPoint& p : outline) main.Append(p);
+    for (const ZcPathPoint& p : outline) ZcWaive(main.Append(p), "a shape short of memory draws short");
 }
 
 void ZcArea3dMethod::AddStrokedOutline(ZcDisplayDriver&, ZcMethodSeries& series) {

@@ -12,12 +12,13 @@ class ZcArea3dMethod : public ZcLine3dMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesArea3D; }
-    int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override {
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesArea3D; }
+    [[nodiscard]] int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                           const ZcRectF& r) override {
         return ZcChartMethod::DrawLegendSymbol(driver, series, r);
     }
-    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
-                               ZcPointF& text) override {
+    [[nodiscard]] int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                             ZcPointF& symbol, ZcPointF& text) override {
         return ZcChartMethod::MeasureLegendEntry(driver, series, symbol, text);
     }
     // The line, then the lower boundary back to the start, freed of self-crossings.
@@ -46,8 +47,8 @@ class ZcArea2dMethod : public ZcArea3dMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesArea2D; }
-    int32_t StacksSignedValues() const override { return -1; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesArea2D; }
+    [[nodiscard]] int32_t StacksSignedValues() const override { return -1; }
     ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
                                        float depth, float depthWidth) override;
     void AddStrokedOutline(ZcDisplayDriver&, ZcMethodSeries&) override {}
@@ -59,10 +60,10 @@ class ZcStep3dMethod : public ZcArea3dMethod {
   public:
     ZcStep3dMethod() { axisFlag = 0; }
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesStep3D; }
-    int32_t FlagsMissingPoints() const override { return 0; }
-    int32_t AddSeriesElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
-                             ZcMethodSeries& series) override;
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesStep3D; }
+    [[nodiscard]] int32_t FlagsMissingPoints() const override { return 0; }
+    [[nodiscard]] int32_t AddSeriesElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
+                                           ZcMethodSeries& series) override;
     // The point's riser, joined to the previous one's outline where they touch.
     void AddPolylinePoint(const ZcPathPoint& record, float unitWidth) override;
     void BuildLinePaths(ZcMethodPlot&, ZcMethodSeries&, int32_t) override {}
@@ -91,7 +92,7 @@ class ZcStep2dMethod : public ZcStep3dMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesStep2D; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesStep2D; }
     ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
                                        float depth, float depthWidth) override;
     void AddStrokedOutline(ZcDisplayDriver&, ZcMethodSeries&) override {}

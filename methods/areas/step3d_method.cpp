@@ -123,14 +123,14 @@ void ZcStep3dMethod::AddPolylinePoint(const ZcPathPoint& record, float unitWidth
     } else {
         if (current->Count() > 0 && g.main.NewBlock() != ZC_OK) return;
         // Through the head: a chained block's own appends would go on to the block after it.
-        g.main.Append(topLeft);
-        g.main.Append(topRight);
-        g.main.Append(bottomRight);
-        g.main.Append(bottomLeft);
+        ZcWaive(g.main.Append(topLeft), "a shape short of memory draws short");
+        ZcWaive(g.main.Append(topRight), "a shape short of memory draws short");
+        ZcWaive(g.main.Append(bottomRight), "a shape short of memory draws short");
+        ZcWaive(g.main.Append(bottomLeft), "a shape short of memory draws short");
         insertAt_ = 2;
     }
     if (groupTop_) {
-        groupTop_->AddPoint(topLeft);
-        groupTop_->AddPoint(topRight);
+        ZcWaive(groupTop_->AddPoint(topLeft), "a shape short of memory draws short");
+        ZcWaive(groupTop_->AddPoint(topRight), "a shape short of memory draws short");
     }
 }

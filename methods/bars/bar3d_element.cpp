@@ -162,7 +162,7 @@ void ZcBar3dElement::GetHandles(ZcDisplayDriver& driver, ZcPointF& base, ZcPoint
 void ZcBar3dElement::GetHandlePoints(ZcDisplayDriver& driver, int32_t, ZcPointFList& out) {
     ZcPointF base, end;
     GetHandles(driver, base, end);
-    if (out.Append(base) == 0) out.Append(end);
+    if (out.Append(base) == 0) ZcWaive(out.Append(end), "a shape short of memory draws short");
 }
 
 int32_t ZcBar3dElement::HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,

@@ -27,21 +27,21 @@ class ZcBar3dElement : public ZcDataElement {
     // past 45 degrees.
     void DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) override;
     // A stack that grows downwards, or is seen from below, is drawn from its top.
-    int32_t GetStackOrder() const override;
-    int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
-    int32_t GetPointEnd(int32_t point, ZcPointF& out) const override;
+    [[nodiscard]] int32_t GetStackOrder() const override;
+    [[nodiscard]] int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
+    [[nodiscard]] int32_t GetPointEnd(int32_t point, ZcPointF& out) const override;
     void GetHandlePoints(ZcDisplayDriver& driver, int32_t point, ZcPointFList& out) override;
     // 1 with the point when the mouse is within the tolerance of the base or the end handle.
-    int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
-                           int32_t tolerance) override;
+    [[nodiscard]] int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
+                                         int32_t tolerance) override;
     // Pushes the transform of a face; -1 when it could be pushed.
-    virtual int32_t BeginFace(ZcDisplayDriver& driver, int32_t face);  // 35
-    virtual void EndFace(ZcDisplayDriver& driver);                     // 36
+    [[nodiscard]] virtual int32_t BeginFace(ZcDisplayDriver& driver, int32_t face);  // 35
+    virtual void EndFace(ZcDisplayDriver& driver);                                   // 36
 
     const ZcBox3D& GetBox() const { return box_; }
-    int32_t GetGrowthSign() const { return growthSign_; }
-    int32_t GetTowardsMinimum() const { return towardsMinimum_; }
-    int32_t GetHorizontal() const { return horizontal_; }
+    [[nodiscard]] int32_t GetGrowthSign() const { return growthSign_; }
+    [[nodiscard]] int32_t GetTowardsMinimum() const { return towardsMinimum_; }
+    [[nodiscard]] int32_t GetHorizontal() const { return horizontal_; }
 
   protected:
     // Label and markers on a face in the face's own coordinates.
@@ -71,10 +71,10 @@ class ZcWedge3dElement : public ZcBar3dElement {
 
     const ZcArcF& GetSection() const { return section_; }
     const ZcPoint3D& GetBaseCentre() const { return baseCentre_; }
-    int32_t GetDirection() const { return direction_; }
+    [[nodiscard]] int32_t GetDirection() const { return direction_; }
     float GetLength() const { return length_; }
     // The angle step of the solid: 360 / sides, or the arc step of the larger radius for a cylinder.
-    int32_t GetAngleStep() const;
+    [[nodiscard]] int32_t GetAngleStep() const;
 
   private:
     ZcArcF section_;
@@ -97,6 +97,6 @@ class ZcBar2dElement : public ZcBar3dElement {
     // picking).
     void DrawShape(ZcDisplayDriver& driver) override;
     void DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) override;
-    int32_t BeginFace(ZcDisplayDriver& driver, int32_t face) override { return -1; }
+    [[nodiscard]] int32_t BeginFace(ZcDisplayDriver& driver, int32_t face) override { return -1; }
     void EndFace(ZcDisplayDriver& driver) override {}
 };

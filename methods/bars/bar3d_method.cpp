@@ -263,7 +263,9 @@ void ZcBar3dMethod::BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, Z
             else
                 end =
                     ZcPointF(x->direction == 0 ? (n.p1.x + n.p2.x) / 2.0f : (n.p1.z + n.p2.z) / 2.0f, n.p2.y);
-            series.stack->outline.AddPoint(ZcPathPoint(ZcPointF(std::round(end.x), std::round(end.y)), 1));
+            ZcWaive(series.stack->outline.AddPoint(
+                        ZcPathPoint(ZcPointF(std::round(end.x), std::round(end.y)), 1)),
+                    "a shape short of memory draws short");
         }
 
         const int32_t face = TestBaseFace(driver, box, viewFlag);
@@ -271,6 +273,6 @@ void ZcBar3dMethod::BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, Z
         ZcBar3dElement* element =
             CreateElement(chart.data, series, i, orderKey, depth, box, negative, face, viewFlag);
         if (!element) continue;  // no memory: the point is skipped
-        ZcAddDataElement(chart, element);
+        ZcWaive(ZcAddDataElement(chart, element), "no memory: the point has no element");
     }
 }

@@ -21,23 +21,26 @@ class ZcBar3dMethod : public ZcChartMethod {
     explicit ZcBar3dMethod(int32_t twoValues = 0);
 
     ZcObject* NewInstance() const override;
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override;
+    [[nodiscard]] int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                                     int32_t absolute) override;
     void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
                        ZcMethodSeries& series, int32_t absolute) override;
-    int32_t SupportsSecondaryAxis() const override { return -1; }
-    int32_t GetSeriesType() const override { return TwoValues() ? ZcSeriesBar3DTwoValues : ZcSeriesBar3D; }
-    int32_t StacksSignedValues() const override { return -1; }
-    int32_t FlagsMissingPoints() const override { return -1; }
-    int32_t CanStack() const override { return TwoValues() ? 0 : -1; }
+    [[nodiscard]] int32_t SupportsSecondaryAxis() const override { return -1; }
+    [[nodiscard]] int32_t GetSeriesType() const override {
+        return TwoValues() ? ZcSeriesBar3DTwoValues : ZcSeriesBar3D;
+    }
+    [[nodiscard]] int32_t StacksSignedValues() const override { return -1; }
+    [[nodiscard]] int32_t FlagsMissingPoints() const override { return -1; }
+    [[nodiscard]] int32_t CanStack() const override { return TwoValues() ? 0 : -1; }
 
     // The point's low and high value and whether it grows towards the minimum; 0 when a value is missing.
-    virtual int32_t GetPointValues(const ZcMethodData& data, int32_t point, ZcMethodSeries& series,
-                                   const ZcMethodAxis& valueAxis, double& low, double& high,
-                                   int32_t& negative,
-                                   int32_t absolute);  // 32
+    [[nodiscard]] virtual int32_t GetPointValues(const ZcMethodData& data, int32_t point,
+                                                 ZcMethodSeries& series, const ZcMethodAxis& valueAxis,
+                                                 double& low, double& high, int32_t& negative,
+                                                 int32_t absolute);  // 32
     // -1 when the viewer sees the bar's base face (its growth then flips).
-    virtual int32_t TestBaseFace(ZcDisplayDriver& driver, const ZcBox3D& box, int32_t viewFlag) const;  // 33
+    [[nodiscard]] virtual int32_t TestBaseFace(ZcDisplayDriver& driver, const ZcBox3D& box,
+                                               int32_t viewFlag) const;  // 33
     // The series' position along the Z axis: its depth row.
     virtual float GetSeriesDepth(const ZcMethodPlot& plot, const ZcMethodSeries& series) const;  // 34
     // Sets barWidth and barOffset: the 3D rule, the bar centred with the cluster gap around it.
@@ -64,9 +67,9 @@ class ZcBar3dMethod : public ZcChartMethod {
     void ComputeClusterWidth(const ZcMethodChart& chart, const ZcMethodPlot& plot,
                              const ZcMethodSeries& series);
     // The facing test of the bottom face.
-    int32_t TestBottomFace(ZcDisplayDriver& driver, const ZcBox3D& box) const;
+    [[nodiscard]] int32_t TestBottomFace(ZcDisplayDriver& driver, const ZcBox3D& box) const;
     // The facing test of the side face the bars grow along.
-    int32_t TestSideFace(ZcDisplayDriver& driver, const ZcBox3D& box, int32_t viewFlag) const;
+    [[nodiscard]] int32_t TestSideFace(ZcDisplayDriver& driver, const ZcBox3D& box, int32_t viewFlag) const;
     // The row index, or row 0 for the classes that put every series in one row, as a Z category.
     float DepthOfRow(const ZcMethodPlot& plot, int32_t row) const;
 };
@@ -78,11 +81,14 @@ class ZcBar2dMethod : public ZcBar3dMethod {
     explicit ZcBar2dMethod(int32_t twoValues = 0) : ZcBar3dMethod(twoValues) {}
 
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return TwoValues() ? ZcSeriesBar2DTwoValues : ZcSeriesBar2D; }
-    int32_t IsClustered() const override { return -1; }
+    [[nodiscard]] int32_t GetSeriesType() const override {
+        return TwoValues() ? ZcSeriesBar2DTwoValues : ZcSeriesBar2D;
+    }
+    [[nodiscard]] int32_t IsClustered() const override { return -1; }
     // The series' picture when it has one, else the base symbol.
     void DrawSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override;
-    int32_t TestBaseFace(ZcDisplayDriver& driver, const ZcBox3D& box, int32_t viewFlag) const override {
+    [[nodiscard]] int32_t TestBaseFace(ZcDisplayDriver& driver, const ZcBox3D& box,
+                                       int32_t viewFlag) const override {
         return 0;
     }
     void ComputeBarWidth(ZcDisplayDriver& driver, const ZcMethodChart& chart, const ZcMethodPlot& plot,
@@ -99,10 +105,10 @@ class ZcBarHorz2dMethod : public ZcBar2dMethod {
     explicit ZcBarHorz2dMethod(int32_t twoValues = 0) : ZcBar2dMethod(twoValues) {}
 
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override {
+    [[nodiscard]] int32_t GetSeriesType() const override {
         return TwoValues() ? ZcSeriesBarHorz2DTwoValues : ZcSeriesBarHorz2D;
     }
-    int32_t SupportsSecondaryAxis() const override { return 0; }
+    [[nodiscard]] int32_t SupportsSecondaryAxis() const override { return 0; }
     ZcBar3dElement* CreateElement(ZcObject* owner, ZcMethodSeries& series, int32_t point, float orderKey,
                                   float depth, const ZcBox3D& box, int32_t negative, int32_t face,
                                   int32_t viewFlag) override;
@@ -115,10 +121,11 @@ class ZcBarHorz3dMethod : public ZcBarHorz2dMethod {
     explicit ZcBarHorz3dMethod(int32_t twoValues = 0) : ZcBarHorz2dMethod(twoValues) {}
 
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override {
+    [[nodiscard]] int32_t GetSeriesType() const override {
         return TwoValues() ? ZcSeriesBarHorz3DTwoValues : ZcSeriesBarHorz3D;
     }
-    int32_t TestBaseFace(ZcDisplayDriver& driver, const ZcBox3D& box, int32_t viewFlag) const override {
+    [[nodiscard]] int32_t TestBaseFace(ZcDisplayDriver& driver, const ZcBox3D& box,
+                                       int32_t viewFlag) const override {
         return TestSideFace(driver, box, viewFlag);
     }
     float GetSeriesDepth(const ZcMethodPlot& plot, const ZcMethodSeries& series) const override {
@@ -136,10 +143,11 @@ class ZcBarZClust3dMethod : public ZcBar2dMethod {
     explicit ZcBarZClust3dMethod(int32_t twoValues = 0) : ZcBar2dMethod(twoValues) {}
 
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override {
+    [[nodiscard]] int32_t GetSeriesType() const override {
         return TwoValues() ? ZcSeriesBarZClust3DTwoValues : ZcSeriesBarZClust3D;
     }
-    int32_t TestBaseFace(ZcDisplayDriver& driver, const ZcBox3D& box, int32_t viewFlag) const override {
+    [[nodiscard]] int32_t TestBaseFace(ZcDisplayDriver& driver, const ZcBox3D& box,
+                                       int32_t viewFlag) const override {
         return TestBottomFace(driver, box);
     }
     float GetSeriesDepth(const ZcMethodPlot& plot, const ZcMethodSeries& series) const override {

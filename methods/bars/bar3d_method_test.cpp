@@ -193,7 +193,7 @@ TEST_F(BarChart, ScanFeedsLowAndHighToAnAutomaticValueAxis) {
     EXPECT_EQ(y.scaleEmpty, 0);
     y.added.clear();
     y.fixedScale = 1;
-    m.ScanValues(plot, a, data, 0);
+    EXPECT_EQ(m.ScanValues(plot, a, data, 0), ZC_OK);
     EXPECT_TRUE(y.added.empty());
 }
 

@@ -27,20 +27,20 @@ class ZcAxisElement : public ZcChartElement {
 
     const ZcClassInfo* GetKindClass() const override { return &ZcAxisElement::ClassInfo; }
     ZcObject* NewInstance() const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     // The axis line with its ticks, its labels and its title.
     void Draw(ZcDisplayDriver& driver, const ZcRectF& plotRect) override;
-    virtual int32_t CompareAxis(const ZcAxisElement& other) const;  // 22
+    [[nodiscard]] virtual int32_t CompareAxis(const ZcAxisElement& other) const;  // 22
 
     ZcMethodAxis* GetAxis() const { return axis_; }
-    int32_t GetFacing() const;
-    int32_t FacesAway() const { return GetFacing() == 0 ? -1 : 0; }
+    [[nodiscard]] int32_t GetFacing() const;
+    [[nodiscard]] int32_t FacesAway() const { return GetFacing() == 0 ? -1 : 0; }
     // Drawn over the data: not facing away, and either flat or drawn at once or crossing at a set value.
-    int32_t IsInFront() const;
-    int32_t IsTitle() const;
+    [[nodiscard]] int32_t IsInFront() const;
+    [[nodiscard]] int32_t IsTitle() const;
 
   protected:
-    int32_t GetWord() const { return word_; }
+    [[nodiscard]] int32_t GetWord() const { return word_; }
 
   private:
     ZcMethodAxis* axis_ = nullptr;  // plain: the axis outlives the tree's contents

@@ -21,19 +21,21 @@ class ZcChartElement : public ZcObject {
     ZcChartElement& operator=(const ZcChartElement&) = delete;
 
     // ZcObject: the tree order; equal only to itself; never copied or stored.
-    int32_t Compare(const ZcObject* other) const override;
-    int32_t IsEqual(const ZcObject* other) const override { return Compare(other) == 0 ? 1 : 0; }
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override {
+        return Compare(other) == 0 ? 1 : 0;
+    }
     ZcObject* Clone() const override { return nullptr; }
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    [[nodiscard]] int32_t IsStorable() const override { return 0; }
 
     // The farther (greater depth) first; equal depths by creation, the earlier first.
-    virtual int32_t CompareDepth(const ZcChartElement& other) const;                            // 17
+    [[nodiscard]] virtual int32_t CompareDepth(const ZcChartElement& other) const;              // 17
     virtual void Draw(ZcDisplayDriver& driver, const ZcRectF& plotRect) {}                      // 18
     virtual void DrawLabels(ZcDisplayDriver& driver, int32_t pass, const ZcRectF& plotRect) {}  // 19
     virtual void EndDraw(ZcDisplayDriver& driver, ZcMethodPlot& plot) {}                        // 20
     // Non-zero skips Draw and EndDraw of the element.
-    virtual int32_t BeginDraw(ZcDisplayDriver& driver, ZcMethodPlot& plot) { return 0; }  // 21
+    [[nodiscard]] virtual int32_t BeginDraw(ZcDisplayDriver& driver, ZcMethodPlot& plot) { return 0; }  // 21
 
     float GetDepth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
@@ -41,7 +43,7 @@ class ZcChartElement : public ZcObject {
     // depends on where the allocator put them.
     uint64_t GetSerial() const { return serial_; }
     // Earlier-made first: -1, 0 (the same element) or 1.
-    int32_t CompareSerial(const ZcChartElement& other) const;
+    [[nodiscard]] int32_t CompareSerial(const ZcChartElement& other) const;
 
   protected:
     // The element behind another object in the tree, or null when it is not an element.
@@ -58,7 +60,7 @@ inline float ZcOrderable(float v) {
 }
 
 // -1 for a negative difference, 1 for a positive one, 0 for either zero.
-inline int32_t ZcSignOf(float d) {
+[[nodiscard]] inline int32_t ZcSignOf(float d) {
     return d < 0.0f ? -1 : (d > 0.0f ? 1 : 0);
 }
 
@@ -71,10 +73,10 @@ class ZcBaseElement : public ZcChartElement {
 
     const ZcClassInfo* GetKindClass() const override { return &ZcBaseElement::ClassInfo; }
     ZcObject* NewInstance() const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     // The plot draws its plot area.
     void Draw(ZcDisplayDriver& driver, const ZcRectF& plotRect) override;
-    virtual int32_t CompareBase(const ZcBaseElement& other) const { return 0; }  // 22
+    [[nodiscard]] virtual int32_t CompareBase(const ZcBaseElement& other) const { return 0; }  // 22
 
   private:
     ZcMethodChart* chart_ = nullptr;  // plain: chart and plot outlive the tree's contents

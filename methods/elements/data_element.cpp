@@ -193,7 +193,7 @@ void ZcDataElement::DrawMarker(ZcGraphicsDriver& driver, int32_t point, const Zc
     const ZcPointAttributes& marker = series_->GetPointMarker(point);
     if (!marker.shown) return;
     series_->TagDataPoint(driver, owner_, point);
-    marker.DrawMarker(&driver, position, 0);
+    ZcWaive(marker.DrawMarker(&driver, position, 0), "drawing goes on past a piece that failed");
     driver.ClearPartTag();
 }
 

@@ -38,39 +38,39 @@ class ZcDataElement : public ZcChartElement {
     // ZcObject, ZcChartElement
     const ZcClassInfo* GetKindClass() const override { return &ZcDataElement::ClassInfo; }
     ZcObject* NewInstance() const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     void Draw(ZcDisplayDriver& driver, const ZcRectF& plotRect) override;
     void DrawLabels(ZcDisplayDriver& driver, int32_t pass, const ZcRectF& plotRect) override;
     void EndDraw(ZcDisplayDriver& driver, ZcMethodPlot& plot) override;
     // 2D: pushes the clip of the X and Y axes' rectangle; its failure skips the element.
-    int32_t BeginDraw(ZcDisplayDriver& driver, ZcMethodPlot& plot) override;
+    [[nodiscard]] int32_t BeginDraw(ZcDisplayDriver& driver, ZcMethodPlot& plot) override;
 
     // The greater order key first, then (two point elements) the greater depth, then the lower stack
     // order, then the higher series position, then the earlier made.
-    virtual int32_t CompareData(const ZcDataElement& other) const;                     // 22
+    [[nodiscard]] virtual int32_t CompareData(const ZcDataElement& other) const;       // 22
     virtual void DrawShape(ZcDisplayDriver& driver) {}                                 // 23
     virtual void DrawParts(ZcDisplayDriver& driver) {}                                 // 24
     virtual void DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) {}  // 25
     virtual void DrawMarkers(ZcDisplayDriver& driver) {}                               // 26
     // The point's marker when it is shown, tagged as the data point.
     virtual void DrawMarker(ZcGraphicsDriver& driver, int32_t point, const ZcPointF& position);  // 27
-    virtual int32_t GetStackOrder() const;                                                       // 28
+    [[nodiscard]] virtual int32_t GetStackOrder() const;                                         // 28
     // Where a label of half extent `half` goes along a bar from base to end.
     virtual float GetLabelPosition(const ZcPointF& half, float base, float end, int32_t horizontal,
                                    int32_t point) const;  // 29
     // The end of the adopted element of that point; 0 without one.
-    virtual int32_t GetPointBase(int32_t point, ZcPointF& out) const;                           // 30
-    virtual int32_t GetPointEnd(int32_t point, ZcPointF& out) const { return 0; }               // 31
-    virtual void GetHandlePoints(ZcDisplayDriver& driver, int32_t point, ZcPointFList& out) {}  // 32
-    virtual int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
-                                   int32_t tolerance) {
+    [[nodiscard]] virtual int32_t GetPointBase(int32_t point, ZcPointF& out) const;              // 30
+    [[nodiscard]] virtual int32_t GetPointEnd(int32_t point, ZcPointF& out) const { return 0; }  // 31
+    virtual void GetHandlePoints(ZcDisplayDriver& driver, int32_t point, ZcPointFList& out) {}   // 32
+    [[nodiscard]] virtual int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse,
+                                                 int32_t& point, int32_t tolerance) {
         return 0;
     }  // 33
     // Adopts the elements of the series stacked directly beneath, for the same point, in tree order: -1
     // when there is a series beneath. With the tree's index the candidates come from it instead of a walk
     // of the whole tree.
-    virtual int32_t LinkStack(const std::vector<ZcMethodSeries*>& drawn, ZcBtree& tree,
-                              const ZcElementIndex* index = nullptr);  // 34
+    [[nodiscard]] virtual int32_t LinkStack(const std::vector<ZcMethodSeries*>& drawn, ZcBtree& tree,
+                                            const ZcElementIndex* index = nullptr);  // 34
 
     // A label between two corners along a bar, placed by the point's label location.
     void DrawBarLabel(ZcGraphicsDriver& driver, const ZcPointF& p1, const ZcPointF& p2, int32_t horizontal,
@@ -84,11 +84,11 @@ class ZcDataElement : public ZcChartElement {
 
     ZcObject* GetOwner() const { return owner_; }
     ZcMethodSeries* GetSeries() const { return series_; }
-    int32_t GetPointIndex() const { return point_; }
+    [[nodiscard]] int32_t GetPointIndex() const { return point_; }
     float GetOrderKey() const { return orderKey_; }
-    int32_t GetOwnParts() const { return ownParts_; }
-    int32_t GetStacked() const { return stacked_; }
-    int32_t GetLabelPass() const { return labelPass_; }
+    [[nodiscard]] int32_t GetOwnParts() const { return ownParts_; }
+    [[nodiscard]] int32_t GetStacked() const { return stacked_; }
+    [[nodiscard]] int32_t GetLabelPass() const { return labelPass_; }
     const ZcList& GetChildren() const { return children_; }
 
   protected:

@@ -51,7 +51,7 @@ struct StackFixture : testing::Test {
     PartsElement* Build(int32_t s, int32_t point) {
         auto* e = new PartsElement(log, &series[s], point);
         e->LinkStack(drawn, tree);
-        tree.Add(e, nullptr);
+        EXPECT_EQ(tree.Add(e, nullptr), ZC_OK);
         e->Release();
         return e;
     }
@@ -126,9 +126,10 @@ TEST_F(StackFixture, TheIndexFindsTheSameChildrenInTreeOrder) {
     // Points made out of order; a whole-series element above adopts them all.
     zc_test::FakeChart chart;
     chart.drawnSeries = drawn;
-    for (int32_t point : {2, 0, 1}) ZcAddDataElement(chart, new PartsElement(log, &series[0], point));
+    for (int32_t point : {2, 0, 1})
+        EXPECT_EQ(ZcAddDataElement(chart, new PartsElement(log, &series[0], point)), ZC_OK);
     auto* viaIndex = new PartsElement(log, &series[1], -1);
-    ZcAddDataElement(chart, viaIndex);
+    EXPECT_EQ(ZcAddDataElement(chart, viaIndex), ZC_OK);
     for (int32_t point : {2, 0, 1}) Build(0, point);
     PartsElement* viaWalk = Build(1, -1);
     ASSERT_EQ(viaIndex->GetChildren().GetCount(), 3);
@@ -191,7 +192,7 @@ TEST(DataElement, FlatDrawingIsClippedToTheAxesRectangleAnd3DIsNot) {
     x.direction = 1;
     y.direction = 0;
     driver.calls.clear();
-    e.BeginDraw(driver, plot);
+    EXPECT_EQ(e.BeginDraw(driver, plot), ZC_OK);
     EXPECT_FLOAT_EQ(driver.calls[0].rect.p1.x, 2800.0f);
     EXPECT_FLOAT_EQ(driver.calls[0].rect.p2.y, 1400.0f);
     e.EndDraw(driver, plot);

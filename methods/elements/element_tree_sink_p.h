@@ -15,17 +15,17 @@ class ZcElementTreeSink : public ZcAxisElementSink {
   public:
     ZcElementTreeSink(ZcBtree& tree, ZcPlotMethodViews& views) : tree_(tree), views_(views) {}
 
-    int32_t AddAxis(ZcAxis& axis, ZcChartDataSource* source) override;
-    int32_t AddLine(ZcAxis& axis, float depth, const ZcBox3D& box) override;
-    int32_t AddLabel(ZcAxis& axis, ZcValue* value, int32_t level, const ZcPoint3D& anchor, int32_t directionA,
-                     int32_t directionB, float depth) override;
-    int32_t AddTitle(ZcAxis& axis, const ZcPoint3D& anchor, int32_t direction,
-                     int32_t crossDirection) override;
+    [[nodiscard]] int32_t AddAxis(ZcAxis& axis, ZcChartDataSource* source) override;
+    [[nodiscard]] int32_t AddLine(ZcAxis& axis, float depth, const ZcBox3D& box) override;
+    [[nodiscard]] int32_t AddLabel(ZcAxis& axis, ZcValue* value, int32_t level, const ZcPoint3D& anchor,
+                                   int32_t directionA, int32_t directionB, float depth) override;
+    [[nodiscard]] int32_t AddTitle(ZcAxis& axis, const ZcPoint3D& anchor, int32_t direction,
+                                   int32_t crossDirection) override;
 
   private:
     ZcMethodAxis* ViewOf(const ZcAxis& axis) const;
     // The tree takes the new element (count 0); 1100 when there is none.
-    int32_t File(ZcChartElement* element);
+    [[nodiscard]] int32_t File(ZcChartElement* element);
 
     ZcBtree& tree_;
     ZcPlotMethodViews& views_;

@@ -113,7 +113,7 @@ TEST_F(TreeFixture, AnElementWhoseBeginDrawRefusesStillDrawsItsLabels) {
     log.clear();
     driver.calls.clear();
     driver.pushStatus = 0;
-    ZcDrawElements(tree, driver, ZcRectF(), plot);
+    EXPECT_EQ(ZcDrawElements(tree, driver, ZcRectF(), plot), ZC_OK);
     EXPECT_EQ(log, (std::vector<std::string>{"shape bar", "labels bar"}));
     ASSERT_EQ(driver.calls.size(), 2u);
     EXPECT_EQ(driver.calls[1].op, "pop");

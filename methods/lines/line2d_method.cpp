@@ -119,7 +119,8 @@ void ZcLine2dMethod::BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, 
             r.xEnd = x ? x->GetEnd() : 0.0f;
         }
         StatContext context{&x_.value, &x_.has, &y_.value, &y_.has, &geometry_->points, GetPointStep()};
-        ZcStatSums(pointCount_, &ZcLine2dMethod::StatPoint, &context, r);
+        ZcWaive(ZcStatSums(pointCount_, &ZcLine2dMethod::StatPoint, &context, r),
+                "statistics short of memory draw no statistic lines");
         MapStats(plot, series, r);
     }
     ZcLine3dMethod::BuildLinePaths(plot, series, closed);

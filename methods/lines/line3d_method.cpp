@@ -90,13 +90,15 @@ int32_t ZcLine3dMethod::DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries
     ZcPointFList line;
     if (line.Append(ZcPointF(left, middle)) == 0 && line.Append(ZcPointF(right, middle)) == 0)
         driver.DrawPolyline(line, pen);
-    series.GetPointMarker(-1).DrawMarker(&driver, ZcPointF((r.p1.x + r.p2.x) / 2.0f, middle), 0);
+    ZcWaive(series.GetPointMarker(-1).DrawMarker(&driver, ZcPointF((r.p1.x + r.p2.x) / 2.0f, middle), 0),
+            "drawing goes on past a piece that failed");
     return 0;
 }
 
 int32_t ZcLine3dMethod::MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
                                            ZcPointF& text) {
-    ZcChartMethod::MeasureLegendEntry(driver, series, symbol, text);
+    ZcWaive(ZcChartMethod::MeasureLegendEntry(driver, series, symbol, text),
+            "drawing goes on past a piece that failed");
     const float h = text.y;
     const ZcPen& pen = series.linePen;
     if (pen.style == ZcPenNone) {

@@ -24,24 +24,26 @@ class ZcLine3dMethod : public ZcChartMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesLine3D; }
-    int32_t SupportsSecondaryAxis() const override { return -1; }
-    int32_t FlagsMissingPoints() const override { return -1; }
-    int32_t CanStack() const override { return -1; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesLine3D; }
+    [[nodiscard]] int32_t SupportsSecondaryAxis() const override { return -1; }
+    [[nodiscard]] int32_t FlagsMissingPoints() const override { return -1; }
+    [[nodiscard]] int32_t CanStack() const override { return -1; }
     // Every point's stacked value (a missing one as 0.0) to the value axis' automatic scale.
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override;
+    [[nodiscard]] int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                                     int32_t absolute) override;
     // A line across the rectangle with the series' pen (at most 100 wide), the marker at its centre.
-    int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override;
+    [[nodiscard]] int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                           const ZcRectF& r) override;
     void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
                        ZcMethodSeries& series, int32_t absolute) override;
     // The symbol as tall as the pen (1-100) and at least one dash long, room for a marker (at most 200).
-    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
-                               ZcPointF& text) override;
+    [[nodiscard]] int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                             ZcPointF& symbol, ZcPointF& text) override;
 
     // -1 when the series' element was made, taken by the tree and bound.
-    virtual int32_t AddSeriesElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
-                                     ZcMethodSeries& series);  // 32
+    [[nodiscard]] virtual int32_t AddSeriesElement(ZcDisplayDriver& driver, ZcMethodPlot& plot,
+                                                   ZcMethodChart& chart,
+                                                   ZcMethodSeries& series);  // 32
     // One record to the point buffer; a missing one marks the element.
     virtual void AddPolylinePoint(const ZcPathPoint& record, float unitWidth);  // 33
     // The drawn path kept inside the value axis' range, crossings inserted where it leaves and returns;
@@ -68,11 +70,11 @@ class ZcLine3dMethod : public ZcChartMethod {
                              ZcMethodSeries& series, ZcPolyline3dElement& element);  // 43
     // The wide line's outline into the stack group, for the top element to draw the stack.
     virtual void AddStrokedOutline(ZcDisplayDriver& driver, ZcMethodSeries& series);  // 44
-    virtual int32_t GetSmoothingMode() const;                                         // 45
-    virtual int32_t HasAngularX() const { return 0; }                                 // 46
+    [[nodiscard]] virtual int32_t GetSmoothingMode() const;                           // 45
+    [[nodiscard]] virtual int32_t HasAngularX() const { return 0; }                   // 46
 
     float GetDepthWidth() const { return depthWidth_; }
-    int32_t GetPointStep() const { return pointStep_; }
+    [[nodiscard]] int32_t GetPointStep() const { return pointStep_; }
 
   protected:
     // Each sub-path of the outline into the stack group's strokes with the series' fill and pen and the
@@ -100,8 +102,8 @@ class ZcLine2dMethod : public ZcLine3dMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesLine2D; }
-    int32_t StacksSignedValues() const override { return -1; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesLine2D; }
+    [[nodiscard]] int32_t StacksSignedValues() const override { return -1; }
     // The statistic sums first, when the series shows statistic lines.
     void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t closed) override;
     // Each records the point's X or Y value for the statistic sums first.
@@ -121,7 +123,8 @@ class ZcLine2dMethod : public ZcLine3dMethod {
         void Reset(int32_t count);
         void Set(int32_t point, double v);
     };
-    static int32_t StatPoint(int32_t point, void* context, double& x, double& y, double& px, double& py);
+    [[nodiscard]] static int32_t StatPoint(int32_t point, void* context, double& x, double& y, double& px,
+                                           double& py);
     void MapStats(const ZcMethodPlot& plot, const ZcMethodSeries& series, ZcStatRecord& r) const;
 
     ZcPolyline2dElement* element2d_ = nullptr;  // the element bound last; the tree owns it
@@ -136,27 +139,29 @@ class ZcXYMethod : public ZcLine2dMethod {
   public:
     ZcXYMethod() { valuesPerPoint = 2; }
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesXY; }
-    int32_t SupportsSecondaryAxis() const override { return 0; }
-    int32_t HasValueXAxis() const override { return -1; }
-    int32_t CanStack() const override { return 0; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesXY; }
+    [[nodiscard]] int32_t SupportsSecondaryAxis() const override { return 0; }
+    [[nodiscard]] int32_t HasValueXAxis() const override { return -1; }
+    [[nodiscard]] int32_t CanStack() const override { return 0; }
     // Both values of every point to their axis' automatic scale, a missing one as 0.0.
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override;
+    [[nodiscard]] int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                                     int32_t absolute) override;
     void ClipToValueRange(ZcMethodPlot&, ZcMethodSeries&) override {}
     void SetUpDepth(ZcDisplayDriver& driver, ZcMethodPlot& plot, const ZcMethodData& data) override;
     void GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot, const ZcMethodData& data,
                        ZcMethodSeries& series, ZcPathPoint& record, int32_t absolute) override;
-    int32_t GetSmoothingMode() const override { return 1; }
+    [[nodiscard]] int32_t GetSmoothingMode() const override { return 1; }
     // NewElement's element; the 2D line's binding gives it the plot rectangle and the origin.
     ZcPolyline3dElement* CreateElement(ZcMethodData& data, ZcMethodPlot& plot, ZcMethodSeries& series,
                                        float depth, float depthWidth) override;
 
     // -1 with the value through the X or Y axis, 0 when missing.
-    virtual int32_t GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
-                              double& value);  // 47
-    virtual int32_t GetYValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
-                              double& value);  // 48
+    [[nodiscard]] virtual int32_t GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point,
+                                            int32_t column,
+                                            double& value);  // 47
+    [[nodiscard]] virtual int32_t GetYValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point,
+                                            int32_t column,
+                                            double& value);  // 48
     // A ZcXY2dElement (count 0) that clips its markers to the plot's flat area, or null.
     virtual ZcPolyline3dElement* NewElement(ZcMethodPlot& plot, ZcMethodData& data, ZcMethodSeries& series,
                                             float depth, float depthWidth);  // 49
@@ -169,16 +174,16 @@ class ZcPolar2dMethod : public ZcXYMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesPolar; }
-    int32_t StacksSignedValues() const override { return -1; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesPolar; }
+    [[nodiscard]] int32_t StacksSignedValues() const override { return -1; }
     // The radius values only, to the radius axis' automatic scale.
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override;
+    [[nodiscard]] int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                                     int32_t absolute) override;
     void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t closed) override;
-    int32_t HasAngularX() const override { return -1; }
+    [[nodiscard]] int32_t HasAngularX() const override { return -1; }
     // The angle in degrees; 0 for an unknown unit.
-    int32_t GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
-                      double& value) override;
+    [[nodiscard]] int32_t GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point,
+                                    int32_t column, double& value) override;
     // A ZcPolar2dElement: not clipped, as the plot is a circle.
     ZcPolyline3dElement* NewElement(ZcMethodPlot& plot, ZcMethodData& data, ZcMethodSeries& series,
                                     float depth, float depthWidth) override;
@@ -196,9 +201,9 @@ class ZcRadarLine2dMethod : public ZcPolar2dMethod {
   public:
     ZcRadarLine2dMethod() { valuesPerPoint = 1; }
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesRadarLine; }
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override;
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesRadarLine; }
+    [[nodiscard]] int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                                     int32_t absolute) override;
     void BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, int32_t closed) override;
     void GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot, const ZcMethodData& data,
                        ZcMethodSeries& series, ZcPathPoint& record, int32_t absolute) override;
@@ -207,10 +212,10 @@ class ZcRadarLine2dMethod : public ZcPolar2dMethod {
     // The radar polygon has no statistic lines: it binds as the plain line element does.
     void BindElement(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
                      ZcMethodSeries& series, ZcPolyline3dElement& element) override;
-    int32_t GetSmoothingMode() const override { return 2; }
+    [[nodiscard]] int32_t GetSmoothingMode() const override { return 2; }
 
   protected:
-    virtual int32_t Fill() const { return 0; }
+    [[nodiscard]] virtual int32_t Fill() const { return 0; }
 };
 
 // The radar polygon filled; a missing value is drawn at the centre, so the area never breaks.
@@ -219,16 +224,17 @@ class ZcRadarArea2dMethod : public ZcRadarLine2dMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesRadarArea; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesRadarArea; }
     void GetPointValue(int32_t point, int32_t column, ZcMethodPlot& plot, const ZcMethodData& data,
                        ZcMethodSeries& series, ZcPathPoint& record, int32_t absolute) override;
     // The filled square of the base.
-    int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override;
-    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
-                               ZcPointF& text) override;
+    [[nodiscard]] int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                           const ZcRectF& r) override;
+    [[nodiscard]] int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                             ZcPointF& symbol, ZcPointF& text) override;
 
   protected:
-    int32_t Fill() const override { return -1; }
+    [[nodiscard]] int32_t Fill() const override { return -1; }
 };
 
 // A reference line: each value a level one category wide, never smoothed nor broken, with no statistic
@@ -236,7 +242,7 @@ class ZcRadarArea2dMethod : public ZcRadarLine2dMethod {
 template <class Base>
 class ZcLevelLineMethod : public Base {
   public:
-    int32_t CanStack() const override { return 0; }
+    [[nodiscard]] int32_t CanStack() const override { return 0; }
     void AddPolylinePoint(const ZcPathPoint& record, float unitWidth) override {
         this->AddLevel(record, unitWidth);
     }

@@ -254,15 +254,16 @@ void ZcLine3dMethod::AddToLine(const ZcPathPoint& record) {
         join.flags &= static_cast<uint16_t>(~ZcPathPoint::kKeep);
         if (main.NewBlock() != ZC_OK || main.AddPoint(join) != ZC_OK) return;
     }
-    main.AddPoint(record);
+    ZcWaive(main.AddPoint(record), "a shape short of memory draws short");
 }
 
 void ZcLine3dMethod::AddSmoothedRun(ZcMethodSeries& series, const std::vector<ZcPathPoint>& run,
                                     int32_t closed) {
     if (run.empty()) return;
     std::vector<ZcPathPoint> curve;
-    ZcSmoothPolyline(run, curve, series.smoothingType, series.smoothingFactor, GetSmoothingMode(), closed,
-                     HasAngularX());
+    ZcWaive(ZcSmoothPolyline(run, curve, series.smoothingType, series.smoothingFactor, GetSmoothingMode(),
+                             closed, HasAngularX()),
+            "drawing goes on past a piece that failed");
     if (curve.size() == 1) {
         ZcPathPoint above = curve[0];
         above.y += kLoneStroke;
@@ -295,7 +296,7 @@ void ZcLine3dMethod::BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, 
                 if (!IsMissing(p))
                     AddToLine(p);
                 else if (Newest(g.main)->Count() > 0)
-                    g.main.NewBlock();
+                    ZcWaive(g.main.NewBlock(), "a shape short of memory draws short");
             }
         } else {
             std::vector<ZcPathPoint> run;
@@ -315,7 +316,8 @@ void ZcLine3dMethod::BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, 
     }
     ClipToValueRange(plot, series);
     if (!series.stack) return;
-    for (const ZcPath* s = &g.main; s; s = s->Next()) series.stack->outline.AppendPath(*s, 0, 1, 0, 0, 0);
+    for (const ZcPath* s = &g.main; s; s = s->Next())
+        ZcWaive(series.stack->outline.AppendPath(*s, 0, 1, 0, 0, 0), "a shape short of memory draws short");
 }
 
 void ZcLine3dMethod::ClipToValueRange(ZcMethodPlot& plot, ZcMethodSeries& series) {
@@ -340,5 +342,7 @@ void ZcLine3dMethod::AddToStrokes(ZcMethodSeries& series, const ZcPath& outline)
     const auto pen = reinterpret_cast<uintptr_t>(&series.GetPointPen(-1));
     const auto tag = reinterpret_cast<uintptr_t>(static_cast<ZcTagObject*>(&hitTag_));
     for (const ZcPath* s = &outline; s; s = s->Next())
-        if (s->Count() > 0) series.stack->strokes.AppendPath(*s, -1, 1, fill, pen, tag);
+        if (s->Count() > 0)
+            ZcWaive(series.stack->strokes.AppendPath(*s, -1, 1, fill, pen, tag),
+                    "a shape short of memory draws short");
 }

@@ -24,7 +24,7 @@ class ZcLineHitTag final : public ZcTagObject {
     ZcMethodSeries* FindSeries(const ZcBrush& fill) const;
 
     // The record is the hit outline's brush; the identity is the bound selection, or null.
-    int32_t MakeIdentity(void* record, void** identity) override;
+    [[nodiscard]] int32_t MakeIdentity(void* record, void** identity) override;
     void ReleaseIdentity(void*) override {}
     // The bound selection becomes the one drawn.
     void DeliverIdentity(void* identity) override;

@@ -309,7 +309,7 @@ TEST(LineLabels, TheSeriesLabelSitsOnTheMiddleFirstOrLastPoint) {
         chart.drawnSeries.push_back(&series);
         zc_test::RecordingDisplayDriver driver;
         method.BuildElements(driver, plot, chart, series, 0);
-        ZcDrawElements(chart.tree, driver, ZcRectF(), plot);
+        EXPECT_EQ(ZcDrawElements(chart.tree, driver, ZcRectF(), plot), ZC_OK);
         if (c.anchorX < 0) {
             EXPECT_TRUE(series.drawn.empty());
             continue;
@@ -366,7 +366,7 @@ TEST(Line3d, OnlyTheTopOfAStackDrawsTheGroupsOutlines) {
     highMethod.BuildElements(render, plot, chart, high, 0);
     EXPECT_GT(stack.strokes.CountBlocks(), 1);
     EXPECT_FLOAT_EQ(highMethod.GetDepthWidth(), 50.0f);  // the Z unit over the depth gap plus 1
-    ZcDrawElements(chart.tree, render, ZcRectF(), plot);
+    EXPECT_EQ(ZcDrawElements(chart.tree, render, ZcRectF(), plot), ZC_OK);
     EXPECT_EQ(render.ribbons, 0);
     ASSERT_EQ(render.extruded.size(), 1u);
     EXPECT_EQ(render.extruded[0], stack.strokes.CountBlocks());
@@ -397,7 +397,7 @@ TEST(Line3d, OnlyTheTopOfAStackDrawsTheGroupsOutlines) {
     alone.drawnSeries.push_back(&low);
     low.stack = nullptr;
     lowMethod.BuildElements(render, plot, alone, low, 0);
-    ZcDrawElements(alone.tree, render, ZcRectF(), plot);
+    EXPECT_EQ(ZcDrawElements(alone.tree, render, ZcRectF(), plot), ZC_OK);
     EXPECT_EQ(render.ribbons, 1);
 }
 

@@ -18,7 +18,8 @@ void ZcMarker3dElement::DrawShape(ZcDisplayDriver& driver) {
     auto* render = dynamic_cast<ZcRenderDriverBase*>(&driver);
     if (render && series->guideLines)
         render->DrawLine3D(position_, ZcPoint3D(position_.x, baseLevel, position_.z), series->guidePen);
-    series->GetPointMarker(point).DrawMarker3D(&driver, position_, 0);
+    ZcWaive(series->GetPointMarker(point).DrawMarker3D(&driver, position_, 0),
+            "drawing goes on past a piece that failed");
     driver.ClearPartTag();
 }
 
@@ -31,7 +32,7 @@ ZcPointF ZcMarker3dElement::Projected(ZcDisplayDriver& driver) const {
 }
 
 void ZcMarker3dElement::GetHandlePoints(ZcDisplayDriver& driver, int32_t, ZcPointFList& out) {
-    out.Append(Projected(driver));
+    ZcWaive(out.Append(Projected(driver)), "a shape short of memory draws short");
 }
 
 int32_t ZcMarker3dElement::HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,

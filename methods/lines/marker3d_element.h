@@ -18,8 +18,8 @@ class ZcMarker3dElement : public ZcDataElement {
     void DrawShape(ZcDisplayDriver& driver) override;
     // The position projected through the driver's view.
     void GetHandlePoints(ZcDisplayDriver& driver, int32_t point, ZcPointFList& out) override;
-    int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
-                           int32_t tolerance) override;
+    [[nodiscard]] int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
+                                         int32_t tolerance) override;
 
     const ZcPoint3D& GetPosition() const { return position_; }
     float baseLevel = 0.0f;  // the floor's level in the position's y, set by the method

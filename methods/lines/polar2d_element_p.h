@@ -16,14 +16,14 @@ class ZcPolar2dElement : public ZcXY2dElement {
         : ZcXY2dElement(owner, series, orderKey, ZcRectF(), 0) {}
 
     ZcObject* NewInstance() const override;
-    int32_t BeginDraw(ZcDisplayDriver&, ZcMethodPlot&) override { return 0; }
+    [[nodiscard]] int32_t BeginDraw(ZcDisplayDriver&, ZcMethodPlot&) override { return 0; }
     void EndDraw(ZcDisplayDriver&, ZcMethodPlot&) override {}
     void DrawMarkers(ZcDisplayDriver& driver) override { ZcPolyline3dElement::DrawMarkers(driver); }
     void DrawStatLines(ZcDisplayDriver&) override {}
     // Radial: from the centre to each point.
     void DrawGuideLines(ZcDisplayDriver& driver) override { ZcPolyline3dElement::DrawGuideLines(driver); }
     // The centre.
-    int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
+    [[nodiscard]] int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
 };
 
 class ZcRadar2dElement : public ZcPolygon2dElement {
@@ -35,12 +35,12 @@ class ZcRadar2dElement : public ZcPolygon2dElement {
         : ZcPolygon2dElement(owner, series, orderKey) {}
 
     ZcObject* NewInstance() const override;
-    int32_t BeginDraw(ZcDisplayDriver&, ZcMethodPlot&) override { return 0; }
+    [[nodiscard]] int32_t BeginDraw(ZcDisplayDriver&, ZcMethodPlot&) override { return 0; }
     void EndDraw(ZcDisplayDriver&, ZcMethodPlot&) override {}
     // As the XY line: labels beside the points, the series label, then the markers above every shape.
     void DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) override {
         DrawVertexLabels(driver, plotRect);
     }
     // The centre.
-    int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
+    [[nodiscard]] int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
 };

@@ -77,7 +77,7 @@ void ExpectPoints(const std::vector<ZcPointF>& got, const std::vector<ZcPointF>&
 std::vector<ZcPointF> Smoothed(const std::vector<ZcPointF>& polar, int32_t closed) {
     std::vector<ZcPathPoint> in, out;
     for (const ZcPointF& p : polar) in.emplace_back(p, 1);
-    ZcSmoothPolyline(in, out, ZcSmoothBSpline, 4, 1, closed, -1);
+    EXPECT_EQ(ZcSmoothPolyline(in, out, ZcSmoothBSpline, 4, 1, closed, -1), ZC_OK);
     std::vector<ZcPointF> plot;
     for (const ZcPathPoint& p : out) plot.push_back(At(p.x, p.y));
     return plot;
@@ -114,7 +114,7 @@ TEST(PolarMethod, AnglesComeInThePlotsUnit) {
 
 TEST(PolarMethod, ScansTheRadiiOnly) {
     PolarRig<ZcPolar2dMethod> rig({{10, -5}, {20, 3}, {30, std::nullopt}});
-    rig.method.ScanValues(rig.plot, rig.series, rig.data, 0);
+    EXPECT_EQ(rig.method.ScanValues(rig.plot, rig.series, rig.data, 0), ZC_OK);
     EXPECT_TRUE(rig.x.added.empty());
     EXPECT_EQ(rig.y.added, (std::vector<double>{-5, 3}));
 }

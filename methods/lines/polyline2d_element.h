@@ -21,7 +21,7 @@ class ZcPolyline2dElement : public ZcPolyline3dElement {
     void DrawMarkers(ZcDisplayDriver& driver) override;
     // The line with the series' pen while lines show, then the guide lines.
     void DrawLine(ZcDisplayDriver& driver) override;
-    int32_t BeginPlane(ZcDisplayDriver&) override { return -1; }
+    [[nodiscard]] int32_t BeginPlane(ZcDisplayDriver&) override { return -1; }
     void EndPlane(ZcDisplayDriver&) override {}
     // Minimum, maximum, mean, the deviation pair and the regression, as the series' flags choose.
     virtual void DrawStatLines(ZcDisplayDriver& driver);  // 40
@@ -50,7 +50,7 @@ class ZcPolygon2dElement : public ZcPolygon3dElement {
     // Filled with the series' fill and pen, or (fill 0, lines shown) outlined; a broken outline is drawn
     // open.
     void DrawLine(ZcDisplayDriver& driver) override;
-    int32_t BeginPlane(ZcDisplayDriver&) override { return -1; }
+    [[nodiscard]] int32_t BeginPlane(ZcDisplayDriver&) override { return -1; }
     void EndPlane(ZcDisplayDriver&) override {}
 };
 

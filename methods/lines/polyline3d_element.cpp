@@ -233,11 +233,12 @@ void ZcPolyline3dElement::GetHandlePoints(ZcDisplayDriver& driver, int32_t point
         // A missing value has no handle.
         const ZcPathPoint& p = geometry_.PointAt(point);
         if (static_cast<size_t>(point) < geometry_.points.size() && !IsMissing(p))
-            out.Append(Project(render, p));
+            ZcWaive(out.Append(Project(render, p)), "a shape short of memory draws short");
     } else {
         for (const ZcPath* s = &geometry_.main; s; s = s->Next())
             for (uint32_t i = 0; i < s->Count(); ++i)
-                if ((*s)[i].flags & ZcPathPoint::kKeep) out.Append(Project(render, (*s)[i]));
+                if ((*s)[i].flags & ZcPathPoint::kKeep)
+                    ZcWaive(out.Append(Project(render, (*s)[i])), "a shape short of memory draws short");
     }
     EndPlane(driver);
 }

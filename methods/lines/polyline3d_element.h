@@ -42,20 +42,20 @@ class ZcPolyline3dElement : public ZcDataElement {
     void DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) override;
     void DrawMarkers(ZcDisplayDriver& driver) override;
     // The top of the element beneath, else the origin's level, at the point's x.
-    int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
-    int32_t GetPointEnd(int32_t point, ZcPointF& out) const override;
+    [[nodiscard]] int32_t GetPointBase(int32_t point, ZcPointF& out) const override;
+    [[nodiscard]] int32_t GetPointEnd(int32_t point, ZcPointF& out) const override;
     // The point's record, or every vertex of the drawn path for a negative point, projected.
     void GetHandlePoints(ZcDisplayDriver& driver, int32_t point, ZcPointFList& out) override;
     // The data points first, then the vertices of the drawn path.
-    int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
-                           int32_t tolerance) override;
+    [[nodiscard]] int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
+                                         int32_t tolerance) override;
 
     virtual void DrawGuideLines(ZcDisplayDriver& driver);  // 35
     virtual void DrawLine(ZcDisplayDriver& driver);        // 36
     virtual void DrawPlaneParts(ZcDisplayDriver& driver);  // 37
     // -1 when the plane transform was pushed (or there is none to push).
-    virtual int32_t BeginPlane(ZcDisplayDriver& driver);  // 38
-    virtual void EndPlane(ZcDisplayDriver& driver);       // 39
+    [[nodiscard]] virtual int32_t BeginPlane(ZcDisplayDriver& driver);  // 38
+    virtual void EndPlane(ZcDisplayDriver& driver);                     // 39
 
     // Each shown point's label beside its marker record, the series label on the marker records, then
     // every shown point's marker.

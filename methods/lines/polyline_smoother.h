@@ -18,5 +18,6 @@ enum ZcSmoothPostPass : int32_t { ZcSmoothPostNone = 0, ZcSmoothPostByIndex = 1,
 // `out` is replaced by the curve. Fewer than 3 points, factor 0 or an unknown type copy the input. With
 // `angular`, x holds degrees: a closed curve's ends are brought within 360 of each other and x merges
 // within 0.1. 0, or ZC_E_NOMEMORY with what was built so far in `out`.
-int32_t ZcSmoothPolyline(const std::vector<ZcPathPoint>& in, std::vector<ZcPathPoint>& out, int32_t type,
-                         int32_t factor, int32_t postPass, int32_t closed, int32_t angular);
+[[nodiscard]] int32_t ZcSmoothPolyline(const std::vector<ZcPathPoint>& in, std::vector<ZcPathPoint>& out,
+                                       int32_t type, int32_t factor, int32_t postPass, int32_t closed,
+                                       int32_t angular);

@@ -23,4 +23,4 @@ using ZcStatPointFn = int32_t (*)(int32_t point, void* context, double& x, doubl
 
 // 0, or the first callback answer other than 0 and ZC_E_NOTFOUND. Without a valid point every result
 // stays 0; one point has deviation 0; equal plot x positions give no regression (slope 0, the mean y).
-int32_t ZcStatSums(int32_t count, ZcStatPointFn point, void* context, ZcStatRecord& record);
+[[nodiscard]] int32_t ZcStatSums(int32_t count, ZcStatPointFn point, void* context, ZcStatRecord& record);

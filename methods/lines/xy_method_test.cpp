@@ -80,7 +80,7 @@ TEST(XYMethod, ScansBothValuesExceptIntoAFixedScale) {
 
     XYRig fixed(kPoints);
     fixed.y.fixedScale = -1;
-    fixed.method.ScanValues(fixed.plot, fixed.series, fixed.data, 0);
+    EXPECT_EQ(fixed.method.ScanValues(fixed.plot, fixed.series, fixed.data, 0), ZC_OK);
     EXPECT_TRUE(fixed.y.added.empty());
     EXPECT_EQ(fixed.x.added.size(), 5u);
 }

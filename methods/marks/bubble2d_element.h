@@ -17,13 +17,13 @@ class ZcBubble2dElement : public ZcDataElement {
     ZcObject* NewInstance() const override;
     ZcObject* Clone() const override { return nullptr; }
     // The larger bubble first so that smaller ones stay visible on top; equal radii in the order made.
-    int32_t CompareData(const ZcDataElement& other) const override;
+    [[nodiscard]] int32_t CompareData(const ZcDataElement& other) const override;
     void DrawShape(ZcDisplayDriver& driver) override;
     void DrawPointLabels(ZcDisplayDriver& driver, const ZcRectF& plotRect) override;
     // Top, bottom, right and left of the rim.
     void GetHandlePoints(ZcDisplayDriver& driver, int32_t point, ZcPointFList& out) override;
-    int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
-                           int32_t tolerance) override;
+    [[nodiscard]] int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
+                                         int32_t tolerance) override;
     // From the left edge across to the origin's x, and from the lower edge down to the origin's y.
     virtual void DrawGuideLines(ZcDisplayDriver& driver);
 

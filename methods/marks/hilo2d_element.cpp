@@ -106,17 +106,18 @@ void ZcOHLCBar2dElement::DrawCloseTick(ZcDisplayDriver& driver, float) {
 
 void ZcHiLo2dElement::AddHandles(ZcPointFList& out) const {
     const float x = GetLineX();
-    if (out.Append(ZcPointF(x, bounds_.p2.y)) == 0) out.Append(ZcPointF(x, bounds_.p1.y));
+    if (out.Append(ZcPointF(x, bounds_.p2.y)) == 0)
+        ZcWaive(out.Append(ZcPointF(x, bounds_.p1.y)), "a shape short of memory draws short");
 }
 
 void ZcHLC2dElement::AddHandles(ZcPointFList& out) const {
     ZcHiLo2dElement::AddHandles(out);
-    out.Append(ZcPointF(bounds_.p2.x, closeY_));
+    ZcWaive(out.Append(ZcPointF(bounds_.p2.x, closeY_)), "a shape short of memory draws short");
 }
 
 void ZcOHLC2dElement::AddHandles(ZcPointFList& out) const {
     ZcHLC2dElement::AddHandles(out);
-    out.Append(ZcPointF(bounds_.p1.x, openY_));
+    ZcWaive(out.Append(ZcPointF(bounds_.p1.x, openY_)), "a shape short of memory draws short");
 }
 
 void ZcHiLo2dElement::TransformedHandles(ZcDisplayDriver& driver, ZcPointFList& out) const {
@@ -131,7 +132,7 @@ void ZcHiLo2dElement::TransformedHandles(ZcDisplayDriver& driver, ZcPointFList& 
             const ZcPoint3D q = t.TransformPoint(ZcPoint3D(p.x, p.y, 0.0f));
             p = ZcPointF(q.x, q.y);
         }
-        out.Append(p);
+        ZcWaive(out.Append(p), "a shape short of memory draws short");
     }
 }
 

@@ -24,8 +24,8 @@ class ZcHiLo2dElement : public ZcDataElement {
     // Tagged as the data point.
     void DrawShape(ZcDisplayDriver& driver) override;
     void GetHandlePoints(ZcDisplayDriver& driver, int32_t point, ZcPointFList& out) override;
-    int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
-                           int32_t tolerance) override;
+    [[nodiscard]] int32_t HitTestHandles(ZcDisplayDriver& driver, const ZcPoint& mouse, int32_t& point,
+                                         int32_t tolerance) override;
 
     virtual void DrawCloseTick(ZcDisplayDriver& driver, float lineX) {}
     virtual void DrawOpenTick(ZcDisplayDriver& driver, float lineX) {}

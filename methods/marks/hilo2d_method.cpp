@@ -124,7 +124,9 @@ void ZcHiLo2dMethod::BuildElements(ZcDisplayDriver&, ZcMethodPlot& plot, ZcMetho
         first = false;
         const ZcRectF r(ZcPointF(left, lower), ZcPointF(left + w, upper));
         ZcHiLo2dElement* e = CreateElement(chart.data, series, i, r, closeY, openY, closeY - previous);
-        if (e) ZcAddDataElement(chart, e);  // no memory: the point has no mark
+        if (e)
+            ZcWaive(ZcAddDataElement(chart, e),
+                    "no memory: the point has no mark");  // no memory: the point has no mark
         previous = closeY;
     }
 }

@@ -14,18 +14,18 @@ class ZcHiLo2dMethod : public ZcChartMethod {
   public:
     ZcHiLo2dMethod() { valuesPerPoint = 2; }
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesHiLo; }
-    int32_t SupportsSecondaryAxis() const override { return -1; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesHiLo; }
+    [[nodiscard]] int32_t SupportsSecondaryAxis() const override { return -1; }
 
     void DrawSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override;
     // Every value of every point goes to the value axis' automatic scale, a missing one as 0.
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override;
+    [[nodiscard]] int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                                     int32_t absolute) override;
     void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
                        ZcMethodSeries& series, int32_t absolute) override;
     // The symbol is at least five pen widths (of at most 100) on each side.
-    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
-                               ZcPointF& text) override;
+    [[nodiscard]] int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                             ZcPointF& symbol, ZcPointF& text) override;
 
     // A new mark of this form (count 0), or null.
     virtual ZcHiLo2dElement* CreateElement(ZcObject* owner, ZcMethodSeries& series, int32_t point,
@@ -38,7 +38,7 @@ class ZcHLC2dMethod : public ZcHiLo2dMethod {
   public:
     ZcHLC2dMethod() { valuesPerPoint = 3; }
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesHLC; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesHLC; }
     ZcHiLo2dElement* CreateElement(ZcObject* owner, ZcMethodSeries& series, int32_t point, const ZcRectF& r,
                                    float closeY, float openY, float change) override;
 };
@@ -48,7 +48,7 @@ class ZcHLCRight2dMethod : public ZcHLC2dMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesHLCRight; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesHLCRight; }
     ZcHiLo2dElement* CreateElement(ZcObject* owner, ZcMethodSeries& series, int32_t point, const ZcRectF& r,
                                    float closeY, float openY, float change) override;
 };
@@ -59,7 +59,7 @@ class ZcOHLC2dMethod : public ZcHLC2dMethod {
   public:
     ZcOHLC2dMethod() { valuesPerPoint = 4; }
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesOHLC; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesOHLC; }
     ZcHiLo2dElement* CreateElement(ZcObject* owner, ZcMethodSeries& series, int32_t point, const ZcRectF& r,
                                    float closeY, float openY, float change) override;
 };
@@ -69,7 +69,7 @@ class ZcOHLCBar2dMethod : public ZcOHLC2dMethod {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesOHLCBar; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesOHLCBar; }
     ZcHiLo2dElement* CreateElement(ZcObject* owner, ZcMethodSeries& series, int32_t point, const ZcRectF& r,
                                    float closeY, float openY, float change) override;
 };

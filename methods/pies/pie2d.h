@@ -30,26 +30,27 @@ class ZcPie2D : public ZcObject {
 
     ZcObject* NewInstance() const override;
     // Pies have no order or copy: they are rebuilt at every layout.
-    int32_t IsEqual(const ZcObject* other) const override { return 0; }
-    int32_t Compare(const ZcObject* other) const override { return other == this ? 0 : 1; }
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override { return 0; }
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override { return other == this ? 0 : 1; }
     ZcObject* Clone() const override { return nullptr; }
 
     // The drawing position of a point of the pie's plane: the point itself for the flat pie.
     virtual ZcPointF MapPoint(const ZcPointF& p, float height, int32_t align, const ZcTransform3D* t) const;
     // 0, or 1500 when a slice could not be made or kept (the angles and radius are set up regardless).
-    virtual int32_t BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
-                                ZcPie2dPlot& painter, int32_t row);
+    [[nodiscard]] virtual int32_t BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
+                                              ZcPie2dPlot& painter, int32_t row);
     // 0, or 1500 when a wedge failed (then no labels are drawn).
-    virtual int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter);
+    [[nodiscard]] virtual int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter);
 
     // Labels.
     static float GetLabelGap(const ZcChartPlot& plot, int32_t row, int32_t code);
     // The anchor's distance from the centre and the block's alignment; 1 for the right half, else 0.
-    int32_t GetLabelPlacement(const ZcSlice& slice, float gap, float& distance, int32_t& align) const;
+    [[nodiscard]] int32_t GetLabelPlacement(const ZcSlice& slice, float gap, float& distance,
+                                            int32_t& align) const;
     // x: how far below the centre the slices and labels reach, y: how far above.
     ZcPointF MeasureLabelExtents(ZcGraphicsDriver& driver, ZcChartPlot& plot, ZcChart& chart);
-    int32_t DrawLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter,
-                       const ZcPointF& centre, float height, const ZcTransform3D* t);
+    [[nodiscard]] int32_t DrawLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter,
+                                     const ZcPointF& centre, float height, const ZcTransform3D* t);
 
     ZcRectF Bounds;
     int32_t Row = 0;

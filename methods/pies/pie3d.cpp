@@ -29,7 +29,10 @@ constexpr int32_t kVerticalCentre = 32;
 ZcSlice* Part(const ZcSlice& s, float from, float sweep, bool after) {
     auto* part = new (std::nothrow) ZcSlice;
     if (!part) return nullptr;
-    part->CopyFrom(s);
+    if (part->CopyFrom(s) != ZC_OK) {
+        ZcReleaseAndNull(part);
+        return nullptr;
+    }
     part->StartAngle = from;
     part->Sweep = sweep;
     (after ? part->StartFace : part->EndFace) = 0;

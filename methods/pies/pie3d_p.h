@@ -16,14 +16,15 @@ class ZcPie3D : public ZcPie2D {
 
     // Lifted by the alignment's vertical bits (top face, half height, bottom face) and projected.
     ZcPointF MapPoint(const ZcPointF& p, float height, int32_t align, const ZcTransform3D* t) const override;
-    int32_t BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart, ZcPie2dPlot& painter,
-                        int32_t row) override;
-    int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter) override;
+    [[nodiscard]] int32_t BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
+                                      ZcPie2dPlot& painter, int32_t row) override;
+    [[nodiscard]] int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter) override;
     // Every slice of the slice tree into the depth tree, back first, a slice over the back point cut in
     // two; 0, or 1500 when a part could not be made or kept.
-    int32_t FillDepthSlices();
+    [[nodiscard]] int32_t FillDepthSlices();
     // The render driver's answer: non-zero for success.
-    virtual int32_t DrawSlice(ZcRenderDriverBase& driver, ZcChartPlot& plot, const ZcSlice& slice);
+    [[nodiscard]] virtual int32_t DrawSlice(ZcRenderDriverBase& driver, ZcChartPlot& plot,
+                                            const ZcSlice& slice);
 
     ZcSliceTree DepthSlices;
 };
@@ -38,9 +39,11 @@ class ZcDonut : public ZcPie3D {
 
     ZcObject* NewInstance() const override;
     // Inside labels lie in the middle of the ring, not in the hole.
-    int32_t BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart, ZcPie2dPlot& painter,
-                        int32_t row) override;
-    int32_t DrawSlice(ZcRenderDriverBase& driver, ZcChartPlot& plot, const ZcSlice& slice) override;
+    [[nodiscard]] int32_t BuildSlices(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
+                                      ZcPie2dPlot& painter, int32_t row) override;
+    [[nodiscard]] int32_t DrawSlice(ZcRenderDriverBase& driver, ZcChartPlot& plot,
+                                    const ZcSlice& slice) override;
     // The ring's cross-section in the plane of radial distance and height.
-    static int32_t BuildSection(float radius, float height, float interior, int32_t edges, ZcPath& out);
+    [[nodiscard]] static int32_t BuildSection(float radius, float height, float interior, int32_t edges,
+                                              ZcPath& out);
 };

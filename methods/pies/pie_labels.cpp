@@ -138,7 +138,7 @@ int32_t ZcPie2D::DrawLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie
             ZcPointFList line;
             for (int32_t i = 0; i < n; ++i) {
                 const ZcPointF p = MapPoint(points[i], z, mapAlign, t);
-                line.Append(i == 0 ? p : p + offset);
+                ZcWaive(line.Append(i == 0 ? p : p + offset), "a shape short of memory draws short");
             }
             if (!driver.DrawPolyline(line, kLeaderPen)) ok = false;
         }

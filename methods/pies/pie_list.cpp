@@ -88,7 +88,7 @@ int32_t ZcPieList::BuildPies(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcCh
                              ZcPie2dPlot& painter, int32_t labelsOff) {
     int32_t status = ZC_OK;
     if (BuildOnce(driver, plot, chart, painter, labelsOff, status) && status == ZC_OK && !labelsOff)
-        BuildOnce(driver, plot, chart, painter, -1, status);
+        static_cast<void>(BuildOnce(driver, plot, chart, painter, -1, status));  // the status is in status
     return status;
 }
 

@@ -17,14 +17,14 @@ class ZcPieList : public ZcPieLayout {
     ZcPieList& operator=(const ZcPieList&) = delete;
 
     // Grows (with the painter's new pies) or cuts the list to the painter's pie count; 1100 empties it.
-    int32_t SyncPieCount(ZcPie2dPlot& painter);
-    int32_t BuildPies(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart, ZcPie2dPlot& painter,
-                      int32_t labelsOff) override;
-    int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter) override;
+    [[nodiscard]] int32_t SyncPieCount(ZcPie2dPlot& painter);
+    [[nodiscard]] int32_t BuildPies(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
+                                    ZcPie2dPlot& painter, int32_t labelsOff) override;
+    [[nodiscard]] int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter) override;
     ZcPointF GetPieRadius(int32_t pie) const override;
     ZcRectF GetPieBounds(int32_t pie, int32_t centred) const override;
-    int32_t FindSlice(const ZcSeries& series, int32_t pie, ZcSliceShape& out) const override;
-    int32_t GetPieCount() const override { return pies_.GetSize(); }
+    [[nodiscard]] int32_t FindSlice(const ZcSeries& series, int32_t pie, ZcSliceShape& out) const override;
+    [[nodiscard]] int32_t GetPieCount() const override { return pies_.GetSize(); }
 
     ZcPie2D* GetPie(int32_t i) const;
 
@@ -33,8 +33,8 @@ class ZcPieList : public ZcPieLayout {
 
   private:
     // One pass of the layout; -1 when a pie came out below the least radius.
-    int32_t BuildOnce(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart, ZcPie2dPlot& painter,
-                      int32_t labelsOff, int32_t& status);
+    [[nodiscard]] int32_t BuildOnce(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
+                                    ZcPie2dPlot& painter, int32_t labelsOff, int32_t& status);
 
     ZcArray pies_;
 };

@@ -139,7 +139,7 @@ TEST_F(PieCharts, WeightsSizeThePies) {
 
 TEST_F(PieCharts, TooSmallPiesAreLaidOutAgainWithoutLabels) {
     Make({{1, 2}, {3, 4}});
-    Series(0).SetPointLabelLocation(-1, ZcSliceLabelOutside);
+    EXPECT_EQ(Series(0).SetPointLabelLocation(-1, ZcSliceLabelOutside), ZC_OK);
     Paint();
     zc_test::RecordingRender driver;
     ASSERT_EQ(Painter().SetUpAxes(driver, ZcRectF({0, 0}, {3000, 2000}), Plot(), *chart_), 0);
@@ -302,12 +302,12 @@ TEST_F(PieCharts, InsideLabelsOfADoughnutLieInTheMiddleOfTheRing) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.ratio);
         Make({{1, 1}}, c.type);
         Plot().doughnutRatio = c.ratio;
-        Series(0).SetPointLabelLocation(0, 1);  // inside
+        EXPECT_EQ(Series(0).SetPointLabelLocation(0, 1), ZC_OK);  // inside
         Paint();
         const ZcSlice& slice = *Pie(0).Slices.GetAt(0);
         float distance = 0.0f;
         int32_t align = 0;
-        Pie(0).GetLabelPlacement(slice, 0.0f, distance, align);
+        static_cast<void>(Pie(0).GetLabelPlacement(slice, 0.0f, distance, align));
         EXPECT_NEAR(distance, c.at * Pie(0).Radius, 0.01f);
         chart_->Release();
         chart_ = nullptr;

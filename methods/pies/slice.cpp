@@ -75,7 +75,7 @@ int32_t ZcSlice::IsEqual(const ZcObject* other) const {
 
 ZcObject* ZcSlice::Clone() const {
     auto* copy = new (std::nothrow) ZcSlice;
-    if (copy) copy->CopyFrom(*this);
+    if (copy && copy->CopyFrom(*this) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 
@@ -172,9 +172,11 @@ ZcPointF ZcSlice::GetLabelExtent(ZcGraphicsDriver& driver, const ZcPie2D& pie, Z
     if (chart.GetPlot()) {
         const ZcDouble value(Value);
         ZcString text;
-        Series->GetPointLabelValueFormat(pie.Row).Format(&value, &text, nullptr, nullptr, nullptr);
+        ZcWaive(Series->GetPointLabelValueFormat(pie.Row).Format(&value, &text, nullptr, nullptr, nullptr),
+                "a label short of memory shows no value");
         const double fraction = pie.Total != 0.0f ? static_cast<double>(Value) / pie.Total : 0.0;
-        Series->BuildPointLabelText(chart.GetDataSource(), pie.Row, &text, fraction, 0);
+        ZcWaive(Series->BuildPointLabelText(chart.GetDataSource(), pie.Row, &text, fraction, 0),
+                "a label short of memory shows no value");
     }
     ZcSeriesLabel& block = Series->GetPointLabel(pie.Row);
     block.Measure(driver);
@@ -199,7 +201,8 @@ int32_t ZcSlice::DrawLabel(ZcGraphicsDriver& driver, const ZcPie2D& pie, const Z
     else if (y != 0)
         at.y -= size.y * 0.5f;
     const ZcPoint corner(static_cast<int32_t>(std::lround(at.x)), static_cast<int32_t>(std::lround(at.y)));
-    Series->PlacePointLabel(pie.Row, corner.x, corner.y);
+    ZcWaive(Series->PlacePointLabel(pie.Row, corner.x, corner.y),
+            "a label that cannot be placed stays where it was");
     const int32_t status = block.Paint(driver);
     block.SetAnchor(driver, corner);
     block.BuildOutline(driver);

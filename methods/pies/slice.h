@@ -32,30 +32,30 @@ class ZcSlice : public ZcObject {
     ZcSlice(const ZcSlice&) = delete;
     ZcSlice& operator=(const ZcSlice&) = delete;
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
     // -1, 0 or 1 by the sort mode, then by the series position; two slices are never equal.
-    virtual int32_t CompareOrder(const ZcSlice& other) const;
+    [[nodiscard]] virtual int32_t CompareOrder(const ZcSlice& other) const;
 
     // The largest angular distance from the back (90 degrees); 180 for a slice round the front (270).
     float GetDepthKey() const;
-    int32_t CopyFrom(const ZcSlice& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcSlice& other);
     // The point's explosion as a fraction of the radius; 0 for a whole pie.
     float GetExplosion(const ZcPie2D& pie) const;
     // The largest radius at which the slice, exploded and labelled, stays in the half size about the centre.
     float FitRadius(ZcGraphicsDriver& driver, ZcChartPlot& plot, ZcChart& chart, ZcPie2D& pie,
                     const ZcPointF& half, float start, float mid, int32_t swap);
 
-    int32_t GetLabelLocation(const ZcPie2D& pie) const;
-    int32_t GetLabelFlags(const ZcPie2D& pie) const;
+    [[nodiscard]] int32_t GetLabelLocation(const ZcPie2D& pie) const;
+    [[nodiscard]] int32_t GetLabelFlags(const ZcPie2D& pie) const;
     // The label's width and height once its text is built; (0, 0) without a label.
     ZcPointF GetLabelExtent(ZcGraphicsDriver& driver, const ZcPie2D& pie, ZcChart& chart) const;
     // Places the label block by the alignment code at the anchor and paints it; the paint status.
-    int32_t DrawLabel(ZcGraphicsDriver& driver, const ZcPie2D& pie, const ZcPointF& anchor,
-                      int32_t align) const;
+    [[nodiscard]] int32_t DrawLabel(ZcGraphicsDriver& driver, const ZcPie2D& pie, const ZcPointF& anchor,
+                                    int32_t align) const;
 
     int32_t Index = 0;
     float Value = 0.0f;
@@ -82,11 +82,11 @@ class ZcSliceTree {
     ~ZcSliceTree() { RemoveAll(); }
 
     // Inserted after every slice that does not order after it; 0, or 1100 without memory.
-    int32_t Add(ZcSlice* slice);
+    [[nodiscard]] int32_t Add(ZcSlice* slice);
     // Takes the slice out and releases the tree's reference.
     void Remove(ZcSlice* slice);
     void RemoveAll();
-    int32_t GetCount() const { return static_cast<int32_t>(slices_.size()); }
+    [[nodiscard]] int32_t GetCount() const { return static_cast<int32_t>(slices_.size()); }
     ZcSlice* GetAt(int32_t i) const { return slices_[static_cast<size_t>(i)]; }
     auto begin() const { return slices_.begin(); }
     auto end() const { return slices_.end(); }

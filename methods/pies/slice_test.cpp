@@ -159,11 +159,11 @@ class SliceLabels : public testing::Test {
         pie_->Total = 4.0f;
     }
     ZcSlice& Slice(float start, float sweep, int32_t location, int32_t flags) {
-        series_->SetPointLabelLocation(0, location);
-        series_->SetPointLabelFlags(0, flags);
+        EXPECT_EQ(series_->SetPointLabelLocation(0, location), ZC_OK);
+        EXPECT_EQ(series_->SetPointLabelFlags(0, flags), ZC_OK);
         slice_.reset(NewSlice(0, start, sweep, 1.0f, series_.get()));
         pie_->Slices.RemoveAll();
-        pie_->Slices.Add(slice_.get());
+        EXPECT_EQ(pie_->Slices.Add(slice_.get()), ZC_OK);
         return *slice_;
     }
 
@@ -191,7 +191,7 @@ TEST_F(SliceLabels, PlacementByLocationAndMiddleAngle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.sweep << " loc " << c.location);
         ZcSlice& s = Slice(c.start, c.sweep, c.location, c.flags);
-        series_->SetPointOffset(0, c.explosion);
+        EXPECT_EQ(series_->SetPointOffset(0, c.explosion), ZC_OK);
         float d = 0.0f;
         int32_t a = 0;
         const int32_t right = pie_->GetLabelPlacement(s, 100.0f, d, a);
@@ -230,7 +230,7 @@ class LeaderRecorder : public TextRender {
 
 TEST_F(SliceLabels, LeaderLinesOnTheLeftHalf) {
     auto* text = new ZcString;
-    text->Assign("Label");
+    EXPECT_EQ(text->Assign("Label"), ZC_OK);
     struct Case {
         int32_t flags;
         ZcPoint offset;
@@ -244,8 +244,8 @@ TEST_F(SliceLabels, LeaderLinesOnTheLeftHalf) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flags " << c.flags << " offset " << c.offset.x);
         Slice(135, 90, ZcSliceLabelOutside, c.flags);
-        series_->SetPointLabel(0, text);
-        series_->SetPointLabelOffset(0, c.offset.x, c.offset.y);
+        EXPECT_EQ(series_->SetPointLabel(0, text), ZC_OK);
+        EXPECT_EQ(series_->SetPointLabelOffset(0, c.offset.x, c.offset.y), ZC_OK);
         LeaderRecorder driver;
         ZcPie2dPlot painter;
         ASSERT_EQ(pie_->DrawLabels(driver, plot_, painter, {0, 0}, 0.0f, nullptr), 0);
@@ -265,9 +265,9 @@ TEST_F(SliceLabels, LeaderLinesOnTheLeftHalf) {
 
 TEST_F(SliceLabels, OutsideLabelBoundSkipsAPullOutThatTurnsTheAnchorInwards) {
     auto* text = new ZcString;
-    text->Assign("A long label");
+    EXPECT_EQ(text->Assign("A long label"), ZC_OK);
     ZcSlice& s = Slice(0, 90, ZcSliceLabelOutside, 0);
-    series_->SetPointLabel(0, text);
+    EXPECT_EQ(series_->SetPointLabel(0, text), ZC_OK);
     text->Release();
     TextRender driver;
     Ref<ZcChart> chart(new ZcChart);  // no plot section: the label keeps its own text
@@ -275,11 +275,11 @@ TEST_F(SliceLabels, OutsideLabelBoundSkipsAPullOutThatTurnsTheAnchorInwards) {
     ASSERT_GT(size.x, 0.0f);
     const float c = ZcCosDeg(45.0f);
     // Anchored 100 beyond the edge at 45 degrees, the label's far corner meets the box.
-    series_->SetPointOffset(0, 0.0f);
+    EXPECT_EQ(series_->SetPointOffset(0, 0.0f), ZC_OK);
     const float labelled = std::min(((1000.0f - size.x) / c - 100.0f), ((1000.0f - size.y) / c - 100.0f));
     EXPECT_NEAR(s.FitRadius(driver, plot_, *chart, *pie_, {1000, 1000}, 0, 45, 0), labelled, 0.1f);
     // A pull-out of -1 leaves the anchor at the centre: only the slice's own reach bounds it.
-    series_->SetPointOffset(0, -1.0f);
+    EXPECT_EQ(series_->SetPointOffset(0, -1.0f), ZC_OK);
     EXPECT_NEAR(s.FitRadius(driver, plot_, *chart, *pie_, {1000, 1000}, 0, 45, 0), 1000.0f / (1.0f - c),
                 0.5f);
 }

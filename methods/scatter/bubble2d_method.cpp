@@ -58,6 +58,8 @@ void ZcBubble2dMethod::BuildElements(ZcDisplayDriver&, ZcMethodPlot& plot, ZcMet
         const float radius = extent * static_cast<float>(ratio);
         const ZcEllipseF disc(ZcPointF(x->ValuePosition(vx), y->ValuePosition(vy)), ZcPointF(radius, radius));
         auto* e = new (std::nothrow) ZcBubble2dElement(chart.data, &series, i, disc, series.origin);
-        if (e) ZcAddDataElement(chart, e);  // no memory: the point has no bubble
+        if (e)
+            ZcWaive(ZcAddDataElement(chart, e),
+                    "no memory: the point has no bubble");  // no memory: the point has no bubble
     }
 }

@@ -9,11 +9,11 @@ class ZcBubble2dMethod : public ZcChartMethod {
   public:
     ZcBubble2dMethod() { valuesPerPoint = 3; }
     ZcObject* NewInstance() const override;
-    int32_t GetSeriesType() const override { return ZcSeriesBubble; }
-    int32_t HasValueXAxis() const override { return -1; }
+    [[nodiscard]] int32_t GetSeriesType() const override { return ZcSeriesBubble; }
+    [[nodiscard]] int32_t HasValueXAxis() const override { return -1; }
     // X and Y to their axes' automatic scales (a missing value as 0); the largest absolute size is kept.
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override;
+    [[nodiscard]] int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                                     int32_t absolute) override;
     // One disc per point with X, Y and a size; none while every size is 0.
     void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
                        ZcMethodSeries& series, int32_t absolute) override;

@@ -28,7 +28,7 @@ struct BubbleChart : testing::Test {
         series.method = &method;
     }
     std::vector<const ZcBubble2dElement*> Build() {
-        method.ScanValues(plot, series, data, 0);
+        EXPECT_EQ(method.ScanValues(plot, series, data, 0), ZC_OK);
         method.BuildElements(driver, plot, chart, series, 0);
         return chart.Elements<ZcBubble2dElement>();
     }

@@ -73,7 +73,7 @@ void ZcXYZ3dMethod::BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, Z
         if (!e) continue;  // no memory: the point has no marker
         // The guide line drops to the level where the X axis runs.
         e->baseLevel = axes[0]->crossingPosition;
-        ZcAddDataElement(chart, e);
+        ZcWaive(ZcAddDataElement(chart, e), "no memory: the point has no element");
     }
 }
 
@@ -81,13 +81,15 @@ int32_t ZcXYZ3dMethod::DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries&
     ZcPointAttributes marker = series.GetPointMarker(-1);
     marker.size = std::min(marker.size, kMaxLegendMarker);
     marker.pen.width = std::min(marker.pen.width, kMaxLegendPen);
-    marker.DrawMarker(&driver, ZcPointF((r.p1.x + r.p2.x) / 2.0f, (r.p1.y + r.p2.y) / 2.0f), 0);
+    ZcWaive(marker.DrawMarker(&driver, ZcPointF((r.p1.x + r.p2.x) / 2.0f, (r.p1.y + r.p2.y) / 2.0f), 0),
+            "drawing goes on past a piece that failed");
     return 0;
 }
 
 int32_t ZcXYZ3dMethod::MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
                                           ZcPointF& text) {
-    ZcChartMethod::MeasureLegendEntry(driver, series, symbol, text);
+    ZcWaive(ZcChartMethod::MeasureLegendEntry(driver, series, symbol, text),
+            "drawing goes on past a piece that failed");
     const ZcPointAttributes& marker = series.GetPointMarker(-1);
     if (marker.shown) {
         const float m = std::min(marker.size, kMaxLegendMarker);

@@ -12,13 +12,14 @@ class ZcXYZ3dMethod : public ZcChartMethod {
     ZcXYZ3dMethod() { valuesPerPoint = 3; }
     ZcObject* NewInstance() const override;
     // The three values of every point to their axes' automatic scales, a missing one as 0.0.
-    int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                       int32_t absolute) override;
+    [[nodiscard]] int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
+                                     int32_t absolute) override;
     // The series' marker (at most 200, its pen at most 100) at the rectangle's centre.
-    int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) override;
+    [[nodiscard]] int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                           const ZcRectF& r) override;
     void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
                        ZcMethodSeries& series, int32_t absolute) override;
     // Room for the shown marker (at most 200) both ways, at least the text's height wide.
-    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
-                               ZcPointF& text) override;
+    [[nodiscard]] int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                             ZcPointF& symbol, ZcPointF& text) override;
 };

@@ -93,9 +93,9 @@ TEST(XYZMethod, LegendMarkerIsCappedAt200) {
         XYZRig rig({});
         rig.series.marker.shown = -1;
         rig.series.marker.size = size;
-        rig.method.DrawLegendSymbol(rig.driver, rig.series, ZcRectF({0, 0}, {1000, 1000}));
+        EXPECT_EQ(rig.method.DrawLegendSymbol(rig.driver, rig.series, ZcRectF({0, 0}, {1000, 1000})), ZC_OK);
         ZcPointF symbol, text;
-        rig.method.MeasureLegendEntry(rig.driver, rig.series, symbol, text);
+        EXPECT_EQ(rig.method.MeasureLegendEntry(rig.driver, rig.series, symbol, text), ZC_OK);
         EXPECT_FLOAT_EQ(symbol.x, std::min(size, 200.0f));
         EXPECT_FLOAT_EQ(symbol.y, std::min(size, 200.0f));
         return Coordinates(rig.driver.calls);

@@ -18,28 +18,28 @@ class ZcBiCubicCursor {
     // The grid value with both indices clamped into the grid.
     float GetClamped(int32_t row, int32_t column) const;
     // The four corner heights of the next facet (P0-P3); 0 at the end of the walk.
-    int32_t NextCorners(float out[4]);
+    [[nodiscard]] int32_t NextCorners(float out[4]);
     // The smoothed heights of one row (column) line at the sub-step as (0, h, 0) points; 0 or 1100. The
     // cursor is reset in any case.
-    int32_t RowHeights(int32_t row, int32_t subStep, ZcPoint3DList& out);
-    int32_t ColumnHeights(int32_t column, int32_t subStep, ZcPoint3DList& out);
+    [[nodiscard]] int32_t RowHeights(int32_t row, int32_t subStep, ZcPoint3DList& out);
+    [[nodiscard]] int32_t ColumnHeights(int32_t column, int32_t subStep, ZcPoint3DList& out);
 
-    int32_t GetLastRow() const { return lastRow_; }
-    int32_t GetLastColumn() const { return lastColumn_; }
-    int32_t GetRowSubSteps() const { return rowSubs_; }
-    int32_t GetColumnSubSteps() const { return columnSubs_; }
+    [[nodiscard]] int32_t GetLastRow() const { return lastRow_; }
+    [[nodiscard]] int32_t GetLastColumn() const { return lastColumn_; }
+    [[nodiscard]] int32_t GetRowSubSteps() const { return rowSubs_; }
+    [[nodiscard]] int32_t GetColumnSubSteps() const { return columnSubs_; }
     // The position of the facet last answered.
-    int32_t GetRowCell() const { return walkFlag_ ? outerCell_ : innerCell_; }
-    int32_t GetColumnCell() const { return walkFlag_ ? innerCell_ : outerCell_; }
-    int32_t GetRowSubStep() const { return walkFlag_ ? outerSub_ : innerSub_; }
-    int32_t GetColumnSubStep() const { return walkFlag_ ? innerSub_ : outerSub_; }
+    [[nodiscard]] int32_t GetRowCell() const { return walkFlag_ ? outerCell_ : innerCell_; }
+    [[nodiscard]] int32_t GetColumnCell() const { return walkFlag_ ? innerCell_ : outerCell_; }
+    [[nodiscard]] int32_t GetRowSubStep() const { return walkFlag_ ? outerSub_ : innerSub_; }
+    [[nodiscard]] int32_t GetColumnSubStep() const { return walkFlag_ ? innerSub_ : outerSub_; }
 
   private:
     // Grid value by (inner, outer) line index of the walk.
     float At(int32_t inner, int32_t outer) const;
     void BeginCell(bool shifted);
     void BeginOuterSub();
-    int32_t LineHeights(int32_t line, int32_t subStep, int32_t columnLine, ZcPoint3DList& out);
+    [[nodiscard]] int32_t LineHeights(int32_t line, int32_t subStep, int32_t columnLine, ZcPoint3DList& out);
 
     const ZcBiCubicData* grid_ = nullptr;
     int32_t rowSteps_ = 0;

@@ -14,8 +14,8 @@ class ZcBiCubicData : public ZcObject {
     // The value at a grid point; rows and columns from 0, always inside the grid.
     virtual float GetValue(int32_t row, int32_t column) const = 0;
 
-    int32_t GetRowCount() const { return rows_; }
-    int32_t GetColumnCount() const { return columns_; }
+    [[nodiscard]] int32_t GetRowCount() const { return rows_; }
+    [[nodiscard]] int32_t GetColumnCount() const { return columns_; }
 
   protected:
     int32_t rows_ = 0;

@@ -35,20 +35,20 @@ class ZcBiCubicParser : public ZcObject {
     ~ZcBiCubicParser() override;
 
     // ZcObject: never copied; any two parsers compare equal.
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override { return nullptr; }
     ZcObject* NewInstance() const override;
-    virtual int32_t CompareMembers(const ZcObject*) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcObject*) const { return 0; }
 
     void Reset();
     // Non-zero while a facet was written.
-    int32_t NextFacet(ZcSurfaceFacet& facet);
+    [[nodiscard]] int32_t NextFacet(ZcSurfaceFacet& facet);
     // The polyline of row i at sub-step s (column j at sub-step s) across the surface; 0 or 1100.
-    int32_t RowLine(int32_t row, int32_t subStep, ZcPoint3DList& out);
-    int32_t ColumnLine(int32_t column, int32_t subStep, ZcPoint3DList& out);
+    [[nodiscard]] int32_t RowLine(int32_t row, int32_t subStep, ZcPoint3DList& out);
+    [[nodiscard]] int32_t ColumnLine(int32_t column, int32_t subStep, ZcPoint3DList& out);
 
-    int32_t HasSeparateContour() const { return separate_; }
+    [[nodiscard]] int32_t HasSeparateContour() const { return separate_; }
     const ZcBiCubicCursor& GetElevationCursor() const { return elevationCursor_; }
     const ZcPoint3D& GetCellSize() const { return cellSize_; }
     const ZcPoint3D& GetSubStepSize() const { return subStepSize_; }

@@ -24,20 +24,20 @@ class ZcSurfaceData : public ZcBiCubicData {
     ~ZcSurfaceData() override;
 
     // ZcObject: equal over the same data, axis, range and quadrant; not stored.
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
     float GetValue(int32_t row, int32_t column) const override;
     // 0 over the same data grid, axis, quadrant and range, else non-zero.
-    virtual int32_t CompareGrid(const ZcSurfaceData& other) const;
+    [[nodiscard]] virtual int32_t CompareGrid(const ZcSurfaceData& other) const;
 
     // Widens minimum and maximum by the range's raw values; a range starting at data cell (0, 0) starts
     // from its first value instead. A missing cell counts as 0.
     void GetValueRange(double& minimum, double& maximum) const;
 
-    int32_t GetQuadrant() const { return quadrant_; }
+    [[nodiscard]] int32_t GetQuadrant() const { return quadrant_; }
     const ZcCellRange& GetRange() const { return range_; }
 
   private:

@@ -27,11 +27,11 @@ class ZcSurfaceElement : public ZcBaseElement {
 
     ZcObject* NewInstance() const override;
     // Against its own class by facing side.
-    int32_t CompareBase(const ZcBaseElement&) const override { return CompareMembers(); }
-    virtual int32_t CompareMembers() const { return facing_; }
+    [[nodiscard]] int32_t CompareBase(const ZcBaseElement&) const override { return CompareMembers(); }
+    [[nodiscard]] virtual int32_t CompareMembers() const { return facing_; }
 
-    int32_t GetFacing() const { return facing_; }
-    int32_t GetFlag() const { return flag_; }
+    [[nodiscard]] int32_t GetFacing() const { return facing_; }
+    [[nodiscard]] int32_t GetFlag() const { return flag_; }
 
   protected:
     // The painter's geometry: the plot box and the 3D box (the base slab); false without them.
@@ -41,7 +41,7 @@ class ZcSurfaceElement : public ZcBaseElement {
     // The X and then the Z axis's grid lines.
     void DrawFloorGrids(ZcRenderDriverBase& driver);
     // 1 when the horizontal plane at the height faces away, else -1.
-    static int32_t PlaneFacing(ZcRenderDriverBase& driver, float height);
+    [[nodiscard]] static int32_t PlaneFacing(ZcRenderDriverBase& driver, float height);
 
     ZcChart* modelChart_ = nullptr;  // plain, as the base's
     ZcChartPlot* modelPlot_ = nullptr;

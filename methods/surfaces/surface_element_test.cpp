@@ -108,7 +108,7 @@ TEST_F(SurfaceCharts, AmbientLightIsRestoredAfterAContourMap) {
         ZcLight3 light;
         ASSERT_EQ(light = render.GetLighting(), ZC_OK);
         light.SetAmbient(ambient);
-        render.SetLighting(light);
+        static_cast<void>(render.SetLighting(light));
         map->Draw(render, ZcRectF());
         EXPECT_EQ(render.GetLighting().GetAmbient(), ambient);
         EXPECT_EQ(render.GetLighting().GetAmbientFixed(), ZcToFixed16(ambient));

@@ -140,7 +140,7 @@ TEST_F(ContourLegends, BandScaleTurnsLongLabelsAtTheBottomAndStaysUprightWhenThe
     const float upright = Legend().Location().rect.p2.y - Legend().Location().rect.p1.y;
     for (int32_t i = 0; i < Desc().GetItemCount(); ++i) {
         auto* label = new ZcString;
-        label->Assign("a level with a very long label");
+        EXPECT_EQ(label->Assign("a level with a very long label"), ZC_OK);
         Desc().GetContourItem(i)->SetLabel(label);
         label->Release();
     }

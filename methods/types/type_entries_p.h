@@ -11,7 +11,7 @@ class ZcFixedTypeEntry : public ZcChartTypeEntry {
   public:
     ZcFixedTypeEntry(int32_t chartType, int32_t seriesType)
         : ZcChartTypeEntry(chartType), type_(seriesType) {}
-    int32_t GetDefaultSeriesType() const override { return type_; }
+    [[nodiscard]] int32_t GetDefaultSeriesType() const override { return type_; }
 
   private:
     int32_t type_;
@@ -22,7 +22,7 @@ class ZcBarTypeEntry : public ZcChartTypeEntry {
   public:
     ZcBarTypeEntry(int32_t chartType, int32_t oneValue, int32_t twoValues)
         : ZcChartTypeEntry(chartType), one_(oneValue), two_(twoValues) {}
-    int32_t GetDefaultSeriesType() const override { return one_; }
+    [[nodiscard]] int32_t GetDefaultSeriesType() const override { return one_; }
     void MapSeriesType(int32_t requested, int32_t& seriesType) const override;
 
   private:
@@ -34,10 +34,10 @@ class ZcBarTypeEntry : public ZcChartTypeEntry {
 class ZcComboTypeEntry : public ZcChartTypeEntry {
   public:
     ZcComboTypeEntry(int32_t chartType, int32_t flat);
-    int32_t GetDefaultSeriesType() const override { return targets_[0]; }
+    [[nodiscard]] int32_t GetDefaultSeriesType() const override { return targets_[0]; }
     void MapSeriesType(int32_t requested, int32_t& seriesType) const override;
     // The combination type for a request, or -2 when it names none of the families.
-    int32_t MapFamily(int32_t requested) const;
+    [[nodiscard]] int32_t MapFamily(int32_t requested) const;
 
   private:
     int32_t targets_[6];  // bar, line, area, step, two-value bar, reference line
@@ -48,7 +48,7 @@ class ZcComboTypeEntry : public ZcChartTypeEntry {
 class ZcRadarTypeEntry : public ZcChartTypeEntry {
   public:
     explicit ZcRadarTypeEntry(int32_t chartType) : ZcChartTypeEntry(chartType) {}
-    int32_t GetDefaultSeriesType() const override;
+    [[nodiscard]] int32_t GetDefaultSeriesType() const override;
     void MapSeriesType(int32_t requested, int32_t& seriesType) const override;
 };
 
@@ -57,7 +57,7 @@ class ZcRadarTypeEntry : public ZcChartTypeEntry {
 class ZcHiLoTypeEntry : public ZcChartTypeEntry {
   public:
     explicit ZcHiLoTypeEntry(int32_t chartType) : ZcChartTypeEntry(chartType), combination_(-1, -1) {}
-    int32_t GetDefaultSeriesType() const override;
+    [[nodiscard]] int32_t GetDefaultSeriesType() const override;
     void MapSeriesType(int32_t requested, int32_t& seriesType) const override;
 
   private:

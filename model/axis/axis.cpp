@@ -109,7 +109,7 @@ void ZcAxis::Attach(ZcChart*, int32_t axisId) {
 
 void ZcAxis::ListenToTitle() {
     ZcObject::Detach(&title_);  // one link, however often the axis is attached or read
-    ZcObject::Attach(&title_);
+    ZcWaive(ZcObject::Attach(&title_), "a link short of memory misses change notices only");
 }
 
 void ZcAxis::SetToDefaults() {

@@ -71,12 +71,12 @@ class ZcAxis : public ZcObject {
     ZcTextBlock& GetTitle() { return title_; }
 
     // The axis's display name; 1101 for an axis id outside 0-3.
-    int32_t GetTypeName(ZcString& out) const;
+    [[nodiscard]] int32_t GetTypeName(ZcString& out) const;
     // The data value at (point, series) as the painter reads it; 0.0 and 0 without a painter.
-    int32_t MapValue(const ZcChartDataSource* source, int32_t point, int32_t series, double& value,
-                     double* second) const;
+    [[nodiscard]] int32_t MapValue(const ZcChartDataSource* source, int32_t point, int32_t series,
+                                   double& value, double* second) const;
     // The painter's interval searches a nice scale of count divisions; 1 without one.
-    int32_t SetDivisions(int32_t count);
+    [[nodiscard]] int32_t SetDivisions(int32_t count);
 
     // The setting contract: each setter clamps as its range says and notifies its change code.
     void SetHidden(int32_t hidden);
@@ -86,8 +86,8 @@ class ZcAxis : public ZcObject {
     // Automatic on notifies a scale change; off drops the painter so the next layout takes the fixed values.
     void SetAutoScale(int32_t automatic);
     // 1101 for a value that is not finite.
-    int32_t SetMinimum(double value);
-    int32_t SetMaximum(double value);
+    [[nodiscard]] int32_t SetMinimum(double value);
+    [[nodiscard]] int32_t SetMaximum(double value);
     void SetMajorDivisions(int32_t count);
     void SetMinorDivisions(int32_t count);
     void SetCategoryCounts(int32_t first, int32_t second);
@@ -97,9 +97,9 @@ class ZcAxis : public ZcObject {
     void SetDateThird(int32_t unit, int32_t count);
     void SetSkipWeekends(int32_t skip);
     // The value is 1-based when the crossing axis is a category axis; 1101 for a value that is not finite.
-    int32_t SetCrossing(int32_t automatic, double value);
+    [[nodiscard]] int32_t SetCrossing(int32_t automatic, double value);
     // The crossing value as given, the fixed flag untouched; 1101 for a value that is not finite.
-    int32_t SetCrossingValue(double value);
+    [[nodiscard]] int32_t SetCrossingValue(double value);
     void SetCrossingEdge(int32_t edge);
     void SetTickLength(float points);
     void SetTickStyle(int32_t style);
@@ -107,56 +107,56 @@ class ZcAxis : public ZcObject {
     void SetMajorGridPen(const ZcPen& pen);
     void SetMinorGridPen(const ZcPen& pen);
     void SetTitleVisible(int32_t visible);
-    int32_t SetTitleText(const char* text);  // 1100 when the text cannot be made
+    [[nodiscard]] int32_t SetTitleText(const char* text);  // 1100 when the text cannot be made
     void SetLabelAutoLayout(int32_t flag);
 
-    int32_t GetAxisId() const { return axisId_; }
-    int32_t GetHidden() const { return hidden_; }
-    int32_t GetTitleHidden() const { return titleHidden_; }
-    int32_t GetScaleType() const { return scaleType_; }
-    int32_t GetPercentBasis() const { return percentBasis_; }
-    int32_t GetFixedScale() const { return fixedScale_; }
-    int32_t GetNoData() const { return noData_; }
+    [[nodiscard]] int32_t GetAxisId() const { return axisId_; }
+    [[nodiscard]] int32_t GetHidden() const { return hidden_; }
+    [[nodiscard]] int32_t GetTitleHidden() const { return titleHidden_; }
+    [[nodiscard]] int32_t GetScaleType() const { return scaleType_; }
+    [[nodiscard]] int32_t GetPercentBasis() const { return percentBasis_; }
+    [[nodiscard]] int32_t GetFixedScale() const { return fixedScale_; }
+    [[nodiscard]] int32_t GetNoData() const { return noData_; }
     void SetNoData(int32_t mark) { noData_ = mark; }
     double GetMinimum() const { return minimum_; }
     double GetMaximum() const { return maximum_; }
-    int32_t GetMajorDivisions() const { return majorDivisions_; }
-    int32_t GetMinorDivisions() const { return minorDivisions_; }
-    int32_t GetCategoryFirst() const { return categoryFirst_; }
-    int32_t GetCategorySecond() const { return categorySecond_; }
-    int32_t GetLogBase() const { return logBase_; }
-    int32_t GetDateMajorUnit() const { return dateMajorUnit_; }
-    int32_t GetDateMajorCount() const { return dateMajorCount_; }
-    int32_t GetDateMinorUnit() const { return dateMinorUnit_; }
-    int32_t GetDateMinorCount() const { return dateMinorCount_; }
-    int32_t GetDateThirdUnit() const { return dateThirdUnit_; }
-    int32_t GetDateThirdCount() const { return dateThirdCount_; }
-    int32_t GetOnTick() const { return onTick_; }
-    int32_t GetOnTickMark() const { return onTickMark_; }
+    [[nodiscard]] int32_t GetMajorDivisions() const { return majorDivisions_; }
+    [[nodiscard]] int32_t GetMinorDivisions() const { return minorDivisions_; }
+    [[nodiscard]] int32_t GetCategoryFirst() const { return categoryFirst_; }
+    [[nodiscard]] int32_t GetCategorySecond() const { return categorySecond_; }
+    [[nodiscard]] int32_t GetLogBase() const { return logBase_; }
+    [[nodiscard]] int32_t GetDateMajorUnit() const { return dateMajorUnit_; }
+    [[nodiscard]] int32_t GetDateMajorCount() const { return dateMajorCount_; }
+    [[nodiscard]] int32_t GetDateMinorUnit() const { return dateMinorUnit_; }
+    [[nodiscard]] int32_t GetDateMinorCount() const { return dateMinorCount_; }
+    [[nodiscard]] int32_t GetDateThirdUnit() const { return dateThirdUnit_; }
+    [[nodiscard]] int32_t GetDateThirdCount() const { return dateThirdCount_; }
+    [[nodiscard]] int32_t GetOnTick() const { return onTick_; }
+    [[nodiscard]] int32_t GetOnTickMark() const { return onTickMark_; }
     void SetOnTickMark(int32_t mark) { onTickMark_ = mark; }
-    int32_t GetCrossingFixed() const { return crossingFixed_; }
+    [[nodiscard]] int32_t GetCrossingFixed() const { return crossingFixed_; }
     double GetCrossingValue() const { return crossingValue_; }
-    int32_t GetCrossingEdge() const { return crossingEdge_; }
+    [[nodiscard]] int32_t GetCrossingEdge() const { return crossingEdge_; }
     const ZcPen& GetAxisPen() const { return axisPen_; }
     const ZcPen& GetMajorGridPen() const { return majorGridPen_; }
     const ZcPen& GetMinorGridPen() const { return minorGridPen_; }
-    int32_t GetTickStyle() const { return tickStyle_; }
+    [[nodiscard]] int32_t GetTickStyle() const { return tickStyle_; }
     float GetTickLength() const { return tickLength_; }
     float GetTickReach() const { return tickReach_; }
     void SetTickReach(float reach) { tickReach_ = reach; }
-    int32_t GetLabelAutoLayout() const { return labelAutoLayout_; }
-    int32_t GetAngleUnit() const { return angleUnit_; }
+    [[nodiscard]] int32_t GetLabelAutoLayout() const { return labelAutoLayout_; }
+    [[nodiscard]] int32_t GetAngleUnit() const { return angleUnit_; }
     void SetAngleUnit(int32_t unit) { angleUnit_ = unit; }
     float GetRadiusAngle() const { return radiusAngle_; }
     void SetRadiusAngle(float degrees) { radiusAngle_ = degrees; }
-    int32_t GetClockwise() const { return clockwise_; }
+    [[nodiscard]] int32_t GetClockwise() const { return clockwise_; }
     void SetClockwise(int32_t clockwise) { clockwise_ = clockwise; }
     float GetStartingAngle() const { return startingAngle_; }
     void SetStartingAngle(float degrees) { startingAngle_ = degrees; }
-    int32_t GetSkipWeekends() const { return skipWeekends_; }
-    int32_t GetDirection() const { return direction_; }
+    [[nodiscard]] int32_t GetSkipWeekends() const { return skipWeekends_; }
+    [[nodiscard]] int32_t GetDirection() const { return direction_; }
     void SetDirection(int32_t direction) { direction_ = direction; }
-    int32_t GetIncludeZero() const { return includeZero_; }
+    [[nodiscard]] int32_t GetIncludeZero() const { return includeZero_; }
     void SetIncludeZero(int32_t flag) { includeZero_ = flag; }
 
     // Plain links that the plot sets; the plot outlives both targets.
@@ -167,19 +167,19 @@ class ZcAxis : public ZcObject {
 
     // Layout: set up from the plot's edge, measured in extent passes, then laid out.
     // The element sink stays as the plot painter set it.
-    int32_t SetupFromPlot(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxisPlace& place,
-                          int32_t firstCount, int32_t secondCount);
+    [[nodiscard]] int32_t SetupFromPlot(ZcRenderDriverBase& driver, ZcChartDataSource* source,
+                                        ZcAxisPlace& place, int32_t firstCount, int32_t secondCount);
     // Non-zero when a label extent grew.
-    int32_t ComputeExtent(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxisPlace& place,
-                          int32_t grow);
+    [[nodiscard]] int32_t ComputeExtent(ZcRenderDriverBase& driver, ZcChartDataSource* source,
+                                        ZcAxisPlace& place, int32_t grow);
     void Layout(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxisPlace& place);
     // The label extent the painter measured, less what the crossing leaves; the place gets the room.
-    int32_t SetLength(ZcAxisPlace& place, float extent);
-    int32_t ResetLabelBlocks(ZcChartDataSource* source);  // -1
+    [[nodiscard]] int32_t SetLength(ZcAxisPlace& place, float extent);
+    int32_t ResetLabelBlocks(ZcChartDataSource* source);  // -1 always: a flag, not a status
     // For an axis drawn outside a plot painter.
     void InitTransforms(float originCoordinate, float length);
     void ResetScaleRange();
-    int32_t ShareScaleFrom(ZcAxis& other);  // -1 when shared
+    [[nodiscard]] int32_t ShareScaleFrom(ZcAxis& other);  // -1 when shared
     // The painter's scale on an automatic axis: one scale notice.
     void TakeScale(double minimum, double maximum, int32_t major, int32_t minor);
 
@@ -202,7 +202,7 @@ class ZcAxis : public ZcObject {
     static bool TagPart(ZcGraphicsDriver& driver, ZcPickTagRecord* record);
     float GetCrossingPosition() const;
     void MoveToCrossing();
-    int32_t ComputeDepthGrid(ZcRenderDriverBase& driver) const;
+    [[nodiscard]] int32_t ComputeDepthGrid(ZcRenderDriverBase& driver) const;
     void SetCoordinate(float value, ZcPoint3D& p) const;
     ZcAxisGeometry& Geometry() { return geometry_; }
     const ZcAxisGeometry& Geometry() const { return geometry_; }
@@ -212,23 +212,23 @@ class ZcAxis : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     // A label block's change is a layout change of the axis.
     void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
 
-    virtual int32_t CompareTo(const ZcAxis& other) const;  // 17: 0
+    [[nodiscard]] virtual int32_t CompareTo(const ZcAxis& other) const;  // 17: 0
     // Every setting of the other axis, as a clone takes them; the painter, selections, links, geometry and
     // marks stay this axis's own.
-    int32_t CopyFrom(const ZcAxis& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcAxis& other);
 
   private:
     void Notify(int32_t code) { NotifyDependents(code, 0); }
     void ListenToTitle();
-    int32_t CopySettings(ZcAxis& copy) const;
+    [[nodiscard]] int32_t CopySettings(ZcAxis& copy) const;
     void ReadScale(ZcArchive& ar, int32_t schema);
     // Brings settings read from a file into the setters' ranges.
     void ClampSettings();
@@ -238,7 +238,7 @@ class ZcAxis : public ZcObject {
     bool DrawsAtCrossing() const;
     template <class Draw>
     void DrawInPasses(ZcRenderDriverBase& driver, Draw draw);
-    int32_t TitleShown() const;
+    [[nodiscard]] int32_t TitleShown() const;
 
     int32_t axisId_ = 0;
     int32_t hidden_ = 0;

@@ -109,7 +109,7 @@ void ZcAxis::DrawTitle(ZcRenderDriverBase& driver) {
         return;
     if (driver.PushTransform(geometry_.axisMatrix, geometry_.axisPlane) != ZC_OK) return;
     const bool tagged = TagPart(driver, geometry_.tags.title);
-    title_.Paint(driver);
+    ZcWaive(title_.Paint(driver), "drawing goes on past a piece that failed");
     if (tagged) driver.ClearPartTag();
     driver.PopTransform();
 }

@@ -16,12 +16,13 @@ class ZcAxisElementSink {
     virtual ~ZcAxisElementSink() = default;
 
     // The whole axis: line and ticks, labels and title, drawn in depth order with the data.
-    virtual int32_t AddAxis(ZcAxis& axis, ZcChartDataSource* source) = 0;
+    [[nodiscard]] virtual int32_t AddAxis(ZcAxis& axis, ZcChartDataSource* source) = 0;
     // One line segment as a box in world coordinates at its depth.
-    virtual int32_t AddLine(ZcAxis& axis, float depth, const ZcBox3D& box) = 0;
+    [[nodiscard]] virtual int32_t AddLine(ZcAxis& axis, float depth, const ZcBox3D& box) = 0;
     // One label: the block's value (the element takes its own reference), its level and anchor.
-    virtual int32_t AddLabel(ZcAxis& axis, ZcValue* value, int32_t level, const ZcPoint3D& anchor,
-                             int32_t directionA, int32_t directionB, float depth) = 0;
-    virtual int32_t AddTitle(ZcAxis& axis, const ZcPoint3D& anchor, int32_t direction,
-                             int32_t crossDirection) = 0;
+    [[nodiscard]] virtual int32_t AddLabel(ZcAxis& axis, ZcValue* value, int32_t level,
+                                           const ZcPoint3D& anchor, int32_t directionA, int32_t directionB,
+                                           float depth) = 0;
+    [[nodiscard]] virtual int32_t AddTitle(ZcAxis& axis, const ZcPoint3D& anchor, int32_t direction,
+                                           int32_t crossDirection) = 0;
 };

@@ -40,7 +40,7 @@ int32_t ZcAxis::SetupFromPlot(ZcRenderDriverBase& driver, ZcChartDataSource* sou
     ResetLabelBlocks(source);
     title_.Invalidate();
     title_.NotifyDependents(0, 0);
-    title_.Measure(driver);
+    ZcWaive(title_.Measure(driver), "drawing goes on past a piece that failed");
     if (!crossingFixed_) {
         crossingValue_ = 0.0;
         crossingEdge_ = -1;

@@ -32,15 +32,15 @@ class ZcAxisPainter : public ZcObject {
     ~ZcAxisPainter() override;
 
     // ZcObject
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;  // with a clone of the interval
     ZcObject* NewInstance() const override;
 
     // The callback of a tick walk.
     using TickOperation = void (ZcAxisPainter::*)(ZcAxisTick& tick);
 
-    virtual int32_t CompareTo(const ZcAxisPainter& other) const;  // 0
+    [[nodiscard]] virtual int32_t CompareTo(const ZcAxisPainter& other) const;  // 0
     virtual void DrawAxisLine(ZcRenderDriverBase& driver, ZcAxis& axis);
     virtual void DrawGridLine(ZcAxisTick& tick);
     virtual void DrawTickLabel(ZcAxisTick& tick) {}
@@ -48,17 +48,20 @@ class ZcAxisPainter : public ZcObject {
     // Draws line, ticks and labels at once when the axis files its parts one by one, else files the
     // whole axis as one element.
     virtual void DrawAxis(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source);
-    virtual int32_t AcceptsInterval(int32_t kind) const { return kZcTrue; }
+    [[nodiscard]] virtual int32_t AcceptsInterval(int32_t kind) const { return kZcTrue; }
     virtual void AddValue(int32_t series, int32_t point, double value);
     virtual void BeginScaling(const ZcChartDataSource* source);
     virtual void DrawLineAndTicks(ZcRenderDriverBase& driver, ZcAxis& axis);
     virtual void DrawGridLines(ZcRenderDriverBase& driver, ZcAxis& axis);
     virtual void DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source) {}
     // The string id of the axis's default name; 1101 for an axis id outside 0-3.
-    virtual int32_t GetTypeNameId(int32_t axisId, int32_t& id) const { return GetAxisNameId(axisId, id); }
-    virtual int32_t GetScaleKind() const { return 1; }
-    virtual int32_t GetDefaultTickStyle() const { return 1; }
-    virtual int32_t GetLabelLevelCount(const ZcAxis& axis, const ZcChartDataSource* source) const {
+    [[nodiscard]] virtual int32_t GetTypeNameId(int32_t axisId, int32_t& id) const {
+        return GetAxisNameId(axisId, id);
+    }
+    [[nodiscard]] virtual int32_t GetScaleKind() const { return 1; }
+    [[nodiscard]] virtual int32_t GetDefaultTickStyle() const { return 1; }
+    [[nodiscard]] virtual int32_t GetLabelLevelCount(const ZcAxis& axis,
+                                                     const ZcChartDataSource* source) const {
         return 1;
     }
     // The two device points of every grid position (origin side first).
@@ -71,23 +74,24 @@ class ZcAxisPainter : public ZcObject {
     virtual void GetOutlinePoints(ZcRenderDriverBase& driver, ZcAxis& axis, ZcPointFList& out);
     virtual float ValueToPosition(const ZcAxis& axis, double value) const;
     virtual float CategoryToPosition(const ZcAxis& axis, double category) const;
-    virtual int32_t ShowsTitle() const { return kZcTrue; }
+    [[nodiscard]] virtual int32_t ShowsTitle() const { return kZcTrue; }
     // Takes over the axis from the previous painter (or none): label formats follow a change of scale
     // kind, and a fixed scale goes into the interval.
     virtual void Attach(ZcAxis& axis, ZcAxisPainter* previous);
     // -1: line and labels lie on the plot-box edge; 0: where the axis crosses its partner.
-    virtual int32_t UsesPlotEdge() const { return kZcTrue; }
+    [[nodiscard]] virtual int32_t UsesPlotEdge() const { return kZcTrue; }
     // Publishes the interval's scale to an automatic axis.
     virtual void CommitScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                              ZcAxisPlace& place);
     virtual void ResetScale(ZcRenderDriverBase* driver, ZcAxis& axis);
     virtual void SetMinorCount(int32_t count);
     // 1004 here: the axis keeps its settings.
-    virtual int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                               ZcAxisPlace& place, int32_t firstCount, int32_t secondCount);
+    [[nodiscard]] virtual int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis,
+                                             ZcChartDataSource* source, ZcAxisPlace& place,
+                                             int32_t firstCount, int32_t secondCount);
     // Non-zero when a label extent grew; 0 here.
-    virtual int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                                 ZcAxisPlace& place, int32_t grow) {
+    [[nodiscard]] virtual int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis,
+                                               ZcChartDataSource* source, ZcAxisPlace& place, int32_t grow) {
         return 0;
     }
 
@@ -96,10 +100,10 @@ class ZcAxisPainter : public ZcObject {
     void ForEachTick(ZcRenderDriverBase& driver, ZcAxis& axis, TickOperation operation, int32_t minor,
                      ZcAxisTick* record = nullptr);
 
-    static int32_t GetAxisNameId(int32_t axisId, int32_t& id);
+    [[nodiscard]] static int32_t GetAxisNameId(int32_t axisId, int32_t& id);
     // The data value at (point, series) through the interval; 0.0 and 0 without one.
-    int32_t GetDataValue(int32_t series, int32_t point, const ZcChartDataSource* source, double& value,
-                         double* second) const;
+    [[nodiscard]] int32_t GetDataValue(int32_t series, int32_t point, const ZcChartDataSource* source,
+                                       double& value, double* second) const;
 
     ZcScaleInterval* GetInterval() const { return interval_; }
     // Kept (shared) only when the painter accepts the interval's kind; otherwise the painter keeps its own.

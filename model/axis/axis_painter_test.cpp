@@ -175,8 +175,8 @@ TEST_F(AxisPainterTest, CommitPublishesAnAutomaticScaleWithinTheSettersRange) {
 
     // A fixed scale of 0 to 50 in 5 goes into the interval and stays as it is.
     axis.SetAutoScale(0);
-    axis.SetMinimum(0.0);
-    axis.SetMaximum(50.0);
+    EXPECT_EQ(axis.SetMinimum(0.0), ZC_OK);
+    EXPECT_EQ(axis.SetMaximum(50.0), ZC_OK);
     axis.SetMajorDivisions(5);
     painter = GivePainter(axis, new CountingPainter());
     EXPECT_EQ(painter->GetInterval()->GetMaximum(), 50.0);
@@ -236,9 +236,9 @@ TEST_F(CrossingTest, CrossingPositionTable) {
         EXPECT_FLOAT_EQ(axis.GetCrossingPosition(), c.position) << c.kind << " " << c.crossing;
     }
     partner.GetPainter()->GetInterval()->SetDivisionLength(1e9f);
-    axis.SetCrossing(0, 5.0);
+    EXPECT_EQ(axis.SetCrossing(0, 5.0), ZC_OK);
     EXPECT_FLOAT_EQ(axis.GetCrossingPosition(), 32000.0f);  // clamped whatever the value
-    axis.SetCrossing(1, 0.0);
+    EXPECT_EQ(axis.SetCrossing(1, 0.0), ZC_OK);
     axis.Geometry().origin = ZcPoint3D(3.0f, 7.0f, 9.0f);
     EXPECT_FLOAT_EQ(axis.GetCrossingPosition(), 7.0f);  // automatic: the origin across
 }
@@ -258,7 +258,7 @@ TEST_F(CrossingTest, FixedCrossingOnEdgeWordZeroDrawsTwiceWithLabelsOnce) {
     GivePartner(1, 5.0, 5);
     for (const Case& c : cases) {
         auto* painter = GivePainter(axis, new CountingPainter());
-        axis.SetCrossing(c.automatic, 3.0);
+        EXPECT_EQ(axis.SetCrossing(c.automatic, 3.0), ZC_OK);
         axis.SetCrossingEdge(c.edge);
         axis.DrawLineAndTicks(driver);
         axis.DrawLabels(driver, nullptr);
@@ -319,13 +319,13 @@ TEST_F(AxisPainterTest, SetUpTakesTheEdgeAndTurnsTheTitle) {
     EXPECT_EQ(axis.GetTickReach(), 0.0f);
 
     GivePainter(axis, new CountingPainter());
-    axis.SetMinimum(5.0);
-    axis.SetMaximum(5.0);
+    EXPECT_EQ(axis.SetMinimum(5.0), ZC_OK);
+    static_cast<void>(axis.SetMaximum(5.0));
     EXPECT_EQ(axis.SetupFromPlot(driver, nullptr, place, 0, 0), ZC_E_UNSUPPORTED);  // the base painter's
     EXPECT_EQ(axis.GetTickReach(), 120.0f);
     EXPECT_EQ(axis.GetMaximum(), 6.0);
     place.direction = 0;
-    axis.SetupFromPlot(driver, nullptr, place, 0, 0);
+    static_cast<void>(axis.SetupFromPlot(driver, nullptr, place, 0, 0));
     EXPECT_EQ(axis.GetTitle().Layout().orientation, ZcTextHorizontal);
 }
 
@@ -389,7 +389,7 @@ TEST_F(AxisPainterTest, PartsArePickedThroughTheirTags) {
         axis.DrawGridLines(pick);
         EXPECT_EQ(pick.GetPickDriver().GetHit().identity, static_cast<void*>(c.expected))
             << c.at.x << " " << c.at.y;
-        pick.GetPickDriver().TakeHit();
+        static_cast<void>(pick.GetPickDriver().TakeHit());
     }
 }
 

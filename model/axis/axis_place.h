@@ -12,11 +12,11 @@ class ZcAxisPlace {
   public:
     virtual ~ZcAxisPlace() = default;
 
-    virtual int32_t GetDirection() const { return direction; }
-    virtual int32_t GetCrossDirection() const { return crossDirection; }
+    [[nodiscard]] virtual int32_t GetDirection() const { return direction; }
+    [[nodiscard]] virtual int32_t GetCrossDirection() const { return crossDirection; }
     // The direction of the plot depth: the label extent counts from the box's back when it equals the
     // cross direction.
-    virtual int32_t GetDepthDirection() const { return depthDirection; }
+    [[nodiscard]] virtual int32_t GetDepthDirection() const { return depthDirection; }
     virtual int16_t GetSign(int32_t i) const { return signs[i & 3]; }
     virtual ZcPoint3D GetOrigin() const { return origin; }
     virtual float GetLength() const { return length; }
@@ -32,9 +32,9 @@ class ZcAxisPlace {
         code = gridPlane;
     }
     // Each raises its room to the value when it is below and answers -1; else 0.
-    virtual int32_t GrowBeside(float value) { return Raise(roomBeside, value); }
-    virtual int32_t GrowBefore(float value) { return Raise(roomBefore, value); }
-    virtual int32_t GrowAfter(float value) { return Raise(roomAfter, value); }
+    [[nodiscard]] virtual int32_t GrowBeside(float value) { return Raise(roomBeside, value); }
+    [[nodiscard]] virtual int32_t GrowBefore(float value) { return Raise(roomBefore, value); }
+    [[nodiscard]] virtual int32_t GrowAfter(float value) { return Raise(roomAfter, value); }
 
     // The origin's coordinate along the axis.
     float GetOriginCoordinate() const { return Component(GetOrigin(), GetDirection()); }
@@ -59,7 +59,7 @@ class ZcAxisPlace {
     float roomAfter = 0.0f;
 
   private:
-    static int32_t Raise(float& room, float value) {
+    [[nodiscard]] static int32_t Raise(float& room, float value) {
         if (!(room < value)) return 0;
         room = value;
         return -1;

@@ -10,8 +10,8 @@ class ZcRenderDriverBase;
 
 // -1 when the plane turns its back to the viewer under the driver's current transform; 1 when it faces
 // it or the view is flat.
-int32_t ZcIsPlaneVisible(ZcRenderDriverBase& driver, const ZcPoint3D& a, const ZcPoint3D& b,
-                         const ZcPoint3D& c);
+[[nodiscard]] int32_t ZcIsPlaneVisible(ZcRenderDriverBase& driver, const ZcPoint3D& a, const ZcPoint3D& b,
+                                       const ZcPoint3D& c);
 
 // The device point of a point under the driver's current transform.
 ZcPointF ZcProjectPoint(ZcRenderDriverBase& driver, const ZcPoint3D& p);

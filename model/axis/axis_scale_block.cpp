@@ -16,7 +16,8 @@ constexpr int32_t kPercentCodeMax = 7;
 }  // namespace
 
 ZcAxisScaleBlock::ZcAxisScaleBlock() {
-    codes_.SetSize(kKinds);
+    // Without room the kept codes are not kept: each kind starts with its default code.
+    ZcWaive(codes_.SetSize(kKinds), "kept codes short of memory are not kept");
 }
 
 ZcString* ZcAxisScaleBlock::GetKeptCode(int32_t kind) const {
@@ -34,14 +35,16 @@ int32_t ZcAxisScaleBlock::SetFormatCode(ZcString* code, int32_t* errorPosition) 
 void ZcAxisScaleBlock::SetFormatKind(int32_t kind) {
     const int32_t k = kind == kLogarithmic ? kLinear : kind;
     if (kind_ != kNoKind && kind_ != k) {
-        if (kind_ >= 0 && kind_ < kKinds) codes_.SetAtIndex(kind_, GetFormatCode());
+        if (kind_ >= 0 && kind_ < kKinds)
+            ZcWaive(codes_.SetAtIndex(kind_, GetFormatCode()), "kept codes short of memory are not kept");
         SetFormatCode(GetKeptCode(k), nullptr);
     }
     kind_ = k;
     if (kind_ == kPercent && !GetFormatCode()) {
         auto* code = new (std::nothrow) ZcString();
         if (!code) return;
-        code->LoadString(kPercentCodeId, kPercentCodeMax);
+        ZcWaive(code->LoadString(kPercentCodeId, kPercentCodeMax),
+                "a text missing from the resources stays empty");
         ZcLocalizeFormatCode('N', *code);
         SetFormatCode(code, nullptr);
         code->Release();

@@ -25,10 +25,10 @@ class ZcAxisScaleBlock : public ZcValueBlock {
     // Keeps the current kind's code, installs the new kind's code (a new percent block gets the
     // localised "0.0%").
     void SetFormatKind(int32_t kind);
-    int32_t GetFormatKind() const { return kind_; }
+    [[nodiscard]] int32_t GetFormatKind() const { return kind_; }
     // The code kept for a kind that is not installed, or null.
     ZcString* GetKeptCode(int32_t kind) const;
-    int32_t Get3DText() const { return text3D_; }
+    [[nodiscard]] int32_t Get3DText() const { return text3D_; }
     void Set3DText(int32_t flag) { text3D_ = flag; }
 
     // ZcObject
@@ -36,16 +36,16 @@ class ZcAxisScaleBlock : public ZcValueBlock {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     // An empty or missing code drops the format (the value shows in its own text form) and answers 0.
-    int32_t SetFormatCode(ZcString* code, int32_t* errorPosition) override;
+    [[nodiscard]] int32_t SetFormatCode(ZcString* code, int32_t* errorPosition) override;
     using ZcValueBlock::CompareTo;
-    virtual int32_t CompareTo(const ZcAxisScaleBlock& other) const;
+    [[nodiscard]] virtual int32_t CompareTo(const ZcAxisScaleBlock& other) const;
 
   private:
     ZcArray codes_;  // one ZcString (or none) per kind 0-4

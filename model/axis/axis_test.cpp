@@ -63,7 +63,7 @@ class AxisTest : public ::testing::Test {
     void SetUp() override {
         axis.Attach(nullptr, ZcAxisY);
         axis.SetToDefaults();
-        listener.Attach(&axis);
+        EXPECT_EQ(listener.Attach(&axis), ZC_OK);
     }
     void TearDown() override { listener.Detach(&axis); }
     // The codes that one step notifies.
@@ -139,17 +139,17 @@ TEST_F(AxisTest, ChangeCodes) {
     axis.SetScaleType(2);
     EXPECT_EQ(Notices([&] { axis.SetPercentBasis(3); }), CodeList{2});
     // Automatic limits and major counts change silently; fixed ones notify.
-    EXPECT_EQ(Notices([&] { axis.SetMinimum(5); }), CodeList{});
+    EXPECT_EQ(Notices([&] { EXPECT_EQ(axis.SetMinimum(5), ZC_OK); }), CodeList{});
     EXPECT_EQ(Notices([&] { axis.SetMajorDivisions(5); }), CodeList{});
     EXPECT_EQ(Notices([&] { axis.SetMinorDivisions(5); }), CodeList{2});
     EXPECT_EQ(Notices([&] { axis.SetAutoScale(0); }), CodeList{});
-    EXPECT_EQ(Notices([&] { axis.SetMaximum(50); }), CodeList{2});
+    EXPECT_EQ(Notices([&] { EXPECT_EQ(axis.SetMaximum(50), ZC_OK); }), CodeList{2});
     EXPECT_EQ(Notices([&] { axis.SetCategoryCounts(2, 3); }), CodeList{2});
     EXPECT_EQ(Notices([&] { axis.SetAutoScale(-1); }), CodeList{2});
     EXPECT_EQ(Notices([&] { axis.SetSkipWeekends(-1); }), CodeList{2});
     EXPECT_EQ(Notices([&] { axis.SetDateMajor(2, 7); }), CodeList{});
     EXPECT_EQ(Notices([&] { axis.SetOnTick(-1); }), CodeList{2});
-    EXPECT_EQ(Notices([&] { axis.SetCrossing(-1, 0); }), CodeList{1});
+    EXPECT_EQ(Notices([&] { EXPECT_EQ(axis.SetCrossing(-1, 0), ZC_OK); }), CodeList{1});
     EXPECT_EQ(Notices([&] { axis.SetCrossingEdge(0); }), CodeList{1});
     EXPECT_EQ(Notices([&] { axis.SetTickLength(3); }), CodeList{0});
     EXPECT_EQ(Notices([&] { axis.SetTickStyle(2); }), CodeList{0});
@@ -218,8 +218,8 @@ TEST_F(AxisTest, LabelBlocksOnDemand) {
 
 TEST_F(AxisTest, PainterTakesOver) {
     axis.SetAutoScale(0);
-    axis.SetMinimum(0);
-    axis.SetMaximum(50);
+    EXPECT_EQ(axis.SetMinimum(0), ZC_OK);
+    EXPECT_EQ(axis.SetMaximum(50), ZC_OK);
     axis.SetMajorDivisions(5);
     axis.SetMinorDivisions(2);
     axis.SetTickStyle(3);
@@ -290,10 +290,10 @@ TEST_F(AxisTest, TypeName) {
 
 TEST_F(AxisTest, CloneCopiesSettingsAndBlocks) {
     axis.SetAutoScale(0);
-    axis.SetMaximum(70);
+    EXPECT_EQ(axis.SetMaximum(70), ZC_OK);
     axis.SetLogBase(4);
     axis.SetTickLength(2);
-    axis.SetTitleText("Volume");
+    EXPECT_EQ(axis.SetTitleText("Volume"), ZC_OK);
     ZcAxisScaleBlock* block = axis.GetLabelBlock(AnySource(), 0);
     ASSERT_NE(block, nullptr);
     GivePainter(axis, 1);
@@ -322,17 +322,17 @@ ZcAxis* LoadAxis(const std::vector<uint8_t>& bytes, int32_t& status) {
 
 TEST_F(AxisTest, StoredAndReadBack) {
     axis.SetAutoScale(0);
-    axis.SetMinimum(-5);
-    axis.SetMaximum(45);
+    EXPECT_EQ(axis.SetMinimum(-5), ZC_OK);
+    EXPECT_EQ(axis.SetMaximum(45), ZC_OK);
     axis.SetMajorDivisions(5);
     axis.SetMinorDivisions(4);
     axis.SetCategoryCounts(2, 3);
-    axis.SetCrossing(0, 7.5);
+    EXPECT_EQ(axis.SetCrossing(0, 7.5), ZC_OK);
     axis.SetOnTick(-1);
     axis.SetScaleType(2);
     axis.SetPercentBasis(1);
     axis.SetDirection(1);
-    axis.SetTitleText("Units");
+    EXPECT_EQ(axis.SetTitleText("Units"), ZC_OK);
     ASSERT_NE(axis.GetLabelBlock(AnySource(), 0), nullptr);
     int32_t status = -1;
     ZcAxis* read = zc_test::StoreAndLoad(axis, &status);
@@ -362,8 +362,8 @@ TEST_F(AxisTest, StoredAndReadBack) {
     w.ar.WriteObject(&axis);
     ZcAxis into;
     into.Attach(nullptr, ZcAxisX);
-    into.SetMinimum(3);
-    into.SetMaximum(9);
+    EXPECT_EQ(into.SetMinimum(3), ZC_OK);
+    EXPECT_EQ(into.SetMaximum(9), ZC_OK);
     zc_test::ReadArchive r(w.Bytes());
     r.ar.ReadRoot(&into, &ZcAxis::ClassInfo);
     ASSERT_EQ(r.ar.GetResult(), ZC_OK);

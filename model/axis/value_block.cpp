@@ -81,14 +81,14 @@ void ZcValueBlock::ShowFormatted() {
 // Repeats the fill character until the text is at least as wide as the fixed rectangle.
 void ZcValueBlock::FillWidth(ZcGraphicsDriver& driver) {
     const int64_t width = static_cast<int64_t>(GetRect().p2.x) - GetRect().p1.x;
-    ZcTextBlock::Measure(driver);
+    ZcWaive(ZcTextBlock::Measure(driver), "drawing goes on past a piece that failed");
     int64_t measured = GetTextSize().x;
     int64_t count = 1;
     while (width > measured) {
         if (!InsertFill(*formatted_, fillPos_, static_cast<char>(fillChar_), count)) return;
         const int64_t before = measured;
         Invalidate();
-        ZcTextBlock::Measure(driver);
+        ZcWaive(ZcTextBlock::Measure(driver), "drawing goes on past a piece that failed");
         measured = GetTextSize().x;
         const int64_t grew = measured - before;
         if (grew <= 0) return;  // a character 0 wide would never fill the block

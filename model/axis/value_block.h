@@ -30,39 +30,39 @@ class ZcValueBlock : public ZcTextBlock {
     // The text of the last formatting (null only without memory).
     const ZcString* GetFormattedText() const { return formatted_; }
     const ZcColor& GetTextColor() const { return textColor_; }
-    int32_t IsTextValid() const { return textValid_; }
+    [[nodiscard]] int32_t IsTextValid() const { return textValid_; }
 
     // ZcObject
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     // ZcTextBlock
-    int32_t Paint(ZcGraphicsDriver& driver) override;
-    int32_t Measure(ZcGraphicsDriver& driver) override;
+    [[nodiscard]] int32_t Paint(ZcGraphicsDriver& driver) override;
+    [[nodiscard]] int32_t Measure(ZcGraphicsDriver& driver) override;
     void SetText(ZcString* text) override { SetValue(text); }
 
     using ZcTextBlock::CompareTo;
-    virtual int32_t CompareTo(const ZcValueBlock& other) const;  // 0
+    [[nodiscard]] virtual int32_t CompareTo(const ZcValueBlock& other) const;  // 0
     // Makes the format when there is none (1100 without memory) and gives it the code; the parser's
     // answer and error position come back.
-    virtual int32_t SetFormatCode(ZcString* code, int32_t* errorPosition);
+    [[nodiscard]] virtual int32_t SetFormatCode(ZcString* code, int32_t* errorPosition);
 
   protected:
     // Copies this block's own part into a new block of the same class; 1100 when something cannot be made.
-    int32_t CopyInto(ZcValueBlock& copy) const;
+    [[nodiscard]] int32_t CopyInto(ZcValueBlock& copy) const;
     // Drops the format: the value then shows in its own text form.
     void ReleaseFormat();
     void Changed();
 
   private:
-    int32_t FormatValue(ZcGraphicsDriver& driver);
+    [[nodiscard]] int32_t FormatValue(ZcGraphicsDriver& driver);
     bool HaveFormatted();
     void ShowFormatted();
     void FillWidth(ZcGraphicsDriver& driver);

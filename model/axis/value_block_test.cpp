@@ -32,7 +32,7 @@ class ValueBlockTest : public ::testing::Test {
 
     static ZcString* Code(const char* text) {
         auto* s = new ZcString();
-        s->Assign(text);
+        EXPECT_EQ(s->Assign(text), ZC_OK);
         return s;
     }
     // Sets the code, keeping no reference of the test's own.

@@ -29,7 +29,8 @@ ZcChart::ZcChart() {
     ResetBackdrop();
     backdrop_.Fill().Gradient().firstColor = ZcColor(128, 192, 255);
     backdrop_.Fill().Gradient().secondColor = ZcColor(255, 255, 255);
-    SetMouseManager(ZcChartSelectManager());
+    ZcWaive(SetMouseManager(ZcChartSelectManager()),
+            "a chart without its mouse manager still draws; the mouse does nothing");
     commandWnd_ = ZcMakeChartCommandWindow(*this);
 }
 
@@ -39,7 +40,7 @@ ZcChart::~ZcChart() {
     invalidationEnabled = 0;
     ReleaseParts();
     ZcReleaseAndNull(rotationCursor_);
-    SetMouseManager(nullptr);
+    ZcWaive(SetMouseManager(nullptr), "clearing the mouse manager cannot fail");
     delete commandWnd_;
 }
 
@@ -128,9 +129,11 @@ int32_t ZcChart::CreateSections() {
     make(plot_);
     if (status == ZC_OK) status = BuildDataSource();
     if (status == ZC_OK) {
-        for (ZcChartSection* s : Sections()) Attach(s);
+        for (ZcChartSection* s : Sections())
+            ZcWaive(Attach(s), "a link short of memory misses change notices only");
         for (int32_t i = 0; i < series_.GetSize(); ++i)
-            if (ZcSeries* s = GetSeries(i)) s->Attach(this, i);
+            if (ZcSeries* s = GetSeries(i))
+                ZcWaive(s->Attach(this, i), "a link short of memory misses change notices only");
     }
     if (attached) DetachDrivers();
     return status;
@@ -201,9 +204,9 @@ void ZcChart::SetDataGrid(ZcDataGrid* grid) {
         ZcReleaseAndNull(dataSource_);
         return;
     }
-    if (!dataSource_) BuildDataSource();
+    if (!dataSource_) ZcWaive(BuildDataSource(), "a chart without a data source draws no series");
     if (dataSource_) dataSource_->SetGrid(grid_);
-    Attach(grid_);
+    ZcWaive(Attach(grid_), "a link short of memory misses change notices only");
     Update(grid_, ZcGridChangeAll, 0);
 }
 
@@ -234,11 +237,11 @@ void ZcChart::CreatePlotPainter(int32_t code) {
     positionsValid = layoutValid = 0;
     SetSelection(nullptr);
     ZcPlotPainter* painter = ZcMakePlotPainter(code);
-    if (plot_) plot_->SetPainter(*this, painter);
+    if (plot_) ZcWaive(plot_->SetPainter(*this, painter), "drawing goes on past a piece that failed");
     for (int32_t i = 0; i < series_.GetSize(); ++i)
         if (auto* s = static_cast<ZcSeries*>(series_.GetAtIndex(i))) s->UpdateMethod(code);
     if (painter) painter->Release();
-    BuildDataSource();
+    ZcWaive(BuildDataSource(), "a chart without a data source draws no series");
 }
 
 void ZcChart::SetChartType(int32_t code) {
@@ -267,7 +270,7 @@ int32_t ZcChart::CopyFrom(ZcChart& other) {
     if (status == ZC_OK) status = plot_->CopyFrom(*other.plot_);
     if (status == ZC_OK) {
         backdrop_ = other.backdrop_;
-        list_.AppendList(&other.list_);
+        status = list_.AppendList(&other.list_);
         ZcReplaceRef(link_, other.link_);
         seriesInRows = other.seriesInRows;
         reservedWord = other.reservedWord;
@@ -286,7 +289,7 @@ int32_t ZcChart::CopyFrom(ZcChart& other) {
         for (int32_t i = 0; i < series_.GetSize(); ++i) {
             ZcSeries* mine = GetSeries(i);
             const ZcSeries* theirs = other.GetSeries(i);
-            if (mine && theirs) mine->CopyFrom(*theirs);
+            if (mine && theirs && status == ZC_OK) status = mine->CopyFrom(*theirs);
         }
         SetChartType(other.chartType_);
     }

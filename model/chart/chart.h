@@ -75,11 +75,11 @@ class ZcChart : public ZcWindow {
     ZcChart& operator=(const ZcChart&) = delete;
 
     // ZcObject
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t CloneMembers() override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t CloneMembers() override;
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
     using ZcWindow::Update;
@@ -107,42 +107,42 @@ class ZcChart : public ZcWindow {
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The whole chart as a metafile on the clipboard, whatever part is selected; 1500 when the clipboard
     // cannot take it.
-    int32_t Copy() override;
+    [[nodiscard]] int32_t Copy() override;
 
-    int32_t Draw(const ZcRect& update) override;
+    [[nodiscard]] int32_t Draw(const ZcRect& update) override;
     // The focus frame, drawn in the not-xor mode: drawing it again removes it.
     void RequestUpdate() override { DrawFocusFrame(); }
 
     // Added slots.
-    virtual int32_t CompareMembers(const ZcChart& other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcChart& other) const { return 0; }
     // The whole chart through a driver; the rectangle goes to the selection feedback.
-    virtual int32_t DrawWith(ZcRenderDriverBase& driver, ZcDsGdi2* second, const ZcRectF& r);
+    [[nodiscard]] virtual int32_t DrawWith(ZcRenderDriverBase& driver, ZcDsGdi2* second, const ZcRectF& r);
     // Onto a display driver bound to a host device context, whose resolution and device rectangle are
     // given: at the chart's size, stretched to the rectangle, or laid out anew at its size.
-    virtual int32_t DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const ZcRect& r, int32_t layout,
-                             int32_t stretch);
-    virtual int32_t InvalidateChartRect(const ZcRectF& r);
-    virtual int32_t LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2* second);
-    virtual int32_t Layout();
+    [[nodiscard]] virtual int32_t DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const ZcRect& r,
+                                           int32_t layout, int32_t stretch);
+    [[nodiscard]] virtual int32_t InvalidateChartRect(const ZcRectF& r);
+    [[nodiscard]] virtual int32_t LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2* second);
+    [[nodiscard]] virtual int32_t Layout();
     virtual void PrepareDriver(ZcRenderDriverBase& driver);
 
     // Onto another display driver through a render driver of its own; picture kinds 1-4.
-    int32_t DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t options);
+    [[nodiscard]] int32_t DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t options);
     // A new bitmap (kinds 1, 3) or metafile (2, 4) picture of the chart; 1004 for another kind.
-    int32_t RenderPicture(ZcPict** out, int32_t kind, int32_t options);
-    int32_t WritePicture(const char* path, int32_t kind, int32_t options);
+    [[nodiscard]] int32_t RenderPicture(ZcPict** out, int32_t kind, int32_t options);
+    [[nodiscard]] int32_t WritePicture(const char* path, int32_t kind, int32_t options);
     // One page on the default printer, placed by the print record.
-    int32_t Print(int32_t copies);
+    [[nodiscard]] int32_t Print(int32_t copies);
     // The print tab dialog through the formatting-dialog bridge; prints when the user asks to.
-    int32_t OnPrintSetup();
+    [[nodiscard]] int32_t OnPrintSetup();
     // The chart file at `path` read into this chart (1111, the chart unchanged, when it cannot be opened),
     // or this chart written there (the file replaced only when the whole chart was written).
-    int32_t ReadFile(const char* path);
-    int32_t WriteFile(const char* path);
+    [[nodiscard]] int32_t ReadFile(const char* path);
+    [[nodiscard]] int32_t WriteFile(const char* path);
     // Load and Save As through the file dialogs; 0 when cancelled, else the result, shown in a message box
     // with its number when it is an error.
-    int32_t OnFileOpen();
-    int32_t OnFileSaveAs();
+    [[nodiscard]] int32_t OnFileOpen();
+    [[nodiscard]] int32_t OnFileSaveAs();
     // The message `messageId` followed by the status number, over the chart's window.
     void ReportFileError(int32_t messageId, int32_t status);
     void SetPictureView(const ZcPoint& resolution, ZcRenderDriverBase* driver = nullptr);
@@ -151,22 +151,22 @@ class ZcChart : public ZcWindow {
     ZcPoint ChartToWindowPoint(const ZcPointF& p) const;
 
     // Parts.
-    int32_t CreateSections();
-    int32_t CreateDrivers();
+    [[nodiscard]] int32_t CreateSections();
+    [[nodiscard]] int32_t CreateDrivers();
     void ReleaseParts();
-    int32_t SetToDefaults();
+    [[nodiscard]] int32_t SetToDefaults();
     void SetDataGrid(ZcDataGrid* grid);
-    int32_t BuildDataSource();
+    [[nodiscard]] int32_t BuildDataSource();
     void SetBounds(const ZcRectF& r);
-    int32_t CopyFrom(ZcChart& other);
+    [[nodiscard]] int32_t CopyFrom(ZcChart& other);
 
     // The spreadsheet link: without one, empty texts and 0, 0.
-    int32_t GetSsLinkProperties(const ZcString*& first, const ZcString*& second, int32_t& mode,
-                                int32_t& linked) const;
+    [[nodiscard]] int32_t GetSsLinkProperties(const ZcString*& first, const ZcString*& second, int32_t& mode,
+                                              int32_t& linked) const;
     // Makes the link when there is none, takes the texts and the mode, and links it.
-    int32_t SetSsLinkProperties(const char* first, const char* second, int32_t mode);
+    [[nodiscard]] int32_t SetSsLinkProperties(const char* first, const char* second, int32_t mode);
     // The library's update to the link; 1000 without one.
-    int32_t UpdateSsLink(int32_t code, const void* request);
+    [[nodiscard]] int32_t UpdateSsLink(int32_t code, const void* request);
     ZcChSsLink* GetSsLink() const { return link_; }
 
     // Chart type: the painter switch installs the plot painter of the type.
@@ -174,19 +174,19 @@ class ZcChart : public ZcWindow {
     void SetChartType(int32_t code);
 
     // Change notices, series and events.
-    int32_t SyncSeries();
+    [[nodiscard]] int32_t SyncSeries();
     // After a label change at index along the columns (or rows): the series whose names it reaches.
     void RefreshSeriesNames(bool columnLabel, int32_t index);
     // Renumbers positions and stack orders into stack groups, in series order.
     ZcArray& AssignSeriesPositions();
-    int32_t FireEvent(int32_t code, void* argument);
+    [[nodiscard]] int32_t FireEvent(int32_t code, void* argument);
     void SetEventSlot(int32_t code, ZcChartEventProc handler, int32_t data);
     const ZcChartEventSlot& GetEventSlot(int32_t code) const { return events_[code]; }
 
     // Counted driver attachment: only the outermost attach binds a device context.
-    int32_t AttachDisplayDriver();
-    int32_t AttachTextDriver();
-    int32_t AttachDrivers();
+    [[nodiscard]] int32_t AttachDisplayDriver();
+    [[nodiscard]] int32_t AttachTextDriver();
+    [[nodiscard]] int32_t AttachDrivers();
     void DetachDisplayDriver();
     void DetachTextDriver();
     void DetachDrivers();
@@ -197,10 +197,10 @@ class ZcChart : public ZcWindow {
     void SetRotation(float degrees);
     float GetElevation() const;
     void SetElevation(float degrees);
-    int32_t GetProjection() const;
+    [[nodiscard]] int32_t GetProjection() const;
     void SetProjection(int32_t code);
 
-    int32_t GetHandle() const { return handle_; }
+    [[nodiscard]] int32_t GetHandle() const { return handle_; }
     void SetHandle(int32_t handle) { handle_ = handle; }
     const ZcRectF& GetBounds() const { return bounds_; }
     ZcChartTitle* GetTitle() const { return title_; }
@@ -216,7 +216,7 @@ class ZcChart : public ZcWindow {
     ZcSeries* GetSeries(int32_t index) const;
     ZcDataGrid* GetDataGrid() const { return grid_; }
     ZcChartDataSource* GetDataSource() const { return dataSource_; }
-    int32_t GetChartType() const { return chartType_; }
+    [[nodiscard]] int32_t GetChartType() const { return chartType_; }
     ZcBackdrop& Backdrop() { return backdrop_; }
     ZcRenderDriver* GetRenderDriver() const { return render_; }
     ZcDsGdi2* GetDisplayDriver() const { return display_; }
@@ -226,11 +226,12 @@ class ZcChart : public ZcWindow {
     ZcChartItemSelection* PickSelectionAt(const ZcPoint& point);
     // Part selections (part codes of ZcChartPartCode, indices 0-based, -1 where one does not apply).
     // Makes the part's selection and selects it; 1100 when it cannot be made.
-    int32_t SelectPart(int32_t code, int32_t first, int32_t second, int32_t third, int32_t fourth);
+    [[nodiscard]] int32_t SelectPart(int32_t code, int32_t first, int32_t second, int32_t third,
+                                     int32_t fourth);
     // 1102 when nothing is selected.
-    int32_t GetSelectedPart(int32_t* code, int32_t indices[4]);
+    [[nodiscard]] int32_t GetSelectedPart(int32_t* code, int32_t indices[4]);
     // The exact part under a window point; 1102 when there is none.
-    int32_t GetPartAt(const ZcPoint& point, int32_t* code, int32_t indices[4]);
+    [[nodiscard]] int32_t GetPartAt(const ZcPoint& point, int32_t* code, int32_t indices[4]);
     // The current selection when its handles take the point, else the part picked there (not a copy).
     ZcSelection* FindSelectionAt(const ZcPoint& point);
     // A copy of the part under the point with its sub-part filled in by a second pass; none when none.
@@ -259,8 +260,8 @@ class ZcChart : public ZcWindow {
     ZcChartItemSelection* GetChartSelection() const { return chartSelection_; }
     ZcPrintInfo& PrintInfo() { return printInfo_; }
     float GetRotationQuadrant() const { return rotationQuadrant_; }
-    int32_t GetDisplayAttachCount() const { return displayCount_; }
-    int32_t GetTextAttachCount() const { return textCount_; }
+    [[nodiscard]] int32_t GetDisplayAttachCount() const { return displayCount_; }
+    [[nodiscard]] int32_t GetTextAttachCount() const { return textCount_; }
 
     // Plain settings read and written by the exports.
     int32_t allowDynamicRotation = kZcTrue;
@@ -282,7 +283,7 @@ class ZcChart : public ZcWindow {
   private:
     void ReadFields(ZcArchive& ar, int32_t schema, int32_t& storedType);
     // The link, when there is one, to this window and grid.
-    int32_t ConnectSsLink();
+    [[nodiscard]] int32_t ConnectSsLink();
     // Releases what a failed load read and makes the default chart over the kept grid (chart type 27 when
     // the sections cannot be made).
     void RecoverFromLoad(ZcDataGrid* kept);
@@ -290,7 +291,7 @@ class ZcChart : public ZcWindow {
     // Backdrop (or, for a hit test, the chart part's rectangle) and the sections, plot first.
     void PaintParts(ZcRenderDriverBase& driver);
     void FillClientWhite(ZcDsGdi2& driver);
-    int32_t DrawOffscreen();
+    [[nodiscard]] int32_t DrawOffscreen();
     ZcPoint WindowResolution() const;
     void ResetBackdrop();
     void DeleteDrivers();

@@ -37,7 +37,9 @@ class DrawingScope {
     DrawingScope(ZcChart& chart, bool busyCursor) : chart_(chart), busy_(busyCursor) {
         if (busy_) {
             shown_ = ::GetCursor();
-            if (ZcCursor* wait = chart_.GetCursor(ZcCursorWait)) ZcTheApplication().SetCursor(wait);
+            if (ZcCursor* wait = chart_.GetCursor(ZcCursorWait))
+                ZcWaive(ZcTheApplication().SetCursor(wait),
+                        "an unloaded cursor leaves the current one shown");
         }
         chart_.invalidationEnabled = chart_.noticesEnabled = kZcFalse;
     }
@@ -47,7 +49,7 @@ class DrawingScope {
         if (shown_)
             ::SetCursor(shown_);
         else if (ZcCursor* normal = chart_.GetCurrentCursor())
-            ZcTheApplication().SetCursor(normal);
+            ZcWaive(ZcTheApplication().SetCursor(normal), "an unloaded cursor leaves the current one shown");
     }
     DrawingScope(const DrawingScope&) = delete;
     DrawingScope& operator=(const DrawingScope&) = delete;
@@ -72,8 +74,10 @@ void ZcChart::PrepareDriver(ZcRenderDriverBase& driver) {
 void ZcChart::PrepareSeriesLayout() {
     if (positionsValid || !dataSource_ || !plot_) return;
     AssignSeriesPositions();
-    plot_->GroupSeries(*dataSource_, chartType_, series_, drawableSeries_, clusterCount, clusteredGroupCount);
-    positionsValid = kZcTrue;
+    // Series that could not be grouped are grouped again at the next layout.
+    if (plot_->GroupSeries(*dataSource_, chartType_, series_, drawableSeries_, clusterCount,
+                           clusteredGroupCount) == ZC_OK)
+        positionsValid = kZcTrue;
 }
 
 int32_t ZcChart::LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2*) {
@@ -129,7 +133,7 @@ void ZcChart::PaintParts(ZcRenderDriverBase& driver) {
     if (driver.GetPickMode())
         driver.DrawRectangle(bounds_, ZcBrush(ZcColor(0, 0, 0)), ZcDefaultPen);
     else
-        backdrop_.Draw(driver, ZcRect(bounds_));
+        ZcWaive(backdrop_.Draw(driver, ZcRect(bounds_)), "drawing goes on past a piece that failed");
     ZcChartSection* order[] = {plot_, legend_, footnote_, title_};
     for (ZcChartSection* s : order)
         if (s) s->Paint(driver, *this);
@@ -156,7 +160,7 @@ int32_t ZcChart::Draw(const ZcRect& update) {
     }
     DetachDrivers();
     if (status == ZC_OK) {
-        ZcWindow::Draw(update);
+        ZcWaive(ZcWindow::Draw(update), "drawing goes on past a piece that failed");
         if (HasFocus()) DrawFocusFrame();
     }
     return status;
@@ -174,14 +178,15 @@ int32_t ZcChart::DrawOffscreen() {
         if (status == ZC_OK) {
             FillClientWhite(*offscreen);
             status = DrawToDriver(*offscreen, 1, 0);
-            if (status != ZC_OK) offscreen_.DeselectBitmap(*offscreen);
+            if (status != ZC_OK)
+                ZcWaive(offscreen_.DeselectBitmap(*offscreen), "the draw's own failure is the answer");
         }
     } else {
         status = offscreen_.SelectBitmap(*offscreen);
     }
     if (status == ZC_OK) {
         status = offscreen_.Draw(*display_, ZcRect({0, 0}, GetSize()), *offscreen, {0, 0});
-        offscreen_.DeselectBitmap(*offscreen);
+        ZcWaive(offscreen_.DeselectBitmap(*offscreen), "a bitmap not selected needs no deselecting");
     }
     ZcBitmap::DestroyDriver(offscreen);
     return status;
@@ -192,7 +197,8 @@ int32_t ZcChart::DrawWith(ZcRenderDriverBase& driver, ZcDsGdi2* second, const Zc
     const DrawingScope scope(*this, !hitTest);
     LayoutWith(driver, second);
     PaintParts(driver);
-    if (!hitTest && !feedbackAside_) ZcWindow::Draw(ZcRect(r));
+    if (!hitTest && !feedbackAside_)
+        ZcWaive(ZcWindow::Draw(ZcRect(r)), "drawing goes on past a piece that failed");
     return ZC_OK;
 }
 
@@ -276,7 +282,8 @@ int32_t ZcChart::RenderPicture(ZcPict** out, int32_t kind, int32_t options) {
     if (!picture) return ZcError(ZC_E_NOMEMORY);
     picture->ReleaseResources();
     ZcString description;
-    description.LoadString(kPictureDescription, kPictureDescriptionLength);
+    ZcWaive(description.LoadString(kPictureDescription, kPictureDescriptionLength),
+            "a text missing from the resources stays empty");
     const ZcRect area(bounds_);
     int32_t status = BeginPicture(picture, area, kind, &description);
     if (status == ZC_OK) {

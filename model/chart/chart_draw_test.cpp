@@ -32,7 +32,7 @@ namespace {
 // A section that asks for a fixed content size.
 class FixedSection : public ZcChartSection {
   public:
-    explicit FixedSection(ZcPointF size) : size_(size) { SetToDefaults(); }
+    explicit FixedSection(ZcPointF size) : size_(size) { EXPECT_EQ(SetToDefaults(), ZC_OK); }
     int32_t GetPreferredSize(ZcRenderDriverBase&, const ZcPointF&, ZcChart&, ZcPointF& size) override {
         size = size_;
         return ZC_OK;
@@ -171,7 +171,7 @@ class ChartPaint : public charttest::ChartHost {
     }
     void ShowTitle(const char* text) {
         auto* s = new ZcString;
-        s->Assign(text);
+        EXPECT_EQ(s->Assign(text), ZC_OK);
         chart_->GetTitle()->Block().SetText(s);
         s->Release();
         chart_->GetTitle()->Block().Font() = ZcFont("Liberation Sans", 12, 0, 0, ZcColor(0, 0, 0));
@@ -254,7 +254,7 @@ TEST_F(ChartPaint, AHitTestFindsTheSectionUnderThePointElseTheChart) {
         ASSERT_EQ(chart_->DrawWith(pick, nullptr, chart_->GetBounds()), ZC_OK);
         EXPECT_EQ(pick.GetPickDriver().GetHit().identity, static_cast<ZcPartSelection*>(c.expected))
             << c.at.y;
-        pick.GetPickDriver().TakeHit();
+        static_cast<void>(pick.GetPickDriver().TakeHit());
     }
 }
 
@@ -398,7 +398,8 @@ TEST_F(ChartPaint, DrawingIntoAHostDeviceContext) {
     HGDIOBJ old = SelectObject(memory, bitmap);
     ZcDsGdi2 display;
     ASSERT_EQ(display.SetHDC(memory, ZcDcWindow), ZC_OK);
-    display.DrawRectangle(ZcRectF({0, 0}, {200, 100}), ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen);
+    static_cast<void>(
+        display.DrawRectangle(ZcRectF({0, 0}, {200, 100}), ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen));
 
     // Stretched into the rectangle: the chart's fill reaches its far corner.
     EXPECT_EQ(chart_->DrawToDC(display, {96, 96}, ZcRect({0, 0}, {100, 50}), 0, -1), ZC_OK);
@@ -408,7 +409,8 @@ TEST_F(ChartPaint, DrawingIntoAHostDeviceContext) {
     // A chart of no size has nothing to stretch: nothing is drawn, nothing fails.
     const ZcRectF kept = chart_->GetBounds();
     chart_->SetBounds(ZcRectF({0, 0}, {0, 0}));
-    display.DrawRectangle(ZcRectF({0, 0}, {200, 100}), ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen);
+    static_cast<void>(
+        display.DrawRectangle(ZcRectF({0, 0}, {200, 100}), ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen));
     EXPECT_EQ(chart_->DrawToDC(display, {96, 96}, ZcRect({0, 0}, {100, 50}), 0, -1), ZC_OK);
     EXPECT_EQ(GetPixel(memory, 10, 10), kWhite);
     chart_->SetBounds(kept);

@@ -27,7 +27,7 @@ enum : DWORD { kChartFileType = 1, kMetafileType = 2, kBitmapType = 3 };
 
 std::string Text(int32_t id) {
     ZcString s;
-    ZcLoadString(s, id, kMaxText);
+    ZcWaive(ZcLoadString(s, id, kMaxText), "a text missing from the resources stays empty");
     return s.CStr();
 }
 

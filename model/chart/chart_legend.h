@@ -30,17 +30,17 @@ class ZcChartLegend : public ZcChartSection {
     void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
     ZcChartItemSelection* CreateSelection() override;
     // The section defaults, then right centred and hidden; font and layout keep their values.
-    int32_t SetToDefaults() override;
+    [[nodiscard]] int32_t SetToDefaults() override;
     void DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) override;
     void LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) override;
     // The size of the grid laid out in the largest room; 1000 without a painter or a fresh layout.
-    int32_t GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest, ZcChart& chart,
-                             ZcPointF& size) override;
+    [[nodiscard]] int32_t GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest,
+                                           ZcChart& chart, ZcPointF& size) override;
     // The entries are measured again after any change, then the section is placed.
-    int32_t Place(ZcRenderDriverBase& driver, ZcRectF& area, ZcChart& chart) override;
+    [[nodiscard]] int32_t Place(ZcRenderDriverBase& driver, ZcRectF& area, ZcChart& chart) override;
 
     // The section part and the font, then flags, layout, counts and sizes; not the painter.
-    int32_t CopyFrom(const ZcChartLegend& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcChartLegend& other);
     void GetEntryHandlePoints(ZcRenderDriverBase& driver, ZcChart& chart, const ZcSeries& series,
                               ZcPointFList& out);
 

@@ -170,7 +170,7 @@ void ZcChartLegendPainter::GetEntryHandlePoints(ZcRenderDriverBase& driver, ZcCh
     if (!view) return;
     const ZcPoint3D p =
         (view->is3D ? view->FullTransform() : view->DeviceTransform()).TransformPointF(centre);
-    out.Append({p.x, p.y});
+    ZcWaive(out.Append({p.x, p.y}), "a shape short of memory draws short");
 }
 
 void ZcChartLegendPainter::MeasureEntries(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend) {

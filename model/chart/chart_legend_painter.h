@@ -28,8 +28,8 @@ class ZcChartLegendPainter : public ZcObject {
     // Stores nothing; painters are neither stored, compared nor copied.
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override { return 0; }
     int32_t WriteBody(ZcArchive& ar) override { return 0; }
-    int32_t IsStorable() const override { return kZcFalse; }
-    int32_t IsEqual(const ZcObject* other) const override { return other == this ? 1 : 0; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override { return other == this ? 1 : 0; }
     ZcObject* Clone() const override { return nullptr; }
     ZcObject* NewInstance() const override;
 
@@ -38,12 +38,13 @@ class ZcChartLegendPainter : public ZcObject {
     virtual void DrawKey(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend, uint32_t entry,
                          const ZcRectF& key, const ZcRectF& text);
     // The entry's key and text sizes; 1104 when there is no such entry.
-    virtual int32_t MeasureEntry(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
-                                 uint32_t entry, ZcPointF& key, ZcPointF& text);
-    virtual int32_t MapChangeCode(const ZcObject* sender, int32_t code) const;
+    [[nodiscard]] virtual int32_t MeasureEntry(ZcRenderDriverBase& driver, ZcChart& chart,
+                                               ZcChartLegend& legend, uint32_t entry, ZcPointF& key,
+                                               ZcPointF& text);
+    [[nodiscard]] virtual int32_t MapChangeCode(const ZcObject* sender, int32_t code) const;
     // -1 when it laid the grid out for the room (size written), 0 when it was laid out already.
-    virtual int32_t Layout(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
-                           const ZcPointF& room, ZcPointF& size);
+    [[nodiscard]] virtual int32_t Layout(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
+                                         const ZcPointF& room, ZcPointF& size);
     virtual void DrawEntries(ZcRenderDriverBase& driver, const ZcRectF& content, ZcChart& chart,
                              ZcChartLegend& legend);
     // Appends the window position of the series' key centre while it lies in the legend.

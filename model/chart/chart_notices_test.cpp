@@ -78,7 +78,7 @@ TEST_F(NoticeTest, SectionLayoutCodeDropsBothLayoutsAndTheVisibleContents) {
     EXPECT_EQ(events, 3);
     // Painting turns notices off.
     chart_->noticesEnabled = 0;
-    grid_->RandomFill(0, 100);
+    EXPECT_EQ(grid_->RandomFill(0, 100), ZC_OK);
     chart_->noticesEnabled = -1;
     EXPECT_EQ(chart_->layoutValid, -1);
     EXPECT_EQ(events, 3);
@@ -96,7 +96,7 @@ TEST_F(NoticeTest, LabelChangesRenameTheSeries) {
 
     // Series in rows: a row label names a series, a column label a point only.
     chart_->seriesInRows = 1;
-    chart_->BuildDataSource();
+    EXPECT_EQ(chart_->BuildDataSource(), ZC_OK);
     label = new ZcString("North");
     ASSERT_EQ(grid_->SetRowLabel(2, 0, label), ZC_OK);
     ASSERT_EQ(grid_->SetColumnLabel(0, 0, label), ZC_OK);
@@ -119,7 +119,7 @@ TEST_F(NoticeTest, AHandlerSettingDataInsideEventZeroDoesNotRecurse) {
         [](ZcChart*, int32_t, void*, int32_t) -> int32_t {
             ++calls;
             auto* v = new ZcInteger(calls);
-            grid->SetData(1, 1, v);
+            EXPECT_EQ(grid->SetData(1, 1, v), ZC_OK);
             v->Release();
             return 0;
         },

@@ -27,7 +27,7 @@ ZcChartItemSelection* ZcChart::PickSelectionAt(const ZcPoint& point) {
     // Every identity the part tag hands out is a part's selection.
     auto* identity = static_cast<ZcPartSelection*>(picker.GetHit().identity);
     ZcChartItemSelection* hit = identity ? static_cast<ZcChartItemSelection*>(identity) : nullptr;
-    picker.TakeHit();
+    ZcWaive(picker.TakeHit(), "a pick with no hit answers none");
     DetachDrivers();
     hitPoint_ = point;
     hitSelection_ = hit;
@@ -77,7 +77,7 @@ ZcChartItemSelection* ZcChart::SelectionAt(const ZcPoint& point) {
         noticesEnabled = kZcTrue;
         if (auto* identity = static_cast<ZcPartSelection*>(picker.GetHit().identity))
             hitSelection_ = static_cast<ZcChartItemSelection*>(identity);
-        picker.TakeHit();
+        ZcWaive(picker.TakeHit(), "a pick with no hit answers none");
     }
     DetachDrivers();
     auto* hit = static_cast<ZcChartItemSelection*>(hitSelection_);

@@ -55,13 +55,14 @@ int32_t ZcChartPlot::Attach(ZcChart* chart) {
     const int32_t status = ZcChartSection::Attach(chart);
     if (status != ZC_OK) return status;
     Detach(&surface_);
-    Attach(static_cast<ZcObject*>(&surface_));
-    surface_.CreateContourAxisPainter();
+    ZcWaive(Attach(static_cast<ZcObject*>(&surface_)), "a link short of memory misses change notices only");
+    ZcWaive(surface_.CreateContourAxisPainter(), "drawing goes on past a piece that failed");
     for (int32_t id = 0; id < kAxisCount; ++id) {
         if (!axes_[id]) {
             axes_[id] = new (std::nothrow) ZcAxis;
             if (!axes_[id]) return ZC_E_NOMEMORY;
-            Attach(static_cast<ZcObject*>(axes_[id]));
+            ZcWaive(Attach(static_cast<ZcObject*>(axes_[id])),
+                    "a link short of memory misses change notices only");
         }
         axes_[id]->Attach(chart, id);
         axes_[id]->MakeSelections(chart, this);
@@ -71,7 +72,9 @@ int32_t ZcChartPlot::Attach(ZcChart* chart) {
 
 void ZcChartPlot::ListenToAxes() {
     for (ZcAxis* axis : axes_)
-        if (axis) Attach(static_cast<ZcObject*>(axis));
+        if (axis)
+            ZcWaive(Attach(static_cast<ZcObject*>(axis)),
+                    "a link short of memory misses change notices only");
 }
 
 void ZcChartPlot::SetFieldDefaults() {

@@ -56,9 +56,9 @@ class ZcChartPlot : public ZcChartSection {
 
     // ZcChartSection
     ZcChartItemSelection* CreateSelection() override;
-    int32_t SetToDefaults() override;
+    [[nodiscard]] int32_t SetToDefaults() override;
     // The section's attach, then the four axes (1100 when one cannot be made).
-    int32_t Attach(ZcChart* chart) override;
+    [[nodiscard]] int32_t Attach(ZcChart* chart) override;
     using ZcChartSection::Attach;
     void DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) override;
     void LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) override;
@@ -67,22 +67,22 @@ class ZcChartPlot : public ZcChartSection {
     void PrepareDriver(ZcRenderDriverBase& driver) override;
 
     // The painter's answers (their defaults without one).
-    virtual int32_t AllowsPointDrag() const;
+    [[nodiscard]] virtual int32_t AllowsPointDrag() const;
     virtual void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart);
     virtual void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart);
-    virtual int32_t AllowsSeriesInRows() const;
+    [[nodiscard]] virtual int32_t AllowsSeriesInRows() const;
 
     // Shares the new painter (or none), attaches it, then lets the previous one go.
-    int32_t SetPainter(ZcChart& chart, ZcPlotPainter* painter);
+    [[nodiscard]] int32_t SetPainter(ZcChart& chart, ZcPlotPainter* painter);
     // Scale types 0-2 on axes 0-3; others are ignored. The axis gets a painter of the new kind.
     static void SetAxisScaleType(int32_t axisId, ZcChartPlot& plot, int32_t scaleType);
     // Groups the series (given in drawing order) for the chart type: fills the drawable list, the
     // series column table and the two counts; 1100 when the table cannot be had.
-    int32_t GroupSeries(ZcChartDataSource& source, int32_t chartType, ZcArray& series, ZcBtree& drawable,
-                        int32_t& clusters, int32_t& clusteredGroups);
+    [[nodiscard]] int32_t GroupSeries(ZcChartDataSource& source, int32_t chartType, ZcArray& series,
+                                      ZcBtree& drawable, int32_t& clusters, int32_t& clusteredGroups);
     // The section part, the sub-plot table, the lights, the axes present in both plots, then the plain
     // fields (projection and view included); 1114 when a sub-plot entry cannot be copied.
-    int32_t CopyFrom(const ZcChartPlot& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcChartPlot& other);
     // Into [0, 360), then into [0, the painter's largest angle).
     float NormalizeRotation(float angle) const;
     // The sub-plot entry's value, else the section's inner spacing.

@@ -134,7 +134,8 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
     // A secondary Y axis without series of its own mirrors the Y axis (or the other way round).
     ZcAxis* y = GetAxis(ZcAxisY);
     ZcAxis* y2 = GetAxis(ZcAxisY2);
-    if (y && y2 && !y2->ShareScaleFrom(*y)) y->ShareScaleFrom(*y2);
+    if (y && y2 && !y2->ShareScaleFrom(*y))
+        ZcWaive(y->ShareScaleFrom(*y2), "axes that share no scale keep their own");
     for (ZcAxis* axis : axes_) {
         ZcAxisPainter* painter = axis ? axis->GetPainter() : nullptr;
         const ZcAxis* owner = axis && axis->GetSharedScaleAxis() ? axis->GetSharedScaleAxis() : axis;
@@ -183,7 +184,8 @@ void ZcChartPlot::PaintNotEnoughData(ZcRenderDriverBase& driver, ZcChart& chart)
         ZcReleaseAndNull(backdrop);
         return;
     }
-    text->LoadString(kNotEnoughDataId, kMaxNoticeText);
+    ZcWaive(text->LoadString(kNotEnoughDataId, kMaxNoticeText),
+            "a text missing from the resources stays empty");
     block.SetText(text);
     text->Release();
     *backdrop = Backdrop();
@@ -198,5 +200,6 @@ void ZcChartPlot::PaintNotEnoughData(ZcRenderDriverBase& driver, ZcChart& chart)
                     {first.x + std::max(0, ZcTruncToInt32(r.p2.x - r.p1.x)),
                      first.y + std::max(0, ZcTruncToInt32(r.p2.y - r.p1.y))}};
     block.SetAutoSize(0);
-    if (r.p2.x > r.p1.x && r.p2.y > r.p1.y) block.Paint(driver);
+    if (r.p2.x > r.p1.x && r.p2.y > r.p1.y)
+        ZcWaive(block.Paint(driver), "drawing goes on past a piece that failed");
 }

@@ -241,7 +241,7 @@ TEST_F(PlotTest, NothingDrawablePaintsNotEnoughDataAndClearsTheSelection) {
     chart_->DetachDrivers();
     EXPECT_EQ(chart_->GetSelection(), nullptr);
     ZcString notice;
-    notice.LoadString(ZcChartPlot::kNotEnoughDataId, 128);
+    EXPECT_EQ(notice.LoadString(ZcChartPlot::kNotEnoughDataId, 128), ZC_OK);
     EXPECT_STREQ(notice.CStr(), "Not Enough Data");
     // A plot with no room at all draws nothing and still clears.
     plot_->Location().rect = ZcRectF({500, 500}, {400, 400});

@@ -25,7 +25,8 @@ int32_t ZcChart::Print(int32_t copies) {
         AttachPrintDriver(printer, printInfo_.orientation, &resolution, &printable, &physical, copies);
     if (status == ZC_OK) status = AttachTextDriver();
     if (status != ZC_OK) {
-        if (printer->GetHDC()) DetachPrintDriver(printer);
+        if (printer->GetHDC())
+            ZcWaive(DetachPrintDriver(printer), "a print driver not attached needs no detaching");
         delete temporary;
         delete printer;
         return status;

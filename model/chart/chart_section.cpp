@@ -219,7 +219,8 @@ void ZcChartSection::Paint(ZcRenderDriverBase& driver, ZcChart& chart) {
     if (driver.GetPickMode() == 1)
         driver.DrawRectangle(r, ZcBrush(ZcColor(0, 0, 0)), ZcDefaultPen);
     else
-        backdrop_.Draw(driver, ZcRect(ZcPoint(r.p1), ZcPoint(r.p2)));
+        ZcWaive(backdrop_.Draw(driver, ZcRect(ZcPoint(r.p1), ZcPoint(r.p2))),
+                "drawing goes on past a piece that failed");
     const ZcRectF room = backdrop_.IsVisible() ? ZcBackdropInsetsInTwips(backdrop_, driver) : ZcRectF();
     const ZcRectF clip({r.p1.x + room.p1.x, r.p1.y + room.p1.y}, {r.p2.x - room.p2.x, r.p2.y - room.p2.y});
     if (clip.p2.x > clip.p1.x && clip.p2.y > clip.p1.y && driver.PushClipRect(clip) == ZC_OK) {

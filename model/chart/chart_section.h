@@ -61,9 +61,9 @@ class ZcChartSection : public ZcObject {
 
     ZcObject* NewInstance() const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     // Margin, spacing, location, backdrop, then the object level; reading places the section anew.
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
@@ -71,25 +71,25 @@ class ZcChartSection : public ZcObject {
     int32_t Write(ZcArchive& ar) override;
 
     // Slots 17 on.
-    virtual int32_t CompareMembers(const ZcChartSection& other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcChartSection& other) const { return 0; }
     // The part selection of this kind of section; none in the base.
     virtual ZcChartItemSelection* CreateSelection();
     virtual int16_t GetDefaultInset() const { return kDefaultInset; }
-    virtual int32_t GetPickCode() const { return 163; }
+    [[nodiscard]] virtual int32_t GetPickCode() const { return 163; }
     // Makes the part selection, owned by the chart's window; 1100 when there is none.
-    virtual int32_t Attach(ZcChart* chart);
+    [[nodiscard]] virtual int32_t Attach(ZcChart* chart);
     using ZcObject::Attach;  // observing a subject
-    virtual int32_t SetToDefaults();
+    [[nodiscard]] virtual int32_t SetToDefaults();
     // Drawing and laying out what lies inside the content rectangle; nothing here.
     virtual void DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {}
     virtual void LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {}
     // The content size the section asks for within the largest one; the largest itself here.
-    virtual int32_t GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest, ZcChart& chart,
-                                     ZcPointF& size);
+    [[nodiscard]] virtual int32_t GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest,
+                                                   ZcChart& chart, ZcPointF& size);
     // Backdrop, clip and contents; for the point test of a hit test only the whole rectangle.
     virtual void Paint(ZcRenderDriverBase& driver, ZcChart& chart);
     // Automatic placement in what remains of the chart area (which it shrinks), then the contents.
-    virtual int32_t Place(ZcRenderDriverBase& driver, ZcRectF& area, ZcChart& chart);
+    [[nodiscard]] virtual int32_t Place(ZcRenderDriverBase& driver, ZcRectF& area, ZcChart& chart);
     // Flat drawing with every transform popped.
     virtual void PrepareDriver(ZcRenderDriverBase& driver);
     virtual void SetBackdrop(const ZcBackdrop& backdrop);
@@ -103,7 +103,7 @@ class ZcChartSection : public ZcObject {
     void TagPart(ZcGraphicsDriver& driver, ZcPickTag& tag);
 
     // Margin, spacing, location, flags and backdrop; not the part selection.
-    int32_t CopyFrom(const ZcChartSection& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcChartSection& other);
     // A custom section keeps its distance from the top edge; every section is placed again.
     void FollowChartResize(const ZcRectF& oldBounds, const ZcRectF& newBounds);
     void Unplace() { placed = contentsLaidOut = 0; }
@@ -112,7 +112,7 @@ class ZcChartSection : public ZcObject {
     ZcLocation& Location() { return location_; }
     ZcBackdrop& Backdrop() { return backdrop_; }
     ZcChartItemSelection* GetSelection() const { return selection_; }
-    int32_t IsVisible() const { return location_.visible; }
+    [[nodiscard]] int32_t IsVisible() const { return location_.visible; }
 
     int16_t margin = 0;
     int16_t spacing = 0;

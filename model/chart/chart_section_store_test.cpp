@@ -11,7 +11,7 @@ namespace {
 
 TEST(SectionStore, ATitleComesBackWithItsSectionLevelAndIsPlacedAnew) {
     ZcChartTitle title;
-    title.SetToDefaults();
+    EXPECT_EQ(title.SetToDefaults(), ZC_OK);
     title.margin = 300;
     title.spacing = -120;  // 16 bits, read back sign-extended
     title.Location() = {1, ZcLocationCustom, ZcRectF({10.5f, 20}, {3000, 4000})};

@@ -126,11 +126,11 @@ int32_t ZcChart::ReadBody(ZcArchive& ar, int32_t schema) {
     const int32_t made = CreateSections();
     if (made != ZC_OK) ar.SetError(made);
     if (ar.IsHealthy()) {
-        if (grid_) Attach(grid_);
+        if (grid_) ZcWaive(Attach(grid_), "a link short of memory misses change notices only");
         for (int32_t i = 0; i < series_.GetSize(); ++i) {
             if (ZcSeries* s = GetSeries(i)) {
-                plot_->Attach(s);
-                legend_->Attach(s);
+                ZcWaive(plot_->Attach(s), "a link short of memory misses change notices only");
+                ZcWaive(legend_->Attach(s), "a link short of memory misses change notices only");
             }
         }
         ZcWindow::Read(ar);
@@ -165,7 +165,7 @@ void ZcChart::RecoverFromLoad(ZcDataGrid* kept) {
     chartType_ = ZcChartTypeCount;
     if (CreateSections() == ZC_OK) {
         SetDataGrid(kept);
-        SetToDefaults();
+        ZcWaive(SetToDefaults(), "a chart short of memory keeps the defaults it could take");
     }
     Layout();
 }

@@ -156,7 +156,7 @@ TEST_F(ChartTest, NoticesFireEventZeroExceptSilentOnesAndWhileNoticesAreOff) {
     EXPECT_EQ(eventsSeen, 1);
     // A data-cell change keeps the series.
     ZcSeries* first = chart_->GetSeries(0);
-    grid_->RandomFill(0, 100);
+    EXPECT_EQ(grid_->RandomFill(0, 100), ZC_OK);
     EXPECT_EQ(chart_->GetSeries(0), first);
     EXPECT_GT(eventsSeen, 1);
 

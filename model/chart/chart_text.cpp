@@ -50,7 +50,7 @@ int32_t ZcChartText::GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF
     block_.SetAutoSize(kZcTrue);
     block_.SetTextLength(chart.textLengthType);
     block_.NotifyDependents(0, 0);
-    block_.Measure(driver);
+    ZcWaive(block_.Measure(driver), "drawing goes on past a piece that failed");
     ZcPoint extent = block_.GetExtent();
     float w = static_cast<float>(extent.x), h = static_cast<float>(extent.y);
     const int32_t orientation = block_.Layout().orientation;
@@ -65,7 +65,7 @@ int32_t ZcChartText::GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF
         block_.SetAutoSize(0);
         block_.Invalidate();
         block_.NotifyDependents(0, 0);
-        block_.Measure(driver);
+        ZcWaive(block_.Measure(driver), "drawing goes on past a piece that failed");
         const ZcPoint measured = block_.GetTextSize();
         if (wide)
             h = static_cast<float>(measured.y);
@@ -85,7 +85,7 @@ void ZcChartText::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner,
     block_.SetAutoSize(0);
     block_.Invalidate();
     block_.NotifyDependents(0, 0);
-    block_.Paint(driver);
+    ZcWaive(block_.Paint(driver), "drawing goes on past a piece that failed");
 }
 
 int32_t ZcChartText::SetTextDefaults(int32_t stringId, int32_t locationType) {
@@ -93,7 +93,8 @@ int32_t ZcChartText::SetTextDefaults(int32_t stringId, int32_t locationType) {
     if (status != ZC_OK) return status;
     auto* text = new (std::nothrow) ZcString;
     if (!text) return ZcError(ZC_E_NOMEMORY);
-    text->LoadString(stringId, kMaxDefaultText);  // a missing resource leaves the text empty
+    ZcWaive(text->LoadString(stringId, kMaxDefaultText),
+            "a text missing from the resources stays empty");  // a missing resource leaves the text empty
     block_.SetText(text);
     text->Release();
     Location().type = locationType;

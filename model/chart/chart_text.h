@@ -20,15 +20,15 @@ class ZcChartText : public ZcChartSection {
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
     int16_t GetDefaultInset() const override { return spacing; }
-    int32_t GetPickCode() const override { return 174; }
-    int32_t SetToDefaults() override;
+    [[nodiscard]] int32_t GetPickCode() const override { return 174; }
+    [[nodiscard]] int32_t SetToDefaults() override;
     // The measured text; wider (or, turned, taller) than the room it wraps inside the room.
-    int32_t GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest, ZcChart& chart,
-                             ZcPointF& size) override;
+    [[nodiscard]] int32_t GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest,
+                                           ZcChart& chart, ZcPointF& size) override;
     void DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) override;
 
     // The section part, then the block's font, text, layout and backdrop.
-    int32_t CopyFrom(const ZcChartText& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcChartText& other);
     ZcObject* Clone() const override;
 
     ZcTextBlock& Block() { return block_; }
@@ -36,7 +36,7 @@ class ZcChartText : public ZcChartSection {
 
   protected:
     // The text defaults, then the resource text, location type and visible flag of a title or footnote.
-    int32_t SetTextDefaults(int32_t stringId, int32_t locationType);
+    [[nodiscard]] int32_t SetTextDefaults(int32_t stringId, int32_t locationType);
 
   private:
     ZcTextBlock block_;
@@ -55,7 +55,7 @@ class ZcChartTitle : public ZcChartText {
 
     ZcObject* NewInstance() const override;
     ZcChartItemSelection* CreateSelection() override;
-    int32_t SetToDefaults() override { return SetTextDefaults(kDefaultTextId, ZcLocationTop); }
+    [[nodiscard]] int32_t SetToDefaults() override { return SetTextDefaults(kDefaultTextId, ZcLocationTop); }
 };
 
 class ZcChartFootnote : public ZcChartText {
@@ -71,5 +71,7 @@ class ZcChartFootnote : public ZcChartText {
 
     ZcObject* NewInstance() const override;
     ZcChartItemSelection* CreateSelection() override;
-    int32_t SetToDefaults() override { return SetTextDefaults(kDefaultTextId, ZcLocationBottomLeft); }
+    [[nodiscard]] int32_t SetToDefaults() override {
+        return SetTextDefaults(kDefaultTextId, ZcLocationBottomLeft);
+    }
 };

@@ -15,5 +15,5 @@ struct ZcChartTypeInfo {
 const ZcChartTypeInfo* ZcChartTypeTable();
 
 // The row's flag for a type code; 0 for a code no row has.
-int32_t ZcChartTypeCanStack(int32_t code);
-int32_t ZcChartTypeIs3d(int32_t code);
+[[nodiscard]] int32_t ZcChartTypeCanStack(int32_t code);
+[[nodiscard]] int32_t ZcChartTypeIs3d(int32_t code);

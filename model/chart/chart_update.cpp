@@ -27,7 +27,7 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData data) {
         layoutValid = positionsValid = 0;
         if (code == ZcGridChangeAll) {
             SetSelection(nullptr);
-            SyncSeries();
+            ZcWaive(SyncSeries(), "series short of memory are made again on the next change");
         } else if ((code == ZcGridChangeRowLabel || code == ZcGridChangeColumnLabel) && data) {
             RefreshSeriesNames(code == ZcGridChangeColumnLabel, ZcGridChangeRecord(data)->first);
         }
@@ -61,10 +61,12 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData data) {
     while (textCount_ > 0) DetachTextDriver();
     int32_t zero = 0;
     deliveringChange_ = true;
-    FireEvent(0, &zero);
+    ZcWaive(FireEvent(0, &zero), "the host's event answer does not change the chart");
     deliveringChange_ = false;
-    for (int32_t i = 0; i < display; ++i) AttachDisplayDriver();
-    for (int32_t i = 0; i < text; ++i) AttachTextDriver();
+    for (int32_t i = 0; i < display; ++i)
+        ZcWaive(AttachDisplayDriver(), "a link short of memory misses change notices only");
+    for (int32_t i = 0; i < text; ++i)
+        ZcWaive(AttachTextDriver(), "a link short of memory misses change notices only");
     Release();
 }
 
@@ -77,7 +79,7 @@ int32_t ZcChart::SyncSeries() {
         if (ZcSeries* s = GetSeries(i)) {
             ++present;
             if (s->position > highest) highest = s->position;
-            s->SetNamesFromData(*dataSource_);
+            ZcWaive(s->SetNamesFromData(*dataSource_), "names short of memory stay as they were");
         }
     }
     if (present == n) return ZC_OK;
@@ -93,13 +95,13 @@ int32_t ZcChart::SyncSeries() {
         }
         status = series_.SetAtIndex(i, s);
         if (status == ZC_OK) {
-            s->Attach(this, i);
-            s->SetDefaults();
+            ZcWaive(s->Attach(this, i), "a link short of memory misses change notices only");
+            ZcWaive(s->SetDefaults(), "a series short of memory keeps the defaults it could take");
             s->position = ++highest;
             s->NotifyDependents(ZcSeriesChangePosition, 0);
-            plot_->Attach(s);
-            legend_->Attach(s);
-            s->SetNamesFromData(*dataSource_);
+            ZcWaive(plot_->Attach(s), "a link short of memory misses change notices only");
+            ZcWaive(legend_->Attach(s), "a link short of memory misses change notices only");
+            ZcWaive(s->SetNamesFromData(*dataSource_), "names short of memory stay as they were");
         }
         s->Release();
     }
@@ -112,7 +114,8 @@ void ZcChart::RefreshSeriesNames(bool columnLabel, int32_t index) {
     // that continues empty labels from the left, those after it.
     if (dataSource_->SeriesAreRows() == columnLabel) return;
     for (int32_t i = 0; i < series_.GetSize(); ++i)
-        if (ZcSeries* s = GetSeries(i); s && s->GetNumber() >= index) s->SetNamesFromData(*dataSource_);
+        if (ZcSeries* s = GetSeries(i); s && s->GetNumber() >= index)
+            ZcWaive(s->SetNamesFromData(*dataSource_), "names short of memory stay as they were");
 }
 
 ZcArray& ZcChart::AssignSeriesPositions() {

@@ -204,7 +204,8 @@ void ZcSeriesView::DrawLabel(ZcSeriesLabel& label, ZcGraphicsDriver& driver, int
     ZcRectF area = plotRect;
     const bool flat = !plot || plot->GetFlatArea(area) || !plot->Is3D();
     const ZcRect bounds(area);
-    label.DrawWithLeader(*display, flags, topLeft, offset, anchor, flat ? &bounds : nullptr);
+    ZcWaive(label.DrawWithLeader(*display, flags, topLeft, offset, anchor, flat ? &bounds : nullptr),
+            "drawing goes on past a piece that failed");
 }
 
 ZcPointF ZcSeriesView::MeasurePointLabel(ZcGraphicsDriver& driver, int32_t n) {

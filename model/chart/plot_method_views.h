@@ -20,22 +20,22 @@ class ZcSeriesLabel;
 
 class ZcDataSourceView : public ZcMethodData {
   public:
-    int32_t GetPointCount() const override;
-    int32_t GetCell(int32_t point, int32_t column, double& value) const override;
+    [[nodiscard]] int32_t GetPointCount() const override;
+    [[nodiscard]] int32_t GetCell(int32_t point, int32_t column, double& value) const override;
 
     ZcChartDataSource* source = nullptr;
 };
 
 class ZcAxisView : public ZcMethodAxis {
   public:
-    int32_t HasPainter() const override;
+    [[nodiscard]] int32_t HasPainter() const override;
     float CategoryToPosition(int32_t index) const override;
     float ValueToPosition(double value) const override;
-    int32_t GetScaleKind() const override;
-    int32_t GetCategoryCount() const override;
+    [[nodiscard]] int32_t GetScaleKind() const override;
+    [[nodiscard]] int32_t GetCategoryCount() const override;
     void GetScaleRange(double& minimum, double& maximum) const override;
-    int32_t MapValue(const ZcMethodData& data, int32_t point, int32_t column, double& value,
-                     double* raw) const override;
+    [[nodiscard]] int32_t MapValue(const ZcMethodData& data, int32_t point, int32_t column, double& value,
+                                   double* raw) const override;
     void AddValue(int32_t point, int32_t column, double value) override;
     void DrawLineAndTicks(ZcDisplayDriver& driver) override;
     void DrawLabels(ZcDisplayDriver& driver, int32_t word) override;
@@ -57,11 +57,11 @@ class ZcSeriesView : public ZcMethodSeries {
     const ZcPen& GetPointPen(int32_t n) const override;
     ZcPicture* GetPointPicture(int32_t n) const override;
     const ZcPointAttributes& GetPointMarker(int32_t n) const override;
-    int32_t GetPointMarkersAndLines(int32_t n) const override;
+    [[nodiscard]] int32_t GetPointMarkersAndLines(int32_t n) const override;
     const ZcPen& GetStatLinePen(int32_t flag) override;
-    int32_t GetPointLabelLocation(int32_t n) const override;
-    int32_t GetPointLabelDistance(int32_t n) const override;
-    int32_t GetPointLabelFlags(int32_t n) const override;
+    [[nodiscard]] int32_t GetPointLabelLocation(int32_t n) const override;
+    [[nodiscard]] int32_t GetPointLabelDistance(int32_t n) const override;
+    [[nodiscard]] int32_t GetPointLabelFlags(int32_t n) const override;
     ZcPoint GetPointLabelOffset(int32_t n) const override;
     ZcPointF MeasurePointLabel(ZcGraphicsDriver& driver, int32_t n) override;
     void DrawPointLabel(ZcGraphicsDriver& driver, int32_t n, int32_t flags, const ZcPoint& topLeft,
@@ -93,7 +93,7 @@ class ZcSeriesView : public ZcMethodSeries {
 
 class ZcPlotView : public ZcMethodPlot {
   public:
-    int32_t Is3D() const override;
+    [[nodiscard]] int32_t Is3D() const override;
     void DrawPlotArea(ZcDisplayDriver& driver, ZcMethodChart& chart) override;
 
     ZcChartPlot* plot = nullptr;
@@ -117,7 +117,7 @@ class ZcPlotMethodViews {
     ZcSeriesView* ViewOf(const ZcSeries& series) const;
     ZcAxisView* AxisView(int32_t id) { return id >= 0 && id < 4 ? &axes_[id] : nullptr; }
     // 1 when the series stacks absolute values (its signed-values draw flag is clear), else 0.
-    static int32_t AbsoluteFlag(const ZcSeries& series);
+    [[nodiscard]] static int32_t AbsoluteFlag(const ZcSeries& series);
 
     ZcDataSourceView data;
     ZcPlotView plot;

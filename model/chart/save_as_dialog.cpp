@@ -64,7 +64,8 @@ void ZcSaveAsDialog::OnTypeChange() {
     const size_t slash = name.rfind('/');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.resize(dot);
     ZcString extension;
-    ZcLoadString(extension, kExtensionIds[type], 128);
+    ZcWaive(ZcLoadString(extension, kExtensionIds[type], 128),
+            "a text missing from the resources stays empty");
     name += '.';
     name += extension.CStr();
     SetDlgItemTextA(m_hWnd, edt1, name.c_str());

@@ -89,7 +89,7 @@ TEST_F(DataSourceTest, WritesReachTheGridAndItsDependents) {
         void Update(ZcObject*, int32_t code, ZcNoticeData) override { codes.push_back(code); }
         std::vector<int32_t> codes;
     } counter;
-    counter.Attach(grid);
+    EXPECT_EQ(counter.Attach(grid), ZC_OK);
     ZcChartDataSourceSeriesInRows rows(grid);
     auto* v = new ZcInteger(7);
     EXPECT_EQ(rows.SetValue(3, 1, v), ZC_OK);

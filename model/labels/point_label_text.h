@@ -24,4 +24,4 @@ struct ZcPointLabelParts {
 // The parts the content bits ask for, joined by "\r\n" (a separator goes before a part only when the
 // text is not empty at that moment), into `out`, which grows to hold them whole. 0, or 1100 when the
 // text cannot be made (out is then empty).
-int32_t ZcBuildPointLabelText(int32_t contents, const ZcPointLabelParts& parts, ZcString& out);
+[[nodiscard]] int32_t ZcBuildPointLabelText(int32_t contents, const ZcPointLabelParts& parts, ZcString& out);

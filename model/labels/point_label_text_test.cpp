@@ -49,8 +49,8 @@ TEST(PointLabelText, AnEmptyFirstPartTakesNoSeparatorAndMissingPartsAreEmpty) {
 TEST(PointLabelText, LongPartsAreKeptWhole) {
     const std::string longName(5000, 'n'), longValue(3000, 'v');
     ZcString name, value;
-    name.Assign(longName.c_str());
-    value.Assign(longValue.c_str());
+    EXPECT_EQ(name.Assign(longName.c_str()), ZC_OK);
+    EXPECT_EQ(value.Assign(longValue.c_str()), ZC_OK);
     ZcString out;
     ASSERT_EQ(ZcBuildPointLabelText(ZcLabelSeriesName | ZcLabelValue, {&name, nullptr, &value, nullptr}, out),
               ZC_OK);

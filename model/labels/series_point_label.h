@@ -22,16 +22,16 @@ class ZcSeriesPointLabel : public ZcObject {
 
     // Clones the other's backdrop first (1114 when that fails, nothing changed), then formats and font
     // (the first failure answered), then the rest.
-    int32_t CopyFrom(const ZcSeriesPointLabel& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcSeriesPointLabel& other);
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;  // 1 for any point label
-    int32_t Compare(const ZcObject* other) const override;  // class order, else 0
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;  // 1 for any point label
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;  // class order, else 0
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
     ZcBackdrop* GetBackdrop() const { return backdrop_; }

@@ -48,38 +48,44 @@ class ChartUiDLL : public ZcDynamicLinkLibrary {
 
     const char* GetModuleName() const override { return "ZCCHUI32.DLL"; }
     // Looks the 17 names up in table order; stops at the first missing one (validity 0).
-    int32_t ResolveEntries() override;
+    [[nodiscard]] int32_t ResolveEntries() override;
     // While not valid, every position takes its built-in entry and the table becomes valid.
     void FillBuiltIns();
-    int32_t IsValid() const { return valid_; }
+    [[nodiscard]] int32_t IsValid() const { return valid_; }
     Entry GetEntry(int32_t position) const { return entries_[position]; }
 
     // Each calls its table position with the arguments unchanged; 1000 when the entry is missing.
-    int32_t UiChartTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
-    int32_t UiChAxisLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t labelSet,
-                                   int32_t fourth, int32_t page) const;
-    int32_t UiChAxisTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t page) const;
-    int32_t UiChAxisTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t page) const;
-    int32_t UiChDataPointLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t point,
-                                        int32_t page) const;
-    int32_t UiChDataPointTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t point,
-                                   int32_t page) const;
-    int32_t UiChFootnoteTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
-    int32_t UiChLegendTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
-    int32_t UiChPlotTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
-    int32_t UiChSeriesLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t page) const;
-    int32_t UiChSeriesTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t page) const;
-    int32_t UiChTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
-    int32_t UiDoCSelectAxisDlg(HWND parent, uint32_t chart, int32_t* axis) const;
-    int32_t UiDoCSelectAxisLabelDlg(HWND parent, uint32_t chart, int32_t* axis, int32_t* labelSet) const;
-    int32_t UiDoCSelectSeriesDlg(HWND parent, uint32_t chart, int32_t* series) const;
-    int32_t UiDoCSelectDataPointDlg(HWND parent, uint32_t chart, int32_t* series, int32_t* point) const;
-    int32_t UiChPrintTabDlgMgr(HWND parent, uint32_t chart, ZcChPrintInformation* record, int32_t page,
-                               int32_t* result, int32_t* request, int32_t* copies) const;
+    [[nodiscard]] int32_t UiChartTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    [[nodiscard]] int32_t UiChAxisLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t labelSet,
+                                                 int32_t fourth, int32_t page) const;
+    [[nodiscard]] int32_t UiChAxisTabDlgMgr(HWND parent, uint32_t chart, int32_t axis, int32_t page) const;
+    [[nodiscard]] int32_t UiChAxisTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t axis,
+                                                 int32_t page) const;
+    [[nodiscard]] int32_t UiChDataPointLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t series,
+                                                      int32_t point, int32_t page) const;
+    [[nodiscard]] int32_t UiChDataPointTabDlgMgr(HWND parent, uint32_t chart, int32_t series, int32_t point,
+                                                 int32_t page) const;
+    [[nodiscard]] int32_t UiChFootnoteTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    [[nodiscard]] int32_t UiChLegendTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    [[nodiscard]] int32_t UiChPlotTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    [[nodiscard]] int32_t UiChSeriesLabelTabDlgMgr(HWND parent, uint32_t chart, int32_t series,
+                                                   int32_t page) const;
+    [[nodiscard]] int32_t UiChSeriesTabDlgMgr(HWND parent, uint32_t chart, int32_t series,
+                                              int32_t page) const;
+    [[nodiscard]] int32_t UiChTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t page) const;
+    [[nodiscard]] int32_t UiDoCSelectAxisDlg(HWND parent, uint32_t chart, int32_t* axis) const;
+    [[nodiscard]] int32_t UiDoCSelectAxisLabelDlg(HWND parent, uint32_t chart, int32_t* axis,
+                                                  int32_t* labelSet) const;
+    [[nodiscard]] int32_t UiDoCSelectSeriesDlg(HWND parent, uint32_t chart, int32_t* series) const;
+    [[nodiscard]] int32_t UiDoCSelectDataPointDlg(HWND parent, uint32_t chart, int32_t* series,
+                                                  int32_t* point) const;
+    [[nodiscard]] int32_t UiChPrintTabDlgMgr(HWND parent, uint32_t chart, ZcChPrintInformation* record,
+                                             int32_t page, int32_t* result, int32_t* request,
+                                             int32_t* copies) const;
 
   private:
     template <class... Args>
-    int32_t Call(int32_t position, Args... args) const {
+    [[nodiscard]] int32_t Call(int32_t position, Args... args) const {
         Entry entry = entries_[position];
         if (!entry) return ZC_E_FACILITY;
         return reinterpret_cast<int32_t (*)(Args...)>(entry)(args...);

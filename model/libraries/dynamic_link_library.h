@@ -18,21 +18,21 @@ class ZcDynamicLinkLibrary : public ZcObject {
     ZcDynamicLinkLibrary& operator=(const ZcDynamicLinkLibrary&) = delete;
 
     // Wrappers are neither compared nor copied.
-    int32_t IsEqual(const ZcObject* other) const override { return 0; }
-    int32_t Compare(const ZcObject* other) const override { return 0; }
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override { return 0; }
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override { return 0; }
     ZcObject* Clone() const override { return nullptr; }
     ZcObject* DeepClone() const override { return nullptr; }
 
     // The library name to load ("NAME.DLL").
     virtual const char* GetModuleName() const = 0;
     // -1 when every entry the wrapper needs is in the loaded module, else 0.
-    virtual int32_t ResolveEntries() = 0;
+    [[nodiscard]] virtual int32_t ResolveEntries() = 0;
 
     // The holder's instance with one more reference, or a new one made through the class's factory
     // (the creator's reference goes to the caller); none when it cannot be made.
     static ZcDynamicLinkLibrary* Acquire(ZcDynamicLinkLibrary*& holder, const ZcClassInfo& cls);
     // 0 when loaded (at once when it already is); 1111 without the library, 1000 when it lacks an entry.
-    int32_t Load();
+    [[nodiscard]] int32_t Load();
     HMODULE GetModule() const { return module_; }
 
   protected:
@@ -63,12 +63,12 @@ class LedgerlineDLL : public ZcDynamicLinkLibrary {
     static LedgerlineDLL* AcquireShared();
 
     const char* GetModuleName() const override { return "PQRSSDLL.DLL"; }
-    int32_t ResolveEntries() override;
+    [[nodiscard]] int32_t ResolveEntries() override;
 
-    int32_t SSLinkNew(const char* first, const char* second, HWND window, uint32_t message,
-                      int32_t* id) const;
-    int32_t SSLinkGetData(int32_t id, void* request, void* answer) const;
-    int32_t SSLinkDelete(int32_t id) const;
+    [[nodiscard]] int32_t SSLinkNew(const char* first, const char* second, HWND window, uint32_t message,
+                                    int32_t* id) const;
+    [[nodiscard]] int32_t SSLinkGetData(int32_t id, void* request, void* answer) const;
+    [[nodiscard]] int32_t SSLinkDelete(int32_t id) const;
 
   private:
     LinkNewProc linkNew_ = nullptr;

@@ -28,7 +28,7 @@ bool Differs(const ZcValue* held, const ZcValue* cell) {
 }  // namespace
 
 ZcChSsLink::~ZcChSsLink() {
-    Unlink();
+    ZcWaive(Unlink(), "a destructor has no one to answer");
     ZcReleaseAndNull(library_);
     ZcReleaseAndNull(grid_);
 }

@@ -63,33 +63,33 @@ class ZcChSsLink : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsStorable() const override { return -1; }
+    [[nodiscard]] int32_t IsStorable() const override { return -1; }
     ZcObject* NewInstance() const override;
     // The texts and the mode; the copy is not linked.
     ZcObject* Clone() const override;
-    int32_t CopyFrom(const ZcChSsLink& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcChSsLink& other);
 
-    virtual int32_t CompareMembers(const ZcChSsLink&) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcChSsLink&) const { return 0; }
     // The extent of the update being served; 0 outside one.
-    virtual int32_t GetColumnCount() const;
-    virtual int32_t GetRowCount() const;
+    [[nodiscard]] virtual int32_t GetColumnCount() const;
+    [[nodiscard]] virtual int32_t GetRowCount() const;
 
     // Links the window (which gets `message` on each change) to the cells, writing into grid; 0 and
     // nothing else with mode 0, 1000 without the library or when it refuses the link.
-    int32_t Initialize(HWND window, ZcDataGrid* grid, uint32_t message);
+    [[nodiscard]] int32_t Initialize(HWND window, ZcDataGrid* grid, uint32_t message);
     // The library's update: codes 0-2 with this link's id refresh the grid; others are ignored.
-    int32_t OnLinkUpdate(int32_t code, const void* request);
+    [[nodiscard]] int32_t OnLinkUpdate(int32_t code, const void* request);
     // 1000 when not linked or when the library refuses.
-    int32_t Unlink();
+    [[nodiscard]] int32_t Unlink();
     // One cell of the update being served as a new value (none for an empty cell or one outside).
-    int32_t GetCell(int32_t row, int32_t column, ZcValue** value);
+    [[nodiscard]] int32_t GetCell(int32_t row, int32_t column, ZcValue** value);
 
     ZcString& FirstText() { return first_; }
     ZcString& SecondText() { return second_; }
-    int32_t GetMode() const { return mode_; }
+    [[nodiscard]] int32_t GetMode() const { return mode_; }
     void SetMode(int32_t mode) { mode_ = mode; }
-    int32_t GetLinkId() const { return linkId_; }
-    int32_t IsLinked() const { return linked_; }
+    [[nodiscard]] int32_t GetLinkId() const { return linkId_; }
+    [[nodiscard]] int32_t IsLinked() const { return linked_; }
     ZcDataGrid* GetDataGrid() const { return grid_; }
 
   private:
@@ -98,13 +98,13 @@ class ZcChSsLink : public ZcObject {
         CellAnswer answer;
     };
     const Range* FirstRange() const;
-    int32_t Refresh();
+    [[nodiscard]] int32_t Refresh();
     // Changed cells of the sheet into the grid's labels and data.
-    int32_t WriteCells();
+    [[nodiscard]] int32_t WriteCells();
     // The grid's label levels and data extent from the used range of the cells.
-    int32_t FitGridToCells();
+    [[nodiscard]] int32_t FitGridToCells();
     // Whether the cell holds a value, or fails.
-    int32_t CellKind(int32_t row, int32_t column, int32_t& kind);
+    [[nodiscard]] int32_t CellKind(int32_t row, int32_t column, int32_t& kind);
 
     ZcDataGrid* grid_ = nullptr;
     std::unique_ptr<CellReader> reader_;

@@ -33,7 +33,7 @@ class LinkTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(sheet_.Open());
         grid_ = new ZcDataGrid;
-        counter_.Attach(grid_);
+        EXPECT_EQ(counter_.Attach(grid_), ZC_OK);
     }
     void TearDown() override {
         if (link_) link_->Release();
@@ -43,8 +43,8 @@ class LinkTest : public ::testing::Test {
     }
     ZcChSsLink& Linked(int32_t mode) {
         link_ = new ZcChSsLink;
-        link_->FirstText().Assign("Book1");
-        link_->SecondText().Assign("R1C1:R3C3");
+        EXPECT_EQ(link_->FirstText().Assign("Book1"), ZC_OK);
+        EXPECT_EQ(link_->SecondText().Assign("R1C1:R3C3"), ZC_OK);
         link_->SetMode(mode);
         EXPECT_EQ(link_->Initialize(nullptr, grid_, kMessage), ZC_OK);
         return *link_;

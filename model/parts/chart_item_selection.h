@@ -39,21 +39,21 @@ class ZcChartItemSelection : public ZcSelection, public ZcPartSelection {
     explicit ZcChartItemSelection(int32_t partCode) : partCode_(partCode) {}
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
     // Equal when of one class, standing for one part object.
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
 
     // The part code and four indices (-1 where one does not apply); 1104 here.
-    virtual int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const;
+    [[nodiscard]] virtual int32_t GetPartId(int32_t* partCode, int32_t indices[4]) const;
     // 0 once the part is complete.
-    virtual int32_t ResolvePart();
+    [[nodiscard]] virtual int32_t ResolvePart();
     // The window's selection being drawn takes its bounds: nothing here.
     void UpdateBounds() override {}
     // A copy of this selection framed by its part, which a Control press starts from; none here.
     virtual ZcChartItemSelection* GetFramingSelection() { return nullptr; }
 
-    int32_t GetPartCode() const { return partCode_; }
+    [[nodiscard]] int32_t GetPartCode() const { return partCode_; }
     ZcObject* GetPartObject() const { return partObject_; }
     void SetPartObject(ZcObject* part) { partObject_ = part; }
 

@@ -16,14 +16,14 @@ class ZcCBandItem : public ZcObject {
     ZcCBandItem& operator=(const ZcCBandItem&) = delete;
 
     // ZcObject: equal and ordered by level value.
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
     ZcObject* NewInstance() const override;
 
     // -1, 0 or 1 as this level lies below, at or above the other's; 0 for another kind of object.
-    virtual int32_t CompareMembers(const ZcObject* other) const;
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcObject* other) const;
     // Level value and brush; the position is rebuilt where it is used.
     void CopyBand(const ZcCBandItem& other);
 

@@ -23,15 +23,15 @@ class ZcCLineItem : public ZcCBandItem {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
-    int32_t CompareLevel(const ZcObject* other) const { return CompareMembers(other); }
+    [[nodiscard]] int32_t CompareLevel(const ZcObject* other) const { return CompareMembers(other); }
     // Band part, pen and a clone of the label; 1100 when the label cannot be cloned (the rest is copied).
-    int32_t Assign(const ZcCLineItem& other);
+    [[nodiscard]] int32_t Assign(const ZcCLineItem& other);
     ZcString* GetLabel() const { return label_; }
     // Shares the label (or none).
     void SetLabel(ZcString* label);

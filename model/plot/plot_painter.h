@@ -22,25 +22,25 @@ class ZcPlotPainter : public ZcObject {
     ZcPlotPainter(const ZcPlotPainter&) = delete;
     ZcPlotPainter& operator=(const ZcPlotPainter&) = delete;
 
-    virtual int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) = 0;
-    virtual int32_t ResetAxes(ZcChartPlot& plot) = 0;
-    virtual int32_t MapChangeCode(const ZcObject* part, int32_t code) const = 0;
+    [[nodiscard]] virtual int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) = 0;
+    [[nodiscard]] virtual int32_t ResetAxes(ZcChartPlot& plot) = 0;
+    [[nodiscard]] virtual int32_t MapChangeCode(const ZcObject* part, int32_t code) const = 0;
     virtual float GetMaxAngle(const ZcChartPlot& plot) const = 0;
-    virtual int32_t GetDefaultPercentBasis() const = 0;
-    virtual int32_t Is3D() const = 0;
-    virtual int32_t AllowsPointDrag() const = 0;
-    virtual int32_t AllowsSeriesInRows() const = 0;
+    [[nodiscard]] virtual int32_t GetDefaultPercentBasis() const = 0;
+    [[nodiscard]] virtual int32_t Is3D() const = 0;
+    [[nodiscard]] virtual int32_t AllowsPointDrag() const = 0;
+    [[nodiscard]] virtual int32_t AllowsSeriesInRows() const = 0;
     // The element standing for the plot area (the caller receives one reference), or none.
     virtual ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) = 0;
-    virtual int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
-                              ZcBtree& drawable) = 0;
-    virtual int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                              ZcChart& chart) = 0;
-    virtual int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                                 ZcChart& chart) = 0;
+    [[nodiscard]] virtual int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
+                                            ZcBtree& drawable) = 0;
+    [[nodiscard]] virtual int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner,
+                                            ZcChartPlot& plot, ZcChart& chart) = 0;
+    [[nodiscard]] virtual int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner,
+                                               ZcChartPlot& plot, ZcChart& chart) = 0;
     // The point-label texts of one series once its elements are built; 0.
-    virtual int32_t BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart, ZcSeries& series,
-                                      ZcChartDataSource& source) {
+    [[nodiscard]] virtual int32_t BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart, ZcSeries& series,
+                                                    ZcChartDataSource& source) {
         return 0;
     }
     virtual void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) = 0;

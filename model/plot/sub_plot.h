@@ -19,7 +19,7 @@ class ZcChSubPlot : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsStorable() const override { return -1; }
+    [[nodiscard]] int32_t IsStorable() const override { return -1; }
     ZcObject* NewInstance() const override;
     // The word, the text block (its own backdrop and text copied) and the value.
     ZcObject* Clone() const override;

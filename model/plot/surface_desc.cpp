@@ -61,11 +61,11 @@ void ZcSurfaceDesc::SetDefaults(ZcAxis* valueAxis) {
     automaticValues = kZcTrue;
     const ZcCLineItem first(kFirstEndColor);
     const ZcCLineItem last(kLastEndColor);
-    firstEnd_.Assign(first);
-    lastEnd_.Assign(last);
+    ZcWaive(firstEnd_.Assign(first), "a text short of memory stays empty");
+    ZcWaive(lastEnd_.Assign(last), "a text short of memory stays empty");
     levels_.RemoveAll();
     SelectContourAxis(valueAxis);
-    ComputeAutomaticLevels(nullptr);
+    ZcWaive(ComputeAutomaticLevels(nullptr), "levels short of memory are computed again when drawn");
 }
 
 int32_t ZcSurfaceDesc::CopyFrom(const ZcSurfaceDesc& other) {
@@ -88,8 +88,8 @@ int32_t ZcSurfaceDesc::CopyContouring(const ZcSurfaceDesc& other) {
     if (&other == this) return ZC_OK;
     colorMode = other.colorMode;
     automaticValues = other.automaticValues;
-    firstEnd_.Assign(other.firstEnd_);
-    lastEnd_.Assign(other.lastEnd_);
+    ZcWaive(firstEnd_.Assign(other.firstEnd_), "a text short of memory stays empty");
+    ZcWaive(lastEnd_.Assign(other.lastEnd_), "a text short of memory stays empty");
     chosen_ = other.chosen_ && other.chosen_ != &other.ownAxis_ ? other.chosen_ : &ownAxis_;
     return levels_.Copy(other.levels_);
 }
@@ -179,7 +179,7 @@ void ZcSurfaceDesc::DropForeignLevels() {
         ZcObject* item = levels_.GetAtIndex(i);
         if (!item || item->IsKindOf(&ZcCLineItem::ClassInfo)) continue;
         ZcObject* removed = nullptr;
-        levels_.RemoveAtIndex(i, &removed);
+        ZcWaive(levels_.RemoveAtIndex(i, &removed), "the level is known to exist; removing it only shrinks");
         ZcReleaseAndNull(removed);
     }
     TrimLevels();

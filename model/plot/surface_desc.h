@@ -70,24 +70,24 @@ class ZcSurfaceDesc : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
-    virtual int32_t CompareMembers(const ZcObject* other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcObject* other) const { return 0; }
 
     // The new-chart settings (end items red and yellow, levels emptied), then the axis choice and the
     // automatic levels without a chart.
     void SetDefaults(ZcAxis* valueAxis);
     // Display settings and smoothing, then the contouring; the own axis and the tables stay.
-    int32_t CopyFrom(const ZcSurfaceDesc& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcSurfaceDesc& other);
     // Colour mode, automatic flag, end items, the chosen axis (a shared plot axis, else the own one) and the
     // levels by reference.
-    int32_t CopyContouring(const ZcSurfaceDesc& other);
+    [[nodiscard]] int32_t CopyContouring(const ZcSurfaceDesc& other);
     // A value-axis painter with a linear (or, for a log scale, logarithmic) interval for the own axis;
     // 1100 when either cannot be made (the axis keeps a painter without interval in the second case).
-    int32_t CreateContourAxisPainter();
+    [[nodiscard]] int32_t CreateContourAxisPainter();
 
     // Levels and colours.
     ZcAxis* SelectContourAxis(ZcAxis* valueAxis);
@@ -97,19 +97,19 @@ class ZcSurfaceDesc : public ZcObject {
     // Raw values of the contour half, widened from 0.0 and 1.0.
     void GetContourDataRange(const ZcDataGrid* grid, double& minimum, double& maximum) const;
     // The levels from the contour axis's ticks; chart none: the axis chosen last. 1104 without an axis.
-    int32_t ComputeAutomaticLevels(const ZcSurfaceChart* chart);
+    [[nodiscard]] int32_t ComputeAutomaticLevels(const ZcSurfaceChart* chart);
     void ApplyAutomaticColors();
     // The band and line tables; 2000 for no levels, 1100 when a table cannot be had.
-    int32_t BuildLevelTables();
+    [[nodiscard]] int32_t BuildLevelTables();
     // Axis choice, automatic levels, colours and tables; answers the levels' code only.
-    int32_t PrepareContours(const ZcSurfaceChart& chart);
-    int32_t SetContourOptions(const ZcSurfaceChart* chart, int32_t mode, int32_t automatic);
-    int32_t AddContourItem(ZcCLineItem* item);
-    int32_t SetContourItem(int32_t& index, ZcCLineItem* item);
-    int32_t RemoveContourItem(int32_t index);
+    [[nodiscard]] int32_t PrepareContours(const ZcSurfaceChart& chart);
+    [[nodiscard]] int32_t SetContourOptions(const ZcSurfaceChart* chart, int32_t mode, int32_t automatic);
+    [[nodiscard]] int32_t AddContourItem(ZcCLineItem* item);
+    [[nodiscard]] int32_t SetContourItem(int32_t& index, ZcCLineItem* item);
+    [[nodiscard]] int32_t RemoveContourItem(int32_t index);
     ZcCLineItem* GetContourItem(int32_t index);
-    int32_t MoveItemToOrder(int32_t index);
-    int32_t GetItemCount() const { return levels_.GetSize(); }
+    [[nodiscard]] int32_t MoveItemToOrder(int32_t index);
+    [[nodiscard]] int32_t GetItemCount() const { return levels_.GetSize(); }
     // The device position of a value along the chosen axis, clamped to -32000..32000.
     float LevelPosition(double value) const;
 
@@ -117,8 +117,8 @@ class ZcSurfaceDesc : public ZcObject {
     void Changed(int32_t code = kChangeContours);
 
     // The smoothing steps as used: negative counts as 0, at most kMaxSmoothingSteps.
-    int32_t UsedRowSteps() const;
-    int32_t UsedColumnSteps() const;
+    [[nodiscard]] int32_t UsedRowSteps() const;
+    [[nodiscard]] int32_t UsedColumnSteps() const;
 
     const std::vector<ZcCBandItem*>& GetBandTable() const { return bands_; }
     const std::vector<ZcCLineItem*>& GetLineTable() const { return lines_; }
@@ -147,7 +147,7 @@ class ZcSurfaceDesc : public ZcObject {
     void ReleaseTables();
     void DropForeignLevels();
     void TrimLevels();
-    int32_t BuildGradientBands();
+    [[nodiscard]] int32_t BuildGradientBands();
     // The own axis maps its whole scale onto the nominal length.
     void FitOwnAxis();
     void StoreTickLevel(int32_t index, double value);

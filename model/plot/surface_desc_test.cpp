@@ -44,7 +44,7 @@ ZcCLineItem* Item(double level, const ZcColor& color = ZcColor(0, 0, 0)) {
 
 void Add(ZcSurfaceDesc& desc, double level) {
     ZcCLineItem* item = Item(level);
-    desc.AddContourItem(item);
+    static_cast<void>(desc.AddContourItem(item));
     item->Release();
 }
 
@@ -87,7 +87,7 @@ TEST(SurfaceDesc, StoredAndReadBackWithTheSixteenBitQuirks) {
     ASSERT_EQ(label->Assign("two and a half"), ZC_OK);
     labelled->SetLabel(label);
     label->Release();
-    desc.AddContourItem(labelled);
+    EXPECT_EQ(desc.AddContourItem(labelled), ZC_OK);
     labelled->Release();
     Add(desc, 7.0);
 
@@ -239,7 +239,7 @@ TEST(SurfaceDesc, GradientLineColoursByLevelCount) {
         ZcSurfaceDesc desc;
         desc.SetDefaults(&y.axis);
         desc.automaticValues = 0;
-        desc.RemoveContourItem(-1);
+        EXPECT_EQ(desc.RemoveContourItem(-1), ZC_OK);
         desc.FirstEnd().pen.color = penA;
         desc.LastEnd().pen.color = penB;
         for (int32_t i = 0; i < count; ++i) Add(desc, 10.0 * (i + 1));
@@ -269,13 +269,13 @@ TEST(SurfaceDesc, AutomaticColoursAndManualBands) {
         EXPECT_EQ(desc.GetContourItem(i)->pen.style, ZcPenSolidWide);
     }
     // Manual with automatic values becomes gradient; without, the band table is the line table.
-    desc.SetContourOptions(&chart, ZcContourManual, kZcTrue);
+    EXPECT_EQ(desc.SetContourOptions(&chart, ZcContourManual, kZcTrue), ZC_OK);
     EXPECT_EQ(desc.colorMode, ZcContourGradient);
-    desc.SetContourOptions(&chart, ZcContourManual, 0);
+    EXPECT_EQ(desc.SetContourOptions(&chart, ZcContourManual, 0), ZC_OK);
     ASSERT_EQ(desc.BuildLevelTables(), ZC_OK);
     ASSERT_EQ(desc.GetBandTable().size(), 5u);
     EXPECT_EQ(desc.GetBandTable()[2], desc.GetLineTable()[2]);
-    desc.RemoveContourItem(-1);
+    EXPECT_EQ(desc.RemoveContourItem(-1), ZC_OK);
     EXPECT_EQ(desc.BuildLevelTables(), ZC_E_CANCELLED);
     EXPECT_TRUE(desc.GetLineTable().empty());
 }

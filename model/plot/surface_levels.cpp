@@ -30,7 +30,7 @@ void ZcSurfaceDesc::TrimLevels() {
     // Removal and resizing leave empty slots at the end of the list.
     int32_t size = levels_.GetSize();
     while (size > 0 && !levels_.GetAtIndex(size - 1)) --size;
-    if (size != levels_.GetSize()) levels_.SetSize(size);
+    if (size != levels_.GetSize()) ZcWaive(levels_.SetSize(size), "the list only shrinks");
 }
 
 void ZcSurfaceDesc::Changed(int32_t code) {
@@ -123,7 +123,7 @@ int32_t ZcSurfaceDesc::ComputeAutomaticLevels(const ZcSurfaceChart* chart) {
             interval->SetMin(lo);
             interval->SetMax(hi);
         }
-        chosen_->SetDivisions(kAutomaticDivisions);
+        ZcWaive(chosen_->SetDivisions(kAutomaticDivisions), "divisions out of range keep the axis's own");
         if (chosen_ == &ownAxis_) FitOwnAxis();
     }
     int32_t n = chosen_->GetMajorDivisions();
@@ -250,8 +250,8 @@ int32_t ZcSurfaceDesc::PrepareContours(const ZcSurfaceChart& chart) {
     SelectContourAxis(chart.valueAxis);
     const int32_t status = ComputeAutomaticLevels(&chart);
     ApplyAutomaticColors();
-    BuildLevelTables();
-    return status;
+    const int32_t built = BuildLevelTables();
+    return status != ZC_OK ? status : built;
 }
 
 int32_t ZcSurfaceDesc::SetContourOptions(const ZcSurfaceChart* chart, int32_t mode, int32_t automatic) {
@@ -307,7 +307,7 @@ int32_t ZcSurfaceDesc::MoveItemToOrder(int32_t index) {
     }
     if (to == index) return index;
     ZcObject* removed = nullptr;
-    levels_.RemoveAtIndex(index, &removed);
+    ZcWaive(levels_.RemoveAtIndex(index, &removed), "the level is known to exist; removing it only shrinks");
     const int32_t status = levels_.InsertAtIndex(to, removed, nullptr);
     ZcReleaseAndNull(removed);
     TrimLevels();

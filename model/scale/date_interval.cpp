@@ -5,6 +5,7 @@
 
 #include "model/scale/compare_to.h"
 #include "support/sat_math.h"
+#include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcDateInterval, 1, &ZcMakeDefault<ZcDateInterval>, &ZcScaleInterval::ClassInfo)
 
@@ -61,7 +62,10 @@ ZcObject* ZcDateInterval::NewInstance() const {
 ZcObject* ZcDateInterval::Clone() const {
     auto* copy = static_cast<ZcDateInterval*>(NewInstance());
     if (!copy) return nullptr;
-    copy->CopyFrom(*this);
+    if (copy->CopyFrom(*this) != ZC_OK) {
+        ZcReleaseAndNull(copy);
+        return nullptr;
+    }
     copy->baseDate_ = baseDate_;
     copy->skipWeekends_ = skipWeekends_;
     return copy;
@@ -100,7 +104,7 @@ int32_t ZcDateInterval::SetDivisions(int32_t) {
     if (!(maximum_ <= minimum_ + kMaxSpan)) maximum_ = minimum_ + kMaxSpan;
     if (maximum_ > kLastSerial) maximum_ = kLastSerial;
     if (maximum_ < minimum_) maximum_ = minimum_;
-    baseDate_.SetSerial(minimum_);
+    ZcWaive(baseDate_.SetSerial(minimum_), "a date out of range keeps serial 0");
     divisions_ = ToWorkdayNumber(maximum_);
     minorCount_ = 1;
     step_ = 1.0;
@@ -178,7 +182,7 @@ ZcDateTime* ZcDateInterval::FindTick(int32_t unit, int32_t count, int32_t direct
             direction > 0 ? minimum_ + static_cast<double>(i) : maximum_ - static_cast<double>(i);
         if (!IsTickAt(unit, count, serial)) continue;
         auto* date = new (std::nothrow) ZcDateTime();
-        if (date) date->SetSerial(serial);
+        if (date) ZcWaive(date->SetSerial(serial), "a date out of range keeps serial 0");
         return date;
     }
     return nullptr;

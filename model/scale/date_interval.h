@@ -22,40 +22,40 @@ class ZcDateInterval : public ZcScaleInterval {
 
     ZcDateInterval();
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
     // ZcScaleInterval
     void AdvanceTick(ZcTickRecord& tick) const override;
     // The count is ignored: one division per (working) day between the clamped limits.
-    int32_t SetDivisions(int32_t count) override;
-    int32_t GetKind() const override { return kDate; }
-    int32_t GetDataValue(const ZcChartDataSource* source, int32_t point, int32_t series, double& value,
-                         double* copy) const override;
+    [[nodiscard]] int32_t SetDivisions(int32_t count) override;
+    [[nodiscard]] int32_t GetKind() const override { return kDate; }
+    [[nodiscard]] int32_t GetDataValue(const ZcChartDataSource* source, int32_t point, int32_t series,
+                                       double& value, double* copy) const override;
     float ValueToPosition(double value) const override;
     void SetMax(double value) override { maximum_ = SkipWeekend(value); }
     void SetMin(double value) override { minimum_ = SkipWeekend(value); }
     using ZcScaleInterval::CompareTo;
-    virtual int32_t CompareTo(const ZcDateInterval& other) const;
+    [[nodiscard]] virtual int32_t CompareTo(const ZcDateInterval& other) const;
 
     // (Working) days from the base date to the date.
-    int32_t ToWorkdayNumber(double serial) const;
+    [[nodiscard]] int32_t ToWorkdayNumber(double serial) const;
     // The serial date of working day k of the scale.
     double DayToSerial(int32_t k) const;
     // With weekends skipped, a Saturday or Sunday moves on to the Monday.
     double SkipWeekend(double serial) const;
     // 1 when the date begins a unit of the count, else 0 (also for unit kNone, a count below 1 or a date
     // the calendar does not hold).
-    int32_t IsTickAt(int32_t unit, int32_t count, double serial) const;
+    [[nodiscard]] int32_t IsTickAt(int32_t unit, int32_t count, double serial) const;
     // The first tick of the unit from the minimum on (the last from the maximum back), one calendar day at
     // a time; none when the other end comes first. The caller releases the answer.
     ZcDateTime* FirstTickDate(int32_t unit, int32_t count) const;
     ZcDateTime* LastTickDate(int32_t unit, int32_t count) const;
 
     void SetSkipWeekends(int32_t skip) { skipWeekends_ = skip; }
-    int32_t GetSkipWeekends() const { return skipWeekends_; }
+    [[nodiscard]] int32_t GetSkipWeekends() const { return skipWeekends_; }
     const ZcDateTime& GetBaseDate() const { return baseDate_; }
 
   private:

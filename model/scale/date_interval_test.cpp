@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/scale/testing/date_serial.h"
+#include "zcchart/zc_status.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using zc_test::Serial;
 
 int32_t WeekdayOf(double serial) {
     ZcDateTime date;
-    date.SetSerial(serial);
+    EXPECT_EQ(date.SetSerial(serial), ZC_OK);
     return date.Weekday();
 }
 

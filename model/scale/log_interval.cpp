@@ -5,6 +5,7 @@
 
 #include "model/scale/compare_to.h"
 #include "support/sat_math.h"
+#include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcLogInterval, 1, &ZcMakeDefault<ZcLogInterval>, &ZcScaleInterval::ClassInfo)
 
@@ -38,7 +39,10 @@ ZcObject* ZcLogInterval::NewInstance() const {
 ZcObject* ZcLogInterval::Clone() const {
     auto* copy = static_cast<ZcLogInterval*>(NewInstance());
     if (!copy) return nullptr;
-    copy->CopyFrom(*this);
+    if (copy->CopyFrom(*this) != ZC_OK) {
+        ZcReleaseAndNull(copy);
+        return nullptr;
+    }
     copy->logOfBase_ = logOfBase_;
     copy->decadesPerStep_ = decadesPerStep_;
     return copy;

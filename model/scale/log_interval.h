@@ -16,16 +16,17 @@ class ZcLogInterval : public ZcScaleInterval {
 
     ZcLogInterval() = default;
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
     void AdvanceTick(ZcTickRecord& tick) const override;
-    int32_t SetDivisions(int32_t count) override;  // the count is ignored: one division per decade
+    [[nodiscard]] int32_t SetDivisions(
+        int32_t count) override;  // the count is ignored: one division per decade
     // Values at or below 0 have no logarithm: they are skipped and never widen the range.
     void ExtendRange(int32_t first, int32_t second, double value) override;
-    int32_t GetKind() const override { return kLogarithmic; }
+    [[nodiscard]] int32_t GetKind() const override { return kLogarithmic; }
     double Transform(double value) const override;
     float ValueToPosition(double value) const override;
     double InverseTransform(double value) const override;
@@ -33,13 +34,13 @@ class ZcLogInterval : public ZcScaleInterval {
     void ComputeStep() override {}
     void Recalculate() override;
     using ZcScaleInterval::CompareTo;
-    virtual int32_t CompareTo(const ZcLogInterval& other) const;
+    [[nodiscard]] virtual int32_t CompareTo(const ZcLogInterval& other) const;
 
     // The base, clamped to 2-100 (10 when not a number).
     void SetBase(double base);
     double GetBase() const;
     double GetLogOfBase() const { return logOfBase_; }
-    int32_t GetDecadesPerStep() const { return decadesPerStep_; }
+    [[nodiscard]] int32_t GetDecadesPerStep() const { return decadesPerStep_; }
     void SetDecadesPerStep(int32_t decades) { decadesPerStep_ = decades > 0 ? decades : 1; }
 
   private:

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "zcchart/zc_status.h"
+
 namespace {
 
 // The automatic pass: data in, zero rule, then the divisions.
@@ -80,7 +82,7 @@ TEST(LogInterval, NonPositiveValuesNeverWidenTheRange) {
     EXPECT_NEAR(s.GetMaximum(), std::log10(500.0), 1e-12);
     // ... and sit at the minimum of the axis.
     s.IncludeZero(0);
-    s.SetDivisions(1);
+    static_cast<void>(s.SetDivisions(1));
     s.SetDivisionLength(100.0f);
     EXPECT_FLOAT_EQ(s.ValueToPosition(0.0), 0.0f);
     EXPECT_FLOAT_EQ(s.ValueToPosition(-7.0), 0.0f);

@@ -6,6 +6,7 @@
 #include "model/data/chart_data_source.h"
 #include "model/scale/compare_to.h"
 #include "support/constants.h"
+#include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcPercentInterval, 1, &ZcMakeDefault<ZcPercentInterval>, &ZcScaleInterval::ClassInfo)
 
@@ -28,7 +29,10 @@ ZcObject* ZcPercentInterval::NewInstance() const {
 ZcObject* ZcPercentInterval::Clone() const {
     auto* copy = static_cast<ZcPercentInterval*>(NewInstance());
     if (!copy) return nullptr;
-    copy->CopyFrom(*this);
+    if (copy->CopyFrom(*this) != ZC_OK) {
+        ZcReleaseAndNull(copy);
+        return nullptr;
+    }
     copy->perPoint_ = perPoint_;
     copy->perSeries_ = perSeries_;
     copy->sum_ = sum_;
@@ -69,7 +73,8 @@ void ZcPercentInterval::BeginScaling(const ZcChartDataSource* source) {
     for (int32_t i = 0; i < points; ++i) {
         for (int32_t j = 0; j < series; ++j) {
             double v = 0.0;
-            ZcScaleInterval::GetDataValue(source, i, j, v, nullptr);
+            ZcWaive(ZcScaleInterval::GetDataValue(source, i, j, v, nullptr),
+                    "a missing value leaves the default");
             const double d = std::fabs(v);
             if (!std::isfinite(d)) continue;  // one broken cell must not blank its whole entry
             double& total = totals_[EntryOf(i, j)];

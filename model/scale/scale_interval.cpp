@@ -61,7 +61,7 @@ int32_t ZcScaleInterval::CompareTo(const ZcScaleInterval&) const {
 
 ZcObject* ZcScaleInterval::Clone() const {
     auto* copy = static_cast<ZcScaleInterval*>(NewInstance());
-    if (copy) copy->CopyFrom(*this);
+    if (copy && copy->CopyFrom(*this) != ZC_OK) ZcReleaseAndNull(copy);
     return copy;
 }
 
@@ -178,7 +178,8 @@ int32_t ZcScaleInterval::SetDivisions(int32_t count) {
     dataMinimum_ = minimum_;
     dataMaximum_ = maximum_;
     divisions_ = count;
-    FindNiceScale(minimum_, maximum_, divisions_, step_, kZcTrue);
+    ZcWaive(FindNiceScale(minimum_, maximum_, divisions_, step_, kZcTrue),
+            "a range without a nice scale keeps the one it had");
     fitted_ = kZcTrue;
     fittedMinimum_ = minimum_;
     fittedMaximum_ = maximum_;

@@ -29,24 +29,24 @@ class ZcScaleInterval : public ZcObject {
     // ZcObject: not stored, so the bodies do nothing.
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
     ZcObject* NewInstance() const override;
 
-    virtual int32_t CompareTo(const ZcScaleInterval& other) const;  // 17: 0
+    [[nodiscard]] virtual int32_t CompareTo(const ZcScaleInterval& other) const;  // 17: 0
     virtual void SetTickPosition(ZcTickRecord& tick) const;
     virtual void AdvanceTick(ZcTickRecord& tick) const;
     // The nice-scale search over the interval's own range; answers the division count it settled on.
-    virtual int32_t SetDivisions(int32_t count);
+    [[nodiscard]] virtual int32_t SetDivisions(int32_t count);
     virtual void ExtendRange(int32_t first, int32_t second, double value);
     virtual void BeginScaling(const ZcChartDataSource* source);
-    virtual int32_t GetKind() const { return kLinear; }
+    [[nodiscard]] virtual int32_t GetKind() const { return kLinear; }
     // The source's value at (point, series) as a number (0.0 without one), also into copy when given;
     // kZcTrue when there is a value there, else kZcFalse.
-    virtual int32_t GetDataValue(const ZcChartDataSource* source, int32_t point, int32_t series,
-                                 double& value, double* copy) const;
+    [[nodiscard]] virtual int32_t GetDataValue(const ZcChartDataSource* source, int32_t point, int32_t series,
+                                               double& value, double* copy) const;
     virtual double Transform(double value) const { return value; }
     virtual float ValueToPosition(double value) const;
     virtual double ScaleUnits(double count) const;
@@ -71,9 +71,10 @@ class ZcScaleInterval : public ZcObject {
 
     // The search behind SetDivisions; all four values in-out. -1 when it changed them, 0 when the range is
     // empty, reversed or not finite, or the count is below 1.
-    static int32_t FindNiceScale(double& lo, double& hi, int32_t& n, double& step, int32_t adjust);
+    [[nodiscard]] static int32_t FindNiceScale(double& lo, double& hi, int32_t& n, double& step,
+                                               int32_t adjust);
 
-    int32_t CopyFrom(const ZcScaleInterval& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcScaleInterval& other);
 
     // Back to no data: the range-empty mark set and the range 0 to 0.
     void ResetRange();
@@ -81,15 +82,15 @@ class ZcScaleInterval : public ZcObject {
     double GetMinimum() const { return minimum_; }
     double GetMaximum() const { return maximum_; }
     double GetStep() const { return step_; }
-    int32_t GetDivisionCount() const { return divisions_; }
+    [[nodiscard]] int32_t GetDivisionCount() const { return divisions_; }
     void SetDivisionCount(int32_t count) { divisions_ = count; }
-    int32_t GetMinorCount() const { return minorCount_; }
+    [[nodiscard]] int32_t GetMinorCount() const { return minorCount_; }
     void SetMinorCount(int32_t count) { minorCount_ = count; }
     float GetDivisionLength() const { return divisionLength_; }
     void SetDivisionLength(float length) { divisionLength_ = length; }
-    int32_t GetDecimals() const { return decimals_; }
+    [[nodiscard]] int32_t GetDecimals() const { return decimals_; }
     void SetDecimals(int32_t places) { decimals_ = places; }  // -1: the format chooses
-    int32_t IsRangeEmpty() const { return rangeEmpty_; }
+    [[nodiscard]] int32_t IsRangeEmpty() const { return rangeEmpty_; }
 
   protected:
     // Set by the searches; a derived interval that sets the range itself clears it.

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "zcchart/zc_status.h"
+
 namespace {
 
 // An interval fed the values as the scaling pass feeds them, with zero included or not.
@@ -54,8 +56,8 @@ TEST(ScaleInterval, SearchesAgainFromTheDataNotTheRoundedRange) {
         SCOPED_TRACE(asked);
         ZcScaleInterval again, fresh;
         Scan(again, {-15.0, 210.0});
-        again.SetDivisions(10);
-        again.SetDivisions(1);
+        static_cast<void>(again.SetDivisions(10));  // answers the count
+        static_cast<void>(again.SetDivisions(1));   // answers the count
         Scan(fresh, {-15.0, 210.0});
         EXPECT_EQ(again.SetDivisions(asked), fresh.SetDivisions(asked));
         EXPECT_DOUBLE_EQ(again.GetMinimum(), fresh.GetMinimum());
@@ -65,10 +67,10 @@ TEST(ScaleInterval, SearchesAgainFromTheDataNotTheRoundedRange) {
     // A range set anew is the new data.
     ZcScaleInterval s;
     Scan(s, {-15.0, 210.0});
-    s.SetDivisions(1);
+    static_cast<void>(s.SetDivisions(1));  // answers the count
     s.SetMin(0.0);
     s.SetMax(1000.0);
-    s.SetDivisions(10);
+    static_cast<void>(s.SetDivisions(10));  // answers the count
     EXPECT_DOUBLE_EQ(s.GetMaximum(), 1000.0);
 }
 
@@ -102,7 +104,7 @@ TEST(ScaleInterval, SearchLeavesBadInputAlone) {
 TEST(ScaleInterval, RangeFromValues) {
     ZcScaleInterval s;
     Scan(s, {});  // no values at all
-    s.SetDivisions(10);
+    static_cast<void>(s.SetDivisions(10));
     EXPECT_DOUBLE_EQ(s.GetMinimum(), 0);
     EXPECT_DOUBLE_EQ(s.GetMaximum(), 1);
     EXPECT_EQ(s.GetDivisionCount(), 10);
@@ -116,7 +118,7 @@ TEST(ScaleInterval, RangeFromValues) {
     Scan(s, {nan, 4, inf, -inf, 9, nan});  // broken values are skipped
     EXPECT_EQ(s.GetMinimum(), 4);
     EXPECT_EQ(s.GetMaximum(), 9);
-    s.SetDivisions(10);
+    static_cast<void>(s.SetDivisions(10));
     EXPECT_TRUE(std::isfinite(s.GetMinimum()) && std::isfinite(s.GetMaximum()) && std::isfinite(s.GetStep()));
 }
 
@@ -204,7 +206,7 @@ TEST(ScaleInterval, TickWalk) {
 TEST(ScaleInterval, CloneCopiesEveryField) {
     ZcScaleInterval s;
     Scan(s, {0.5, 3.7});
-    s.SetDivisions(10);
+    static_cast<void>(s.SetDivisions(10));
     s.SetMinorCount(3);
     s.SetDivisionLength(250.0f);
     ZcObject* made = s.Clone();

@@ -65,8 +65,9 @@ int32_t ZcChartMethod::FormatPointLabel(ZcMethodPlot& plot, ZcMethodSeries& seri
     std::string text;
     if (valuesPerPoint == 1) {
         ZcDouble holder(value);
-        format.Format(&holder, text, colour, nullptr, nullptr);
-        out.Assign(text.c_str());
+        ZcWaive(format.Format(&holder, text, colour, nullptr, nullptr),
+                "a label short of memory shows no value");
+        ZcWaive(out.Assign(text.c_str()), "a text short of memory stays empty");
         return ZC_OK;
     }
     const ZcMethodAxis* axis = plot.GetValueAxis(series);
@@ -77,7 +78,8 @@ int32_t ZcChartMethod::FormatPointLabel(ZcMethodPlot& plot, ZcMethodSeries& seri
         if (axis) axis->MapValue(data, point, series.firstColumn + i, scaled, &raw);
         ZcDouble holder(raw);
         text.clear();
-        format.Format(&holder, text, colour, nullptr, nullptr);
+        ZcWaive(format.Format(&holder, text, colour, nullptr, nullptr),
+                "a label short of memory shows no value");
         out.Append(text.c_str());
     }
     out.Append(')');

@@ -80,39 +80,42 @@ class ZcChartMethod : public ZcObject {
     // and Clone answers null.
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override { return 0; }
     int32_t WriteBody(ZcArchive& ar) override { return 0; }
-    int32_t IsEqual(const ZcObject* other) const override { return other == this ? 1 : 0; }
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override { return other == this ? 1 : 0; }
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override { return nullptr; }
-    int32_t IsStorable() const override { return kZcFalse; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcFalse; }
     ZcObject* NewInstance() const override;
 
     // The series' brush in the rectangle, outlined with a solid pen of the series' pen colour.
     virtual void DrawSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r);  // 17
     // ZC_E_UNSUPPORTED here.
-    virtual int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                               int32_t absolute);  // 18
+    [[nodiscard]] virtual int32_t ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series,
+                                             const ZcMethodData& data,
+                                             int32_t absolute);  // 18
     // DrawSymbol in the square centred in the rectangle; 0.
-    virtual int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series,
-                                     const ZcRectF& r);                       // 19
-    virtual int32_t SupportsSecondaryAxis() const { return kZcFalse; }        // 20
-    virtual int32_t GetSeriesType() const { return -1; }                      // 21
-    virtual int32_t StacksSignedValues() const { return kZcFalse; }           // 22
-    virtual int32_t FlagsMissingPoints() const { return kZcFalse; }           // 23
-    virtual void AttachToPlot(ZcMethodSeries& series, ZcMethodPlot& plot) {}  // 24
-    virtual int32_t HasValueXAxis() const { return kZcFalse; }                // 25
-    virtual int32_t ExcludesSeries() const { return kZcFalse; }               // 26
-    virtual int32_t CanStack() const { return kZcFalse; }                     // 27
+    [[nodiscard]] virtual int32_t DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                                   const ZcRectF& r);                 // 19
+    [[nodiscard]] virtual int32_t SupportsSecondaryAxis() const { return kZcFalse; }  // 20
+    [[nodiscard]] virtual int32_t GetSeriesType() const { return -1; }                // 21
+    [[nodiscard]] virtual int32_t StacksSignedValues() const { return kZcFalse; }     // 22
+    [[nodiscard]] virtual int32_t FlagsMissingPoints() const { return kZcFalse; }     // 23
+    virtual void AttachToPlot(ZcMethodSeries& series, ZcMethodPlot& plot) {}          // 24
+    [[nodiscard]] virtual int32_t HasValueXAxis() const { return kZcFalse; }          // 25
+    [[nodiscard]] virtual int32_t ExcludesSeries() const { return kZcFalse; }         // 26
+    [[nodiscard]] virtual int32_t CanStack() const { return kZcFalse; }               // 27
     // The value text: the value alone for one value per point, else "(v1<sep>v2...)" of the raw values
     // of the point's columns. A coloured section of the format sets `colour` (when given).
-    virtual int32_t FormatPointLabel(ZcMethodPlot& plot, ZcMethodSeries& series, const ZcMethodData& data,
-                                     int32_t point, const ZcTextFormat& format, double value,
-                                     ZcFormatColor* colour, ZcString& out);  // 28
+    [[nodiscard]] virtual int32_t FormatPointLabel(ZcMethodPlot& plot, ZcMethodSeries& series,
+                                                   const ZcMethodData& data, int32_t point,
+                                                   const ZcTextFormat& format, double value,
+                                                   ZcFormatColor* colour, ZcString& out);  // 28
     virtual void BuildElements(ZcDisplayDriver& driver, ZcMethodPlot& plot, ZcMethodChart& chart,
                                ZcMethodSeries& series, int32_t absolute) {}  // 29
     // The legend text measured; the symbol a square of the text's height.
-    virtual int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series, ZcPointF& symbol,
-                                       ZcPointF& text);       // 30
-    virtual int32_t IsClustered() const { return kZcFalse; }  // 31
+    [[nodiscard]] virtual int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& series,
+                                                     ZcPointF& symbol,
+                                                     ZcPointF& text);       // 30
+    [[nodiscard]] virtual int32_t IsClustered() const { return kZcFalse; }  // 31
 
     // The square centred in a rectangle, on its shorter side.
     static ZcRectF CentredSquare(const ZcRectF& r);

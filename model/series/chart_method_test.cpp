@@ -25,7 +25,7 @@ TEST(ChartMethod, LegendSymbolIsTheCentredSquareOfTheSeriesBrush) {
     series.linePen.style = 4;
     zc_test::RecordingDisplayDriver driver;
     EXPECT_EQ(method.DrawLegendSymbol(driver, series, ZcRectF({0, 0}, {300, 100})), 0);
-    method.DrawLegendSymbol(driver, series, ZcRectF({0, 0}, {50, 150}));
+    EXPECT_EQ(method.DrawLegendSymbol(driver, series, ZcRectF({0, 0}, {50, 150})), ZC_OK);
     ASSERT_EQ(driver.calls.size(), 2u);
     const ZcRectF& wide = driver.calls[0].rect;
     EXPECT_FLOAT_EQ(wide.p1.x, 100.0f);
@@ -44,7 +44,7 @@ TEST(ChartMethod, LegendSymbolIsTheCentredSquareOfTheSeriesBrush) {
 struct LegendSeries : FakeSeries {
     LegendSeries() {
         auto* text = new ZcString();
-        text->Assign("Sales");
+        EXPECT_EQ(text->Assign("Sales"), ZC_OK);
         legend.SetText(text);
         text->Release();
     }

@@ -15,12 +15,12 @@ class ZcChartTypeEntry {
     ZcChartTypeEntry& operator=(const ZcChartTypeEntry&) = delete;
 
     // -1 here.
-    virtual int32_t GetDefaultSeriesType() const { return -1; }
+    [[nodiscard]] virtual int32_t GetDefaultSeriesType() const { return -1; }
     // Writes the series type allowed for the request (-1 asks for the default); an entry with no answer
     // for a request writes nothing. Here: the default.
     virtual void MapSeriesType(int32_t requested, int32_t& seriesType) const;
 
-    int32_t GetChartType() const { return chartType_; }
+    [[nodiscard]] int32_t GetChartType() const { return chartType_; }
 
   private:
     int32_t chartType_;

@@ -37,9 +37,9 @@ inline float ZcClampPlot(float v) {
 // The data source: points (categories) and the numbers in their cells.
 class ZcMethodData : public ZcObject {
   public:
-    virtual int32_t GetPointCount() const { return 0; }
+    [[nodiscard]] virtual int32_t GetPointCount() const { return 0; }
     // -1 with the cell's number, 0 for an empty cell.
-    virtual int32_t GetCell(int32_t point, int32_t column, double& value) const { return 0; }
+    [[nodiscard]] virtual int32_t GetCell(int32_t point, int32_t column, double& value) const { return 0; }
 };
 
 // One axis of the plot as its layout left it.
@@ -48,18 +48,18 @@ class ZcMethodAxis {
     virtual ~ZcMethodAxis() = default;
 
     // The painter's side; an axis without a painter answers the defaults.
-    virtual int32_t HasPainter() const { return 0; }
+    [[nodiscard]] virtual int32_t HasPainter() const { return 0; }
     virtual float CategoryToPosition(int32_t index) const { return static_cast<float>(index); }
     virtual float ValueToPosition(double value) const { return 0.0f; }
-    virtual int32_t GetScaleKind() const { return 0; }
+    [[nodiscard]] virtual int32_t GetScaleKind() const { return 0; }
     // The interval's category count: 1 for a painter without an interval, the axis's own word without one.
-    virtual int32_t GetCategoryCount() const { return categoryCount; }
+    [[nodiscard]] virtual int32_t GetCategoryCount() const { return categoryCount; }
     // The scale's minimum and maximum; the fixed words without a painter.
     virtual void GetScaleRange(double& minimum, double& maximum) const;
     // -1 with the value as the scale takes it and the raw value; 0 (both 0.0) when missing or without a
     // painter.
-    virtual int32_t MapValue(const ZcMethodData& data, int32_t point, int32_t column, double& value,
-                             double* raw) const;
+    [[nodiscard]] virtual int32_t MapValue(const ZcMethodData& data, int32_t point, int32_t column,
+                                           double& value, double* raw) const;
     // One value fed to the automatic scale.
     virtual void AddValue(int32_t point, int32_t column, double value) {}
 
@@ -81,7 +81,7 @@ class ZcMethodAxis {
     void SetCoordinate(float value, ZcPoint3D& p) const;
     float GetCoordinate(const ZcPoint3D& p) const;
     // -1 while the scale is automatic and a painter takes values.
-    int32_t TakesValues() const { return fixedScale == 0 && HasPainter() ? -1 : 0; }
+    [[nodiscard]] int32_t TakesValues() const { return fixedScale == 0 && HasPainter() ? -1 : 0; }
     // The value to the automatic scale, which is then no longer empty; nothing while the scale is fixed.
     void FeedValue(int32_t point, int32_t column, double value) {
         if (!TakesValues()) return;
@@ -145,12 +145,12 @@ class ZcMethodSeries : public ZcObject {
     virtual ZcPicture* GetPointPicture(int32_t n) const { return nullptr; }
     virtual const ZcPointAttributes& GetPointMarker(int32_t n) const { return marker; }
     // Non-zero when the point's marker shows.
-    virtual int32_t GetPointMarkersAndLines(int32_t n) const { return GetPointMarker(n).shown; }
+    [[nodiscard]] virtual int32_t GetPointMarkersAndLines(int32_t n) const { return GetPointMarker(n).shown; }
     // The pen of one statistic line (flag 1, 2, 4, 8 or 16).
     virtual const ZcPen& GetStatLinePen(int32_t flag) { return statPen; }
-    virtual int32_t GetPointLabelLocation(int32_t n) const { return 0; }
-    virtual int32_t GetPointLabelDistance(int32_t n) const { return 0; }
-    virtual int32_t GetPointLabelFlags(int32_t n) const { return 0; }
+    [[nodiscard]] virtual int32_t GetPointLabelLocation(int32_t n) const { return 0; }
+    [[nodiscard]] virtual int32_t GetPointLabelDistance(int32_t n) const { return 0; }
+    [[nodiscard]] virtual int32_t GetPointLabelFlags(int32_t n) const { return 0; }
     virtual ZcPoint GetPointLabelOffset(int32_t n) const { return {}; }
     // The point's label block measured: its extent.
     virtual ZcPointF MeasurePointLabel(ZcGraphicsDriver& driver, int32_t n) { return {}; }
@@ -212,7 +212,7 @@ class ZcMethodPlot {
   public:
     virtual ~ZcMethodPlot() = default;
     // -1 for a 3D painter.
-    virtual int32_t Is3D() const { return 0; }
+    [[nodiscard]] virtual int32_t Is3D() const { return 0; }
     // Depth of a plot point under the driver's view; the distance from (10000, 10000, -10000) with
     // projection 1.
     virtual float GetPointDepth(ZcDisplayDriver& driver, const ZcPoint3D& p) const;
@@ -220,7 +220,7 @@ class ZcMethodPlot {
 
     ZcMethodAxis* GetAxis(int32_t id) const { return id >= 0 && id < 4 ? axes[id] : nullptr; }
     // -1 with the rectangle the X and Y axes span, in plot coordinates, for a flat plot; else 0.
-    int32_t GetFlatArea(ZcRectF& area) const;
+    [[nodiscard]] int32_t GetFlatArea(ZcRectF& area) const;
     // The secondary Y axis when the series is on it and its method places it there, else the Y axis.
     ZcMethodAxis* GetValueAxis(const ZcMethodSeries& series) const;
 

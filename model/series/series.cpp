@@ -44,8 +44,8 @@ ZcSeries::ZcSeries() {
     for (int32_t& type : seriesTypes) type = -1;
     statPen.color.fourth = kAutomatic;
     statPen.width = -1.0f;
-    Attach(&seriesLabel_);
-    Attach(&legendText_);
+    ZcWaive(Attach(&seriesLabel_), "a link short of memory misses change notices only");
+    ZcWaive(Attach(&legendText_), "a link short of memory misses change notices only");
 }
 
 ZcSeries::~ZcSeries() {
@@ -180,11 +180,11 @@ int32_t ZcSeries::SetDefaults() {
     defaultLabelLocation = 0;
     defaultLabelContents = 1;
     defaultLabelLineStyle = 0;
-    valueFormat_.SetFormat(nullptr, nullptr);
+    ZcWaive(valueFormat_.SetFormat(nullptr, nullptr), "the default format is known to parse");
     if (auto* percent = new (std::nothrow) ZcString) {
-        percent->LoadString(kPercentFormatId, 7);
+        ZcWaive(percent->LoadString(kPercentFormatId, 7), "a text missing from the resources stays empty");
         ZcLocalizeFormatCode('N', *percent);
-        percentFormat_.SetFormat(percent, nullptr);
+        ZcWaive(percentFormat_.SetFormat(percent, nullptr), "the default format is known to parse");
         percent->Release();
     } else {
         status = ZcError(ZC_E_NOMEMORY);
@@ -213,7 +213,7 @@ void ZcSeries::ApplyDefaultName(ZcString& text, int32_t id, int32_t number) {
     if (format.LoadString(id, 16) != ZC_OK) return;
     char name[15];
     std::snprintf(name, sizeof name, format.CStr(), number + 1);
-    text.Assign(name);
+    ZcWaive(text.Assign(name), "a text short of memory stays empty");
 }
 
 int32_t ZcSeries::SetNameTexts(ZcString& composite) {

@@ -76,28 +76,28 @@ class ZcSeries : public ZcObject {
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
     // A text block the series depends on changed: the names changed.
     void Update(ZcObject* sender, int32_t code, ZcNoticeData data) override;
 
     // 17: the plain difference of position, then stack order, then series number.
-    virtual int32_t CompareTo(const ZcSeries& other) const;
+    [[nodiscard]] virtual int32_t CompareTo(const ZcSeries& other) const;
 
     // The chart (its owner window) and the 0-based number; makes the four part selections.
-    int32_t Attach(ZcWindow* chart, int32_t number);
+    [[nodiscard]] int32_t Attach(ZcWindow* chart, int32_t number);
     using ZcObject::Attach;
-    int32_t SetDefaults();
-    int32_t SetNamesFromData(const ZcChartDataSource& source);
+    [[nodiscard]] int32_t SetDefaults();
+    [[nodiscard]] int32_t SetNamesFromData(const ZcChartDataSource& source);
     // -1 asks every chart type for its default.
     void SetSeriesType(int32_t requested);
     void UpdateMethod(int32_t chartType);
     void ResetLabelOffsets();
     // The settings and the point records; not the method, the stack record or the selections.
-    int32_t CopyFrom(const ZcSeries& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcSeries& other);
 
     // Red, green and blue of colour number n (the series number, or a contour level).
     static void GetDefaultColor(int32_t n, ZcColor& color);
@@ -108,12 +108,12 @@ class ZcSeries : public ZcObject {
     ZcString* GetPointName(const ZcChartDataSource& source, int32_t point) const;
 
     // The series type under a chart type; -1 outside 0-26.
-    int32_t GetSeriesType(int32_t chartType) const;
+    [[nodiscard]] int32_t GetSeriesType(int32_t chartType) const;
     ZcChartMethod* GetMethod() const { return method_; }
     // Without a method: one value per point, never stacked, never on the secondary axis.
-    int32_t GetValuesPerPoint() const;
-    int32_t CanStack() const;
-    int32_t UsesSecondaryAxis() const;
+    [[nodiscard]] int32_t GetValuesPerPoint() const;
+    [[nodiscard]] int32_t CanStack() const;
+    [[nodiscard]] int32_t UsesSecondaryAxis() const;
 
     // Per-point overrides: point n 0-based; a negative n addresses the series itself. Getters answer the
     // point's override, else the series default; setters send change 0 (the offset 2) on success.
@@ -121,18 +121,18 @@ class ZcSeries : public ZcObject {
     const ZcPen& GetPointPen(int32_t n) const;
     const ZcPointAttributes& GetPointMarker(int32_t n) const;
     ZcPicture* GetPointPicture(int32_t n) const;
-    int32_t GetPointMarkersAndLines(int32_t n) const;
+    [[nodiscard]] int32_t GetPointMarkersAndLines(int32_t n) const;
     float GetPointOffset(int32_t n) const;
-    int32_t SetPointFill(int32_t n, const ZcBrush& brush);
-    int32_t SetPointPen(int32_t n, const ZcPen& pen);
-    int32_t SetPointMarker(int32_t n, const ZcPointAttributes& marker);
-    int32_t SetPointPicture(int32_t n, ZcPicture* picture);
-    int32_t SetPointMarkersAndLines(int32_t n, int32_t shown);
-    int32_t SetPointOffset(int32_t n, float offset);
+    [[nodiscard]] int32_t SetPointFill(int32_t n, const ZcBrush& brush);
+    [[nodiscard]] int32_t SetPointPen(int32_t n, const ZcPen& pen);
+    [[nodiscard]] int32_t SetPointMarker(int32_t n, const ZcPointAttributes& marker);
+    [[nodiscard]] int32_t SetPointPicture(int32_t n, ZcPicture* picture);
+    [[nodiscard]] int32_t SetPointMarkersAndLines(int32_t n, int32_t shown);
+    [[nodiscard]] int32_t SetPointOffset(int32_t n, float offset);
     void ResetCustomPoint(int32_t n);
     // 1104 for a negative n; 1100 when out of memory.
-    int32_t GetOrCreatePoint(int32_t n, ZcSeriesPoint** out);
-    int32_t GetOrCreatePointElement(int32_t n, ZcSeriesPointElement** out);
+    [[nodiscard]] int32_t GetOrCreatePoint(int32_t n, ZcSeriesPoint** out);
+    [[nodiscard]] int32_t GetOrCreatePointElement(int32_t n, ZcSeriesPointElement** out);
     // The record at n, or null.
     ZcSeriesPoint* GetPoint(int32_t n) const;
     ZcArray& Points() { return points_; }
@@ -141,8 +141,8 @@ class ZcSeries : public ZcObject {
     // point's own label settings, else the defaults; setters send change 7 on success, make the record
     // and the point's own label for n >= 0 and keep the points without one in step for n < 0.
     ZcSeriesLabel& GetPointLabel(int32_t n);
-    int32_t GetPointLabelLocation(int32_t n) const;
-    int32_t GetPointLabelFlags(int32_t n) const;
+    [[nodiscard]] int32_t GetPointLabelLocation(int32_t n) const;
+    [[nodiscard]] int32_t GetPointLabelFlags(int32_t n) const;
     void GetPointLabelOptions(int32_t n, int32_t& customText, int32_t& contents) const;
     const ZcTextFormat& GetPointLabelValueFormat(int32_t n) const;
     const ZcTextFormat& GetPointLabelPercentFormat(int32_t n) const;
@@ -152,23 +152,23 @@ class ZcSeries : public ZcObject {
     ZcPoint GetPointLabelOffset(int32_t n) const;
     // The record's label text, or none without a record.
     ZcString* GetPointLabelText(int32_t n) const;
-    int32_t SetPointLabelLocation(int32_t n, int32_t location);
-    int32_t SetPointLabelOptions(int32_t n, int32_t customText, int32_t contents);
-    int32_t SetPointLabelFlags(int32_t n, int32_t lineStyle);
-    int32_t SetPointLabelValueFormat(int32_t n, const ZcTextFormat& format);
-    int32_t SetPointLabelPercentFormat(int32_t n, const ZcTextFormat& format);
-    int32_t SetPointLabelFont(int32_t n, const ZcFont& font);
-    int32_t SetPointLabelTextLayout(int32_t n, const ZcTextLayout& layout);
-    int32_t SetPointLabelBackdrop(int32_t n, ZcBackdrop* backdrop);
+    [[nodiscard]] int32_t SetPointLabelLocation(int32_t n, int32_t location);
+    [[nodiscard]] int32_t SetPointLabelOptions(int32_t n, int32_t customText, int32_t contents);
+    [[nodiscard]] int32_t SetPointLabelFlags(int32_t n, int32_t lineStyle);
+    [[nodiscard]] int32_t SetPointLabelValueFormat(int32_t n, const ZcTextFormat& format);
+    [[nodiscard]] int32_t SetPointLabelPercentFormat(int32_t n, const ZcTextFormat& format);
+    [[nodiscard]] int32_t SetPointLabelFont(int32_t n, const ZcFont& font);
+    [[nodiscard]] int32_t SetPointLabelTextLayout(int32_t n, const ZcTextLayout& layout);
+    [[nodiscard]] int32_t SetPointLabelBackdrop(int32_t n, ZcBackdrop* backdrop);
     // The point's own text, never rebuilt until the custom-text flag is cleared; 1104 for n < 0.
-    int32_t SetPointLabel(int32_t n, ZcString* text);
-    int32_t SetPointLabelOffset(int32_t n, int32_t x, int32_t y);
+    [[nodiscard]] int32_t SetPointLabel(int32_t n, ZcString* text);
+    [[nodiscard]] int32_t SetPointLabelOffset(int32_t n, int32_t x, int32_t y);
     // The series label's offset from its anchor (twips): placed anew at the next layout.
     void SetLabelOffset(const ZcPoint& offset);
     // The label placed from (x, y) plus its offset; 1104 for n < 0.
-    int32_t PlacePointLabel(int32_t n, int32_t x, int32_t y);
+    [[nodiscard]] int32_t PlacePointLabel(int32_t n, int32_t x, int32_t y);
     // The point's own label (made from the defaults when missing); 1104 for n < 0, 1100 out of memory.
-    int32_t GetOrCreatePointLabel(int32_t n, ZcSeriesPointLabel** out);
+    [[nodiscard]] int32_t GetOrCreatePointLabel(int32_t n, ZcSeriesPointLabel** out);
     // Every point's own label offset back to (0, 0).
     void ResetPointLabelOffsets();
     // Drops the point's own label (every point's for n < 0).
@@ -179,15 +179,16 @@ class ZcSeries : public ZcObject {
     void AddPointLabelOutlines(int32_t n, ZcPointFList& path);
     // Rebuilds the label text of point n from the content bits unless the text is the point's own.
     // `valueText` is the value part as given (none: an empty value part).
-    int32_t BuildPointLabelText(const ZcChartDataSource* source, int32_t n, const ZcString* valueText,
-                                double percentage, int32_t textLengthType);
+    [[nodiscard]] int32_t BuildPointLabelText(const ZcChartDataSource* source, int32_t n,
+                                              const ZcString* valueText, double percentage,
+                                              int32_t textLengthType);
     // The same with the value part made by the chart method from `value`; a coloured format section of
     // the value or the percent colours the text.
-    int32_t BuildPointLabelText(const ZcChartDataSource* source, const ZcPointLabelValue& value, int32_t n,
-                                double percentage, int32_t textLengthType);
+    [[nodiscard]] int32_t BuildPointLabelText(const ZcChartDataSource* source, const ZcPointLabelValue& value,
+                                              int32_t n, double percentage, int32_t textLengthType);
 
     ZcWindow* GetChart() const { return chart_; }
-    int32_t GetNumber() const { return number_; }
+    [[nodiscard]] int32_t GetNumber() const { return number_; }
     ZcPicture* GetPicture() const { return picture_; }
     ZcChartItemSelection* GetSelection(int32_t which) const { return selections_[which]; }
     ZcSeriesLabel& SeriesLabel() { return seriesLabel_; }
@@ -207,8 +208,9 @@ class ZcSeries : public ZcObject {
     // The legend entry through the chart method, `view` being this series as the method reads it: the
     // legend text takes the legend's font, no inner spacing and the chart's text-length type; the key's
     // size and the text's extent. 1104 without a method.
-    int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& view, const ZcFont& font,
-                               int32_t textLengthType, ZcPointF& symbol, ZcPointF& text);
+    [[nodiscard]] int32_t MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSeries& view,
+                                             const ZcFont& font, int32_t textLengthType, ZcPointF& symbol,
+                                             ZcPointF& text);
     // The key drawn by the method (tagged as this series), then a copy of the legend text without its
     // backdrop in the text rectangle, tagged with `textTag` when given. Nothing without a method.
     void DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& view, const ZcRectF& key,
@@ -259,12 +261,12 @@ class ZcSeries : public ZcObject {
     // The value part of a label (none: empty), written into the scratch text or given; the colour comes
     // in as the font's and may be changed.
     using ValueMaker = std::function<const ZcString*(ZcString& scratch, ZcFormatColor& colour)>;
-    int32_t BuildLabelText(const ZcChartDataSource* source, int32_t n, double percentage,
-                           int32_t textLengthType, const ValueMaker& makeValue);
+    [[nodiscard]] int32_t BuildLabelText(const ZcChartDataSource* source, int32_t n, double percentage,
+                                         int32_t textLengthType, const ValueMaker& makeValue);
     // Every automatic colour (fourth byte non-zero) takes the series colour's red, green and blue.
     void FollowSeriesColor();
-    int32_t SetNameTexts(ZcString& composite);
-    int32_t CopyObjects(const ZcSeries& other);
+    [[nodiscard]] int32_t SetNameTexts(ZcString& composite);
+    [[nodiscard]] int32_t CopyObjects(const ZcSeries& other);
     void CopyFields(const ZcSeries& other);
     void ReadFields(ZcArchive& ar);
     // Reads a stored list of `kept` int16 words: the first `kept` are stored, the rest dropped.

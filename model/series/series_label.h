@@ -22,29 +22,29 @@ class ZcSeriesLabel : public ZcTextBlock {
     ZcSeriesLabel() = default;
 
     // The text block, the shift and the text colour; 1100 when a backdrop or text cannot be made.
-    int32_t CopyFrom(const ZcSeriesLabel& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcSeriesLabel& other);
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;  // 1 for any series label
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;  // 1 for any series label
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
     // The text in the text colour when its fourth byte is 0, else in the font's colour; every paint of
     // the block goes through it.
-    int32_t PaintText(ZcGraphicsDriver& driver);
-    int32_t Paint(ZcGraphicsDriver& driver) override { return PaintText(driver); }
+    [[nodiscard]] int32_t PaintText(ZcGraphicsDriver& driver);
+    [[nodiscard]] int32_t Paint(ZcGraphicsDriver& driver) override { return PaintText(driver); }
     // Placed at anchor + offset, pushed back inside the bounds and painted, then the leader line of the
     // style to the target from the unshifted rectangle; the paint status.
-    int32_t DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& anchor,
-                           const ZcPoint& offset, const ZcPoint& target, const ZcRect& bounds) {
+    [[nodiscard]] int32_t DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& anchor,
+                                         const ZcPoint& offset, const ZcPoint& target, const ZcRect& bounds) {
         return DrawWithLeader(driver, lineStyle, anchor, offset, target, &bounds);
     }
     // Without bounds the label stays where it is placed.
-    int32_t DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& anchor,
-                           const ZcPoint& offset, const ZcPoint& target, const ZcRect* bounds);
+    [[nodiscard]] int32_t DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle, const ZcPoint& anchor,
+                                         const ZcPoint& offset, const ZcPoint& target, const ZcRect* bounds);
     // The anchor and its device image.
     void SetAnchor(ZcGraphicsDriver& driver, const ZcPoint& at);
     // The four corners moved by the shift, in device units: first, (second x, first y), second,

@@ -75,8 +75,9 @@ TEST(SeriesLabelDraw, ALabelInsideBoundsTurnedOverByTheDeviceStaysPut) {
     EXPECT_FLOAT_EQ(label.shift.y, 0);
     // Over the top bound by 50 twips: pushed 50 down, which is +50 on the device.
     const int32_t top = 1000 + 50 - label.GetExtent().y;
-    label.DrawWithLeader(driver, ZcLabelLineNone, {400, top}, {0, 0}, {500, 300},
-                         ZcRect({0, 0}, {1000, 1000}));
+    EXPECT_EQ(label.DrawWithLeader(driver, ZcLabelLineNone, {400, top}, {0, 0}, {500, 300},
+                                   ZcRect({0, 0}, {1000, 1000})),
+              ZC_OK);
     EXPECT_FLOAT_EQ(label.shift.y, 50);
 }
 

@@ -57,6 +57,6 @@ void ZcSeries::DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& view, c
     block.Rect() = Normalised(text);
     block.SetAutoSize(0);
     if (textTag) driver.SetPartTag(&ZcThePartTagObject(), textTag);
-    block.Paint(driver);
+    ZcWaive(block.Paint(driver), "drawing goes on past a piece that failed");
     driver.ClearPartTag();
 }

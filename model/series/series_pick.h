@@ -28,7 +28,8 @@ ZcSeriesPickChoice ZcChooseSeriesSelection(const ZcSeriesPickContext& context, i
 
 // The index of the list point nearest to the mouse once mapped through the transform; the first of equally
 // near points; -1 for an empty list.
-int32_t ZcNearestVertex(const ZcPointFList& points, const ZcTransform3D& transform, const ZcPointF& mouse);
+[[nodiscard]] int32_t ZcNearestVertex(const ZcPointFList& points, const ZcTransform3D& transform,
+                                      const ZcPointF& mouse);
 
 class ZcGraphicsDriver;
 class ZcSeries;

@@ -24,19 +24,19 @@ class ZcSeriesPointElement : public ZcObject {
     ZcSeriesPointElement& operator=(const ZcSeriesPointElement&) = delete;
 
     // Clones the other's picture (1114 when that fails, nothing changed), then copies the rest.
-    int32_t CopyFrom(const ZcSeriesPointElement& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcSeriesPointElement& other);
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;  // 1 for any element
-    int32_t Compare(const ZcObject* other) const override;  // class order, else 0
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;  // 1 for any element
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;  // class order, else 0
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
-    virtual int32_t CompareMembers(const ZcSeriesPointElement&) const { return 0; }  // 17
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcSeriesPointElement&) const { return 0; }  // 17
 
     ZcPicture* GetPicture() const { return picture_; }
     // Shares it.
@@ -63,19 +63,19 @@ class ZcSeriesPoint : public ZcObject {
 
     // Clones the other's element and label first (1114, nothing changed), then copies the label block,
     // takes the clones and copies offset and anchor.
-    int32_t CopyFrom(const ZcSeriesPoint& other);
+    [[nodiscard]] int32_t CopyFrom(const ZcSeriesPoint& other);
 
     int32_t ReadBody(ZcArchive& ar, int32_t schema) override;
     int32_t WriteBody(ZcArchive& ar) override;
     int32_t Read(ZcArchive& ar) override;
     int32_t Write(ZcArchive& ar) override;
-    int32_t IsEqual(const ZcObject* other) const override;  // 1 for any record
-    int32_t Compare(const ZcObject* other) const override;  // class order, else 0
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;  // 1 for any record
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;  // class order, else 0
     ZcObject* Clone() const override;
-    int32_t IsStorable() const override { return kZcTrue; }
+    [[nodiscard]] int32_t IsStorable() const override { return kZcTrue; }
     ZcObject* NewInstance() const override;
 
-    virtual int32_t CompareMembers(const ZcSeriesPoint&) const { return 0; }  // 17
+    [[nodiscard]] virtual int32_t CompareMembers(const ZcSeriesPoint&) const { return 0; }  // 17
 
     ZcSeriesLabel& LabelBlock() { return labelBlock_; }
     ZcSeriesPointElement* GetElement() const { return element_; }

@@ -289,7 +289,8 @@ void ZcSeries::SyncPointLabels() {
         ZcSeriesLabel& block = record->LabelBlock();
         block.SetBackdrop(defaultPointLabel_.GetBackdrop());
         Refresh(block);
-        block.Font().CopyFrom(defaultPointLabel_.Font());
+        ZcWaive(block.Font().CopyFrom(defaultPointLabel_.Font()),
+                "a font short of memory keeps its face name");
         Refresh(block);
         block.Layout() = defaultPointLabel_.Layout();
         Refresh(block);
@@ -302,7 +303,8 @@ void ZcSeries::AddPointLabelOutlines(int32_t n, ZcPointFList& path) {
     for (int32_t i = first; i < end; ++i) {
         ZcSeriesPoint* record = GetPoint(i);
         if (record && GetPointLabelLocation(i) != 0)
-            path.AppendList(record->LabelBlock().outline, 0, kZcTrue);
+            ZcWaive(path.AppendList(record->LabelBlock().outline, 0, kZcTrue),
+                    "a shape short of memory draws short");
     }
 }
 
@@ -357,7 +359,8 @@ int32_t ZcSeries::BuildLabelText(const ZcChartDataSource* source, int32_t n, dou
     if ((contents & ZcLabelValue) && source && status == ZC_OK) valueText = makeValue(scratch, colour);
     if ((contents & ZcLabelPercent) && make(percentText)) {
         const ZcDouble value(percentage);
-        GetPointLabelPercentFormat(n).Format(&value, percentText.s, &colour, nullptr, nullptr);
+        ZcWaive(GetPointLabelPercentFormat(n).Format(&value, percentText.s, &colour, nullptr, nullptr),
+                "a label short of memory shows no value");
     }
     if (make(text))
         status =

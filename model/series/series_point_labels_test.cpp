@@ -27,7 +27,7 @@ class PointLabels : public ::testing::Test {
         ASSERT_EQ(grid_->SetDimensions(1, 1, 5, 2), ZC_OK);
         source_ = new ZcChartDataSource(grid_);
         series_ = new ZcSeries;
-        series_->Attach(nullptr, 0);
+        EXPECT_EQ(series_->Attach(nullptr, 0), ZC_OK);
         ASSERT_EQ(series_->SetDefaults(), ZC_OK);
         ASSERT_EQ(series_->SetNamesFromData(*source_), ZC_OK);
         ASSERT_EQ(series_->SetPointLabelLocation(-1, 1), ZC_OK);

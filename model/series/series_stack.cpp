@@ -34,7 +34,10 @@ ZcSeriesStackData* ZcSeriesStack::TotalsFor(int32_t category) {
     auto* made = new (std::nothrow) ZcSeriesStackData;
     if (!made) return nullptr;
     // The array takes the reference.
-    totals_.SetAtIndex(category, made);
+    if (totals_.SetAtIndex(category, made) != ZC_OK) {
+        made->Release();
+        return nullptr;
+    }
     made->Release();
     return GetTotals(category);
 }

@@ -14,7 +14,7 @@ class ZcSeriesStackData : public ZcObject {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    [[nodiscard]] int32_t IsStorable() const override { return 0; }
 
     double negativeTotal = 0.0;
     double nonNegativeTotal = 0.0;
@@ -29,7 +29,7 @@ class ZcSeriesStack : public ZcObject {
     ZcSeriesStack& operator=(const ZcSeriesStack&) = delete;
 
     ZcObject* NewInstance() const override;
-    int32_t IsStorable() const override { return 0; }
+    [[nodiscard]] int32_t IsStorable() const override { return 0; }
 
     // Stacks one value at a category. With a base output a negative value piles below 0 on its own;
     // without one every value goes on the non-negative side. When no category record can be made the

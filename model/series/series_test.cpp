@@ -24,8 +24,8 @@ std::string Text(const ZcTextBlock& block) {
 
 ZcSeries* NewSeries(int32_t number) {
     auto* s = new ZcSeries;
-    s->Attach(nullptr, number);
-    s->SetDefaults();
+    EXPECT_EQ(s->Attach(nullptr, number), ZC_OK);
+    EXPECT_EQ(s->SetDefaults(), ZC_OK);
     return s;
 }
 
@@ -104,8 +104,8 @@ TEST(Series, NamesComeFromTheData) {
     auto* grid = new ZcDataGrid;
     ASSERT_EQ(grid->SetDimensions(1, 1, 2, 3), ZC_OK);
     auto* padded = new ZcString("  Sales");
-    grid->SetColumnLabel(0, 0, padded);
-    grid->SetColumnLabel(2, 0, nullptr);
+    EXPECT_EQ(grid->SetColumnLabel(0, 0, padded), ZC_OK);
+    EXPECT_EQ(grid->SetColumnLabel(2, 0, nullptr), ZC_OK);
     padded->Release();
     ZcChartDataSource source(grid);
     ZcSeries* first = NewSeries(0);
@@ -119,7 +119,7 @@ TEST(Series, NamesComeFromTheData) {
     ZcString* name = third->GetSeriesName();
     EXPECT_STREQ(name->CStr(), "Series3");
     name->Release();
-    grid->SetRowLabel(1, 0, nullptr);
+    EXPECT_EQ(grid->SetRowLabel(1, 0, nullptr), ZC_OK);
     name = third->GetPointName(source, 1);
     EXPECT_STREQ(name->CStr(), "Datapoint2");
     name->Release();
@@ -142,7 +142,7 @@ TEST(Series, NamesThatStayTellNoOne) {
     auto* grid = new ZcDataGrid;
     ASSERT_EQ(grid->SetDimensions(1, 1, 2, 2), ZC_OK);
     auto* sales = new ZcString("Sales");
-    grid->SetColumnLabel(0, 0, sales);
+    EXPECT_EQ(grid->SetColumnLabel(0, 0, sales), ZC_OK);
     ZcChartDataSource source(grid);
     ZcSeries* series = NewSeries(0);
     NoticeCounter counter;
@@ -153,7 +153,7 @@ TEST(Series, NamesThatStayTellNoOne) {
     EXPECT_EQ(series->SetNamesFromData(source), ZC_OK);
     EXPECT_EQ(counter.heard, named);
     auto* costs = new ZcString("Costs");
-    grid->SetColumnLabel(0, 0, costs);
+    EXPECT_EQ(grid->SetColumnLabel(0, 0, costs), ZC_OK);
     EXPECT_EQ(series->SetNamesFromData(source), ZC_OK);
     EXPECT_GT(counter.heard, named);
     EXPECT_EQ(Text(series->LegendText()), "Costs");
@@ -186,7 +186,7 @@ TEST(Series, PointOverridesFallBackAndSnapshot) {
     EXPECT_EQ(s->GetPointFill(4).fillColor, ZcColor(0, 0, 255));
     EXPECT_EQ(s->GetPointFill(-1).fillColor, ZcColor(255, 0, 0));
     // The element copied the series pen when made: a later series change does not reach it.
-    s->SetPointFill(-1, ZcBrush(ZcColor(9, 9, 9)));
+    EXPECT_EQ(s->SetPointFill(-1, ZcBrush(ZcColor(9, 9, 9))), ZC_OK);
     EXPECT_EQ(s->GetPointPen(4).color, ZcColor(255, 0, 0));
     EXPECT_EQ(s->GetPointPen(2).color, ZcColor(9, 9, 9));
 
@@ -233,7 +233,7 @@ TEST(Series, CompareByPositionStackOrderNumber) {
 
 TEST(Series, CloneCopiesPointRecordsApart) {
     ZcSeries* s = NewSeries(1);
-    s->SetPointFill(2, ZcBrush(ZcColor(1, 1, 1)));
+    EXPECT_EQ(s->SetPointFill(2, ZcBrush(ZcColor(1, 1, 1))), ZC_OK);
     s->excluded = -1;
     auto* copy = static_cast<ZcSeries*>(s->Clone());
     ASSERT_NE(copy, nullptr);
@@ -241,7 +241,7 @@ TEST(Series, CloneCopiesPointRecordsApart) {
     EXPECT_EQ(copy->excluded, -1);
     ASSERT_NE(copy->GetPoint(2), nullptr);
     EXPECT_NE(copy->GetPoint(2), s->GetPoint(2));
-    s->SetPointFill(2, ZcBrush(ZcColor(7, 7, 7)));
+    EXPECT_EQ(s->SetPointFill(2, ZcBrush(ZcColor(7, 7, 7))), ZC_OK);
     EXPECT_EQ(copy->GetPointFill(2).fillColor, ZcColor(1, 1, 1));
     copy->Release();
     s->Release();
@@ -255,8 +255,8 @@ class SeriesStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
         series = NewSeries(4);
-        series->SetPointFill(1, ZcBrush(ZcColor(5, 6, 7)));
-        series->SetPointOffset(3, 1.5f);
+        EXPECT_EQ(series->SetPointFill(1, ZcBrush(ZcColor(5, 6, 7))), ZC_OK);
+        EXPECT_EQ(series->SetPointOffset(3, 1.5f), ZC_OK);
         series->seriesTypes[26] = 34;
         series->statStyles[4] = 3;
         series->defaultLabelLineStyle = 2;
@@ -328,7 +328,7 @@ TEST_F(SeriesStoreTest, ShortBodiesKeepWhatTheyDoNotReach) {
     ZcColor().Write(ar);
     const size_t markerEnd = typesAt - 2 - 2 * colour.GetBytes().size() - 4 - 2 - 2;
     ByteList cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(markerEnd));
-    into->Attach(nullptr, 0);
+    EXPECT_EQ(into->Attach(nullptr, 0), ZC_OK);
     into->barSides = 0;  // a value the reader would never store
     into->shadow = 5;
     into->statStyles[4] = 9;

@@ -88,7 +88,8 @@ int32_t ZcCategoryAxis::GetLabelLevelCount(const ZcAxis& axis, const ZcChartData
 }
 
 int32_t ZcZClusteredAxis::GetLabelLevelCount(const ZcAxis& axis, const ZcChartDataSource* source) const {
-    ZcCategoryAxis::GetLabelLevelCount(axis, source);
+    ZcWaive(ZcCategoryAxis::GetLabelLevelCount(axis, source),
+            "only the count's side effect on the interval is wanted");
     levelCount_ = 1;
     return 1;
 }
@@ -120,10 +121,7 @@ void ZcCategoryAxis::CommitScale(ZcRenderDriverBase&, ZcAxis& axis, ZcChartDataS
 
 int32_t ZcCategoryAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                                    ZcAxisPlace&, int32_t firstCount, int32_t secondCount) {
-    widths_.clear();
-    heights_.clear();
-    unitWidths_.clear();
-    unitHeights_.clear();
+    ClearLabelSizes();
     SetMinorCount(1);
     ZcScaleInterval* interval = GetInterval();
     shown_ = -1;
@@ -139,6 +137,8 @@ int32_t ZcCategoryAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcC
         unitWidths_.assign(levels, 1.0f);
         unitHeights_.assign(levels, 1.0f);
     } catch (const std::bad_alloc&) {
+        // The label rows are read by the widths' count: none stay half assigned.
+        ClearLabelSizes();
         return ZcError(ZC_E_NOMEMORY);
     }
     if (labelKind_ == kSeriesLabels && interval)
@@ -147,6 +147,14 @@ int32_t ZcCategoryAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcC
     if (!axis.GetFixedScale()) axis.SetCategoryCounts(1, 1);
     MeasureLabels(driver, axis, source);
     return ZC_OK;
+}
+
+void ZcCategoryAxis::ClearLabelSizes() {
+    widths_.clear();
+    heights_.clear();
+    unitWidths_.clear();
+    unitHeights_.clear();
+    across_.clear();
 }
 
 int32_t ZcZClusteredAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,

@@ -31,36 +31,37 @@ class ZcCategoryAxis : public ZcAxisPainter {
     void DrawGridLine(ZcAxisTick& tick) override;
     void DrawLineAndTicks(ZcRenderDriverBase&, ZcAxis&) override {}
     void DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source) override;
-    int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
-    int32_t GetScaleKind() const override { return kCategory; }
-    int32_t GetDefaultTickStyle() const override { return 3; }
-    int32_t GetLabelLevelCount(const ZcAxis& axis, const ZcChartDataSource* source) const override;
+    [[nodiscard]] int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
+    [[nodiscard]] int32_t GetScaleKind() const override { return kCategory; }
+    [[nodiscard]] int32_t GetDefaultTickStyle() const override { return 3; }
+    [[nodiscard]] int32_t GetLabelLevelCount(const ZcAxis& axis,
+                                             const ZcChartDataSource* source) const override;
     float ValueToPosition(const ZcAxis& axis, double value) const override;
     float CategoryToPosition(const ZcAxis& axis, double category) const override;
     void CommitScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                      ZcAxisPlace& place) override;
     void SetMinorCount(int32_t) override;
-    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
-    int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                         ZcAxisPlace& place, int32_t grow) override;
+    [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    [[nodiscard]] int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                       ZcAxisPlace& place, int32_t grow) override;
 
     using ZcAxisPainter::CompareTo;
-    virtual int32_t CompareTo(const ZcCategoryAxis&) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcCategoryAxis&) const { return 0; }
 
     // Categories sit on the ticks when the axis asks for it and every series' method allows it.
     static bool OnTickMode(const ZcAxis& axis);
     // Labels per division so that labels of the unit extent fit the length with the gap between them.
-    static int32_t LabelFrequency(float length, float unitExtent, float gap, int32_t divisions);
+    [[nodiscard]] static int32_t LabelFrequency(float length, float unitExtent, float gap, int32_t divisions);
 
-    int32_t GetLabelKind() const { return labelKind_; }
+    [[nodiscard]] int32_t GetLabelKind() const { return labelKind_; }
     void SetLabelKind(int32_t kind) { labelKind_ = kind; }
     // The painter keeps its own copy: the plot remakes its order at every grouping.
     void SetDisplayOrder(const int32_t* order, int32_t count);
     // The data index shown at a display position.
-    int32_t DisplayIndex(int32_t position) const;
-    int32_t GetLevelCount() const { return levelCount_; }
-    int32_t IsShown() const { return shown_; }
+    [[nodiscard]] int32_t DisplayIndex(int32_t position) const;
+    [[nodiscard]] int32_t GetLevelCount() const { return levelCount_; }
+    [[nodiscard]] int32_t IsShown() const { return shown_; }
 
     // The largest label width and height of a level, and per category spanned; none before the set-up.
     const std::vector<float>& GetWidths() const { return widths_; }
@@ -68,14 +69,16 @@ class ZcCategoryAxis : public ZcAxisPainter {
     const std::vector<float>& GetUnitHeights() const { return unitHeights_; }
 
   protected:
-    virtual int32_t ItemCount(const ZcChartDataSource* source) const;
+    [[nodiscard]] virtual int32_t ItemCount(const ZcChartDataSource* source) const;
     // The division count the data asks for, and the level count.
-    int32_t CountLevels(const ZcAxis& axis, const ZcChartDataSource* source, int32_t& divisions) const;
+    [[nodiscard]] int32_t CountLevels(const ZcAxis& axis, const ZcChartDataSource* source,
+                                      int32_t& divisions) const;
     // The label at a display position, or the nearest earlier one when a display order leaves it empty.
     ZcValue* LabelAt(const ZcChartDataSource* source, int32_t position, int32_t level) const;
-    int32_t SpanAt(const ZcChartDataSource* source, int32_t position, int32_t level) const;
-    int32_t DivisionCount() const;
+    [[nodiscard]] int32_t SpanAt(const ZcChartDataSource* source, int32_t position, int32_t level) const;
+    [[nodiscard]] int32_t DivisionCount() const;
     void MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source);
+    void ClearLabelSizes();
     // The label rows and the ticks between (or on) the categories.
     void DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source, int32_t level,
                    float& tickEnd, float& rowStart);
@@ -95,7 +98,8 @@ class ZcZClusteredAxis : public ZcCategoryAxis {
     ZcZClusteredAxis() { labelKind_ = kSeriesLabels; }
 
     ZcObject* NewInstance() const override;
-    int32_t GetLabelLevelCount(const ZcAxis& axis, const ZcChartDataSource* source) const override;
-    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    [[nodiscard]] int32_t GetLabelLevelCount(const ZcAxis& axis,
+                                             const ZcChartDataSource* source) const override;
+    [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
 };

@@ -1,5 +1,6 @@
 // ZcCategoryAxis: measuring, laying out and drawing the label rows and the ticks between categories.
 #include <algorithm>
+#include <new>
 #include <set>
 
 #include "graphics/decorations/backdrop.h"
@@ -126,7 +127,12 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, Z
     const int32_t frequency = std::max(axis.GetCategoryFirst(), 1);
 
     int32_t grew = 0;
-    across_.assign(widths_.size(), 0.0f);
+    try {
+        across_.assign(widths_.size(), 0.0f);
+    } catch (const std::bad_alloc&) {
+        ClearLabelSizes();
+        return ZcError(ZC_E_NOMEMORY);
+    }
     for (int32_t level = 0; level < static_cast<int32_t>(widths_.size()); ++level) {
         ZcAxisScaleBlock* block = axis.GetLabelBlock(source, level);
         if (!block) continue;

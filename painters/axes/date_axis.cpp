@@ -34,7 +34,7 @@ ZcDateTime* NewDate(int32_t year, int32_t month, int32_t day) {
     auto* date = new (std::nothrow) ZcDateTime();
     if (!date) return nullptr;
     date->SetFields(year, month, day);
-    date->ComputeSerial();
+    ZcWaive(date->ComputeSerial(), "a date out of range keeps serial 0");
     return date;
 }
 
@@ -124,7 +124,8 @@ int32_t ZcDateAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
         if (ZcAxisScaleBlock* block = axis.GetLabelBlock(source, 0)) {
             auto* code = new (std::nothrow) ZcString();
             if (!code) return ZcError(ZC_E_NOMEMORY);
-            code->LoadString(units.formatId, kFormatMax);
+            ZcWaive(code->LoadString(units.formatId, kFormatMax),
+                    "a text missing from the resources stays empty");
             block->SetFormatCode(code, nullptr);
             code->Release();
         }
@@ -225,7 +226,7 @@ ZcValue* ZcDateAxis::GetLevelValue(const ZcAxisTick& tick, int32_t level) const 
     const bool shows = level == 0 ? tick.labelLevel == 0 && tick.minorCounter == 0 : level <= tick.labelLevel;
     if (!shows) return nullptr;
     auto* date = new (std::nothrow) ZcDateTime();
-    if (date) date->SetSerial(tick.value);
+    if (date) ZcWaive(date->SetSerial(tick.value), "a date out of range keeps serial 0");
     return date;
 }
 

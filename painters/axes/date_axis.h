@@ -26,26 +26,28 @@ class ZcDateAxis : public ZcValueAxis {
     ZcDateAxis() = default;
 
     // ZcObject
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;
     ZcObject* NewInstance() const override;
 
     // ZcAxisPainter
     void DrawGridLine(ZcAxisTick& tick) override;
     void DrawTickMark(ZcAxisTick& tick) override;
-    int32_t AcceptsInterval(int32_t kind) const override;
-    int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
-    int32_t GetScaleKind() const override;
-    int32_t GetLabelLevelCount(const ZcAxis&, const ZcChartDataSource*) const override { return kLevels; }
-    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
-    int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                         ZcAxisPlace& place, int32_t grow) override;
+    [[nodiscard]] int32_t AcceptsInterval(int32_t kind) const override;
+    [[nodiscard]] int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
+    [[nodiscard]] int32_t GetScaleKind() const override;
+    [[nodiscard]] int32_t GetLabelLevelCount(const ZcAxis&, const ZcChartDataSource*) const override {
+        return kLevels;
+    }
+    [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    [[nodiscard]] int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                       ZcAxisPlace& place, int32_t grow) override;
     ZcValue* GetLevelValue(const ZcAxisTick& tick, int32_t level) const override;
 
     using ZcValueAxis::CompareTo;
-    virtual int32_t CompareTo(const ZcDateAxis& other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcDateAxis& other) const { return 0; }
 
     float GetFirstOverhang() const { return firstOverhang_; }
     float GetLastOverhang() const { return lastOverhang_; }

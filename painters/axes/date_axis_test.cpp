@@ -68,8 +68,8 @@ class DateAxisTest : public ::testing::Test {
         ASSERT_EQ(axis.SetupFromPlot(driver, AnySource(), place, 0, 0), ZC_OK);
         for (int32_t level = 0; level < 3; ++level)
             if (ZcAxisScaleBlock* block = axis.GetStoredLabelBlock(level)) block->SetMargin(0);
-        axis.ComputeExtent(driver, AnySource(), place, 1);
-        axis.ComputeExtent(driver, AnySource(), place, 0);
+        static_cast<void>(axis.ComputeExtent(driver, AnySource(), place, 1));
+        EXPECT_EQ(axis.ComputeExtent(driver, AnySource(), place, 0), ZC_OK);
         axis.Layout(driver, AnySource(), place);
     }
     std::vector<DrawCall> Draw(const char* op) {
@@ -171,8 +171,8 @@ TEST_F(DateAxisTest, SkippedWeekendsMoveMonthTicksToMonday) {
 
 TEST_F(DateAxisTest, FixedScaleKeepsUnitsAndFormatsAndShowsMonthAndYearLevels) {
     axis.SetAutoScale(0);
-    axis.SetMinimum(Serial(2009, 11, 15));
-    axis.SetMaximum(Serial(2010, 1, 31));
+    EXPECT_EQ(axis.SetMinimum(Serial(2009, 11, 15)), ZC_OK);
+    EXPECT_EQ(axis.SetMaximum(Serial(2010, 1, 31)), ZC_OK);
     axis.SetDateMajor(2, 2);
     axis.SetDateMinor(1, 1);
     Give(0.0, 1.0);

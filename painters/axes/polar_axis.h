@@ -29,29 +29,29 @@ class ZcPolarAxis : public ZcAxisPainter {
     };
 
     // ZcObject
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* NewInstance() const override;
 
     // ZcAxisPainter
     void DrawLineAndTicks(ZcRenderDriverBase&, ZcAxis&) override {}
     void DrawGridLines(ZcRenderDriverBase& driver, ZcAxis& axis) override;
     void DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source) override;
-    int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
+    [[nodiscard]] int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
     void GetGridPoints(ZcRenderDriverBase& driver, ZcAxis& axis, ZcPointFList& out) override;
     void GetOutlinePoints(ZcRenderDriverBase& driver, ZcAxis& axis, ZcPointFList& out) override;
     // The starting angle plus the value, or minus it when the axis runs clockwise.
     float ValueToPosition(const ZcAxis& axis, double value) const override;
-    int32_t ShowsTitle() const override { return 0; }
+    [[nodiscard]] int32_t ShowsTitle() const override { return 0; }
     // Four sectors of three on an automatic scale; labels measured at every smallest step (1100 when a
     // label value cannot be made).
-    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
-    int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                         ZcAxisPlace& place, int32_t grow) override;
+    [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    [[nodiscard]] int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                       ZcAxisPlace& place, int32_t grow) override;
 
     using ZcAxisPainter::CompareTo;
-    virtual int32_t CompareTo(const ZcPolarAxis&) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcPolarAxis&) const { return 0; }
 
     // The angle in degrees where a position value lies: mapped, signed, offset and clamped.
     static float AngleOf(const ZcAxis& axis, double value);
@@ -100,22 +100,22 @@ class ZcRadarAxis : public ZcPolarAxis {
     ZcRadarAxis() = default;
     ~ZcRadarAxis() override;
 
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* NewInstance() const override;
 
     void DrawGridLines(ZcRenderDriverBase&, ZcAxis&) override {}
     void DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source) override;
-    int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
+    [[nodiscard]] int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
     // The category's share of the circle: number times the step between categories.
     float CategoryToPosition(const ZcAxis& axis, double category) const override;
     void SetMinorCount(int32_t) override { ZcAxisPainter::SetMinorCount(1); }
     // One division per category, always automatic; each category's label measured.
-    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
 
     using ZcPolarAxis::CompareTo;
-    virtual int32_t CompareTo(const ZcRadarAxis&) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcRadarAxis&) const { return 0; }
 
     const std::vector<ZcString*>& GetLabels() const { return labels_; }
 

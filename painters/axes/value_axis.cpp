@@ -63,7 +63,7 @@ ZcObject* ZcValueAxis::Clone() const {
     copy->widths_ = NewExtents();
     copy->heights_ = NewExtents();
     if (!copy->widths_ || !copy->heights_) {
-        ZcError(ZC_E_NOMEMORY);
+        ZcWaive(ZcError(ZC_E_NOMEMORY), "a clone answers null, not a status");
         copy->Release();
         return nullptr;
     }

@@ -22,29 +22,30 @@ class ZcValueAxis : public ZcAxisPainter {
     ~ZcValueAxis() override;
 
     // ZcObject
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* Clone() const override;  // with the label extents; none when they cannot be copied
     ZcObject* NewInstance() const override;
 
     // ZcAxisPainter
     void DrawTickLabel(ZcAxisTick& tick) override;
     void DrawTickMark(ZcAxisTick& tick) override;
-    int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
-    int32_t GetScaleKind() const override;
+    [[nodiscard]] int32_t GetTypeNameId(int32_t axisId, int32_t& id) const override;
+    [[nodiscard]] int32_t GetScaleKind() const override;
     void CommitScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                      ZcAxisPlace& place) override;
     void ResetScale(ZcRenderDriverBase* driver, ZcAxis& axis) override;
     // Makes the label extents anew from the sample label "0" (1100 when they cannot be made).
-    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
-    int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                         ZcAxisPlace& place, int32_t grow) override;
+    [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    [[nodiscard]] int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                       ZcAxisPlace& place, int32_t grow) override;
 
     using ZcAxisPainter::CompareTo;
-    virtual int32_t CompareTo(const ZcValueAxis& other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcValueAxis& other) const { return 0; }
     // The most divisions, at most 10, whose labels fit along the axis; 0.
-    virtual int32_t FitDivisions(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block);
+    [[nodiscard]] virtual int32_t FitDivisions(ZcRenderDriverBase& driver, ZcAxis& axis,
+                                               ZcAxisScaleBlock& block);
     // A new value for the tick's label at the level (level 0 only), or none.
     virtual ZcValue* GetLevelValue(const ZcAxisTick& tick, int32_t level) const;
 
@@ -58,7 +59,7 @@ class ZcValueAxis : public ZcAxisPainter {
     float ExtentAcross(const ZcAxis& axis, int32_t level) const;
     void SetDivisionLength(ZcAxis& axis);
     // The label extents made anew at 1.0 on every level; 1100 when they cannot be made.
-    int32_t NewLabelExtents();
+    [[nodiscard]] int32_t NewLabelExtents();
     void SetLabelExtent(int32_t level, float width, float height);
     // Every major tick's label measured into the level-0 extents.
     void MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block);

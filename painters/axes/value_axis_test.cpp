@@ -78,8 +78,8 @@ class ValueAxisTest : public ::testing::Test {
     void LayOut() {
         ASSERT_EQ(axis.SetupFromPlot(driver, AnySource(), place, 0, 0), ZC_OK);
         if (ZcAxisScaleBlock* block = axis.GetStoredLabelBlock(0)) block->SetMargin(0);
-        axis.ComputeExtent(driver, AnySource(), place, 1);
-        axis.ComputeExtent(driver, AnySource(), place, 0);
+        static_cast<void>(axis.ComputeExtent(driver, AnySource(), place, 1));
+        EXPECT_EQ(axis.ComputeExtent(driver, AnySource(), place, 0), ZC_OK);
         axis.Layout(driver, AnySource(), place);
     }
     std::vector<DrawCall> Calls(const char* op) {
@@ -90,8 +90,8 @@ class ValueAxisTest : public ::testing::Test {
     }
     void FixScale(double lo, double hi, int32_t divisions) {
         axis.SetAutoScale(0);
-        axis.SetMinimum(lo);
-        axis.SetMaximum(hi);
+        EXPECT_EQ(axis.SetMinimum(lo), ZC_OK);
+        EXPECT_EQ(axis.SetMaximum(hi), ZC_OK);
         axis.SetMajorDivisions(divisions);
     }
 
@@ -104,12 +104,12 @@ class ValueAxisTest : public ::testing::Test {
         at.crossDirection = 0;
         at.length = 1000.0f;
         partner.SetAutoScale(0);
-        partner.SetMinimum(lo);
-        partner.SetMaximum(hi);
+        EXPECT_EQ(partner.SetMinimum(lo), ZC_OK);
+        static_cast<void>(partner.SetMaximum(hi));
         partner.SetMajorDivisions(4);
         Give<ZcXYAxis>(partner, 0.0, 1.0);
         ASSERT_EQ(partner.SetupFromPlot(driver, AnySource(), at, 0, 0), ZC_OK);
-        partner.ComputeExtent(driver, AnySource(), at, 1);
+        static_cast<void>(partner.ComputeExtent(driver, AnySource(), at, 1));
         partner.Layout(driver, AnySource(), at);
     }
 
@@ -262,7 +262,7 @@ TEST_F(ValueAxisTest, FixedCrossingOnEdgeWordZeroDrawsTicksTwiceAndLabelsOnce) {
     FixScale(0.0, 100.0, 4);
     Give<ZcValueAxis>(axis, 0.0, 1.0);
     axis.SetCrossingAxis(&partner);
-    axis.SetCrossing(0, 5.0);
+    EXPECT_EQ(axis.SetCrossing(0, 5.0), ZC_OK);
     axis.SetCrossingEdge(0);
     LayOut();
     target.Take();
@@ -302,7 +302,7 @@ TEST_F(ValueAxisTest, XYZAxisLeavesOutTheTickWhereAnotherAxisRuns) {
         axis.SetToDefaults();
         Place(0, 1000.0f);
         FixScale(0.0, 10.0, 2);
-        axis.SetCrossing(c.automatic, c.crossing);
+        EXPECT_EQ(axis.SetCrossing(c.automatic, c.crossing), ZC_OK);
         Give<ZcXYZAxis>(axis, 0.0, 1.0);
         LayOut();
         target.Take();

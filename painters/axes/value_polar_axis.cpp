@@ -61,8 +61,8 @@ float ZcValuePolarAxis::CategoryToPosition(const ZcAxis& axis, double category) 
 
 int32_t ZcValuePolarAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                                      ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) {
-    if (axis.GetMinimum() < 0.0) axis.SetMinimum(0.0);
-    if (axis.GetMaximum() <= 0.0) axis.SetMaximum(1.0);
+    if (axis.GetMinimum() < 0.0) ZcWaive(axis.SetMinimum(0.0), "0 is always a valid minimum");
+    if (axis.GetMaximum() <= 0.0) ZcWaive(axis.SetMaximum(1.0), "1 is always a valid maximum");
     ZcScaleInterval* interval = GetInterval();
     if (interval && axis.GetFixedScale()) {
         interval->SetMin(axis.GetMinimum());

@@ -15,8 +15,8 @@ class ZcValuePolarAxis : public ZcValueAxis {
     ZC_DECLARE_CLASS(ZcValuePolarAxis)
 
   public:
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* NewInstance() const override;
 
     // ZcAxisPainter
@@ -30,13 +30,13 @@ class ZcValuePolarAxis : public ZcValueAxis {
     void GetOutlinePoints(ZcRenderDriverBase& driver, ZcAxis& axis, ZcPointFList& out) override;
     float ValueToPosition(const ZcAxis& axis, double value) const override;
     float CategoryToPosition(const ZcAxis& axis, double category) const override;
-    int32_t ShowsTitle() const override { return 0; }
+    [[nodiscard]] int32_t ShowsTitle() const override { return 0; }
     // The scale starts at 0 at least, then as the value painter's.
-    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
 
     using ZcValueAxis::CompareTo;
-    virtual int32_t CompareTo(const ZcValuePolarAxis&) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcValuePolarAxis&) const { return 0; }
 
     // Plain link to the plot's angle axis; the plot outlives its painters.
     ZcAxis* GetAngleAxis() const { return angle_; }
@@ -54,18 +54,18 @@ class ZcValueRadarAxis : public ZcValuePolarAxis {
     ZC_DECLARE_CLASS(ZcValueRadarAxis)
 
   public:
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* NewInstance() const override;
 
     void AddValue(int32_t series, int32_t point, double value) override;
     float ValueToPosition(const ZcAxis& axis, double value) const override;
     float CategoryToPosition(const ZcAxis& axis, double category) const override;
-    int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
-                       ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                     ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
 
     using ZcValuePolarAxis::CompareTo;
-    virtual int32_t CompareTo(const ZcValueRadarAxis&) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcValueRadarAxis&) const { return 0; }
 
   protected:
     ZcPointF LabelOffset(const ZcAxis& axis, ZcTextLayout& layout, float w, float h) const override;

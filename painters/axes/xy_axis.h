@@ -7,11 +7,11 @@ class ZcXYAxis : public ZcValueAxis {
     ZC_DECLARE_CLASS(ZcXYAxis)
 
   public:
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* NewInstance() const override;
-    int32_t UsesPlotEdge() const override { return 0; }
+    [[nodiscard]] int32_t UsesPlotEdge() const override { return 0; }
 
     using ZcValueAxis::CompareTo;
-    virtual int32_t CompareTo(const ZcXYAxis& other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcXYAxis& other) const { return 0; }
 };

@@ -8,11 +8,11 @@ class ZcXYZAxis : public ZcValueAxis {
     ZC_DECLARE_CLASS(ZcXYZAxis)
 
   public:
-    int32_t IsEqual(const ZcObject* other) const override;
-    int32_t Compare(const ZcObject* other) const override;
+    [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override;
+    [[nodiscard]] int32_t Compare(const ZcObject* other) const override;
     ZcObject* NewInstance() const override;
     void DrawTickMark(ZcAxisTick& tick) override;
 
     using ZcValueAxis::CompareTo;
-    virtual int32_t CompareTo(const ZcXYZAxis& other) const { return 0; }
+    [[nodiscard]] virtual int32_t CompareTo(const ZcXYZAxis& other) const { return 0; }
 };

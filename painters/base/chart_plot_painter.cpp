@@ -231,9 +231,12 @@ int32_t ZcChartPlotPainter::BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart,
     for (int32_t i = 0; i < points; ++i) {
         if (series.GetPointLabelLocation(i) == 0) continue;
         double scale = 0.0, raw = 0.0;
-        axis->MapValue(&source, i, series.GetNumber(), scale, &raw);
+        ZcWaive(axis->MapValue(&source, i, series.GetNumber(), scale, &raw),
+                "a value that cannot be mapped keeps the raw one");
         value.value = raw;
-        series.BuildPointLabelText(&source, value, i, PointLabelScale(*axis, scale), chart.textLengthType);
+        ZcWaive(series.BuildPointLabelText(&source, value, i, PointLabelScale(*axis, scale),
+                                           chart.textLengthType),
+                "a label short of memory shows no value");
     }
     return ZC_OK;
 }

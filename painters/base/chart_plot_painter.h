@@ -44,17 +44,18 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     virtual ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) { return nullptr; }
     virtual ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot& plot) { return nullptr; }
     virtual ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) { return nullptr; }
-    virtual int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
-                              ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
-                              ZcBox3D& bounds);
+    [[nodiscard]] virtual int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                            ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                            ZcBox3D& bounds);
     virtual void SetPlotBox(ZcChartPlot& plot, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) {}
     // -1 when the box with the label room is fitted; 0 when the inset bounds box is taken instead.
-    virtual int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                                  ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds);
-    int32_t AllowsPointDrag() const override { return 0; }
-    int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
-                      ZcBtree& drawable) override;
-    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
+    [[nodiscard]] virtual int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner,
+                                                ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model,
+                                                ZcBox3D& layout, ZcBox3D& bounds);
+    [[nodiscard]] int32_t AllowsPointDrag() const override { return 0; }
+    [[nodiscard]] int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
+                                    ZcBtree& drawable) override;
+    [[nodiscard]] int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
     ZcObject* CreateBaseElement(ZcChart& chart, ZcChartPlot& plot) override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
     void DrawWallPart(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override {}
@@ -62,34 +63,36 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     virtual void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) {}
     // The brush the plot area is drawn with: a hit test finds the area by its inside, filled or not.
     static ZcBrush PlotAreaBrush(ZcRenderDriverBase& driver, const ZcBrush& brush);
-    int32_t GetDefaultPercentBasis() const override { return 4; }
+    [[nodiscard]] int32_t GetDefaultPercentBasis() const override { return 4; }
     virtual const ZcBox3D* GetModelBox() const { return Is3D() ? &modelBox_ : nullptr; }
     float GetMaxAngle(const ZcChartPlot& plot) const override;
     virtual float GetPlotInset() const { return 100.0f; }
-    virtual int32_t GetZGroupCount(ZcChart& chart, ZcChartPlot& plot) const;
-    virtual int32_t GetZSeriesCount(ZcChart& chart, ZcChartPlot& plot) const;
-    virtual int32_t GetUniformAxes(const ZcChartPlot& plot) const { return 0; }
+    [[nodiscard]] virtual int32_t GetZGroupCount(ZcChart& chart, ZcChartPlot& plot) const;
+    [[nodiscard]] virtual int32_t GetZSeriesCount(ZcChart& chart, ZcChartPlot& plot) const;
+    [[nodiscard]] virtual int32_t GetUniformAxes(const ZcChartPlot& plot) const { return 0; }
     virtual const ZcBox3D* GetBoundsBox() const { return Is3D() ? &boundsBox_ : nullptr; }
-    int32_t ResetAxes(ZcChartPlot& plot) override;
-    int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) override;
-    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                      ZcChart& chart) override;
+    [[nodiscard]] int32_t ResetAxes(ZcChartPlot& plot) override;
+    [[nodiscard]] int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) override;
+    [[nodiscard]] int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                    ZcChart& chart) override;
     // A finished drag rotation: a 3D painter sets the chart's rotation, then its elevation; a 2D one
     // keeps the view.
     virtual void ApplyView(ZcChart& chart, float rotation, float elevation);
-    int32_t AllowsSeriesInRows() const override { return -1; }
+    [[nodiscard]] int32_t AllowsSeriesInRows() const override { return -1; }
     // The chart's element tree in two passes, each in tree order (farthest first): the shapes, then every
     // element's point labels, so that all labels lie above all shapes.
-    int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                         ZcChart& chart) override;
+    [[nodiscard]] int32_t DrawElements(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                       ZcChart& chart) override;
     // One pass of the axes' label extents over their edges (X, Y, secondary Y, Z): non-zero when any
     // extent grew. Each axis of the plot measures its labels against its edge.
-    virtual int32_t ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartPlot& plot,
-                                       ZcChartDataSource& source, ZcAxisEdge* const* edges, int32_t fitted);
+    [[nodiscard]] virtual int32_t ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartPlot& plot,
+                                                     ZcChartDataSource& source, ZcAxisEdge* const* edges,
+                                                     int32_t fitted);
 
     // Walks the data elements of the series until one answers a hit on its handles; that answer, or 0.
-    virtual int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
-                                         const ZcPoint& mouse, int32_t& point, int32_t tolerance) const;
+    [[nodiscard]] virtual int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart,
+                                                       ZcSeries& series, const ZcPoint& mouse, int32_t& point,
+                                                       int32_t tolerance) const;
     // The handle points of the series' data elements at the point index (all of them when either index
     // is below 0).
     virtual void GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
@@ -97,19 +100,19 @@ class ZcChartPlotPainter : public ZcPlotPainter {
 
     // A dragged data point: its trial feedback at a twips offset (non-zero when drawn), and the model
     // change at the release. Only the painters that allow point drags do anything.
-    virtual int32_t DrawPointFeedback(ZcChartPlot& plot, ZcRenderDriverBase& driver, ZcSeries& series,
-                                      int32_t point, const ZcPointF& offset) {
+    [[nodiscard]] virtual int32_t DrawPointFeedback(ZcChartPlot& plot, ZcRenderDriverBase& driver,
+                                                    ZcSeries& series, int32_t point, const ZcPointF& offset) {
         return 0;
     }
-    virtual int32_t ApplyPointDrag(ZcChartPlot& plot, ZcSeries& series, int32_t point,
-                                   const ZcPointF& offset) {
+    [[nodiscard]] virtual int32_t ApplyPointDrag(ZcChartPlot& plot, ZcSeries& series, int32_t point,
+                                                 const ZcPointF& offset) {
         return 0;
     }
 
     // Each point's label text from its value read through the series' value axis, with the value's
     // share of the larger scale end as its percent figure.
-    int32_t BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart, ZcSeries& series,
-                              ZcChartDataSource& source) override;
+    [[nodiscard]] int32_t BuildSeriesLabels(ZcChartPlot& plot, ZcChart& chart, ZcSeries& series,
+                                            ZcChartDataSource& source) override;
 
     // The percent figure of a point label: the scale value over the larger end of the value axis, unless
     // the axis is a percent axis or that end is 0.
@@ -119,7 +122,7 @@ class ZcChartPlotPainter : public ZcPlotPainter {
     static void GetAxisRange(const ZcAxis& axis, double& minimum, double& maximum);
 
     // How many passes the last axis layout took.
-    int32_t GetLayoutPasses() const { return layoutPasses_; }
+    [[nodiscard]] int32_t GetLayoutPasses() const { return layoutPasses_; }
 
   protected:
     ZcBox3D modelBox_;

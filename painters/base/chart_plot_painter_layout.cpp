@@ -101,8 +101,14 @@ int32_t ZcChartPlotPainter::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF&
         if (!axis || !edges[id]) continue;
         ZcAxisEdgePlace place(*edges[id]);
         const bool z = id == ZcAxisZ;
-        axis->SetupFromPlot(driver, source, place, z ? GetZGroupCount(chart, plot) : -1,
-                            z ? GetZSeriesCount(chart, plot) : -1);
+        // An axis left half set up must not be laid out or drawn.
+        if (const int32_t status =
+                axis->SetupFromPlot(driver, source, place, z ? GetZGroupCount(chart, plot) : -1,
+                                    z ? GetZSeriesCount(chart, plot) : -1);
+            status != ZC_OK) {
+            ForgetSink(plot);
+            return status;
+        }
     }
 
     const int32_t status = SetUpView(driver, inner, chart, plot, room, modelBox_, layout, boundsBox_);

@@ -29,7 +29,9 @@ class PlotPainterTest : public charttest::ChartHost {
         ASSERT_NE(plot_, nullptr);
     }
     void TearDown() override {
-        if (plot_) plot_->SetPainter(*chart_, nullptr);
+        if (plot_) {
+            EXPECT_EQ(plot_->SetPainter(*chart_, nullptr), ZC_OK);
+        }
         ChartHost::TearDown();
     }
     // A painter installed in the plot (the plot holds the reference).
@@ -210,7 +212,7 @@ TEST_F(PlotPainterTest, PlotPassesChangesOnInThePaintersTerms) {
         ZcObject* NewInstance() const override { return nullptr; }
         void Update(ZcObject*, int32_t code, ZcNoticeData) override { last = code; }
     } listener;
-    listener.Attach(plot_);
+    EXPECT_EQ(listener.Attach(plot_), ZC_OK);
     plot_->Update(plot_->GetAxis(ZcAxisX), 1, 0);
     EXPECT_EQ(listener.last, -1);  // no painter: nothing
     Install();

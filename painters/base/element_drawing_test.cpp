@@ -93,7 +93,7 @@ class ElementDrawingTest : public charttest::ChartHost {
         ASSERT_EQ(chart_->GetPlot()->SetPainter(*chart_, painter_), ZC_OK);
     }
     void TearDown() override {
-        chart_->GetPlot()->SetPainter(*chart_, nullptr);
+        EXPECT_EQ(chart_->GetPlot()->SetPainter(*chart_, nullptr), ZC_OK);
         painter_->Release();
         ChartHost::TearDown();
     }

@@ -39,9 +39,9 @@ class ZcAxisEdge {
     // The axis plane moved to the title point.
     virtual void GetTitlePlane(ZcTransform3D& out, int32_t& face) const;
     // Each raises its room to the value when it is below it and answers -1; else 0.
-    virtual int32_t GrowRoomBefore(float value);
-    virtual int32_t GrowRoomAfter(float value);
-    virtual int32_t GrowRoomBeside(float value);
+    [[nodiscard]] virtual int32_t GrowRoomBefore(float value);
+    [[nodiscard]] virtual int32_t GrowRoomAfter(float value);
+    [[nodiscard]] virtual int32_t GrowRoomBeside(float value);
 
     // Buckets the rotation and elevation, then places the axis of the kind (face 1: the Y axis, else
     // the secondary Y for kind 1).
@@ -108,6 +108,6 @@ class ZcAxisEdge {
 };
 
 // The rotation's quarter turn and the buckets of the rotation within it and of the elevation.
-int32_t ZcAxisEdgeQuadrant(float rotation);
-int32_t ZcAxisEdgeRotationBucket(float rotation);
-int32_t ZcAxisEdgeElevationBucket(float elevation);
+[[nodiscard]] int32_t ZcAxisEdgeQuadrant(float rotation);
+[[nodiscard]] int32_t ZcAxisEdgeRotationBucket(float rotation);
+[[nodiscard]] int32_t ZcAxisEdgeElevationBucket(float elevation);

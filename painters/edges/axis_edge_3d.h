@@ -44,10 +44,10 @@ class ZcAxisEdgeXYZ : public ZcAxisEdge3D {
     virtual void FixUpLowElevation();
 
     // A side that grew once keeps answering that it grew for the rest of the layout.
-    int32_t GrowRoomBefore(float value) override;
-    int32_t GrowRoomAfter(float value) override;
+    [[nodiscard]] int32_t GrowRoomBefore(float value) override;
+    [[nodiscard]] int32_t GrowRoomAfter(float value) override;
     // The room asked for less the distance between the two reach coordinates.
-    int32_t GrowRoomBeside(float value) override;
+    [[nodiscard]] int32_t GrowRoomBeside(float value) override;
 
     // Set by the painter before the edge is oriented.
     ZcPoint3D* anchor = nullptr;

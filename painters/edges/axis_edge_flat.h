@@ -23,9 +23,9 @@ class ZcAxisEdgePolar : public ZcAxisEdge {
     // The smaller of the centre's distances to the far x and far y edges.
     float GetLength() const override;
     // The room before the low x side would move the centre off the middle: it never grows.
-    int32_t GrowRoomBefore(float) override { return 0; }
-    int32_t GrowRoomAfter(float value) override;
-    int32_t GrowRoomBeside(float value) override;
+    [[nodiscard]] int32_t GrowRoomBefore(float) override { return 0; }
+    [[nodiscard]] int32_t GrowRoomAfter(float value) override;
+    [[nodiscard]] int32_t GrowRoomBeside(float value) override;
 
     // The polar centre, set by the painter.
     ZcPoint3D centre;

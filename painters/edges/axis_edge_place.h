@@ -8,9 +8,9 @@ class ZcAxisEdgePlace : public ZcAxisPlace {
   public:
     explicit ZcAxisEdgePlace(ZcAxisEdge& edge) : edge_(edge) {}
 
-    int32_t GetDirection() const override { return edge_.direction; }
-    int32_t GetCrossDirection() const override { return edge_.secondDirection; }
-    int32_t GetDepthDirection() const override { return edge_.thirdDirection; }
+    [[nodiscard]] int32_t GetDirection() const override { return edge_.direction; }
+    [[nodiscard]] int32_t GetCrossDirection() const override { return edge_.secondDirection; }
+    [[nodiscard]] int32_t GetDepthDirection() const override { return edge_.thirdDirection; }
     int16_t GetSign(int32_t i) const override { return edge_.signs[i & 3]; }
     ZcPoint3D GetOrigin() const override {
         return {Read(edge_.originX), Read(edge_.originY), Read(edge_.originZ)};
@@ -26,9 +26,9 @@ class ZcAxisEdgePlace : public ZcAxisPlace {
         edge_.GetGridPlane(out, code);
         code = edge_.gridPlane;
     }
-    int32_t GrowBeside(float value) override { return edge_.GrowRoomBeside(value); }
-    int32_t GrowBefore(float value) override { return edge_.GrowRoomBefore(value); }
-    int32_t GrowAfter(float value) override { return edge_.GrowRoomAfter(value); }
+    [[nodiscard]] int32_t GrowBeside(float value) override { return edge_.GrowRoomBeside(value); }
+    [[nodiscard]] int32_t GrowBefore(float value) override { return edge_.GrowRoomBefore(value); }
+    [[nodiscard]] int32_t GrowAfter(float value) override { return edge_.GrowRoomAfter(value); }
 
   private:
     static float Read(const float* p) { return p ? *p : 0.0f; }

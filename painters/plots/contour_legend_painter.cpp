@@ -65,7 +65,7 @@ void ZcCLineLegendPainter::Prepare(ZcChart& chart, ZcChartLegend& legend) {
          {static_cast<ZcTextBlock*>(&labelBlock_), static_cast<ZcTextBlock*>(&valueBlock_)}) {
         block->SetAutoSize(-1);
         block->SetBackdrop(nullptr);
-        block->Font().CopyFrom(legend.Font());
+        ZcWaive(block->Font().CopyFrom(legend.Font()), "a font short of memory keeps its face name");
         block->Layout() = ZcTextLayout(0, ZcTextVCentre, 0, 0);
         block->SetTextLength(chart.textLengthType);
         block->Invalidate();
@@ -73,7 +73,9 @@ void ZcCLineLegendPainter::Prepare(ZcChart& chart, ZcChartLegend& legend) {
     ZcChartPlot* plot = chart.GetPlot();
     ZcScaleInterval* interval = axis && plot && plot->GetPainter() ? ZcCreateScaleInterval(*axis) : nullptr;
     const ZcAxisScaleBlock* labels = axis ? axis->GetStoredLabelBlock(0) : nullptr;
-    if (ZcString* code = labels ? labels->GetFormatCode() : nullptr) valueBlock_.SetFormatCode(code, nullptr);
+    if (ZcString* code = labels ? labels->GetFormatCode() : nullptr)
+        ZcWaive(valueBlock_.SetFormatCode(code, nullptr),
+                "a format that cannot be set keeps the general one");
     ZcReleaseAndNull(interval_);
     interval_ = interval;
 }
@@ -109,8 +111,9 @@ void ZcCLineLegendPainter::CountEntries(ZcRenderDriverBase&, ZcChart& chart, ZcC
     if (!desc) return;
     SelectAxis(chart);
     const ZcSurfaceChart surfaceChart = chart.GetPlot()->SurfaceChart(chart);
-    if (measuring_) desc->ComputeAutomaticLevels(&surfaceChart);
-    desc->BuildLevelTables();
+    if (measuring_)
+        ZcWaive(desc->ComputeAutomaticLevels(&surfaceChart), "levels short of memory draw no contour legend");
+    ZcWaive(desc->BuildLevelTables(), "levels short of memory draw no contour legend");
     const size_t n = desc->GetLineTable().size();
     legend.entryCount = n > 0 ? static_cast<uint32_t>(n - 1) : 0;
 }
@@ -162,7 +165,8 @@ void ZcCLineLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF
     Prepare(chart, legend);
     ZcChartLegendPainter::MeasureEntries(driver, chart, legend);
     ZcPointF size;
-    ZcChartLegendPainter::Layout(driver, chart, legend, content.p2 - content.p1, size);
+    ZcWaive(ZcChartLegendPainter::Layout(driver, chart, legend, content.p2 - content.p1, size),
+            "drawing goes on past a piece that failed");
     ZcChartLegendPainter::DrawEntries(driver, content, chart, legend);
 }
 

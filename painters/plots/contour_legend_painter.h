@@ -28,10 +28,10 @@ class ZcCLineLegendPainter : public ZcChartLegendPainter {
     void CountEntries(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend) override;
     void DrawKey(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend, uint32_t entry,
                  const ZcRectF& key, const ZcRectF& text) override;
-    int32_t MeasureEntry(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend, uint32_t entry,
-                         ZcPointF& key, ZcPointF& text) override;
+    [[nodiscard]] int32_t MeasureEntry(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
+                                       uint32_t entry, ZcPointF& key, ZcPointF& text) override;
     // 20 for a change of the plot's contour levels, else 64.
-    int32_t MapChangeCode(const ZcObject* sender, int32_t code) const override;
+    [[nodiscard]] int32_t MapChangeCode(const ZcObject* sender, int32_t code) const override;
     void DrawEntries(ZcRenderDriverBase& driver, const ZcRectF& content, ZcChart& chart,
                      ZcChartLegend& legend) override;
     void GetEntryHandlePoints(ZcRenderDriverBase&, ZcChart&, ZcChartLegend&, const ZcSeries&,
@@ -62,12 +62,12 @@ class ZcCBandLegendPainter : public ZcCLineLegendPainter {
   public:
     ZcObject* NewInstance() const override;
     // The size of the band scale: vertical at the left, right or a tall custom place, else horizontal.
-    int32_t Layout(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend, const ZcPointF& room,
-                   ZcPointF& size) override;
+    [[nodiscard]] int32_t Layout(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend,
+                                 const ZcPointF& room, ZcPointF& size) override;
     void DrawEntries(ZcRenderDriverBase& driver, const ZcRectF& content, ZcChart& chart,
                      ZcChartLegend& legend) override;
 
-    int32_t GetTurnedLabels() const { return turned_; }
+    [[nodiscard]] int32_t GetTurnedLabels() const { return turned_; }
 
   private:
     static bool IsVertical(const ZcChartLegend& legend, const ZcPointF& room);

@@ -55,8 +55,8 @@ TEST_F(HiLo, DatesSeriesTurnsTheXAxisIntoADateAxisOneDayLonger) {
 
     // A fixed scale ends where it was fixed.
     Axis(ZcAxisX).SetAutoScale(0);
-    Axis(ZcAxisX).SetMinimum(Serial(2009, 3, 1));
-    Axis(ZcAxisX).SetMaximum(Serial(2009, 3, 20));
+    EXPECT_EQ(Axis(ZcAxisX).SetMinimum(Serial(2009, 3, 1)), ZC_OK);
+    EXPECT_EQ(Axis(ZcAxisX).SetMaximum(Serial(2009, 3, 20)), ZC_OK);
     Render();
     EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMaximum(), Serial(2009, 3, 20));
 }

@@ -18,20 +18,21 @@ class ZcHorzBar3dPlot : public ZcXLabeled3dPlot {
     void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) override;
     float GetMaxAngle(const ZcChartPlot&) const override { return 90.0f; }
     // The chart's rotation is brought into 0-90 degrees first.
-    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                      ZcChart& chart) override;
+    [[nodiscard]] int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                    ZcChart& chart) override;
 
     // The box as the category painter sizes it, the values along the floor direction that the depth axis
     // leaves them.
-    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
-                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                    ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                    ZcBox3D& bounds) override;
     void GetAxes(ZcChartPlot& plot, ZcAxis* out[4]) override;
     void SelectBoxExtents(ZcPoint3D& p, int32_t zDirection, float*& width, float*& height,
                           float*& depth) override;
     void SelectWallRoom(ZcBox3D& room, int32_t projection, float*& base, float*& side, float*& back) override;
     void MeasureWallOutline(const ZcBox3D& model, const ZcBox3D& layout, ZcPointF& p, int32_t projection,
                             float*& a, float& d1, float& d2, float*& b, float& d3, float& d4) override;
-    int32_t PushWallTransform(ZcRenderDriverBase& driver) override;
+    [[nodiscard]] int32_t PushWallTransform(ZcRenderDriverBase& driver) override;
     void SetAxisOffsets(ZcChartPlot& plot) override;
     void SetBaseTop(int32_t projection, const ZcBox3D& model) override;
     void GrowForBaseAndWalls(int32_t projection, float base, float wall, ZcBox3D& box) override;
@@ -43,5 +44,7 @@ class ZcGantt3dPlot : public ZcHorzBar3dPlot {
   public:
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) override;
-    int32_t ResetAxes(ZcChartPlot& plot) override { return ZcChartPlotPainter::ResetAxes(plot); }
+    [[nodiscard]] int32_t ResetAxes(ZcChartPlot& plot) override {
+        return ZcChartPlotPainter::ResetAxes(plot);
+    }
 };

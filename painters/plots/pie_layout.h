@@ -25,18 +25,19 @@ struct ZcSliceShape {
 class ZcPieLayout : public ZcObject {
   public:
     // 0, or 1500 when a pie could not be made or built.
-    virtual int32_t BuildPies(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
-                              ZcPie2dPlot& painter, int32_t labelsOff) = 0;
+    [[nodiscard]] virtual int32_t BuildPies(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart,
+                                            ZcPie2dPlot& painter, int32_t labelsOff) = 0;
     // 0, or 1500 when a pie failed to draw.
-    virtual int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter) = 0;
+    [[nodiscard]] virtual int32_t Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot,
+                                       ZcPie2dPlot& painter) = 0;
     // (r, r), or (720, 720) without a pie at the index.
     virtual ZcPointF GetPieRadius(int32_t pie) const = 0;
     // The pie's rectangle; with `centred` its height spans the pies' label room about its middle.
     virtual ZcRectF GetPieBounds(int32_t pie, int32_t centred) const = 0;
     // -1 with the shape of the pie's first slice of the series, 0 when it has none.
-    virtual int32_t FindSlice(const ZcSeries& series, int32_t pie, ZcSliceShape& out) const = 0;
+    [[nodiscard]] virtual int32_t FindSlice(const ZcSeries& series, int32_t pie, ZcSliceShape& out) const = 0;
     // The number of pies the list holds.
-    virtual int32_t GetPieCount() const = 0;
+    [[nodiscard]] virtual int32_t GetPieCount() const = 0;
 };
 
 enum ZcPieKind : int32_t { ZcPieFlat = 0, ZcPieSolid = 1, ZcPieRing = 2 };

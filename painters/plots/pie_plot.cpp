@@ -255,7 +255,8 @@ void ZcPie2dPlot::AppendHandles(ZcRenderDriverBase& driver, const ZcChartPlot& p
     ZcArcF moved;
     ZcSliceShape shape;
     if (!GetSliceOutline(plot, series, pie, 0.0f, moved, shape)) return;
-    GetSliceOutline(plot, series, pie, shape.explosion, moved, shape);
+    ZcWaive(GetSliceOutline(plot, series, pie, shape.explosion, moved, shape),
+            "an outline short of memory draws short");
     // The pies' outlines lie in the chart's plane: handles are device points, as the mouse's.
     const ZcView3D* view = driver.GetView();
     auto device = [view](const ZcPointF& p) {
@@ -264,9 +265,9 @@ void ZcPie2dPlot::AppendHandles(ZcRenderDriverBase& driver, const ZcChartPlot& p
         return ZcPointF(q.x, q.y);
     };
     ZcPointF p;
-    out.Append(device(moved.centre));
+    ZcWaive(out.Append(device(moved.centre)), "a shape short of memory draws short");
     for (float a : {shape.start, shape.start + shape.sweep, shape.mid})
-        out.Append(device(*moved.PointAt(a, &p)));
+        ZcWaive(out.Append(device(*moved.PointAt(a, &p))), "a shape short of memory draws short");
 }
 
 void ZcPie2dPlot::GetSeriesHandlePoints(ZcRenderDriverBase& driver, ZcChart&, ZcSeries& series, int32_t point,
@@ -331,7 +332,8 @@ int32_t ZcPie2dPlot::DrawPointFeedback(ZcChartPlot& plot, ZcRenderDriverBase& dr
 int32_t ZcPie2dPlot::ApplyPointDrag(ZcChartPlot& plot, ZcSeries& series, int32_t point,
                                     const ZcPointF& offset) {
     float dragged = 0.0f;
-    if (GetDraggedOffset(plot, series, point, offset, dragged)) series.SetPointOffset(point, dragged);
+    if (GetDraggedOffset(plot, series, point, offset, dragged))
+        ZcWaive(series.SetPointOffset(point, dragged), "an offset out of range keeps the slice where it was");
     return -1;
 }
 

@@ -23,16 +23,18 @@ class ZcPie2dPlot : public ZcChartPlotPainter {
     ~ZcPie2dPlot() override;
 
     ZcObject* NewInstance() const override;
-    int32_t AllowsPointDrag() const override { return -1; }
+    [[nodiscard]] int32_t AllowsPointDrag() const override { return -1; }
     float GetPlotInset() const override { return 0.0f; }
-    int32_t Is3D() const override { return 0; }
-    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
+    [[nodiscard]] int32_t Is3D() const override { return 0; }
+    [[nodiscard]] int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
     // The pie layout: the row labels' room, the grid, then every pie built and sized.
-    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                      ZcChart& chart) override;
+    [[nodiscard]] int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                    ZcChart& chart) override;
     // The slices build their own label texts from the slice value and its share of the pie; the base
     // builder's axis values would overwrite them.
-    int32_t BuildSeriesLabels(ZcChartPlot&, ZcChart&, ZcSeries&, ZcChartDataSource&) override { return 0; }
+    [[nodiscard]] int32_t BuildSeriesLabels(ZcChartPlot&, ZcChart&, ZcSeries&, ZcChartDataSource&) override {
+        return 0;
+    }
     // The pies, then the row labels unless the pies were laid out compact.
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
     // Four points per slice of the series: the moved centre and the rim at the start, end and middle.
@@ -40,8 +42,8 @@ class ZcPie2dPlot : public ZcChartPlotPainter {
                                ZcPointFList& out) override;
 
     // What the pies ask of their painter.
-    int32_t GetPieCount() const;
-    int32_t GetSeriesCount() const { return static_cast<int32_t>(series_.size()); }
+    [[nodiscard]] int32_t GetPieCount() const;
+    [[nodiscard]] int32_t GetSeriesCount() const { return static_cast<int32_t>(series_.size()); }
     // -1 gives the first series of the chart's full list; none past the end.
     ZcSeries* GetSeries(int32_t index) const;
     float GetSliceValue(int32_t row, int32_t series) const;
@@ -49,7 +51,7 @@ class ZcPie2dPlot : public ZcChartPlotPainter {
     ZcObject* CreatePie() const;
     ZcChartDataSource* GetDataSource() const { return source_; }
     ZcPieLayout* GetPieList() const { return pies_; }
-    virtual int32_t GetPieKind() const { return ZcPieFlat; }
+    [[nodiscard]] virtual int32_t GetPieKind() const { return ZcPieFlat; }
 
     // 1 for the flat pie; the sine of the elevation for the solids.
     virtual float GetVerticalScale(const ZcChartPlot& plot) const { return 1.0f; }
@@ -58,30 +60,31 @@ class ZcPie2dPlot : public ZcChartPlotPainter {
 
     // Slice drags: the point's offset after a mouse move of `offset` twips along the slice's middle, in
     // [0, 1]; -1 with it, 0 without a slice of the series in pie `point`.
-    int32_t GetDraggedOffset(ZcChartPlot& plot, ZcSeries& series, int32_t point, const ZcPointF& offset,
-                             float& out) const;
+    [[nodiscard]] int32_t GetDraggedOffset(ZcChartPlot& plot, ZcSeries& series, int32_t point,
+                                           const ZcPointF& offset, float& out) const;
     // The slice outline at the dragged offset, in not-xor mode; -1.
-    int32_t DrawPointFeedback(ZcChartPlot& plot, ZcRenderDriverBase& driver, ZcSeries& series, int32_t point,
-                              const ZcPointF& offset) override;
+    [[nodiscard]] int32_t DrawPointFeedback(ZcChartPlot& plot, ZcRenderDriverBase& driver, ZcSeries& series,
+                                            int32_t point, const ZcPointF& offset) override;
     // Stores the dragged offset as the point's offset (which notifies); -1.
-    int32_t ApplyPointDrag(ZcChartPlot& plot, ZcSeries& series, int32_t point,
-                           const ZcPointF& offset) override;
+    [[nodiscard]] int32_t ApplyPointDrag(ZcChartPlot& plot, ZcSeries& series, int32_t point,
+                                         const ZcPointF& offset) override;
     // The slice handles: pies build no elements.
-    int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
-                                 const ZcPoint& mouse, int32_t& point, int32_t tolerance) const override;
+    [[nodiscard]] int32_t HitTestSeriesHandles(ZcRenderDriverBase& driver, ZcChart& chart, ZcSeries& series,
+                                               const ZcPoint& mouse, int32_t& point,
+                                               int32_t tolerance) const override;
     // 1 with the pie index when one of the series' slice handles lies within the tolerance; else 0.
-    int32_t HitTestSliceHandles(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcSeries& series,
-                                const ZcPoint& mouse, int32_t& pie, int32_t tolerance) const;
+    [[nodiscard]] int32_t HitTestSliceHandles(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcSeries& series,
+                                              const ZcPoint& mouse, int32_t& pie, int32_t tolerance) const;
 
-    int32_t GetGridRows() const { return rows_; }
-    int32_t GetGridColumns() const { return columns_; }
-    int32_t GetCompact() const { return compact_; }
+    [[nodiscard]] int32_t GetGridRows() const { return rows_; }
+    [[nodiscard]] int32_t GetGridColumns() const { return columns_; }
+    [[nodiscard]] int32_t GetCompact() const { return compact_; }
     float GetLabelAllowance() const { return labelAllowance_; }
 
   protected:
     // The centre, radii and angles of the series' slice in a pie as drawn at an explosion; 0 without one.
-    int32_t GetSliceOutline(const ZcChartPlot& plot, const ZcSeries& series, int32_t pie, float explosion,
-                            ZcArcF& out, ZcSliceShape& shape) const;
+    [[nodiscard]] int32_t GetSliceOutline(const ZcChartPlot& plot, const ZcSeries& series, int32_t pie,
+                                          float explosion, ZcArcF& out, ZcSliceShape& shape) const;
 
   private:
     void KeepDrawableSeries(ZcChart& chart);
@@ -107,8 +110,8 @@ class ZcPie3dPlot : public ZcPie2dPlot {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t Is3D() const override { return -1; }
-    int32_t GetPieKind() const override { return ZcPieSolid; }
+    [[nodiscard]] int32_t Is3D() const override { return -1; }
+    [[nodiscard]] int32_t GetPieKind() const override { return ZcPieSolid; }
     float GetVerticalScale(const ZcChartPlot& plot) const override;
     float GetDepthOffset(const ZcChartPlot& plot, float radius) const override;
     void ApplyView(ZcChart& chart, float rotation, float elevation) override;
@@ -129,5 +132,5 @@ class ZcDonut3dPlot : public ZcPie3dPlot {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t GetPieKind() const override { return ZcPieRing; }
+    [[nodiscard]] int32_t GetPieKind() const override { return ZcPieRing; }
 };

@@ -14,22 +14,23 @@ class ZcPolar2dPlot : public ZcXYPlot {
     ZcAxisEdge* CreateAxisEdge(int32_t projection, const ZcAxisEdgeBoxes& boxes) override;
     ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) override;
     ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) override;
-    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
-                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
+    [[nodiscard]] int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                    ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                    ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
     // The circle of the radius axis's length with the wall's brush and pen, then the grid; nothing
     // without data.
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
     // The four ends of the circle's vertical and horizontal diameters.
     void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) override;
     float GetPlotInset() const override { return 0.0f; }
-    int32_t GetUniformAxes(const ZcChartPlot&) const override { return 0; }
-    int32_t ResetAxes(ZcChartPlot& plot) override;
-    int32_t Is3D() const override { return 0; }
+    [[nodiscard]] int32_t GetUniformAxes(const ZcChartPlot&) const override { return 0; }
+    [[nodiscard]] int32_t ResetAxes(ZcChartPlot& plot) override;
+    [[nodiscard]] int32_t Is3D() const override { return 0; }
 
   protected:
     // What a change of the scale angle asks of the chart.
-    virtual int32_t ScaleAngleChange() const;
+    [[nodiscard]] virtual int32_t ScaleAngleChange() const;
 };
 
 class ZcRadar2dPlot : public ZcPolar2dPlot {
@@ -39,8 +40,8 @@ class ZcRadar2dPlot : public ZcPolar2dPlot {
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) override;
     ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) override;
-    int32_t Is3D() const override { return 0; }
+    [[nodiscard]] int32_t Is3D() const override { return 0; }
 
   protected:
-    int32_t ScaleAngleChange() const override;
+    [[nodiscard]] int32_t ScaleAngleChange() const override;
 };

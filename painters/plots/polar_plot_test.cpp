@@ -145,8 +145,8 @@ TEST_F(PolarPlots, AFixedNegativeRadiusMinimumStartsAtTheCentre) {
     Type<ZcPolar2dPlot>(17);
     ZcAxis& radius = Axis(ZcAxisY);
     radius.SetAutoScale(0);
-    radius.SetMinimum(-3.0);
-    radius.SetMaximum(6.0);
+    EXPECT_EQ(radius.SetMinimum(-3.0), ZC_OK);
+    EXPECT_EQ(radius.SetMaximum(6.0), ZC_OK);
     LayOut(17);
     EXPECT_DOUBLE_EQ(radius.GetMinimum(), 0.0);
     EXPECT_DOUBLE_EQ(Interval(ZcAxisY).GetMinimum(), 0.0);

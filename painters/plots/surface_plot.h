@@ -12,7 +12,7 @@ class ZcSurface3dPlot : public ZcXLabeled3dPlot {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t AllowsSeriesInRows() const override { return 0; }
+    [[nodiscard]] int32_t AllowsSeriesInRows() const override { return 0; }
     ZcObject* CreateBaseElement(ZcChart&, ZcChartPlot&) override { return nullptr; }
     // A value axis with the interval of the Y axis's scale type.
     ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot& plot) override {
@@ -21,16 +21,16 @@ class ZcSurface3dPlot : public ZcXLabeled3dPlot {
     // A contour-band or contour-line legend painter by the surface style, then the projection, then the
     // base option.
     ZcObject* CreateLegendPainter(ZcChartPlot& plot) override;
-    int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
-                      ZcBtree& drawable) override;
+    [[nodiscard]] int32_t ScaleAxes(ZcChart& chart, ZcChartPlot& plot, ZcChartDataSource& source,
+                                    ZcBtree& drawable) override;
     // The base layout, then the grids, the facet parser and the surface elements: 2002 for a grid under
     // 2 x 2, 1100 without memory, or the contour levels' error.
-    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                      ZcChart& chart) override;
+    [[nodiscard]] int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                    ZcChart& chart) override;
     // The grid's points lie on the X and Z axes' ticks.
-    int32_t ResetAxes(ZcChartPlot& plot) override;
-    int32_t GetZGroupCount(ZcChart& chart, ZcChartPlot& plot) const override;
-    int32_t GetZSeriesCount(ZcChart& chart, ZcChartPlot& plot) const override;
+    [[nodiscard]] int32_t ResetAxes(ZcChartPlot& plot) override;
+    [[nodiscard]] int32_t GetZGroupCount(ZcChart& chart, ZcChartPlot& plot) const override;
+    [[nodiscard]] int32_t GetZSeriesCount(ZcChart& chart, ZcChartPlot& plot) const override;
 
     // Adds the elements over the parser to the chart's element tree.
     virtual void BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot,
@@ -47,7 +47,7 @@ class ZcSurface3dPlot : public ZcXLabeled3dPlot {
     static void FollowValueAxis(ZcAxis& own, const ZcAxis& y);
 
   private:
-    int32_t BuildSurface(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart);
+    [[nodiscard]] int32_t BuildSurface(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart);
 };
 
 class ZcContour2dPlot : public ZcSurface3dPlot {
@@ -59,15 +59,17 @@ class ZcContour2dPlot : public ZcSurface3dPlot {
     // Lines for contour display option 1, else bands.
     ZcObject* CreateLegendPainter(ZcChartPlot& plot) override;
     // Seen from above: a flat box whose depth follows the rectangle's proportions.
-    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
-                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
-                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                    ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                    ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                        ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                        ZcBox3D& bounds) override;
     void BuildSurfaceElements(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot, ZcObject& parser,
                               int32_t flag) override;
     // The Z labels turned for the flat view during the surface layout; the label-layout word as it was.
-    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                      ZcChart& chart) override;
+    [[nodiscard]] int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                    ZcChart& chart) override;
 
     // The map's depth: the rectangle's height over its width, each less the label room on its two sides;
     // 1 when the labels leave no room.

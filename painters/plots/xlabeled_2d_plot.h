@@ -15,8 +15,8 @@ class ZcXLabeled2dPlot : public ZcChartPlotPainter {
     ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot& plot) override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
     void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) override;
-    int32_t ResetAxes(ZcChartPlot& plot) override;
-    int32_t Is3D() const override { return 0; }
+    [[nodiscard]] int32_t ResetAxes(ZcChartPlot& plot) override;
+    [[nodiscard]] int32_t Is3D() const override { return 0; }
 
   protected:
     static ZcAxisPainter* NewValueAxisPainter(ZcChartPlot& plot, int32_t axisId);
@@ -37,9 +37,11 @@ class ZcHiLo2dPlot : public ZcXLabeled2dPlot {
   public:
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) override;
-    int32_t ResetAxes(ZcChartPlot& plot) override { return ZcChartPlotPainter::ResetAxes(plot); }
-    int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
-                      ZcChart& chart) override;
+    [[nodiscard]] int32_t ResetAxes(ZcChartPlot& plot) override {
+        return ZcChartPlotPainter::ResetAxes(plot);
+    }
+    [[nodiscard]] int32_t SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                    ZcChart& chart) override;
 };
 
 // The categories run down the left side and the bars grow to the right.
@@ -59,5 +61,7 @@ class ZcGantt2dPlot : public ZcHorzBar2dPlot {
   public:
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) override;
-    int32_t ResetAxes(ZcChartPlot& plot) override { return ZcChartPlotPainter::ResetAxes(plot); }
+    [[nodiscard]] int32_t ResetAxes(ZcChartPlot& plot) override {
+        return ZcChartPlotPainter::ResetAxes(plot);
+    }
 };

@@ -182,15 +182,15 @@ void ZcXLabeled3dPlot::SetPlotBox(ZcChartPlot& plot, ZcBox3D& model, ZcBox3D& la
     float d1 = 0.0f, d2 = 0.0f, d3 = 0.0f, d4 = 0.0f;
     MeasureWallOutline(model, layout, p, plot.projection, a, d1, d2, b, d3, d4);
     // The L of the back wall along the width and the side wall along the depth.
-    outline_.Append(p);
+    ZcWaive(outline_.Append(p), "a shape short of memory draws short");
     *a = d2;
-    outline_.Append(p);
+    ZcWaive(outline_.Append(p), "a shape short of memory draws short");
     *b = d4;
-    outline_.Append(p);
+    ZcWaive(outline_.Append(p), "a shape short of memory draws short");
     *a = d1;
-    outline_.Append(p);
+    ZcWaive(outline_.Append(p), "a shape short of memory draws short");
     *b -= d3;
-    outline_.Append(p);
+    ZcWaive(outline_.Append(p), "a shape short of memory draws short");
     *a = 0.0f;
-    outline_.Append(p);
+    ZcWaive(outline_.Append(p), "a shape short of memory draws short");
 }

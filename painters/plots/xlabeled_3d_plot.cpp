@@ -111,7 +111,7 @@ int32_t ZcScatter3dPlot::Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter
     ZcArray& series = chart.Series();
     for (int32_t i = 0; i < series.GetSize(); ++i)
         if (ZcObject* s = series.GetAtIndex(i); s && s->IsKindOf(&ZcSeries::ClassInfo))
-            static_cast<ZcSeries*>(s)->SetPointMarkersAndLines(-1, -1);
+            ZcWaive(static_cast<ZcSeries*>(s)->SetPointMarkersAndLines(-1, -1), "-1 is always in range");
     return ZcXLabeled3dPlot::Attach(chart, plot, previous);
 }
 

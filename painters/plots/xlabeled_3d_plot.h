@@ -16,11 +16,13 @@ class ZcXLabeled3dPlot : public ZcXLabeled2dPlot {
   public:
     ZcAxisEdge* CreateAxisEdge(int32_t projection, const ZcAxisEdgeBoxes& boxes) override;
     ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) override;
-    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
-                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                    ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                    ZcBox3D& bounds) override;
     void SetPlotBox(ZcChartPlot& plot, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
-                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                        ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                        ZcBox3D& bounds) override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
     void DrawRotateFeedbackAt(ZcChartPlot& plot, ZcDisplayDriver& display, ZcRenderDriverBase& render,
                               float remainder, float elevation, float rotation) override;
@@ -29,7 +31,7 @@ class ZcXLabeled3dPlot : public ZcXLabeled2dPlot {
                             float rotation) override;
     void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) override;
     float GetPlotInset() const override { return 0.0f; }
-    int32_t Is3D() const override { return -1; }
+    [[nodiscard]] int32_t Is3D() const override { return -1; }
     void ApplyView(ZcChart& chart, float rotation, float elevation) override;
 
     // The X, Y, secondary Y and Z axes.
@@ -44,11 +46,11 @@ class ZcXLabeled3dPlot : public ZcXLabeled2dPlot {
                                     int32_t projection, float*& a, float& d1, float& d2, float*& b, float& d3,
                                     float& d4);
     // The walls' plane at the top corner of the model box; the push's status.
-    virtual int32_t PushWallTransform(ZcRenderDriverBase& driver);
+    [[nodiscard]] virtual int32_t PushWallTransform(ZcRenderDriverBase& driver);
     virtual void SetAxisOffsets(ZcChartPlot& plot);
     virtual void SetBaseTop(int32_t projection, const ZcBox3D& model);
     virtual void GrowForBaseAndWalls(int32_t projection, float base, float wall, ZcBox3D& box);
-    virtual int32_t HasWalls() const { return -1; }
+    [[nodiscard]] virtual int32_t HasWalls() const { return -1; }
     // A z-clustered depth axis over a new linear interval.
     static ZcAxisPainter* NewZClusteredAxisPainter();
 
@@ -87,13 +89,15 @@ class ZcScatter3dPlot : public ZcXLabeled3dPlot {
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) override;
     ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) override;
-    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
-                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
-                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t GetDefaultPercentBasis() const override { return 0; }
-    int32_t GetUniformAxes(const ZcChartPlot& plot) const override;
-    int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) override;
+    [[nodiscard]] int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                    ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                    ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                        ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                        ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t GetDefaultPercentBasis() const override { return 0; }
+    [[nodiscard]] int32_t GetUniformAxes(const ZcChartPlot& plot) const override;
+    [[nodiscard]] int32_t Attach(ZcChart& chart, ZcChartPlot& plot, ZcPlotPainter* previous) override;
 };
 
 // Its three axes cross at one point inside the box; no base, no walls.
@@ -107,13 +111,15 @@ class ZcXYZ3dPlot : public ZcScatter3dPlot {
     ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) override;
     ZcAxisPainter* CreateSecondaryYAxisPainter(ZcChartPlot&) override { return nullptr; }
     ZcAxisPainter* CreateZAxisPainter(ZcChartPlot& plot) override;
-    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
-                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
-                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                    ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                    ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                        ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                        ZcBox3D& bounds) override;
     ZcObject* CreateBaseElement(ZcChart&, ZcChartPlot&) override { return nullptr; }
-    int32_t ResetAxes(ZcChartPlot& plot) override;
-    int32_t HasWalls() const override { return 0; }
+    [[nodiscard]] int32_t ResetAxes(ZcChartPlot& plot) override;
+    [[nodiscard]] int32_t HasWalls() const override { return 0; }
 
     // Where the three axes cross, in box coordinates.
     const ZcPoint3D& GetOrigin() const { return origin_; }

@@ -145,7 +145,7 @@ TEST_F(Category3d, PlotAreaDrawsBaseThenWallsThenGrids) {
     zc_test::RecordingDisplayDriver target;
     ZcRenderDriver render(nullptr, &target);
     render.ShareView(*chart_->GetRenderDriver());
-    render.SetLighting(chart_->GetRenderDriver()->GetLighting());
+    static_cast<void>(render.SetLighting(chart_->GetRenderDriver()->GetLighting()));
     painter.DrawPlotArea(render, *chart_, *plot_);
     // Lit faces scale the brush's colour, so each is known by its only channel.
     int32_t lastBase = -1, firstWall = -1, lastFill = -1, lines = 0;
@@ -204,8 +204,9 @@ class RotateFeedback : public ::testing::Test {
         ASSERT_EQ(display_.SetHDC(canvas_.dc(), ZcDcWindow), ZC_OK);
         render_.SetDeviceMapping({0, 2880}, {0, 0}, {96, 96}, 0);
         ZcBox3D box({0, 0, 0}, {1.0f, 1.0f, 1.0f}), outer;
-        render_.SetView(ZcViewParams3D(ZcViewOrthogonal, 30.0f, 30.0f, {0.5f, 0.5f, 2.0f}, 0.0f),
-                        ZcRectF({0, 0}, {2880, 2880}), 1.0f, nullptr, box, outer);
+        static_cast<void>(
+            render_.SetView(ZcViewParams3D(ZcViewOrthogonal, 30.0f, 30.0f, {0.5f, 0.5f, 2.0f}, 0.0f),
+                            ZcRectF({0, 0}, {2880, 2880}), 1.0f, nullptr, box, outer));
         box_ = box;
     }
     void TearDown() override { display_.ReleaseHDC(); }

@@ -12,14 +12,15 @@ class ZcXYPlot : public ZcChartPlotPainter {
     ZcObject* NewInstance() const override;
     ZcAxisPainter* CreateXAxisPainter(ZcChartPlot& plot) override;
     ZcAxisPainter* CreateYAxisPainter(ZcChartPlot& plot) override;
-    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
-                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
+    [[nodiscard]] int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                        ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                        ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
     void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) override;
-    int32_t GetDefaultPercentBasis() const override { return 0; }
-    int32_t GetUniformAxes(const ZcChartPlot& plot) const override;
-    int32_t Is3D() const override { return 0; }
+    [[nodiscard]] int32_t GetDefaultPercentBasis() const override { return 0; }
+    [[nodiscard]] int32_t GetUniformAxes(const ZcChartPlot& plot) const override;
+    [[nodiscard]] int32_t Is3D() const override { return 0; }
 };
 
 // Widens both scales so that a bubble drawn at the edge of the data still lies in the plot box.
@@ -28,11 +29,13 @@ class ZcBubble2dPlot : public ZcXYPlot {
 
   public:
     ZcObject* NewInstance() const override;
-    int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart, ZcChartPlot& plot,
-                      ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot, ZcBox3D& room,
-                          ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) override;
-    int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
+    [[nodiscard]] int32_t SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart,
+                                    ZcChartPlot& plot, ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                    ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
+                                        ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
+                                        ZcBox3D& bounds) override;
+    [[nodiscard]] int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
 
     // The X and Y ranges before widening, taken at each set-up.
     double xMaximum = 0.0;

@@ -106,7 +106,7 @@ TEST_F(ValuePlots, ScatterTurnsEveryMarkerOnAndKeepsThemOn) {
     const auto each = [&](auto f) {
         for (int32_t i = 0; i < series.GetSize(); ++i) f(*static_cast<ZcSeries*>(series.GetAtIndex(i)));
     };
-    each([](ZcSeries& s) { s.SetPointMarkersAndLines(-1, 0); });
+    each([](ZcSeries& s) { EXPECT_EQ(s.SetPointMarkersAndLines(-1, 0), ZC_OK); });
     chart_->SetChartType(25);
     each([](ZcSeries& s) { EXPECT_NE(s.GetPointMarkersAndLines(-1), 0); });
     chart_->SetChartType(1);
@@ -146,9 +146,9 @@ TEST_F(ValuePlots, XYZAxesCrossAtTheirClampedValuesWithoutBaseOrWalls) {
     SetRange(ZcAxisX, 0.0, 100.0);
     SetRange(ZcAxisY, 0.0, 10.0);
     SetRange(ZcAxisZ, 0.0, 50.0);
-    Axis(ZcAxisX).SetCrossing(0, 1000.0);  // beyond the maximum
-    Axis(ZcAxisY).SetCrossing(0, 5.0);
-    Axis(ZcAxisZ).SetCrossing(0, -7.0);  // below the minimum
+    EXPECT_EQ(Axis(ZcAxisX).SetCrossing(0, 1000.0), ZC_OK);  // beyond the maximum
+    EXPECT_EQ(Axis(ZcAxisY).SetCrossing(0, 5.0), ZC_OK);
+    EXPECT_EQ(Axis(ZcAxisZ).SetCrossing(0, -7.0), ZC_OK);  // below the minimum
     ZcBox3D room, model, layout, bounds;
     painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
     EXPECT_FLOAT_EQ(room.p1.y, 0.0f);

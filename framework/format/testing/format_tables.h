@@ -6,9 +6,10 @@
 #include "framework/format/date_time.h"
 #include "framework/format/formatter.h"
 #include "framework/format/text_format.h"
+#include "support/error.h"
 
 inline void ZcLoadFormatTablesForTest() {
-    ZcIntl::Load();
+    ZcWaive(ZcIntl::Load(), "without a profile the built-in settings stand");
     ZcFormatter::InitTables();
     ZcDateTime::LoadNames();
     ZcTextFormat::LoadDefault();

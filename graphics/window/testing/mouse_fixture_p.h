@@ -31,7 +31,7 @@ class BoxSelection : public ZcSelection {
     int32_t Compare(const ZcObject*) const override { return 0; }
     ZcObject* Clone() const override {
         auto* copy = new BoxSelection(GetOwner(), driver_, currentRect, log_);
-        copy->CopyState(*this);
+        EXPECT_EQ(copy->CopyState(*this), ZC_OK);
         copy->limitRect = limitRect;
         copy->hitOnTest = hitOnTest;
         copy->immediate = immediate;

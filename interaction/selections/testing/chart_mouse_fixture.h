@@ -95,7 +95,7 @@ class ChartMouse : public ::testing::Test {
         grid->Release();
         ASSERT_EQ(chart_->SetToDefaults(), ZC_OK);
         auto* text = new ZcString;
-        text->Assign("Quarterly Sales");
+        EXPECT_EQ(text->Assign("Quarterly Sales"), ZC_OK);
         chart_->GetTitle()->Block().SetText(text);
         text->Release();
         chart_->GetTitle()->Block().Font() = ZcFont("Liberation Sans", 12, 0, 0, ZcColor(0, 0, 0));

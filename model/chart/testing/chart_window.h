@@ -30,7 +30,7 @@ class ChartWindows : public HostWindows {
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t c = 0; c < rows[r].size(); ++c) {
                 auto* v = new ZcDouble(rows[r][c]);
-                grid->SetData(static_cast<int32_t>(r), static_cast<int32_t>(c), v);
+                EXPECT_EQ(grid->SetData(static_cast<int32_t>(r), static_cast<int32_t>(c), v), ZC_OK);
                 v->Release();
             }
         ASSERT_EQ(chart_->AttachHwnd(hwnd_), 0);

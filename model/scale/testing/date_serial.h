@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "framework/format/date_time.h"
+#include "support/error.h"
 
 namespace zc_test {
 
 inline double Serial(int32_t year, int32_t month, int32_t day) {
     ZcDateTime date;
     date.SetFields(year, month, day);
-    date.ComputeSerial();
+    ZcWaive(date.ComputeSerial(), "callers pass days in range");
     return date.GetSerial();
 }
 
