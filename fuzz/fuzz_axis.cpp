@@ -42,12 +42,12 @@ void UseAxis(ZcAxis& axis, ZcGraphicsDriver& driver, int32_t kind) {
     interval->Release();
     axis.SetPainter(painter);
     painter->Release();
-    axis.SetDivisions(kind * 700);
+    ZcWaive(axis.SetDivisions(kind * 700), "a damaged input may be refused");
     static ZcChartDataSource source;
     for (int32_t level = 0; level < 3; ++level)
         if (ZcAxisScaleBlock* block = axis.GetLabelBlock(&source, level)) UseBlock(*block, driver, kind);
     ZcString name;
-    axis.GetTypeName(name);
+    ZcWaive(axis.GetTypeName(name), "a damaged input may be refused");
     if (ZcObject* copy = axis.Clone()) copy->Release();
 }
 

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* grid = new ZcDataGrid;
     if (grid->SetDimensions(1, 1, 3, 2) == ZC_OK && chart->CreateSections() == ZC_OK) {
         chart->SetDataGrid(grid);
-        chart->SetToDefaults();
+        ZcWaive(chart->SetToDefaults(), "a damaged input may be refused");
         const int32_t status = LoadInto(*chart, data, size);
         if (status != ZC_OK && chart->GetChartType() != ZcChartBar2D) __builtin_trap();
         chart->SetBounds(ZcRectF({0, 0}, {1440, 1080}));

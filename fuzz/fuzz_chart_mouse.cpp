@@ -48,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* chart = new ZcChart;
     auto* grid = new ZcDataGrid;
     grid->SetDimensions(1, 1, 3, 2);
-    chart->AttachHwnd(hwnd);
-    chart->CreateSections();
+    ZcWaive(chart->AttachHwnd(hwnd), "a damaged input may be refused");
+    ZcWaive(chart->CreateSections(), "a damaged input may be refused");
     chart->SetDataGrid(grid);
     grid->Release();
-    chart->SetToDefaults();
+    ZcWaive(chart->SetToDefaults(), "a damaged input may be refused");
     chart->GetTitle()->Location().visible = 1;
     chart->GetLegend()->Location().visible = 1;
     for (int32_t code = 1; code < ZcChart::kEventSlots; ++code) chart->SetEventSlot(code, &Host, 0);
@@ -116,8 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             default:
                 // The parts go and come back while a part may be selected or pressed.
                 chart->ReleaseParts();
-                chart->CreateSections();
-                chart->SetToDefaults();
+                ZcWaive(chart->CreateSections(), "a damaged input may be refused");
+                ZcWaive(chart->SetToDefaults(), "a damaged input may be refused");
                 break;
         }
     }

@@ -89,14 +89,17 @@ void HostFont(HDC dc, const uint8_t* face, ByteReader& in, const std::string& te
     ZcFont font;
     if (font.SetExported(record) != ZC_OK) return;
     ZcChFont back;
-    font.GetExported(&back);
+    ZcWaive(font.GetExported(&back), "a damaged input may be refused");
     if (back.faceName[ZC_CH_FACE_SIZE - 1] != 0) std::abort();
     ZcTxGdi2 driver;
     if (driver.SetHDC(dc) != ZC_OK) return;
     if (driver.SetFont(font) == ZC_OK) {
-        driver.MeasureText(text.c_str(), static_cast<int32_t>(text.size()));
+        ZcWaive(driver.MeasureText(text.c_str(), static_cast<int32_t>(text.size())),
+                "a damaged input may be refused");
         for (size_t i = 0; i + 1 < std::min<size_t>(text.size(), 6); ++i) {
-            driver.GetKerning(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]));
+            ZcWaive(driver.GetKerning(static_cast<unsigned char>(text[i]),
+                                      static_cast<unsigned char>(text[i + 1])),
+                    "a damaged input may be refused");
             driver.GetGlyphOutline(static_cast<unsigned char>(text[i]));
         }
     }

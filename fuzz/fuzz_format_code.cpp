@@ -22,18 +22,18 @@ void RenderAll(const ZcFormatGroup& group) {
         ZcFormatColor colour;
         char fill = 0;
         int32_t fillPos = 0;
-        group.Format(&value, out, &colour, &fill, &fillPos);
+        ZcWaive(group.Format(&value, out, &colour, &fill, &fillPos), "a damaged input may be refused");
     }
     ZcDateTime date;
     date.SetFields(1995, 3, 4, 13, 5, 59);
-    date.ComputeSerial();
-    group.Format(&date, out, nullptr, nullptr, nullptr);
+    ZcWaive(date.ComputeSerial(), "a damaged input may be refused");
+    ZcWaive(group.Format(&date, out, nullptr, nullptr, nullptr), "a damaged input may be refused");
     ZcDateTime epoch;
-    group.Format(&epoch, out, nullptr, nullptr, nullptr);
+    ZcWaive(group.Format(&epoch, out, nullptr, nullptr, nullptr), "a damaged input may be refused");
     ZcString text("some text");
-    group.Format(&text, out, nullptr, nullptr, nullptr);
+    ZcWaive(group.Format(&text, out, nullptr, nullptr, nullptr), "a damaged input may be refused");
     ZcString result;
-    group.Format(&text, &result, nullptr, nullptr, nullptr);
+    ZcWaive(group.Format(&text, &result, nullptr, nullptr, nullptr), "a damaged input may be refused");
 }
 
 }  // namespace
@@ -44,21 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string code(reinterpret_cast<const char*>(data), size);
     ZcFormatGroup group;
     int32_t position = 0;
-    group.SetCode(code.c_str(), &position);
+    ZcWaive(group.SetCode(code.c_str(), &position), "a damaged input may be refused");
     if (position < -1 || static_cast<size_t>(position) > code.size()) __builtin_trap();
     RenderAll(group);
     ZcString written;
     if (group.GetCode(&written) == 0) {
         ZcFormatGroup again;
-        again.SetCode(&written, &position);
+        ZcWaive(again.SetCode(&written, &position), "a damaged input may be refused");
         RenderAll(again);
     }
     // A single section straight from the bytes.
     ZcFormatter section;
     const char* p = code.c_str();
-    section.ParseSection(&p);
+    ZcWaive(section.ParseSection(&p), "a damaged input may be refused");
     ZcDouble value(-42.125);
     std::string out;
-    section.FormatValue(&value, out, nullptr, nullptr, nullptr);
+    ZcWaive(section.FormatValue(&value, out, nullptr, nullptr, nullptr), "a damaged input may be refused");
     return 0;
 }

@@ -35,12 +35,12 @@ void UsePath(ZcArchive& ar, ZcPath& path) {
     CountingTarget target;
     ZcPenStroker stroker(&target);
     ZcPath scratch;
-    stroker.StrokePolylines(&path, pen, pen.join & 4, scratch, -1);
+    ZcWaive(stroker.StrokePolylines(&path, pen, pen.join & 4, scratch, -1), "a damaged input may be refused");
     if (TotalEntries(path) <= 32 && (pen.style == 1 || pen.style == 9)) {
         ZcPath collected;
-        stroker.StrokePolylines(&path, pen, 0, collected, 0);
+        ZcWaive(stroker.StrokePolylines(&path, pen, 0, collected, 0), "a damaged input may be refused");
     }
-    path.MergeOverlapping(-1);
+    ZcWaive(path.MergeOverlapping(-1), "a damaged input may be refused");
 }
 
 void UseView(ZcArchive& ar, ZcViewParams3D& params) {
@@ -54,7 +54,8 @@ void UseView(ZcArchive& ar, ZcViewParams3D& params) {
     ZcView3D view;
     static_cast<ZcViewParams3D&>(view) = params;
     ZcBox3D outer;
-    view.FitToTarget(target, minSize, (params.mode & 8) ? &margins : nullptr, box, outer);
+    ZcWaive(view.FitToTarget(target, minSize, (params.mode & 8) ? &margins : nullptr, box, outer),
+            "a damaged input may be refused");
     view.SetDeviceMapping(target.p1, target.p2, {96, 96}, 1);
     view.DistanceTo(box.p1);
 }
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 0: {
             ZcPointFList list;
             list.Read(ar);
-            list.ContainsPoint({1, 1}, 0);
+            ZcWaive(list.ContainsPoint({1, 1}, 0), "a damaged input may be refused");
             ZcPath asPath(list);
             break;
         }
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ZcPoint3DList list;
             list.Read(ar);
             ZcPoint3D q;
-            list.PlaneZAt({1, 2}, &q);
+            ZcWaive(list.PlaneZAt({1, 2}, &q), "a damaged input may be refused");
             break;
         }
         case 3: {
@@ -106,15 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             arc.Read(ar);
             ar.ReadInt16(kind).ReadInt16(step);
             ZcPointFList points;
-            arc.AppendPoints(kind, points, step);
-            static_cast<const ZcEllipseF&>(arc).AppendPoints(points, step);
+            ZcWaive(arc.AppendPoints(kind, points, step), "a damaged input may be refused");
+            ZcWaive(static_cast<const ZcEllipseF&>(arc).AppendPoints(points, step),
+                    "a damaged input may be refused");
             break;
         }
         default: {
             ZcPath a, b;
             a.Read(ar);
             b.Read(ar);
-            if (a.Count() <= 128 && b.Count() <= 128) ZcPathUnion(a, b, 1);
+            if (a.Count() <= 128 && b.Count() <= 128)
+                ZcWaive(ZcPathUnion(a, b, 1), "a damaged input may be refused");
             break;
         }
     }

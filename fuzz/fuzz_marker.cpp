@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         device.resolution = {600, 600};
         for (int32_t yDown : {0, -1}) {
             device.yDown = yDown;
-            marker.DrawMarker(&device, {100, 100}, -1);
+            ZcWaive(marker.DrawMarker(&device, {100, 100}, -1), "a damaged input may be refused");
         }
         ZcChMarkerEx record{};
         marker.GetExportedEx(&record);

@@ -61,30 +61,30 @@ void UseSettings() {
                                     {"D", "dddd, mmmm d"}, {"N", "0.00E+00"}};
     ZcDouble number(-1234567.891);
     ZcDateTime date;
-    date.SetSerial(36525.75);
+    ZcWaive(date.SetSerial(36525.75), "a damaged input may be refused");
     for (const auto& c : codes) {
         ZcString code;
-        code.Assign(c[1]);
+        ZcWaive(code.Assign(c[1]), "a damaged input may be refused");
         ZcLocalizeFormatCode(c[0][0], code);
         ZcFormatGroup group;
         int32_t position = 0;
         if (group.SetCode(&code, &position) != ZC_OK) continue;
         std::string out;
-        group.Format(&number, out, nullptr, nullptr, nullptr);
-        group.Format(&date, out, nullptr, nullptr, nullptr);
+        ZcWaive(group.Format(&number, out, nullptr, nullptr, nullptr), "a damaged input may be refused");
+        ZcWaive(group.Format(&date, out, nullptr, nullptr, nullptr), "a damaged input may be refused");
     }
     for (ZcString* format : {&ZcIntl::ShortDateFormat(), &ZcIntl::LongDateFormat(), &ZcIntl::TimeFormat()}) {
         ZcFormatGroup group;
         int32_t position = 0;
         if (group.SetCode(format, &position) != ZC_OK) continue;
         std::string out;
-        group.Format(&date, out, nullptr, nullptr, nullptr);
+        ZcWaive(group.Format(&date, out, nullptr, nullptr, nullptr), "a damaged input may be refused");
         ZcDateTime back;
-        back.Parse(out.c_str());
+        ZcWaive(back.Parse(out.c_str()), "a damaged input may be refused");
     }
     for (const char* text : {"12/31/1999 12:30 PM", "31.12.1999", "1999-12-31 23:59:59"}) {
         ZcDateTime parsed;
-        parsed.Parse(text);
+        ZcWaive(parsed.Parse(text), "a damaged input may be refused");
     }
 }
 
@@ -100,10 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
     Lookups();
     zc::testing::ResetIntl();
-    ZcIntl::Load();
+    ZcWaive(ZcIntl::Load(), "a damaged input may be refused");
     UseSettings();
     std::remove(ScratchPath().c_str());
     zc::testing::ResetIntl();
-    ZcIntl::Load();
+    ZcWaive(ZcIntl::Load(), "a damaged input may be refused");
     return 0;
 }

@@ -44,11 +44,11 @@ void AddNamedPicture() {
     Rectangle(mdc, 0, 0, 10, 10);
     auto* pict = new ZcPictWMF(CloseMetaFile(mdc), ZcRect{{0, 0}, {100, 100}});
     auto* name = new ZcString();
-    name->Assign("logo");
+    ZcWaive(name->Assign("logo"), "a damaged input may be refused");
     ZcPicture holder;
     holder.SetPict(name, 0, pict);
     ZcChPicture record{};
-    holder.GetExported(&record);  // enters it in the list
+    ZcWaive(holder.GetExported(&record), "a damaged input may be refused");  // enters it in the list
     name->Release();
     pict->Release();
 }
@@ -84,11 +84,12 @@ void RoundTrip(const Record& in, Set set, Get get, Object* keep = nullptr, int s
 }
 
 // The records whose objects answer SetExported and GetExported.
+// Some objects answer a status, some nothing; a damaged record may be refused either way.
 template <class Record, class Object>
 void Exported(const uint8_t* data, size_t size, Object* keep = nullptr, int settle = 0) {
     RoundTrip<Record, Object>(
-        Fill<Record>(data, size), [](Object& o, Record& r) { o.SetExported(r); },
-        [](Object& o, Record& r) { o.GetExported(&r); }, keep, settle);
+        Fill<Record>(data, size), [](Object& o, Record& r) { static_cast<void>(o.SetExported(r)); },
+        [](Object& o, Record& r) { static_cast<void>(o.GetExported(&r)); }, keep, settle);
 }
 
 }  // namespace
@@ -126,28 +127,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 7: {
             ZcFill fill;
             Exported<ZcChFill, ZcFill>(data, size, &fill);
-            fill.Draw(driver, box);
+            ZcWaive(fill.Draw(driver, box), "a damaged input may be refused");
             break;
         }
         case 8: {
             ZcBackdrop backdrop;
             Exported<ZcChBackdrop, ZcBackdrop>(data, size, &backdrop);
-            backdrop.Draw(driver, box);
+            ZcWaive(backdrop.Draw(driver, box), "a damaged input may be refused");
             break;
         }
         case 9: {
             ZcPointAttributes marker;
             Exported<ZcChMarker, ZcPointAttributes>(data, size, &marker);
-            marker.DrawMarker(&driver, ZcPointF{500, 500}, -1);
+            ZcWaive(marker.DrawMarker(&driver, ZcPointF{500, 500}, -1), "a damaged input may be refused");
             break;
         }
         case 10: {
             ZcPointAttributes marker;
             RoundTrip<ZcChMarkerEx, ZcPointAttributes>(
                 Fill<ZcChMarkerEx>(data, size),
-                [](ZcPointAttributes& o, ZcChMarkerEx& r) { o.SetExportedEx(r); },
+                [](ZcPointAttributes& o, ZcChMarkerEx& r) {
+                    ZcWaive(o.SetExportedEx(r), "a damaged input may be refused");
+                },
                 [](ZcPointAttributes& o, ZcChMarkerEx& r) { o.GetExportedEx(&r); }, &marker);
-            marker.DrawMarker(&driver, ZcPointF{500, 500}, -1);
+            ZcWaive(marker.DrawMarker(&driver, ZcPointF{500, 500}, -1), "a damaged input may be refused");
             break;
         }
         case 11:

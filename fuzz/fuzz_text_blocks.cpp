@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto* backdrop = static_cast<ZcBackdrop*>(ar.ReadRoot(nullptr, &ZcBackdrop::ClassInfo));
         if (backdrop) {
             backdrop->GetInsets(driver);
-            backdrop->Draw(driver, {{-1000, -1000}, {1000, 1000}});
+            ZcWaive(backdrop->Draw(driver, {{-1000, -1000}, {1000, 1000}}), "a damaged input may be refused");
             ZcChBackdrop record{};
             backdrop->GetExported(&record);
             backdrop->Release();

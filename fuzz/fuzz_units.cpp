@@ -6,6 +6,7 @@
 #include "framework/app/intl.h"
 #include "framework/app/units.h"
 #include "framework/objects/number_scan.h"
+#include "support/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int32_t ready = ZcUnits::Initialize();
@@ -18,12 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* p = text.c_str();
 
     double number = 0;
-    ZcScanNumber(&p, &number);
+    ZcWaive(ZcScanNumber(&p, &number), "a damaged input may be refused");
     p = text.c_str();
     int32_t whole = 0;
-    ZcScanUnsigned(&p, &whole);
+    ZcWaive(ZcScanUnsigned(&p, &whole), "a damaged input may be refused");
     p = text.c_str();
-    ZcMatchText(&p, "inch");
+    ZcWaive(ZcMatchText(&p, "inch"), "a damaged input may be refused");
 
     float value = 0;
     char buffer[64];

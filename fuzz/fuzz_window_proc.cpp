@@ -31,7 +31,7 @@ class Part : public ZcSelection {
     int32_t Compare(const ZcObject* other) const override { return other == this ? 0 : 1; }
     ZcObject* Clone() const override {
         auto* copy = new Part(GetOwner(), currentRect, hit_, immediate_);
-        copy->CopyState(*this);
+        ZcWaive(copy->CopyState(*this), "a damaged input may be refused");
         copy->limitRect = limitRect;
         return copy;
     }
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HWND hwnd = CreateWindowExA(0, kClass, "chart", WS_POPUP | WS_VISIBLE, 10, 10, 120, 90, nullptr, nullptr,
                                 nullptr, nullptr);
     auto* window = new ZcWindow();
-    window->AttachHwnd(hwnd);
+    ZcWaive(window->AttachHwnd(hwnd), "a damaged input may be refused");
     window->SyncWithHwnd();
     window->SetMouseManager(ZcTheSelectManager());
     ByteReader in(data, size);

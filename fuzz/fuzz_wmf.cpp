@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HGDIOBJ old = SelectObject(dc, bitmap);
     ZcPictWMF pict;
     if (pict.ImportFile(ScratchPath().c_str()) == ZC_OK)
-        for (int32_t mode : {0, 1, 2, 5}) pict.Draw(dc, {96, 96}, mode, ZcRect{{1, 2}, {22, 20}});
+        for (int32_t mode : {0, 1, 2, 5})
+            ZcWaive(pict.Draw(dc, {96, 96}, mode, ZcRect{{1, 2}, {22, 20}}),
+                    "a damaged input may be refused");
     HMETAFILE mf = SetMetaFileBitsEx(static_cast<UINT>(size), data);
     if (mf) PlayMetaFile(dc, mf);
     METAFILEPICT record{};
@@ -56,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GlobalUnlock(block);
         ZcPictWMF pasted;
         if (pasted.SetFromGlobal(block) == ZC_OK)
-            for (int32_t mode : {0, 2}) pasted.Draw(dc, {96, 96}, mode, ZcRect{{1, 2}, {22, 20}});
+            for (int32_t mode : {0, 2})
+                ZcWaive(pasted.Draw(dc, {96, 96}, mode, ZcRect{{1, 2}, {22, 20}}),
+                        "a damaged input may be refused");
         GlobalFree(block);
     }
     if (mf) DeleteMetaFile(mf);

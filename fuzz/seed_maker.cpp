@@ -75,7 +75,7 @@ void Check(int32_t status, const char* what) {
 
 ZcString* Text(const char* s) {
     auto* text = new ZcString();
-    text->Assign(s);
+    ZcWaive(text->Assign(s), "the seed is made from known-good values");
     return text;
 }
 
@@ -120,15 +120,15 @@ void WriteDictionary() {
 
 void WriteFilled() {
     auto* grid = new ZcDataGrid();
-    grid->SetRowCount(2);
-    grid->SetColumnCount(3);
-    grid->SetRowLabelCount(1);
-    grid->SetColumnLabelCount(1);
-    grid->SetData(0, 0, new ZcDouble(1.5, 1));
-    grid->SetData(1, 2, new ZcInteger(-7));
-    grid->SetData(0, 1, Text("north"));
-    grid->SetColumnLabel(2, 0, Text("2024"));
-    grid->SetRowLabel(1, 0, Text("Sales"));
+    ZcWaive(grid->SetRowCount(2), "the seed is made from known-good values");
+    ZcWaive(grid->SetColumnCount(3), "the seed is made from known-good values");
+    ZcWaive(grid->SetRowLabelCount(1), "the seed is made from known-good values");
+    ZcWaive(grid->SetColumnLabelCount(1), "the seed is made from known-good values");
+    ZcWaive(grid->SetData(0, 0, new ZcDouble(1.5, 1)), "the seed is made from known-good values");
+    ZcWaive(grid->SetData(1, 2, new ZcInteger(-7)), "the seed is made from known-good values");
+    ZcWaive(grid->SetData(0, 1, Text("north")), "the seed is made from known-good values");
+    ZcWaive(grid->SetColumnLabel(2, 0, Text("2024")), "the seed is made from known-good values");
+    ZcWaive(grid->SetRowLabel(1, 0, Text("Sales")), "the seed is made from known-good values");
     Write("ZcDataGrid_filled", grid);
 
     auto* matrix = new ZcMatrix();
@@ -147,15 +147,15 @@ void WriteFilled() {
     const int32_t extents[] = {2, 3};
     auto* md = new ZcMdArray();
     md->SetShape(2, extents);
-    md->SetAtElement(0, new ZcInteger(1));
-    md->SetAtElement(5, Text("last"));
+    ZcWaive(md->SetAtElement(0, new ZcInteger(1)), "the seed is made from known-good values");
+    ZcWaive(md->SetAtElement(5, Text("last")), "the seed is made from known-good values");
     Write("ZcMdArray_filled", md);
 
     auto* labelled = new ZcLmdArray();
     labelled->SetShape(2, extents);
-    labelled->SetAtElement(4, new ZcDouble(-2.5, 2));
-    labelled->SetDimensionObject(0, Text("region"));
-    labelled->SetIndexObject(1, 2, Text("Q3"));
+    ZcWaive(labelled->SetAtElement(4, new ZcDouble(-2.5, 2)), "the seed is made from known-good values");
+    ZcWaive(labelled->SetDimensionObject(0, Text("region")), "the seed is made from known-good values");
+    ZcWaive(labelled->SetIndexObject(1, 2, Text("Q3")), "the seed is made from known-good values");
     Write("ZcLmdArray_filled", labelled);
 
     auto* when = new ZcDateTime();
@@ -174,8 +174,8 @@ void WriteFilled() {
     }
 
     auto* lights = new ZcLight3(0.3f, 0.4f, 0);
-    lights->AddLight(ZcVector3D(1, 0, 0), 0.5f);
-    lights->AddLight(ZcVector3D(0, -1, 1), 0.75f);
+    ZcWaive(lights->AddLight(ZcVector3D(1, 0, 0), 0.5f), "the seed is made from known-good values");
+    ZcWaive(lights->AddLight(ZcVector3D(0, -1, 1), 0.75f), "the seed is made from known-good values");
     Write("ZcLight3_filled", lights);
     Write("ZcInfLight3_filled", new ZcInfLight3(ZcVector3D(0.5f, 0.5f, -1), 0.25f));
 
@@ -206,8 +206,8 @@ void WriteFilled() {
     Write("ZcBackdrop_filled", backdrop);
 
     auto* link = new ZcChSsLink();
-    link->FirstText().Assign("Book1");
-    link->SecondText().Assign("R1C1:R4C3");
+    ZcWaive(link->FirstText().Assign("Book1"), "the seed is made from known-good values");
+    ZcWaive(link->SecondText().Assign("R1C1:R4C3"), "the seed is made from known-good values");
     link->SetMode(ZcChSsLink::kLinkedWithShape);
     Write("ZcChSsLink_filled", link);
     auto* subPlot = new ZcChSubPlot(120.0f);
@@ -223,7 +223,7 @@ void WriteSurfaceChart(ZcDataGrid& grid) {
     auto* chart = new ZcChart;
     if (chart->CreateSections() == ZC_OK) {
         chart->SetDataGrid(&grid);
-        chart->SetToDefaults();
+        ZcWaive(chart->SetToDefaults(), "the seed is made from known-good values");
         chart->SetChartType(23);
         ZcSurfaceDesc& surface = chart->GetPlot()->Surface();
         surface.separateContourData = kZcTrue;
@@ -231,12 +231,12 @@ void WriteSurfaceChart(ZcDataGrid& grid) {
         surface.columnSteps = 70000;
         surface.colorMode = ZcContourManual;
         surface.automaticValues = 0;
-        surface.RemoveContourItem(-1);
+        ZcWaive(surface.RemoveContourItem(-1), "the seed is made from known-good values");
         for (double level : {25.0, 50.0}) {
             auto* item = new ZcCLineItem(ZcColor(0, 0, 255));
             item->level = level;
             if (level > 30.0) item->SetLabel(Text("half"));
-            surface.AddContourItem(item);
+            ZcWaive(surface.AddContourItem(item), "the seed is made from known-good values");
             item->Release();
         }
         Write("surface_levels", chart, "chart_file/");
@@ -250,7 +250,7 @@ void WriteGradientSurfaces(ZcDataGrid& grid) {
         auto* chart = new ZcChart;
         if (chart->CreateSections() == ZC_OK) {
             chart->SetDataGrid(&grid);
-            chart->SetToDefaults();
+            ZcWaive(chart->SetToDefaults(), "the seed is made from known-good values");
             chart->SetChartType(type);
             ZcSurfaceDesc& surface = chart->GetPlot()->Surface();
             surface.colorMode = ZcContourGradient;
@@ -271,14 +271,14 @@ void WriteDateChart(ZcDataGrid& grid) {
     auto* chart = new ZcChart;
     if (chart->CreateSections() == ZC_OK) {
         chart->SetDataGrid(&grid);
-        chart->SetToDefaults();
+        ZcWaive(chart->SetToDefaults(), "the seed is made from known-good values");
         chart->SetChartType(26);
         for (int32_t id = 0; id < ZcChartPlot::kAxisCount; ++id) {
             ZcAxis* axis = chart->GetPlot()->GetAxis(id);
             if (!axis) continue;
             axis->SetAutoScale(0);
-            axis->SetMinimum(39800.0);
-            axis->SetMaximum(40200.0);
+            ZcWaive(axis->SetMinimum(39800.0), "the seed is made from known-good values");
+            ZcWaive(axis->SetMaximum(40200.0), "the seed is made from known-good values");
             axis->SetDateMajor(2, 2);
             axis->SetDateMinor(1, 7);
             axis->SetDateThird(3, 1);
@@ -293,12 +293,12 @@ void WriteDateChart(ZcDataGrid& grid) {
 void WriteCharts() {
     auto* grid = new ZcDataGrid;
     grid->SetDimensions(1, 1, 4, 3);
-    grid->RandomFill(0, 100);
+    ZcWaive(grid->RandomFill(0, 100), "the seed is made from known-good values");
     for (int32_t type = 0; type < ZcChartTypeCount; ++type) {
         auto* chart = new ZcChart;
         if (chart->CreateSections() == ZC_OK) {
             chart->SetDataGrid(grid);
-            chart->SetToDefaults();
+            ZcWaive(chart->SetToDefaults(), "the seed is made from known-good values");
             chart->SetChartType(type);
             Write(std::to_string(type), chart, "chart_file/type_");
         }
@@ -310,8 +310,9 @@ void WriteCharts() {
         auto* chart = new ZcChart;
         if (chart->CreateSections() == ZC_OK) {
             chart->SetDataGrid(grid);
-            chart->SetToDefaults();
-            chart->SetSsLinkProperties("Book1", "R1C1:R4C3", mode);
+            ZcWaive(chart->SetToDefaults(), "the seed is made from known-good values");
+            ZcWaive(chart->SetSsLinkProperties("Book1", "R1C1:R4C3", mode),
+                    "the seed is made from known-good values");
             Write(std::to_string(mode), chart, "chart_file/link_");
         }
         chart->Release();
@@ -319,7 +320,7 @@ void WriteCharts() {
     auto* pie = new ZcChart;
     if (pie->CreateSections() == ZC_OK) {
         pie->SetDataGrid(grid);
-        pie->SetToDefaults();
+        ZcWaive(pie->SetToDefaults(), "the seed is made from known-good values");
         pie->SetChartType(7);
         auto* entry = new ZcChSubPlot(300.0f);
         pie->GetPlot()->SubPlots().SetAtIndex(0, entry);
