@@ -97,7 +97,10 @@ float ZcNormalizeDegrees(float a) {
     if (std::signbit(a)) {
         if (a == 0.0f) return a;  // -0.0
         const float r = std::fmod(a, 360.0f);
-        return r < 0.0f ? r + 360.0f : 0.0f;
+        if (!(r < 0.0f)) return 0.0f;
+        // A tiny negative angle rounds up to 360 when shifted: it is 0.
+        const float shifted = r + 360.0f;
+        return shifted < 360.0f ? shifted : 0.0f;
     }
     if (a >= 360.0f) return std::fmod(a, 360.0f);
     return a;

@@ -51,10 +51,10 @@ TEST(Angle, CosineAndSineFromTheTable) {
 TEST(Angle, NormalizeDegrees) {
     struct Case {
         float in, out;
-    } cases[] = {{-30, 330}, {720, 0},          {360, 0},         {359.5f, 359.5f},
-                 {-720, 0},  {-370.5f, 349.5f}, {377487360.0f, 0}};
+    } cases[] = {{-30, 330}, {720, 0},          {360, 0},          {359.5f, 359.5f},
+                 {-720, 0},  {-370.5f, 349.5f}, {377487360.0f, 0}, {-8.3e-16f, 0}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(ZcNormalizeDegrees(c.in), c.out) << c.in;
-    for (float big : {1e30f, -1e30f, 3.4e38f}) {
+    for (float big : {1e30f, -1e30f, 3.4e38f, -8.3e-16f, -1e-30f}) {
         const float n = ZcNormalizeDegrees(big);
         EXPECT_TRUE(n >= 0 && n < 360) << big;
     }

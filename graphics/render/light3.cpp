@@ -5,6 +5,7 @@
 #include "framework/objects/stored_level.h"
 #include "graphics/geometry/member_compare.h"
 #include "graphics/geometry/store.h"
+#include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcInfLight3, 1, &ZcMakeDefault<ZcInfLight3>, &ZcObject::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcLight3, 1, &ZcMakeDefault<ZcLight3>, &ZcObject::ClassInfo)
@@ -101,8 +102,19 @@ int32_t ZcInfLight3::WriteBody(ZcArchive& ar) {
     return ZcEndLevel(ar, ZcObject::Write(ar));
 }
 
+// A stored direction is meant as a unit vector: one that is not is made one, and one that names no
+// direction (zero or not finite) shines straight into the page, as a new light does.
+ZcVector3D ZcInfLight3::StoredUnit(const ZcVector3D& v) {
+    const double x = v.x, y = v.y, z = v.z;
+    const double length = std::sqrt(x * x + y * y + z * z);
+    if (!std::isfinite(length) || length == 0.0) return ZcVector3D(0, 0, 1);
+    return ZcVector3D(static_cast<float>(x / length), static_cast<float>(y / length),
+                      static_cast<float>(z / length));
+}
+
 int32_t ZcInfLight3::ReadBody(ZcArchive& ar, int32_t) {
     unit_.Read(ar);
+    unit_ = StoredUnit(unit_);
     raw_ = unit_;
     float v = intensity_;
     ZcReadField(ar, v);
@@ -180,7 +192,9 @@ int32_t ZcLight3::ComputeShade(const ZcVector3D& n) const {
         const ZcInfLight3* light = GetLight(i);
         if (!light) continue;
         const float d = -light->GetDirection().Dot(n);
-        if (d > 0.0f) acc += static_cast<int32_t>(static_cast<float>(light->GetFixedIntensity()) * d);
+        // Clamped per light: a direction that is not a unit vector could otherwise overflow the sum.
+        if (d > 0.0f)
+            acc = ZcSatAdd(acc, ZcTruncToInt32(static_cast<double>(light->GetFixedIntensity()) * d));
     }
     if (acc < 0) return 0;
     return acc >= kZcFullShade ? kZcFullShade : acc;

@@ -29,6 +29,8 @@ class ZcInfLight3 : public ZcObject {
 
     const ZcVector3D& GetRawDirection() const { return raw_; }
     const ZcVector3D& GetDirection() const { return unit_; }
+    // The unit vector a stored direction stands for.
+    static ZcVector3D StoredUnit(const ZcVector3D& v);
     float GetIntensity() const { return intensity_; }
     [[nodiscard]] int32_t GetFixedIntensity() const { return fixed_; }
 

@@ -91,6 +91,25 @@ TEST(Light3, Shades) {
     EXPECT_EQ(dark.ComputeShade(ZcVector3D(0, 0, 1)), 0);
 }
 
+TEST(Light3, StoredDirectionsAreUnitVectors) {
+    struct Case {
+        ZcVector3D stored, unit;
+    } cases[] = {
+        {{0, 3, 4}, {0, 0.6f, 0.8f}},
+        {{1.3e7f, 7.4e11f, 1.0f}, {1.7567e-5f, 1.0f, 0.0f}},  // far from unit length
+        {{1e30f, 0, 0}, {1, 0, 0}},                           // its length overflows a float
+        {{0, 0, 0}, {0, 0, 1}},                               // no direction: straight into the page
+        {{NAN, 0, 1}, {0, 0, 1}},
+        {{INFINITY, 0, 0}, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        const ZcVector3D u = ZcInfLight3::StoredUnit(c.stored);
+        EXPECT_NEAR(u.x, c.unit.x, 1e-6f) << c.stored.x;
+        EXPECT_NEAR(u.y, c.unit.y, 1e-6f) << c.stored.y;
+        EXPECT_NEAR(u.z, c.unit.z, 1e-6f) << c.stored.z;
+    }
+}
+
 TEST(Light3, StoredModelReportsRealDirections) {
     auto* model = new ZcLight3(0.25f, 0.75f, 0);
     EXPECT_EQ(model->AddLight(ZcVector3D(0, 3, 4), 0.5f), ZC_OK);

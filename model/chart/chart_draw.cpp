@@ -16,6 +16,7 @@
 #include "model/chart/chart_text.h"
 #include "support/constants.h"
 #include "support/error.h"
+#include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/user.h"
 
@@ -338,8 +339,11 @@ ZcPoint ZcChart::ChartToWindowPoint(const ZcPointF& p) const {
 int32_t ZcChart::InvalidateChartRect(const ZcRectF& r) {
     if (!invalidationEnabled) return ZcError(ZC_E_STATE);
     const ZcPoint a = ChartToWindowPoint(r.p1), b = ChartToWindowPoint(r.p2);
-    const ZcRect device({std::min(a.x, b.x) - kInvalidationMargin, std::min(a.y, b.y) - kInvalidationMargin},
-                        {std::max(a.x, b.x) + kInvalidationMargin, std::max(a.y, b.y) + kInvalidationMargin});
+    // The corners may already stand at the int32 limits (a stored rectangle far off the chart).
+    const ZcRect device({ZcSatAdd(std::min(a.x, b.x), -kInvalidationMargin),
+                         ZcSatAdd(std::min(a.y, b.y), -kInvalidationMargin)},
+                        {ZcSatAdd(std::max(a.x, b.x), kInvalidationMargin),
+                         ZcSatAdd(std::max(a.y, b.y), kInvalidationMargin)});
     ZcWindow::InvalidateRect(device);
     return ZC_OK;
 }

@@ -54,14 +54,12 @@ bool Passes(const MSG& m, HWND filter, UINT min, UINT max) {
 
 bool FindPaint(HWND filter, MSG* out) {
     if (filter == kThreadOnly) return false;
-    for (HWND h : AllWindows()) {
-        const Window* w = Find(h);
-        if ((filter && h != filter) || cairo_region_is_empty(w->update.get()) || !IsVisibleChain(*w))
-            continue;
-        *out = MakeMessage(h, WM_PAINT, 0, 0);
-        return true;
-    }
-    return false;
+    const HWND h = FirstWindowWhere([filter](HWND h, const Window& w) {
+        return (!filter || h == filter) && !cairo_region_is_empty(w.update.get()) && IsVisibleChain(w);
+    });
+    if (!h) return false;
+    *out = MakeMessage(h, WM_PAINT, 0, 0);
+    return true;
 }
 
 bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, bool remove) {

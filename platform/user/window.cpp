@@ -164,6 +164,14 @@ std::vector<HWND> AllWindows() {
     return all;
 }
 
+HWND FirstWindowWhere(const std::function<bool(HWND, const Window&)>& test) {
+    HWND found = nullptr;
+    Windows().ForEach([&](uint32_t h, const Window& w) {
+        if (!found && test(ToHandle<HWND>(h), w)) found = ToHandle<HWND>(h);
+    });
+    return found;
+}
+
 // Disabled children leave the point to their parent, and a child answering HTTRANSPARENT (a group box) to
 // the siblings behind it.
 HWND WindowAt(POINT pt, HWND top) {

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ HWND WindowAt(POINT pt, HWND top);
 
 // Every live window, in creation order.
 std::vector<HWND> AllWindows();
+// The first live window, in creation order, that `test` takes; null for none. Walks the windows in place,
+// so that a lookup made on every message peek costs no copy of the list.
+HWND FirstWindowWhere(const std::function<bool(HWND, const Window&)>& test);
 
 // Called for every window as it is destroyed (after WM_NCDESTROY, before its handle goes stale).
 void AddDestroyListener(void (*listener)(HWND));
