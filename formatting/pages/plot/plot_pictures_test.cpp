@@ -1,11 +1,14 @@
-// The 3D pages as they are drawn, against pictures a person has looked at
+// The 3D, options and contouring pages as they are drawn, against pictures a person has looked at
 // (written anew with ZC_UPDATE_GOLDEN set).
 #include <gtest/gtest.h>
 
 #include "api/instances/testing/chart_fixture.h"
 #include "formatting/pages/plot/base_walls_tab_dlg.h"
+#include "formatting/pages/plot/contouring_tab_dlg.h"
 #include "formatting/pages/plot/elevation_tab_dlg.h"
 #include "formatting/pages/plot/lighting3d_tab_dlg.h"
+#include "formatting/pages/plot/plot_options_tab_dlg.h"
+#include "formatting/pages/plot/testing/contour_levels_testing.h"
 #include "formatting/pages/plot/testing/plot_page_host_testing.h"
 #include "formatting/pages/plot/view3d_tab_dlg.h"
 #include "formatting/pages/testing/page_picture_testing.h"
@@ -21,6 +24,7 @@ class PlotPicturesTest : public charttest::ChartFixture {
     static void SetUpTestSuite() { ZcMakePatternBitmaps(); }
     void TearDown() override {
         pl::testing::SetDialogScript({});
+        (void)ZcChReleaseChartContouring(h);
         ChartFixture::TearDown();
     }
     static int32_t Differing(int templateId, const PageHost::MakePage& make, int32_t chartType, int32_t is3d,
@@ -40,6 +44,8 @@ TEST_F(PlotPicturesTest, Pages) {
     ZcChPen basePen{1, 0, 0, {0, 0, 0, 0}, 1, 0}, wallPen{1, 0, 0, {0, 0, 128, 0}, 2, 0};
     ZcLight3 light(0.2f, 0.6f, -1);
     ASSERT_EQ(light.AddLight(ZcVector3D(3, -1, 2), 0.5f), 0);
+
+    ASSERT_NO_FATAL_FAILURE(zc::testing::MakeManualLevels(h, baseBrush, basePen, "Middle"));
 
     const struct {
         int templateId;
@@ -77,6 +83,25 @@ TEST_F(PlotPicturesTest, Pages) {
              return p;
          },
          0, 1, "view3d_page.png"},
+        {ZcChPlotOptionsTabDlg::kTemplateId,
+         [](CTabDlgMgr* m) {
+             auto* p = new ZcChPlotOptionsTabDlg(m);
+             p->thickness = 0.2f;
+             p->topRadius = 1;
+             p->largestBubble = 0.25f;
+             p->sides = 36;
+             p->startingAngle = 90;
+             p->clockwise = -1;
+             return p;
+         },
+         13, 1, "plot_options_page.png"},
+        {ZcChContouringTabDlg::kTemplateId,
+         [this](CTabDlgMgr* m) {
+             auto* p = new ZcChContouringTabDlg(m, h);
+             p->colorMode = ZcContourManual;
+             return p;
+         },
+         24, 0, "contouring_page.png"},
     };
     for (const auto& p : pages) {
         const int32_t differing = Differing(p.templateId, p.make, p.chartType, p.is3d, p.golden);
