@@ -135,7 +135,11 @@ TEST_F(ChartMouse, APressOnThePlotAreaSelectsThePlotOnItsPlotAreaPageWithThePain
             ASSERT_EQ(chart_->GetDataGrid()->SetData(r, c, v), ZC_OK);
             v->Release();
         }
-    for (const int32_t type : {1, 0, 17}) {  // 2D bars, 3D bars, polar
+    // Axes of their own scales: uniform ones would flatten the XY plot of these values to a strip.
+    chart_->GetPlot()->uniformAxes = 0;
+    // Every plot painter family with a plot area: bars, lines, areas, polar, radar, XY, bubbles, hi-lo,
+    // gantt, surface, contour and 3D scatter (the XYZ plot has neither base nor walls).
+    for (const int32_t type : {1, 0, 3, 5, 10, 11, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
         chart_->SetChartType(type);
         chart_->SetSelection(nullptr);
         Paint();
