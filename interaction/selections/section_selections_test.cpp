@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "graphics/window/selection.h"
 #include "interaction/mouse/chart_select_manager.h"
 #include "interaction/selections/section_selections_p.h"
@@ -222,6 +226,64 @@ TEST_F(ChartMouse, PasteTakesTheClipboardPictureIntoThePartsBackdrop) {
     done = 7;
     EXPECT_NE(chart_->GetSelection()->Paste(&done), ZC_OK);
     EXPECT_EQ(done, 7);
+}
+
+// The bounds of the pixels of one colour in the window, or an empty rectangle at (-1, -1).
+ZcRect BoundsOf(const std::vector<unsigned char>& pixels, int32_t width, int32_t height, uint8_t r, uint8_t g,
+                uint8_t b) {
+    ZcRect box({width, height}, {-1, -1});
+    const size_t stride = pixels.size() / size_t(height);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const unsigned char* p = &pixels[size_t(y) * stride + size_t(x) * 4];
+            if (p[2] != r || p[1] != g || p[0] != b) continue;
+            box.p1 = {std::min(box.p1.x, x), std::min(box.p1.y, y)};
+            box.p2 = {std::max(box.p2.x, x), std::max(box.p2.y, y)};
+        }
+    if (box.p2.x < 0) box = ZcRect({-1, -1}, {-1, -1});
+    return box;
+}
+
+TEST_F(ChartMouse, APastedChartPictureIsDrawnCentredInThePartsBackdrop) {
+    struct Case {
+        int32_t kind;
+        bool plot;  // else the whole chart
+    };
+    for (const Case c : {Case{ZcWindowPictureBitmap, true}, Case{ZcWindowPictureMetafile, true},
+                         Case{ZcWindowPictureBitmap, false}, Case{ZcWindowPictureMetafile, false}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.plot ? " on the plot" : " on the chart"));
+        // The chart on a page of a colour it draws nowhere else: its picture has that colour from edge to
+        // edge.
+        chart_->Backdrop().Fill().SetStyle(ZcFillBrush);
+        chart_->Backdrop().Fill().Brush() = ZcBrush(ZcColor(12, 34, 56));
+        ZcPict* pict = nullptr;
+        ASSERT_EQ(chart_->RenderPicture(&pict, c.kind, 0), ZC_OK);
+        ASSERT_EQ(chart_->CopyToClipboard(&pict), ZC_OK);
+        chart_->Backdrop().Fill().SetStyle(ZcFillNone);
+        Click(c.plot ? PlotMargin() : ZcPoint{kWidth / 2, kHeight - 4});
+        ASSERT_EQ(SelectedPart(), c.plot ? ZcPartPlot : ZcPartChart);
+        const ZcRect plot = Screen(*chart_->GetPlot());
+        int32_t done = 0;
+        ASSERT_EQ(chart_->GetSelection()->Paste(&done), ZC_OK);
+        Paint();
+        // The plot keeps its place and size.
+        const ZcRect after = Screen(*chart_->GetPlot());
+        EXPECT_EQ(std::vector<int32_t>({after.p1.x, after.p1.y, after.p2.x, after.p2.y}),
+                  std::vector<int32_t>({plot.p1.x, plot.p1.y, plot.p2.x, plot.p2.y}));
+        const ZcRect page = BoundsOf(Pixels(), kWidth, kHeight, 12, 34, 56);
+        ASSERT_GE(page.p1.x, 0);
+        const ZcRect part = c.plot ? Screen(*chart_->GetPlot()) : ZcRect({0, 0}, {kWidth - 1, kHeight - 1});
+        // Centred both ways and spanning the part across or down (a bitmap at its size, clipped by the part;
+        // a chart metafile fitted with its proportions, its page's last rows a pixel or two short when
+        // shrunk).
+        EXPECT_LE(std::abs((page.p1.x - part.p1.x) - (part.p2.x - page.p2.x)), 3)
+            << page.p1.x << " " << page.p2.x << " in " << part.p1.x << " " << part.p2.x;
+        EXPECT_LE(std::abs((page.p1.y - part.p1.y) - (part.p2.y - page.p2.y)), 3)
+            << page.p1.y << " " << page.p2.y << " in " << part.p1.y << " " << part.p2.y;
+        EXPECT_TRUE(page.p1.x - part.p1.x <= 2 || page.p1.y - part.p1.y <= 2)
+            << page.p1.x << "," << page.p1.y << " in " << part.p1.x << "," << part.p1.y;
+        chart_->SetSelection(nullptr);
+    }
 }
 
 TEST_F(ChartMouse, APlotWithoutDataIsPickedAndTheMouseOverItKeepsTheSelection) {
