@@ -18,6 +18,7 @@
 #include "model/axis/axis_testhooks.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_plot.h"
+#include "model/chart/legend_grid.h"
 #include "model/scale/scale_interval.h"
 #include "platform/user/user_testhooks.h"
 
@@ -252,6 +253,40 @@ TEST_F(ChartLayout, EveryLabelStaysInsideTheWindow) {
                         return p.x < -1 || p.y < -1 || p.x > c.width + 1 || p.y > c.height + 1;
                     });
         EXPECT_EQ(outside, 0);
+    }
+}
+
+// A legend at the side of a small window keeps its columns within the legend's own rectangle, so no
+// entry runs out of the window.
+TEST_F(ChartLayout, LegendColumnsStayInsideTheWindow) {
+    const struct {
+        int32_t type;
+        int width, height;
+    } cases[] = {{1, 200, 150}, {3, 200, 150}, {1, 320, 240}, {14, 320, 240}, {14, 640, 480}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
+        const ZcChHandle h = New(c.type, c.width, c.height);
+        FillSales(h);
+        TitleAndLegend(h);
+        Paint();
+        const ZcChartLegend* legend = chart_->GetLegend();
+        ASSERT_NE(legend, nullptr);
+        ASSERT_GT(legend->columnCount, 0u);
+        ZcLegendGrid grid;
+        grid.keyWidth = legend->largestKey.x;
+        grid.textWidth = legend->largestText.x;
+        grid.rowHeight = legend->largestKey.y;
+        grid.spacing = static_cast<float>(legend->spacing);
+        grid.rows = legend->rowCount;
+        grid.columns = legend->columnCount;
+        const ZcRectF& placed = legend->GetStoredLocation().rect;
+        // Columns beyond the first only where they fit the legend's width.
+        if (grid.columns > 1) {
+            EXPECT_LE(grid.GetSize().x, std::fabs(placed.p2.x - placed.p1.x));
+        }
+        constexpr float kTwipsPerPixel = 15.0f;
+        EXPECT_GE(std::min(placed.p1.x, placed.p2.x), 0.0f);
+        EXPECT_LE(std::max(placed.p1.x, placed.p2.x), static_cast<float>(c.width) * kTwipsPerPixel);
     }
 }
 

@@ -147,6 +147,7 @@ void ZcChartLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF
     for (uint32_t i = 0; i < legend.entryCount; ++i) {
         ZcRectF key, text;
         grid.EntryRects(at, i, key, text);
+        if (!grid.EntryFits(at, i, content)) continue;
         DrawKey(driver, chart, legend, i, key, text);
     }
 }

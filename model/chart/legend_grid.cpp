@@ -29,6 +29,10 @@ void ZcLegendGrid::Layout(uint32_t count, int32_t locationType, const ZcPointF& 
         locationType == ZcLocationCustom) {
         rows = Fit(room.y, rowGap, RowPitch(), count);
         columns = CeilDiv(count, rows);
+        // Columns beyond the room's width would run out of the window: keep those that fit (one at
+        // least) and let the rows grow; entries below the room are left out when drawn.
+        const uint32_t across = Fit(room.x, spacing, CellWidth() + spacing, columns);
+        if (columns > 1 && across < columns) columns = across > 0 ? across : 1;
         rows = CeilDiv(count, columns);
     } else {
         columns = Fit(room.x, spacing, CellWidth() + spacing, count);
@@ -70,6 +74,11 @@ void ZcLegendGrid::EntryRects(const Placement& at, uint32_t i, ZcRectF& key, ZcR
     key = {{x, y}, {x + keyWidth, y - rowHeight}};
     const float textLeft = x + keyWidth + 0.5f * rowHeight;
     text = {{textLeft, y}, {textLeft + textWidth, y - rowHeight}};
+}
+
+bool ZcLegendGrid::EntryFits(const Placement& at, uint32_t i, const ZcRectF& content) const {
+    const float bottom = content.p1.y < content.p2.y ? content.p1.y : content.p2.y;
+    return at.top - static_cast<float>(RowOf(i)) * at.pitch.y - rowHeight >= bottom - 0.5f;
 }
 
 ZcPointF ZcLegendGrid::KeyCentre(const Placement& at, uint32_t i) const {

@@ -36,6 +36,8 @@ struct ZcLegendGrid {
     uint32_t RowOf(uint32_t i) const { return rows ? i % rows : 0; }
     // The key and text rectangles of entry i, first corner top-left.
     void EntryRects(const Placement& at, uint32_t i, ZcRectF& key, ZcRectF& text) const;
+    // Whether entry i's row lies inside the content rectangle it was placed in.
+    bool EntryFits(const Placement& at, uint32_t i, const ZcRectF& content) const;
     // The centre of entry i's key.
     ZcPointF KeyCentre(const Placement& at, uint32_t i) const;
 

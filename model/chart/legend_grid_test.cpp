@@ -33,6 +33,9 @@ TEST(LegendGrid, RowsAndColumnsByLocationAndRoom) {
         // A room far larger than needed takes one row or column.
         {4, ZcLocationBottom, {1e9f, 100}, 1, 4},
         {4, ZcLocationRight, {100, 1e9f}, 4, 1},
+        // Two rows high but too narrow for two columns: one column of four rows.
+        {4, ZcLocationRight, {2000, 2 * 300 - 100}, 4, 1},
+        {5, ZcLocationLeft, {2 * 1540 - 240, 500}, 3, 2},
         // No room for a single cell, or no entries.
         {4, ZcLocationTop, {1000, 5000}, 0, 0},
         {4, ZcLocationRight, {5000, 100}, 0, 0},
@@ -44,6 +47,34 @@ TEST(LegendGrid, RowsAndColumnsByLocationAndRoom) {
         g.Layout(c.count, c.type, c.room);
         EXPECT_EQ(g.rows, c.rows) << c.count << " at " << c.type;
         EXPECT_EQ(g.columns, c.columns) << c.count << " at " << c.type;
+    }
+}
+
+// A side legend in a room too small for all its entries: every entry drawn lies inside the room, and
+// as many as the room holds are drawn.
+TEST(LegendGrid, EntriesDrawnInASmallRoomStayInsideIt) {
+    const struct {
+        ZcPointF room;
+        uint32_t drawn;
+    } cases[] = {{{2000, 500}, 2}, {{3000, 500}, 4}, {{2000, 1e4f}, 5}, {{1000, 500}, 2}};
+    for (const auto& c : cases) {
+        ZcLegendGrid g = Grid();
+        g.Layout(5, ZcLocationRight, c.room);
+        const ZcRectF content({0, 0}, {c.room.x, c.room.y});
+        const ZcLegendGrid::Placement at = g.Place(content);
+        uint32_t drawn = 0;
+        for (uint32_t i = 0; i < 5; ++i) {
+            if (!g.EntryFits(at, i, content)) continue;
+            ++drawn;
+            ZcRectF key, text;
+            g.EntryRects(at, i, key, text);
+            // A single cell wider than the room keeps its one column; otherwise the cells fit across.
+            if (c.room.x >= g.CellWidth()) {
+                EXPECT_LE(text.p2.x, content.p2.x) << c.room.x << ", " << i;
+            }
+            EXPECT_GE(key.p2.y, content.p1.y) << c.room.x << ", " << i;
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.room.x << " x " << c.room.y;
     }
 }
 
