@@ -2,6 +2,9 @@
 // ZC_UPDATE_GOLDEN set): how many pixels differ, -1 when the picture could not be taken.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <string>
 
 #include "formatting/pages/testing/page_host_testing.h"
@@ -36,5 +39,22 @@ inline int32_t PageDiffersFromGolden(int templateId, const PageHost::MakePage& m
 
 // The pictures may differ by the odd pixel of text drawn on another machine.
 constexpr int32_t kPictureTolerance = 40;
+
+struct PagePicture {
+    int templateId;
+    PageHost::MakePage make;
+    const char* golden;
+};
+
+// Each page drawn against its picture, within the tolerance.
+template <size_t N>
+void ExpectPagesMatchGolden(const PagePicture (&pages)[N]) {
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.golden);
+        const int32_t differing = PageDiffersFromGolden(p.templateId, p.make, p.golden);
+        EXPECT_GE(differing, 0);
+        EXPECT_LE(differing, kPictureTolerance);
+    }
+}
 
 }  // namespace zc::testing
