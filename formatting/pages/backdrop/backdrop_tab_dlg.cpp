@@ -66,7 +66,9 @@ void ZcChBackdropTabDlg::SetBackdrop(ZcChBackdrop* backdrop) {
     picture_.Load(&backdrop->fill.picture);
     layout_ = backdrop->fill.picture.option;
     shadow_ = backdrop->shadow.style != 0 ? 1 : 0;
-    shadowOffset_ = Clamped(std::max(backdrop->shadow.offsetX, backdrop->shadow.offsetY));
+    // Copies: the packed record's floats may be unaligned, and std::max takes references.
+    const float offsetX = backdrop->shadow.offsetX, offsetY = backdrop->shadow.offsetY;
+    shadowOffset_ = Clamped(std::max(offsetX, offsetY));
 }
 
 void ZcChBackdropTabDlg::GetBackdrop(ZcChBackdrop* backdrop) {

@@ -25,7 +25,8 @@ ZcChMarkersTabDlg::ZcChMarkersTabDlg(CTabDlgMgr* manager, int32_t forDataPoint)
 void ZcChMarkersTabDlg::SetMarker(const ZcChMarker& marker) {
     pen_.LoadPen(marker.pen);
     style_ = marker.style;
-    size_ = std::clamp(marker.size, 0.0f, kMaxSize);
+    const float size = marker.size;  // a copy: the packed record's float may be unaligned
+    size_ = std::clamp(size, 0.0f, kMaxSize);
     show_ = marker.shown != 0 ? 1 : 0;
 }
 
