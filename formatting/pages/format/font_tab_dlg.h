@@ -30,10 +30,10 @@ class CFontTabDlg : public CFontDialog {
     static int32_t Dpi();
 
   private:
-    ZcChHandle chart_;
-    CTabDlgMgr* manager_;
+    [[maybe_unused]] ZcChHandle chart_;  // for the hosted page, not yet built
+    [[maybe_unused]] CTabDlgMgr* manager_;
     std::unique_ptr<CColorPicker> colorPicker_;
-    int32_t reserved_ = 0;
+    [[maybe_unused]] int32_t reserved_ = 0;
     // The record's face as it came, which may be longer than the dialog's face field holds.
     std::string loadedFace_;
 };
