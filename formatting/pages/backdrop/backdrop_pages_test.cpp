@@ -69,15 +69,15 @@ TEST_F(BackdropPageTest, LoadsClampedAndStoresBothOffsetsAndTheGradientColours) 
     ASSERT_EQ(Run(in, &out, steps), 1);
     EXPECT_EQ(width, "72pt");
     EXPECT_EQ(offset, "6pt");
-    EXPECT_EQ(out.shadow.style, 1);
+    EXPECT_EQ(+out.shadow.style, 1);
     EXPECT_FLOAT_EQ(out.shadow.offsetX, 120);
     EXPECT_FLOAT_EQ(out.shadow.offsetY, 120);
     EXPECT_FLOAT_EQ(out.frame.width, 1440);
-    EXPECT_EQ(out.frame.color.blue, 255);
-    EXPECT_EQ(out.fill.style, 2);
-    EXPECT_EQ(out.fill.gradient.style, 3);
-    EXPECT_EQ(out.fill.gradient.firstColor.red, 255);
-    EXPECT_EQ(out.fill.gradient.secondColor.green, 255);
+    EXPECT_EQ(+out.frame.color.blue, 255);
+    EXPECT_EQ(+out.fill.style, 2);
+    EXPECT_EQ(+out.fill.gradient.style, 3);
+    EXPECT_EQ(+out.fill.gradient.firstColor.red, 255);
+    EXPECT_EQ(+out.fill.gradient.secondColor.green, 255);
 }
 
 TEST_F(BackdropPageTest, AFrameWiderThanAnInchIsRefused) {
@@ -150,9 +150,9 @@ TEST_F(BackdropPageTest, AReadPictureIsStoredWithItsLayout) {
         });
     ASSERT_EQ(Run(in, &out, steps), 1);
     EXPECT_FALSE(tiled);
-    EXPECT_EQ(out.fill.picture.kind, 4);
-    EXPECT_EQ(out.fill.picture.option, 2);
-    EXPECT_EQ(out.fill.picture.embedded, 0);
+    EXPECT_EQ(+out.fill.picture.kind, 4);
+    EXPECT_EQ(+out.fill.picture.option, 2);
+    EXPECT_EQ(+out.fill.picture.embedded, 0);
     EXPECT_EQ(std::string(out.fill.picture.name), Fixture("placeable.wmf"));
     (void)ZkChReleasePicture(&out.fill.picture);
 }
