@@ -159,6 +159,8 @@ bool ReadFontCache(std::string_view text, FontCacheFile& out) {
         if (eol == std::string_view::npos || ended) return false;  // cut short, or lines after the end
         const std::string_view line = text.substr(start, eol - start);
         start = eol + 1;
+        // What the writer cannot store it never wrote: such a line is not ours.
+        if (line.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) return false;
         if (first) {
             if (line != kHeader) return false;
             first = false;
