@@ -1,7 +1,7 @@
-# One static library per folder, linked in layer order; tests beside the code, one binary per folder.
+# One static library per folder, each linking the libraries it uses; tests beside the code, one binary per
+# folder.
 
 set(ZC_MODULES "" CACHE INTERNAL "")
-set(ZC_EXTERNAL_LIBS "" CACHE INTERNAL "")
 set(ZC_MODULE_DIRS "" CACHE INTERNAL "")
 
 set(ZC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
@@ -28,14 +28,17 @@ if(ZC_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# zc_module(NAME [DIR sub-folder] [PLAIN_TEST_MAIN]): every .cpp under the folder (this one, or the sub-folder given)
-# except *_test.cpp builds the library; every *_test.cpp builds NAME_tests, run through CTest. Modules do
-# not link each other: every binary links all modules up to its layer as whole archives (static
-# registrations must run), in layer order, so a module's tests link only what sits below it.
-# PLAIN_TEST_MAIN: the tests run on GoogleTest's own main (below the platform, whose leak checks the
-# shared test main makes).
+# zc_module(NAME [DIR sub-folder] [PLAIN_TEST_MAIN] [HOOKS] [PUBLIC lib...] [PRIVATE lib...]
+#           [TEST_LIBS lib...]): every .cpp under the folder (this one, or the sub-folder given) except
+# *_test.cpp builds the library, which links the libraries it includes: PUBLIC those its headers include,
+# PRIVATE those only its sources do (the layer check refuses an include of a library not linked).
+# Every *_test.cpp builds NAME_tests, run through CTest: all of the library's units and what the library
+# links, no more. PLAIN_TEST_MAIN: the tests run on GoogleTest's own main (below the platform, whose leak
+# checks the shared test main makes). HOOKS: the tests draw or pick through the chart model, so the binary
+# installs the engine's hooks before them (and links the layers that answer them). TEST_LIBS: what the
+# tests themselves use besides (test-only libraries).
 function(zc_module name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN_TEST_MAIN" "DIR" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN_TEST_MAIN;HOOKS" "DIR" "PUBLIC;PRIVATE;TEST_LIBS")
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(arg_DIR)
     set(dir ${dir}/${arg_DIR})
@@ -48,30 +51,46 @@ function(zc_module name)
   add_library(${name} STATIC ${srcs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   target_compile_options(${name} PRIVATE ${ZC_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
-  target_link_libraries(${name} PUBLIC ${ZC_EXTERNAL_LIBS})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   set(ZC_MODULES ${ZC_MODULES} ${name} CACHE INTERNAL "")
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
   set(ZC_MODULE_DIRS ${ZC_MODULE_DIRS} ${rel} CACHE INTERNAL "")
+  set_property(TARGET ${name} PROPERTY ZC_DIR ${rel})
   if(ZC_BUILD_TESTS AND tests)
-    add_executable(${name}_tests ${tests})
+    # The library's objects rather than its archive: every unit's static registrations run, as in the
+    # shared library, while what it links comes in only as far as the tests use it.
+    add_executable(${name}_tests ${tests} $<TARGET_OBJECTS:${name}>)
     target_compile_options(${name}_tests PRIVATE ${ZC_WARNINGS})
-    # Whole archives: every unit's static registrations must run, as in the shared library.
     if(arg_PLAIN_TEST_MAIN)
       set(test_main GTest::gtest_main)
     else()
       set(test_main zc_testsupport)
     endif()
-    target_link_libraries(${name}_tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ZC_MODULES}>"
-      ${test_main} GTest::gtest GTest::gmock)
+    if(arg_HOOKS)
+      target_sources(${name}_tests PRIVATE $<TARGET_OBJECTS:zc_hooks_at_start>)
+      target_link_libraries(${name}_tests PRIVATE zc_interaction_hooks)
+    endif()
+    target_link_libraries(${name}_tests PRIVATE ${name} ${arg_TEST_LIBS} ${ZC_TEST_EXTERNAL_LIBS} ${test_main}
+      GTest::gtest GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE ZC_TESTDATA_DIR="${dir}")
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${dir}
       PROPERTIES ENVIRONMENT "ZC_TESTDATA_DIR=${dir}")
   endif()
 endfunction()
 
-# zc_whole_engine(TARGET): links every module built so far as whole archives.
-function(zc_whole_engine target)
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ZC_MODULES}>")
+# zc_link_engine(TARGET [EXCEPT lib]): the whole engine as the shared library holds it: every unit of every
+# library built so far (a class that is only ever made from its stored name registers itself in its own
+# unit, which nothing else would pull in), with the hooks installed before main. EXCEPT leaves out a
+# library whose units the target already holds.
+function(zc_link_engine target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "")
+  foreach(lib IN LISTS ZC_MODULES)
+    if(NOT lib STREQUAL "${arg_EXCEPT}")
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    endif()
+  endforeach()
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:zc_hooks_at_start>)
+  target_link_libraries(${target} PRIVATE ${ZC_MODULES} ${ZC_TEST_EXTERNAL_LIBS})
 endfunction()
 
 # zc_check_layers(): every build first checks that no include crosses a library boundary (see

@@ -1,1 +1,1 @@
-// The shared library is assembled from the module archives; this unit only gives it a source.
+// The shared library is put together from the libraries' units; this one only gives it a source of its own.

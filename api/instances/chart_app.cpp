@@ -10,6 +10,7 @@
 #include "framework/format/text_format.h"
 #include "framework/objects/array.h"
 #include "graphics/window/window.h"
+#include "interaction/hooks/engine_hooks.h"
 #include "support/constants.h"
 
 BOOL ZcChartApp::InitInstance() {
@@ -39,6 +40,7 @@ ZcChartApp& ZcTheChartApp() {
 // Constructor and destructor functions rather than static objects, so that the order does not depend on
 // where this file lands among the static initialisers.
 __attribute__((constructor)) static void ZcChartLibraryLoad() {
+    ZcInstallEngineHooks();
     AfxLibraryAttach(ZcTheChartApp());
 }
 

@@ -1,6 +1,7 @@
+#include "interaction/commands/command_wnd.h"
+
 #include <iterator>
 
-#include "interaction/commands/command_wnd_p.h"
 #include "model/chart/chart.h"
 #include "model/chart/format_menu.h"
 #include "model/parts/chart_item_selection.h"
@@ -64,12 +65,11 @@ CWnd* MakeCommandWindow(ZcChart& chart) {
     return wnd;
 }
 
-const bool kInstalled = [] {
-    ZcTheChartInteraction().makeCommandWindow = &MakeCommandWindow;
-    return true;
-}();
-
 }  // namespace
+
+void ZcInstallCommandWindowMaker() {
+    ZcTheChartInteraction().makeCommandWindow = &MakeCommandWindow;
+}
 
 ZcChCommandWnd::~ZcChCommandWnd() {
     if (HWND hwnd = Detach()) ::DestroyWindow(hwnd);

@@ -1,9 +1,10 @@
+#include "interaction/commands/command_wnd.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "interaction/commands/command_wnd_p.h"
 #include "interaction/selections/testing/chart_mouse_fixture.h"
 #include "model/chart/format_menu.h"
 #include "platform/user/dialog_testhooks.h"

@@ -1,4 +1,6 @@
-// Installs the part selections and the select manager into the chart model while the library loads.
+// Installs the part selections and the select manager into the chart model.
+#include "interaction/selections/part_makers.h"
+
 #include "interaction/mouse/chart_select_manager.h"
 #include "interaction/selections/axis_selections_p.h"
 #include "interaction/selections/part_factory_p.h"
@@ -44,12 +46,11 @@ ZcMouseManager* SelectManager() {
     return ZcTheChSelectManager();
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void ZcInstallPartSelections() {
     ZcChartInteraction& hooks = ZcTheChartInteraction();
     hooks.makeSelection = &MakeSelection;
     hooks.selectManager = &SelectManager;
     hooks.makePart = &ZcChMakePart;
-    return true;
-}();
-
-}  // namespace
+}

@@ -1,4 +1,6 @@
-// The element classes answer the plot painters' element operations: installed when this library loads.
+// The element classes answer the plot painters' element operations: installed by ZcInstallElementDrawing.
+#include "methods/elements/element_drawing_hooks.h"
+
 #include <new>
 
 #include "graphics/render/render_driver_base.h"
@@ -67,19 +69,17 @@ void GetHandlePoints(ZcObject& o, ZcRenderDriverBase& driver, int32_t point, ZcP
     if (ZcDataElement* e = AsData(o)) e->GetHandlePoints(driver, point, out);
 }
 
-const struct Install {
-    Install() {
-        ZcElementDrawing& d = ZcTheElementDrawing();
-        d.beginDraw = &BeginDraw;
-        d.draw = &Draw;
-        d.endDraw = &EndDraw;
-        d.drawLabels = &DrawLabels;
-        d.makeBaseElement = &MakeBaseElement;
-        d.makeAxisSink = &MakeAxisSink;
-        d.dataSeries = &DataSeries;
-        d.hitTestHandles = &HitTestHandles;
-        d.getHandlePoints = &GetHandlePoints;
-    }
-} kInstall;
-
 }  // namespace
+
+void ZcInstallElementDrawing() {
+    ZcElementDrawing& d = ZcTheElementDrawing();
+    d.beginDraw = &BeginDraw;
+    d.draw = &Draw;
+    d.endDraw = &EndDraw;
+    d.drawLabels = &DrawLabels;
+    d.makeBaseElement = &MakeBaseElement;
+    d.makeAxisSink = &MakeAxisSink;
+    d.dataSeries = &DataSeries;
+    d.hitTestHandles = &HitTestHandles;
+    d.getHandlePoints = &GetHandlePoints;
+}

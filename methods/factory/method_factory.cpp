@@ -1,9 +1,10 @@
+#include "methods/factory/method_factory.h"
+
 #include <new>
 
 #include "methods/areas/area3d_method.h"
 #include "methods/bars/bar3d_method.h"
 #include "methods/bars/gantt_method.h"
-#include "methods/factory/method_factory_p.h"
 #include "methods/lines/line3d_method.h"
 #include "methods/marks/hilo2d_method.h"
 #include "methods/scatter/bubble2d_method.h"
@@ -32,11 +33,11 @@ ZcChartMethod* MakeBar(int32_t code, int32_t twoValues) {
     }
 }
 
-const struct Install {
-    Install() { ZcTheChartMethodMaker().make = &ZcMakeChartMethod; }
-} kInstall;
-
 }  // namespace
+
+void ZcInstallChartMethodMaker() {
+    ZcTheChartMethodMaker().make = &ZcMakeChartMethod;
+}
 
 ZcChartMethod* ZcMakeChartMethod(int32_t seriesType) {
     if (seriesType >= ZcSeriesBar3D && seriesType <= ZcSeriesBarZClust3D) return MakeBar(seriesType, 0);

@@ -1,9 +1,10 @@
 // The method of every series type code: its class, values per point and the answers the plot reads.
+#include "methods/factory/method_factory.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "methods/factory/method_factory_p.h"
 #include "methods/testing/method_doubles.h"
 #include "model/series/chart_method.h"
 #include "zcchart/zc_status.h"

@@ -146,11 +146,10 @@ ZcObject* MakePie(int32_t kind) {
     }
 }
 
-const struct Install {
-    Install() {
-        ZcPieMakers& m = ZcThePieMakers();
-        m.makeList = &MakeList;
-        m.makePie = &MakePie;
-    }
-} kInstall;
 }  // namespace
+
+void ZcInstallPieMakers() {
+    ZcPieMakers& m = ZcThePieMakers();
+    m.makeList = &MakeList;
+    m.makePie = &MakePie;
+}

@@ -38,3 +38,6 @@ class ZcPieList : public ZcPieLayout {
 
     ZcArray pies_;
 };
+
+// Makes the pie painter's list and pies these classes.
+void ZcInstallPieMakers();

@@ -1,4 +1,6 @@
-// The surface classes answer the plot painters' surface operations: installed when this library loads.
+// The surface classes answer the plot painters' surface operations: installed by ZcInstallSurfaceMaking.
+#include "methods/surfaces/surface_making_hooks.h"
+
 #include <new>
 
 #include "graphics/render/render_driver_base.h"
@@ -57,15 +59,13 @@ ZcObject* MakeElement(int32_t kind, ZcRenderDriverBase& driver, ZcChart& chart, 
     }
 }
 
-const struct Install {
-    Install() {
-        ZcSurfaceMaking& m = ZcTheSurfaceMaking();
-        m.makeGrid = &MakeGrid;
-        m.valueRange = &ValueRange;
-        m.gridSize = &GridSize;
-        m.makeParser = &MakeParser;
-        m.makeElement = &MakeElement;
-    }
-} kInstall;
-
 }  // namespace
+
+void ZcInstallSurfaceMaking() {
+    ZcSurfaceMaking& m = ZcTheSurfaceMaking();
+    m.makeGrid = &MakeGrid;
+    m.valueRange = &ValueRange;
+    m.gridSize = &GridSize;
+    m.makeParser = &MakeParser;
+    m.makeElement = &MakeElement;
+}

@@ -1,4 +1,6 @@
 // The surface settings' own contour axis draws as a value axis.
+#include "painters/axes/contour_axis_maker.h"
+
 #include <new>
 
 #include "model/plot/surface_desc.h"
@@ -9,7 +11,8 @@ ZcAxisPainter* MakeContourAxisPainter() {
     return new (std::nothrow) ZcValueAxis;
 }
 
-struct Install {
-    Install() { ZcTheContourAxisPainterMaker().make = &MakeContourAxisPainter; }
-} installed;
 }  // namespace
+
+void ZcInstallContourAxisPainterMaker() {
+    ZcTheContourAxisPainterMaker().make = &MakeContourAxisPainter;
+}

@@ -1,9 +1,10 @@
+#include "painters/plots/plot_painter_switch.h"
+
 #include <new>
 
 #include "model/plot/plot_painter_maker.h"
 #include "painters/plots/horz_bar_3d_plot_p.h"
 #include "painters/plots/pie_plot.h"
-#include "painters/plots/plot_painter_switch_p.h"
 #include "painters/plots/polar_plot_p.h"
 #include "painters/plots/surface_plot.h"
 #include "painters/plots/xlabeled_3d_plot.h"
@@ -28,11 +29,11 @@ constexpr Maker kMakers[] = {
 };
 static_assert(sizeof(kMakers) / sizeof(kMakers[0]) == 27);
 
-struct Install {
-    Install() { ZcThePlotPainterMaker().make = &ZcCreatePlotPainterFor; }
-} installed;
-
 }  // namespace
+
+void ZcInstallPlotPainterMaker() {
+    ZcThePlotPainterMaker().make = &ZcCreatePlotPainterFor;
+}
 
 ZcPlotPainter* ZcCreatePlotPainterFor(int32_t code) {
     if (code < 0 || code >= 27) return nullptr;

@@ -1,3 +1,5 @@
+#include "painters/plots/plot_painter_switch.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +15,6 @@
 #include "model/chart/testing/chart_host.h"
 #include "model/scale/scale_interval.h"
 #include "painters/base/chart_plot_painter.h"
-#include "painters/plots/plot_painter_switch_p.h"
 #include "zcchart/zc_status.h"
 
 namespace {

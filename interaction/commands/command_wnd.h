@@ -41,3 +41,6 @@ class ZcChCommandWnd : public CWnd {
   private:
     ZcChart* chart_;  // not counted: the chart owns this window
 };
+
+// Makes ZcChCommandWnd the window the chart model makes for a chart's format commands.
+void ZcInstallCommandWindowMaker();
