@@ -93,12 +93,49 @@ function(zc_link_engine target)
   target_link_libraries(${target} PRIVATE ${ZC_MODULES} ${ZC_TEST_EXTERNAL_LIBS})
 endfunction()
 
-# zc_check_layers(): every build first checks that no include crosses a library boundary (see
-# cmake/CheckLayers.cmake for the rules); a crossing fails the build.
+# zc_check_layers(): checks that no include crosses a library boundary (see cmake/CheckLayers.cmake for the
+# rules) whenever a source, header or library link changed; a crossing fails the build. The check is
+# handed each library's folder and the folders of every library it links, directly or through others.
 function(zc_check_layers)
+  set(links "")
+  foreach(lib IN LISTS ZC_MODULES)
+    set(reached "")
+    set(todo ${lib})
+    while(todo)
+      list(POP_FRONT todo item)
+      get_target_property(deps ${item} LINK_LIBRARIES)
+      foreach(dep IN LISTS deps)
+        if(TARGET ${dep} AND dep IN_LIST ZC_MODULES AND NOT dep IN_LIST reached)
+          list(APPEND reached ${dep})
+          list(APPEND todo ${dep})
+        endif()
+      endforeach()
+    endwhile()
+    get_target_property(dir ${lib} ZC_DIR)
+    set(dirs "")
+    foreach(dep IN LISTS reached)
+      get_target_property(depdir ${dep} ZC_DIR)
+      list(APPEND dirs ${depdir})
+    endforeach()
+    list(JOIN dirs "," dirs)
+    string(APPEND links "${dir}=${dirs}\n")
+  endforeach()
+  set(links_file ${CMAKE_BINARY_DIR}/layer_links.txt)
+  file(CONFIGURE OUTPUT ${links_file} CONTENT "${links}")
   list(JOIN ZC_MODULE_DIRS "," layers)
-  add_custom_target(zc_check_layers ALL
-    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLAYERS=${layers}
+  set(globs "")
+  foreach(top IN LISTS ZC_MODULE_DIRS ITEMS bench fuzz examples)
+    list(APPEND globs ${PROJECT_SOURCE_DIR}/${top}/*.h ${PROJECT_SOURCE_DIR}/${top}/*.cpp
+      ${PROJECT_SOURCE_DIR}/${top}/*.c)
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+  set(stamp ${CMAKE_BINARY_DIR}/layer_check.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLAYERS=${layers} -DLINKS=${links_file}
       -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${links_file} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
     COMMENT "Checking includes against the layers" VERBATIM)
+  add_custom_target(zc_check_layers ALL DEPENDS ${stamp})
+  set(ZC_LAYER_LINKS_FILE ${links_file} PARENT_SCOPE)
 endfunction()
