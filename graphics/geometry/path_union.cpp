@@ -4,6 +4,9 @@
 
 #include "graphics/geometry/path.h"
 
+// Each line as a1 x + b1 y = c1, solved by Cramer's rule in doubles: nearly parallel edges give a tiny
+// determinant, and float would put their crossing far off. A zero determinant (parallel or the same
+// line) has no single crossing.
 int32_t ZcIntersectLines(const ZcRectF& a, const ZcRectF& b, ZcPointF* out, int32_t segmentsOnly) {
     const double x1 = a.p1.x, y1 = a.p1.y, x2 = a.p2.x, y2 = a.p2.y;
     const double x3 = b.p1.x, y3 = b.p1.y, x4 = b.p2.x, y4 = b.p2.y;
@@ -18,6 +21,8 @@ int32_t ZcIntersectLines(const ZcRectF& a, const ZcRectF& b, ZcPointF* out, int3
     return (ZcPointWithinSegment(a, *out) && ZcPointWithinSegment(b, *out)) ? 1 : 0;
 }
 
+// p is known to lie on the segment's line; it is tested along the segment's longer axis, where rounding in
+// the crossing moves it least (along the short axis of a steep edge, any error is out of range).
 int32_t ZcPointWithinSegment(const ZcRectF& seg, const ZcPointF& p) {
     const ZcPointF d = seg.p2 - seg.p1;
     float v, e1, e2;
@@ -38,6 +43,10 @@ void ZcNormalizedRect(const ZcRectF& in, ZcRectF* out) {
     out->p2.y = r.p1.y < r.p2.y ? r.p2.y : r.p1.y;
 }
 
+// Whether the edge b-c (a before it, d after it) crosses the ray from p toward +x, turned so that b is
+// the lower end. A ray through a vertex: the upper end always counts and the lower end only where the
+// outline turns there (a above b too), so a vertex the outline passes through counts once and a turning
+// point twice, which leaves the even-odd count right. Horizontal edges never count.
 int32_t ZcCrossesRay(const ZcPointF& p, const ZcPointF& a, const ZcPointF& b, const ZcPointF& c,
                      const ZcPointF& d) {
     if (c.y < b.y) return ZcCrossesRay(p, d, c, b, a);

@@ -61,6 +61,9 @@ ZcTransform3D& ZcTransform3D::SetRotationZ(float d) {
     return *this;
 }
 
+// Column vectors, applied right to left: the eye's x and y and the front plane move to the origin, w
+// becomes 1 + depth behind the front plane / the eye's distance (m[3][2]), so the divide by w keeps a
+// point on the front plane as it is and shrinks deeper ones toward the eye's x and y, which move back.
 ZcTransform3D& ZcTransform3D::SetPerspective(const ZcPoint3D& eye, float front) {
     ZcTransform3D p;
     p.m[3][2] = 1.0f / eye.z;

@@ -48,6 +48,8 @@ void ZcView3D::Orient() {
             t0.SetIdentity();
             break;
         case ZcViewOblique: {
+            // The front face stays as drawn (x and y keep unit scale) and depth only shears it: z moves
+            // points up by the elevation and across by the rotation, and y and x add nothing to depth.
             ZcTransform3D rx = ZcTransform3D::RotationX(-elevation);
             rx.m[1][1] = 1.0f;
             rx.m[2][1] = 0.0f;
@@ -61,6 +63,8 @@ void ZcView3D::Orient() {
             t0.SetRotationX(-90.0f);
             break;
         default:
+            // Turn about the vertical axis first, then tilt: the elevation is then seen from the turned
+            // view, as a user turning the plot and raising the eye expects.
             t0 = ZcTransform3D::RotationX(-elevation) * ZcTransform3D::RotationY(-rotation);
             break;
     }
@@ -99,6 +103,8 @@ float ZcView3D::Project(const ZcPointF& a, const ZcBox3D& box) {
     ZcBox3D q;
     BoundBox(t_[0], box, q);
     if (mode == ZcViewPerspective) {
+        // Distances are in box depths, so a view looks the same at any box size: the eye stands depthRef
+        // in front of the box's front face, at the perspective point's fractions across the box.
         const float d = distance != 0.0f ? distance : perspective.z;
         depthRef = (q.p2.z - q.p1.z) * d;
         eye = {q.p1.x + (q.p2.x - q.p1.x) * perspective.x, q.p1.y + (q.p2.y - q.p1.y) * perspective.y,
@@ -112,6 +118,7 @@ float ZcView3D::Project(const ZcPointF& a, const ZcBox3D& box) {
         depthRef = -q.p1.z;
     }
     projected = ZcRectF({q.p1.x, q.p1.y}, {q.p2.x, q.p2.y});
+    // Widen the projection to the target's aspect, so one scale fits both ways and nothing is stretched.
     const float w = projected.p2.x - projected.p1.x;
     const float h = projected.p2.y - projected.p1.y;
     if (a.y * w < a.x * h) {
@@ -135,6 +142,9 @@ int32_t ZcView3D::SetUp(const ZcPointF& a, float minSize, const ZcBox3D* margins
     const bool fits = std::isfinite(first) && a.x > 0.0f && a.y > 0.0f;
     PrepareBoxes(fits ? first : 1.0f, nullptr, box, outer);
 
+    // The margins (room for labels) keep their size while the box scales, so each round shrinks the box
+    // by less; a scale near 1 means it has settled. A box that would fall below minSize keeps the
+    // margin-free fit instead.
     const ZcBox3D savedBox = box;
     const ZcView3D saved = *this;
     int32_t result = 0;
@@ -176,6 +186,7 @@ int32_t ZcView3D::FitToTarget(const ZcRectF& target, float minSize, const ZcBox3
 
 void ZcView3D::SetDeviceMapping(const ZcPointF& o, const ZcPointF& g, const ZcPointF& res,
                                 int32_t recompose) {
+    // Chart twips to device pixels: y is flipped, since twips grow upward and device rows downward.
     deviceScale = {res.x * kTwip, res.y * kTwip};
     t_[3] = ZcTransform3D::Translation({g.x, g.y, 0.0f}) *
             ZcTransform3D::Scaling({deviceScale.x, -deviceScale.y, 0.0f}) *

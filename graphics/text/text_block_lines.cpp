@@ -49,6 +49,9 @@ const char* ZcTextBlock::NextLine(const char* text, int32_t& pos, LineBuffer& bu
     int32_t n = 0;
     int32_t breakAt = -1;  // length of the line before the last blank that fitted
     int32_t breakPos = 0;  // that blank's place in the text
+    // Wrapping grows the line a word at a time and measures the whole line each time, as it will be
+    // drawn; the first word that overflows goes back to the next line, unless it is the line's only word,
+    // which then stands alone however long it is.
     for (;;) {
         while (!IsBreak(text[pos]) && !(wrapping && IsBlank(text[pos]))) line[n++] = text[pos++];
         line[n] = '\0';
@@ -82,6 +85,8 @@ void ZcTextBlock::PlaceLine(ZcGraphicsDriver& driver, int32_t offset, ZcPoint& a
     const int64_t height = textSize_.y;
     const int64_t h2 = height / 2;
     int64_t x = 0, y = 0;
+    // The rectangle is in the driver's units; which of its y edges is the top depends on whether the
+    // driver's y runs down (device) or up (chart twips), and turned text swaps the roles of x and y.
     const bool yDown = driver.IsYDown() != 0;
     const int32_t h = layout_.horizontal, v = layout_.vertical;
     align = h == ZcTextHCentre ? 1 : (h == ZcTextRight ? 2 : 0);
@@ -122,6 +127,8 @@ int32_t ZcTextBlock::Draw(ZcGraphicsDriver& driver) {
 
 int32_t ZcTextBlock::DrawLines(ZcGraphicsDriver& driver, LineBuffer& buffer) {
     const ZcTextMetrics m = driver.GetTextMetrics();
+    // The offset runs across the lines from the block's far side: each next line stands a line height plus
+    // the font's line gap further on, whatever the orientation (PlaceLine turns it).
     int64_t offset = static_cast<int64_t>(textSize_.y) - m.typoAscent - m.descent;
     int32_t pos = 0;
     while (const char* line = NextLine(text_->CStr(), pos, buffer, driver)) {

@@ -83,6 +83,9 @@ int32_t ZcAxis::SetLength(ZcAxisPlace& place, float extent) {
     const float offset = place.GetCrossDirection() == place.GetDepthDirection() ? g.plotDepth : 0.0f;
     const ZcAxis* c = crossingAxis_;
     const bool elsewhere = crossingFixed_ || (painter_ && !painter_->UsesPlotEdge());
+    // An axis that crosses its partner inside the plot needs room beside the plot only for the labels
+    // that reach past the edge: the distance from the edge in to the crossing is taken off (measured from
+    // the partner's far end when the partner runs backward).
     if (painter_ && elsewhere && c && crossingEdge_ != 0 && c->direction_ == g.crossDirection) {
         float p = GetCrossingPosition() - c->geometry_.originCoordinate;
         const int16_t s = c->geometry_.signs[0];
@@ -115,6 +118,8 @@ void ZcAxis::Layout(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxi
         const ZcPoint size = title_.GetExtent();
         const int32_t w = direction_ == 1 ? size.y : size.x;  // along the axis
         const int32_t h = direction_ == 1 ? size.x : size.y;  // across it
+        // Centred along the axis, and across it beyond the labels' extent on the side the labels go
+        // (signs[1]): the room SetLength reserved.
         const int32_t along = static_cast<int32_t>(g.length * g.signs[0] - static_cast<float>(w)) / 2;
         float across = (static_cast<float>(ZcAxisGeometry::kTitleGap) + g.labelExtent) * g.signs[1];
         if (g.signs[1] < 0) across -= static_cast<float>(h);
@@ -127,6 +132,8 @@ void ZcAxis::Layout(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxi
         if (g.elementSplit && g.elements)
             g.elements->AddTitle(*this, g.axisMatrix.TransformPointF(at), direction_, g.crossDirection);
     }
+    // An axis that shares another's scale copies the other's range and divisions rather than committing
+    // a scale of its own, so both show the same divisions.
     ZcAxis* shared = sharedScale_;
     if (!shared) {
         painter_->CommitScale(driver, *this, source, place);
@@ -255,6 +262,7 @@ float ZcAxis::GetCrossingPosition() const {
             lo = interval->InverseTransform(interval->GetMinimum());
             hi = interval->InverseTransform(interval->GetMaximum());
         }
+        // Pinned to the values the partner's scale shows, so an axis never crosses outside the plot.
         if (lo > hi) std::swap(lo, hi);
         v = v < lo ? lo : (v > hi ? hi : v);
     }
