@@ -91,7 +91,7 @@ foreach(file IN LISTS sources)
       set(why "runs up the layers (${hlib} sits above ${lib})")
     elseif(NOT hlib STREQUAL lib AND hname MATCHES "_p\\.h$")
       set(why "is private to ${hlib}")
-    elseif(NOT tool AND hlib STREQUAL "platform" AND NOT lib STREQUAL "platform" AND NOT header_is_test
+    elseif(NOT tool AND hlib MATCHES "^platform/" AND NOT lib MATCHES "^platform/" AND NOT header_is_test
            AND NOT header MATCHES "^platform/mfc/")
       set(why "is inside the platform: use include/zcwin/ (or a platform testing header in tests)")
     elseif(NOT tool AND header_is_test AND NOT file_is_test AND NOT hlib STREQUAL lib)

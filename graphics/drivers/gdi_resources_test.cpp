@@ -40,7 +40,7 @@ ZcPen MakePen(int32_t style, float width) {
     return pen;
 }
 
-const std::string kFixtureFonts = ZC_TESTDATA_DIR "/../../platform/testdata/fonts/";
+const std::string kFixtureFonts = ZC_TESTDATA_DIR "/../../platform/fonts/testdata/fonts/";
 
 void AddFixtureFaces() {
     static const bool added =

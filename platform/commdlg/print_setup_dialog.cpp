@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/commdlg/common_dialog_p.h"
-#include "platform/commdlg/print_setup.h"
+#include "platform/commdlg/print_setup_p.h"
 #include "platform/gdi/printer.h"
 #include "platform/kernel/resources.h"
 #include "zcwin/kernel.h"

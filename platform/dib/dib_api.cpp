@@ -9,7 +9,6 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/raster.h"
-#include "platform/metafile/record_dib.h"
 #include "support/dib_layout.h"
 
 namespace pl::dib {
@@ -46,9 +45,9 @@ int WINAPI StretchDIBits(HDC dc, int x, int y, int width, int height, int sx, in
         !ZcParseDib(info, SIZE_MAX, false, l))
         return 0;
     if (d->recorder)
-        return pl::metafile::RecordStretchDib(*d, {x, y, width, height, sx, sy, swidth, sheight},
-                                              reinterpret_cast<const uint8_t*>(info), l,
-                                              static_cast<const uint8_t*>(bits));
+        return d->recorder->RecordStretchDib({x, y, width, height, sx, sy, swidth, sheight},
+                                             reinterpret_cast<const uint8_t*>(info), l,
+                                             static_cast<const uint8_t*>(bits));
     const int answer = std::abs(sheight);
     if (!d->surface || width == 0 || height == 0 || swidth == 0 || sheight == 0) return answer;
     const POINT a = pl::gdi::ToDevice(*d, x, y);

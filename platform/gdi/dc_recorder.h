@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "support/dib_layout.h"
 #include "zcwin/gdi.h"
 
 namespace pl::gdi {
@@ -60,6 +61,11 @@ struct RecordedCall {
     std::span<const int32_t> spacing = {};  // ExtTextOut: the advance of each byte of the text
 };
 
+// StretchDIBits' destination and source rectangles, in the caller's logical units.
+struct StretchArgs {
+    int32_t x, y, width, height, sx, sy, swidth, sheight;
+};
+
 // Implemented by the metafile area. Record answers what the public call answers (a handle as its 32-bit
 // value). A metafile DC is made with CreateDcOfKind(DcKind::Metafile, recorder); DeleteDC destroys the
 // recorder, so the owner moves it out of the Dc first when it wants to keep what was recorded.
@@ -67,6 +73,12 @@ class DcRecorder {
   public:
     virtual ~DcRecorder() = default;
     virtual int64_t Record(const RecordedCall& call) = 0;
+    // StretchDIBits: the DIB's header and table at dib, its bits apart. Answers the source lines, or 0
+    // when this recorder keeps no DIBs (the DIB area calls through here, below the metafile area).
+    virtual int RecordStretchDib(const StretchArgs& a, const uint8_t* dib, const ZcDibLayout& layout,
+                                 const uint8_t* bits) {
+        return 0;
+    }
 };
 
 }  // namespace pl::gdi

@@ -43,8 +43,7 @@ class PixelRules : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(PixelRules, MatchGolden) {
     TestCanvas canvas;
     GetParam().draw(canvas.dc());
-    const std::string golden =
-        ReadGrid(std::string(ZC_TESTDATA_DIR "/gdi/testdata/") + GetParam().name + ".txt");
+    const std::string golden = ReadGrid(std::string(ZC_TESTDATA_DIR "/testdata/") + GetParam().name + ".txt");
     EXPECT_EQ(canvas.Grid(), golden) << "drawn:\n" << canvas.Grid();
 }
 

@@ -1,4 +1,4 @@
-// The headless PDF printer: the default printer query, print jobs, pages and the printer escapes.
+// The headless PDF printer: its device mode and names, print jobs, pages and the printer escapes.
 //
 // A page is drawn into an image at the printer's resolution, with the same pixel rules as every other
 // DC, and placed on its PDF page when the page ends.
@@ -14,7 +14,6 @@
 #include <string>
 #include <tuple>
 
-#include "platform/commdlg/print_setup.h"
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/gdi/recording.h"
 #include "zcwin/kernel.h"
@@ -249,6 +248,10 @@ bool DefaultPrinterBlocks(HGLOBAL& mode_block, HGLOBAL& names_block) {
     return true;
 }
 
+HDC CreateDefaultPrinterDc(const void* devmode) {
+    return CreateDCA(kPrinterDriver, kPrinterDevice, kPrinterPort, static_cast<const DEVMODEA*>(devmode));
+}
+
 std::string DeviceNameOf(HGLOBAL names_block) {
     if (!names_block) return {};
     const std::size_t size = GlobalSize(names_block);
@@ -274,27 +277,6 @@ std::string LastSpoolFile() {
 using pl::gdi::Dc;
 
 extern "C" {
-
-BOOL WINAPI PrintDlgA(LPPRINTDLGA pd) try {
-    if (!pd || (pd->lStructSize != sizeof(PRINTDLGA) && pd->lStructSize != PRINTDLGA_PACKED_SIZE))
-        return FALSE;
-    if ((pd->Flags & PD_PRINTSETUP) && !(pd->Flags & PD_RETURNDEFAULT)) return pl::commdlg::RunPrintSetup(pd);
-    // Headless: the default printer query never shows a dialog.
-    if (!(pd->Flags & PD_RETURNDEFAULT) || pd->hDevMode || pd->hDevNames) return FALSE;
-    HGLOBAL mode_block = nullptr;
-    HGLOBAL names_block = nullptr;
-    if (!pl::gdi::DefaultPrinterBlocks(mode_block, names_block)) return FALSE;
-    auto* mode = static_cast<DEVMODEA*>(GlobalLock(mode_block));
-    pd->nCopies = static_cast<WORD>(mode->dmCopies);
-    if (pd->Flags & (PD_RETURNDC | PD_RETURNIC))
-        pd->hDC = CreateDCA(pl::gdi::kPrinterDriver, pl::gdi::kPrinterDevice, pl::gdi::kPrinterPort, mode);
-    GlobalUnlock(mode_block);
-    pd->hDevMode = mode_block;
-    pd->hDevNames = names_block;
-    return TRUE;
-} catch (...) {
-    return FALSE;
-}
 
 int WINAPI StartDocA(HDC dc, const DOCINFOA* info) try {
     Dc* d = pl::gdi::PrinterDc(dc);

@@ -31,6 +31,9 @@ HDC CreatePrinterDc(const char* device, const void* devmode);
 // (nothing allocated) when memory runs out.
 bool DefaultPrinterBlocks(HGLOBAL& mode, HGLOBAL& names);
 
+// A printer DC of the default printer in the device mode given (the default mode when null).
+HDC CreateDefaultPrinterDc(const void* devmode);
+
 // The device name in a names block; empty when the block is too small for its offsets.
 std::string DeviceNameOf(HGLOBAL names);
 

@@ -8,7 +8,6 @@
 #include "platform/gdi/gdi_object.h"
 #include "platform/metafile/code_pages_p.h"
 #include "platform/metafile/metafile_store_p.h"
-#include "platform/metafile/record_dib.h"
 #include "platform/metafile/recorder_p.h"
 #include "support/constants.h"
 #include "support/dib_layout.h"
@@ -500,10 +499,8 @@ int64_t MetafileRecorder::Record(const pl::gdi::RecordedCall& c) {
     return 0;
 }
 
-int RecordStretchDib(pl::gdi::Dc& dc, const StretchArgs& a, const uint8_t* dib, const ZcDibLayout& l,
-                     const uint8_t* bits) {
-    auto* rec = dynamic_cast<MetafileRecorder*>(dc.recorder.get());
-    if (!rec) return 0;
+int MetafileRecorder::RecordStretchDib(const pl::gdi::StretchArgs& a, const uint8_t* dib,
+                                       const ZcDibLayout& l, const uint8_t* bits) {
     Words w;
     w.AddDWord(SRCCOPY);
     w.Add(DIB_RGB_COLORS);
@@ -512,7 +509,7 @@ int RecordStretchDib(pl::gdi::Dc& dc, const StretchArgs& a, const uint8_t* dib, 
     std::memcpy(packed.data(), dib, l.bits_offset);
     std::memcpy(packed.data() + l.bits_offset, bits, l.image_bytes);
     w.AddBytes(packed.data(), packed.size());
-    rec->Emit(kStretchDib, w);
+    Emit(kStretchDib, w);
     return a.sheight < 0 ? -a.sheight : a.sheight;
 }
 

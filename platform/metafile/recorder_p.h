@@ -16,6 +16,8 @@ class MetafileRecorder : public pl::gdi::DcRecorder {
   public:
     explicit MetafileRecorder(std::string file) : file_(std::move(file)) {}
     int64_t Record(const pl::gdi::RecordedCall& call) override;
+    int RecordStretchDib(const pl::gdi::StretchArgs& a, const uint8_t* dib, const ZcDibLayout& layout,
+                         const uint8_t* bits) override;
 
     // One record of the function with the parameter words.
     void Emit(uint16_t func, const Words& params);

@@ -275,7 +275,7 @@ TEST_F(DialogControlsTest, EveryControlKindPaintsItself) {
         .Then([&](HWND d) {
             PumpMessages();
             cairo_surface_t* picture = ComposeWindow(d);
-            differing = DifferFromGolden(picture, ZC_TESTDATA_DIR "/user/testdata/every_control.png");
+            differing = DifferFromGolden(picture, ZC_TESTDATA_DIR "/testdata/every_control.png");
             cairo_surface_destroy(picture);
             EndDialog(d, IDOK);
         });

@@ -244,7 +244,7 @@ TEST_F(MenuLoopTest, TextMenuPicture) {
     Hover(0, 2);
     Then([] {
         cairo_surface_t* shown = pl::testing::ComposeWindow(pl::testing::MenuWindows()[0]);
-        EXPECT_EQ(pl::testing::DifferFromGolden(shown, ZC_TESTDATA_DIR "/user/testdata/text_menu.png"), 0);
+        EXPECT_EQ(pl::testing::DifferFromGolden(shown, ZC_TESTDATA_DIR "/testdata/text_menu.png"), 0);
         cairo_surface_destroy(shown);
     });
     EXPECT_EQ(Track(), 0);
@@ -299,7 +299,7 @@ TEST_F(MenuLoopTest, OwnerDrawnGridPicture) {
         cairo_surface_t* shown = pl::testing::ComposeWindow(pl::testing::MenuWindows()[0]);
         EXPECT_EQ(cairo_image_surface_get_width(shown), 7 * (4 + LOWORD(GetMenuCheckMarkDimensions())));
         EXPECT_EQ(cairo_image_surface_get_height(shown), 9 * 15);
-        EXPECT_EQ(pl::testing::DifferFromGolden(shown, ZC_TESTDATA_DIR "/user/testdata/grid_menu.png"), 0);
+        EXPECT_EQ(pl::testing::DifferFromGolden(shown, ZC_TESTDATA_DIR "/testdata/grid_menu.png"), 0);
         cairo_surface_destroy(shown);
     });
     Key(VK_RIGHT);  // the next column, same row
