@@ -25,6 +25,10 @@ CTabDlgMgr::~CTabDlgMgr() {
     if (frame_ && frame_->m_hWnd) frame_->DestroyWindow();  // the frame deletes itself
 }
 
+HWND CTabDlgMgr::frameWindow() const {
+    return frame_ ? frame_->m_hWnd : nullptr;
+}
+
 int CTabDlgMgr::RowCount() const {
     int n = 0;
     while (table_ && table_[n].caption != 0) ++n;

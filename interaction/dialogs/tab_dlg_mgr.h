@@ -64,6 +64,8 @@ class CTabDlgMgr {
     int tabsPerRow() const { return tabsPerRow_; }
     const RECT& frameRect() const { return frameRect_; }
     CTabDlgBg* frame() const { return frame_; }
+    // The frame's window while the dialog runs, else null.
+    HWND frameWindow() const;
     bool placing() const { return notPlaced_ != 0; }
 
   private:

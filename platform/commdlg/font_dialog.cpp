@@ -159,6 +159,31 @@ void FillColors(HWND dialog, COLORREF initial) {
     SendDlgItemMessageA(dialog, cmb4, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
 }
 
+// A colour item: its swatch, framed, and its name beside it.
+void DrawColorItem(const DRAWITEMSTRUCT& item) {
+    const HDC dc = item.hDC;
+    const RECT r = item.rcItem;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(dc, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (static_cast<int>(item.itemID) < 0) return;
+    const int side = std::max<int>(r.bottom - r.top - 4, 2);
+    RECT swatch{r.left + 2, r.top + 2, r.left + 2 + side * 2, r.top + 2 + side};
+    FillRect(dc, &swatch, GetSysColorBrush(COLOR_WINDOWTEXT));
+    swatch = RECT{swatch.left + 1, swatch.top + 1, swatch.right - 1, swatch.bottom - 1};
+    HBRUSH fill = CreateSolidBrush(static_cast<COLORREF>(item.itemData) & 0xFFFFFFu);
+    FillRect(dc, &swatch, fill);
+    DeleteObject(fill);
+    const std::string name = ComboText(GetParent(item.hwndItem), cmb4, static_cast<LRESULT>(item.itemID));
+    RECT text{r.left + 6 + side * 2, r.top, r.right, r.bottom};
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    DrawTextA(dc, name.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (item.itemState & ODS_FOCUS) {
+        RECT f = r;
+        DrawFocusRect(dc, &f);
+    }
+}
+
 // The font as the controls stand.
 LOGFONTA Current(HWND dialog, const FontDialog& d) {
     LOGFONTA lf{};
@@ -301,6 +326,10 @@ INT_PTR FontDialog::Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
             return TRUE;
         case WM_COMMAND:
             return Command(dialog, *this, wparam);
+        case WM_DRAWITEM:
+            if (wparam != cmb4 || !lparam) return FALSE;
+            DrawColorItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+            return TRUE;
         case WM_CTLCOLORSTATIC:
             // The sample shows the chosen colour; every other static keeps the system's.
             if (!(cf->Flags & CF_EFFECTS) || reinterpret_cast<HWND>(lparam) != GetDlgItem(dialog, stc6))

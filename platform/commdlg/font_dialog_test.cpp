@@ -114,6 +114,40 @@ TEST_F(FontDialogTest, TheSampleShowsTheChosenColour) {
     EXPECT_EQ(cf_.rgbColors, RGB(255, 0, 0));
 }
 
+// The colour list is drawn by the dialog: each item's swatch in its own colour, the chosen one in the field.
+TEST_F(FontDialogTest, TheColourListDrawsItsSwatches) {
+    Start("Liberation Sans", -MulDiv(12, dpi_, 72), FW_NORMAL);
+    cf_.Flags = CF_SCREENFONTS | CF_TTONLY | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+    cf_.rgbColors = RGB(0, 128, 0);
+    const auto count = [](HWND d, COLORREF colour) {
+        const HWND combo = GetDlgItem(d, cmb4);
+        RECT r{};
+        GetClientRect(combo, &r);
+        int n = 0;
+        for (int y = 0; y < r.bottom; ++y)
+            for (int x = 0; x < r.right; ++x) n += pl::testing::WindowPixel(combo, x, y) == colour;
+        return n;
+    };
+    int green = 0, olive = 0, oliveAfter = 0;
+    steps_
+        .Then([&](HWND d) {
+            EXPECT_NE(GetWindowLongA(GetDlgItem(d, cmb4), GWL_STYLE) & CBS_OWNERDRAWFIXED, 0);
+            green = count(d, RGB(0, 128, 0));
+            olive = count(d, RGB(128, 128, 0));
+            pl::testing::ChooseItem(d, cmb4, ItemIndex(d, cmb4, "Olive"));
+        })
+        .Then([&](HWND d) {
+            oliveAfter = count(d, RGB(128, 128, 0));
+            pl::testing::ClickControl(d, IDOK);
+        })
+        .Install();
+    ASSERT_TRUE(ChooseFontA(&cf_)) << CommDlgExtendedError();
+    EXPECT_GT(green, 20);
+    EXPECT_EQ(olive, 0);
+    EXPECT_GT(oliveAfter, 20);
+    EXPECT_EQ(cf_.rgbColors, RGB(128, 128, 0));
+}
+
 // Opens on the caller's font (as a page would, on template 1543 with a hook, Apply and Help), reports
 // the font while it runs, and hands back the face, style, size, effects and colour chosen.
 TEST_F(FontDialogTest, AFontWithStyleAndSizeIsChosen) {

@@ -5,6 +5,9 @@
 
 #include "formatting/pickers/color_picker.h"
 #include "graphics/drivers/gdi_resources.h"
+#include "interaction/dialogs/tab_dlg_mgr.h"
+#include "platform/mfc/win_app.h"
+#include "support/error.h"
 #include "zcchart/zcchart_picture.h"
 
 namespace {
@@ -19,18 +22,124 @@ std::string DialogFace(const std::string& face) {
     return face.substr(0, LF_FACESIZE - 1);
 }
 
+// Where the font pages draw their sample, in page coordinates: one place for all of them.
+RECT& SampleRect() {
+    static RECT rect{};
+    return rect;
+}
+
 }  // namespace
 
 CFontTabDlg::CFontTabDlg(CTabDlgMgr* manager, ZcChHandle chart, const ZcChFont& font, int32_t reserved,
                          const LOGFONTA* initial, DWORD flags, HDC printer)
-    : CFontDialog(initial, flags | CF_SHOWHELP | CF_ENABLEHOOK | CF_APPLY, printer, nullptr),
+    : CCommonTabDlg(manager, kTemplateId, initial, flags | CF_SHOWHELP | CF_ENABLEHOOK | CF_APPLY, printer,
+                    nullptr),
       chart_(chart),
-      manager_(manager),
       reserved_(reserved) {
+    m_cf.hwndOwner = FrameWindow();
+    m_cf.hInstance = AfxGetInstanceHandle();
+    m_cf.lpTemplateName = MAKEINTRESOURCEA(kTemplateId);
     SetFontRecord(font);
+    MapMessage(WM_PAINT, [this](WPARAM, LPARAM) -> LRESULT {
+        OnPaint();
+        return TRUE;
+    });
+    MapCommand(cmb4, CBN_SELCHANGE, [this] { OnColorChosen(); });
+    MapCommand(psh3, BN_CLICKED, [this] { OnApplyFont(); });
 }
 
 CFontTabDlg::~CFontTabDlg() = default;
+
+BOOL CFontTabDlg::OnInitDialog() {
+    const BOOL focus = CCommonTabDlg::OnInitDialog();
+    const HWND page = CWnd::m_hWnd;
+    if (!page) return focus;
+    SampleRect() = RECT{};
+    sampleText_.clear();
+    if (const HWND sample = ::GetDlgItem(page, stc5)) {
+        sampleText_ = CWnd::FromHandle(sample)->GetWindowText();
+        RECT r{};
+        ::GetWindowRect(sample, &r);
+        POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        ::ScreenToClient(page, &corners[0]);
+        ::ScreenToClient(page, &corners[1]);
+        SampleRect() = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    }
+    // The page draws the sample: the dialog's own would cover it in the list's colour.
+    if (const HWND shown = ::GetDlgItem(page, stc6)) ::ShowWindow(shown, SW_HIDE);
+    colorPicker_ = std::make_unique<CColorPicker>(this, CColorPicker::kCustomTemplate, nullptr, nullptr, 0);
+    if (colorPicker_->SubclassDlgItem(cmb4, this)) {
+        ZcWaive(ZkChGetZccColor(m_cf.rgbColors, &colorPicker_->color), "a colour reference always converts");
+        colorPicker_->Invalidate(FALSE);
+    } else {
+        colorPicker_.reset();
+    }
+    return focus;
+}
+
+UINT_PTR CFontTabDlg::OnDialogMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_COMMAND) {
+        switch (LOWORD(wparam)) {
+            case chx1:
+            case chx2:
+            case cmb1:
+            case cmb2:
+            case cmb3:
+                InvalidateSample();
+                break;
+            default:
+                break;
+        }
+    }
+    return CCommonTabDlg::OnDialogMessage(message, wparam, lparam);
+}
+
+COLORREF CFontTabDlg::SampleColor() const {
+    if (!colorPicker_) return m_cf.rgbColors & 0xFFFFFFu;
+    ZcChColor colour = colorPicker_->color;
+    COLORREF ref = 0;
+    ZcWaive(ZkChGetColorRef(&colour, &ref), "an unknown colour draws black");
+    return ref == CLR_INVALID ? 0 : ref;
+}
+
+void CFontTabDlg::InvalidateSample() {
+    if (CWnd::m_hWnd) ::InvalidateRect(CWnd::m_hWnd, &SampleRect(), TRUE);
+}
+
+void CFontTabDlg::OnColorChosen() {
+    m_cf.rgbColors = SampleColor();
+    InvalidateSample();
+}
+
+void CFontTabDlg::OnApplyFont() {
+    if (!UpdateData(TRUE)) return;
+    GetCurrentFont(&m_lf);
+    if (m_pManager) m_pManager->ApplyPage(this);
+}
+
+void CFontTabDlg::OnPaint() {
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(CWnd::m_hWnd, &ps);
+    if (!dc) return;
+    if (m_pManager) m_pManager->DrawTabs(this, dc);
+    DrawSample(dc);
+    EndPaint(CWnd::m_hWnd, &ps);
+}
+
+void CFontTabDlg::DrawSample(HDC dc) {
+    if (sampleText_.empty()) return;
+    LOGFONTA lf{};
+    GetCurrentFont(&lf);
+    const HFONT font = CreateFontIndirectA(&lf);
+    const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SetTextColor(dc, SampleColor());
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    RECT r = SampleRect();
+    FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+    DrawTextA(dc, sampleText_.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (old) SelectObject(dc, old);
+    if (font) DeleteObject(font);
+}
 
 int32_t CFontTabDlg::Dpi() {
     const int32_t dpi = ZcGetScreenResolution().y;
@@ -46,6 +155,7 @@ void CFontTabDlg::SetFontRecord(const ZcChFont& font) {
     m_lf.lfItalic = (font.style & kItalic) ? 1 : 0;
     m_lf.lfUnderline = (font.effects & kUnderline) ? 1 : 0;
     m_lf.lfStrikeOut = (font.effects & kStrikeOut) ? 1 : 0;
+    loadedSize_ = font.size;
     loadedFace_.assign(font.faceName, strnlen(font.faceName, sizeof font.faceName));
     const std::string face = DialogFace(loadedFace_);
     std::memset(m_lf.lfFaceName, 0, sizeof m_lf.lfFaceName);
@@ -62,13 +172,14 @@ void CFontTabDlg::GetFontRecord(ZcChFont* font) {
     else
         (void)ZkChGetZccColor(m_cf.rgbColors, &colour);
     m_cf.rgbColors = RGB(colour.red, colour.green, colour.blue);
-    if (m_hWnd) GetCurrentFont(&m_lf);
+    if (CFontDialog::m_hWnd) GetCurrentFont(&m_lf);
     const int32_t dpi = Dpi();
     // The dialog answers a character height (negative); a positive height nobody changed is read as
-    // the dialog reads it, so the size never turns negative.
+    // the dialog reads it, so the size never turns negative. No height (a size field that holds no
+    // number, as Apply may find it) keeps the record's size.
     const int32_t height = m_lf.lfHeight > 0 ? -m_lf.lfHeight : m_lf.lfHeight;
     const int32_t size = (dpi / 2 - height * 72) / dpi;
-    font->size = static_cast<float>(size);
+    font->size = height != 0 ? static_cast<float>(size) : loadedSize_;
     font->style = (m_lf.lfWeight > 500 ? kBold : 0) | (m_lf.lfItalic ? kItalic : 0);
     font->effects = (m_lf.lfStrikeOut ? kStrikeOut : 0) | (m_lf.lfUnderline ? kUnderline : 0);
     // The face only when the user chose another: a longer face than the dialog holds stays whole.

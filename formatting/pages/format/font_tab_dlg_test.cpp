@@ -5,7 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "formatting/pages/testing/page_host_testing.h"
+#include "formatting/pickers/color_picker.h"
 #include "graphics/drivers/gdi_resources.h"
+#include "platform/user/dialog_steps_testing.h"
 #include "platform/user/user_test_fixture.h"
 
 namespace {
@@ -14,7 +17,15 @@ class FontTabDlgTest : public usertest::UserTest {
   protected:
     // The screen's resolution comes with the process's pattern bitmaps, made once.
     static void SetUpTestSuite() { ZcMakePatternBitmaps(); }
+    void TearDown() override {
+        pl::testing::SetDialogScript({});
+        UserTest::TearDown();
+    }
 };
+
+constexpr int32_t kBoldStyle = 1;
+// What the managers pass: screen fonts, TrueType only, effects, the template.
+constexpr DWORD kManagerFlags = 0x40111;
 
 ZcChFont Font(const std::string& face, float size, int32_t style, int32_t effects) {
     ZcChFont font{};
@@ -81,6 +92,60 @@ TEST_F(FontTabDlgTest, ALongFaceStaysWholeUnlessAnotherIsChosen) {
     std::strcpy(page.m_lf.lfFaceName, "Liberation Mono");
     page.GetFontRecord(&out);
     EXPECT_STREQ(out.faceName, "Liberation Mono");
+}
+
+// As a tab page: it opens on the record with the picker in the colour list, draws the sample in the
+// picker's colour, hands the edits to the manager on Apply and OK, and shows the help topics.
+TEST_F(FontTabDlgTest, HostedPageEditsTheRecord) {
+    const ZcChFont in = Font("Liberation Serif", 12, kBoldStyle, 0);
+    ZcChFont taken{};
+    zc::testing::PageHost host(
+        CFontTabDlg::kTemplateId,
+        [&](CTabDlgMgr* m) { return new CFontTabDlg(m, 0, in, 0, nullptr, kManagerFlags, nullptr); }, 168);
+    host.onTake = [&](CTabDlg* page) { static_cast<CFontTabDlg*>(page)->GetFontRecord(&taken); };
+    std::string face, size;
+    bool pickerBound = false, ownSampleShown = true;
+    int red = 0;
+    pl::testing::Steps steps;
+    steps
+        .Then([&](HWND d) {
+            face = pl::testing::ControlText(d, cmb1);
+            size = pl::testing::ControlText(d, cmb3);
+            ownSampleShown = IsWindowVisible(GetDlgItem(d, stc6));
+            auto* picker = dynamic_cast<CColorPicker*>(CWnd::FromHandlePermanent(GetDlgItem(d, cmb4)));
+            pickerBound = picker != nullptr;
+            if (picker) picker->SelectColor(ZcChColor{255, 0, 0, 0});
+            pl::testing::ClickControl(d, chx2);
+        })
+        .Then([&](HWND d) {
+            UpdateWindow(d);
+            RECT r{};
+            GetWindowRect(GetDlgItem(d, stc5), &r);
+            POINT at{r.left, r.top};
+            ScreenToClient(d, &at);
+            for (int y = 0; y < r.bottom - r.top; ++y)
+                for (int x = 0; x < r.right - r.left; ++x)
+                    red += pl::testing::WindowPixel(d, at.x + x, at.y + y) == RGB(255, 0, 0);
+            pl::testing::ClickControl(d, psh3);
+        })
+        .Then([](HWND d) { pl::testing::ClickControl(d, pshHelp); })
+        .Then([](HWND d) { pl::testing::ClickControl(d, IDOK); })
+        .Install();
+    EXPECT_EQ(host.DoModal(), IDOK);
+    EXPECT_EQ(face, "Liberation Serif");
+    EXPECT_EQ(size, "12");
+    EXPECT_TRUE(pickerBound);
+    EXPECT_FALSE(ownSampleShown);
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(host.taken, 2);  // Apply, then OK
+    EXPECT_EQ(host.applied, 2);
+    EXPECT_STREQ(taken.faceName, "Liberation Serif");
+    EXPECT_FLOAT_EQ(taken.size, 12);
+    EXPECT_EQ(taken.style, kBoldStyle);
+    EXPECT_EQ(taken.effects, 512);
+    EXPECT_EQ(taken.red, 255);
+    EXPECT_EQ(taken.green, 0);
+    EXPECT_EQ(pl::testing::HelpCalls().size(), 2u);
 }
 
 }  // namespace
