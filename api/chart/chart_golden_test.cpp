@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "api/chart/testing/chart_tables.h"
+#include "api/chart/testing/chart_tables_p.h"
 #include "model/chart/testing/golden_image.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "api/chart/testing/chart_tables.h"
+#include "api/chart/testing/chart_tables_p.h"
 #include "graphics/render/render_driver_base.h"
 #include "graphics/text/text_block.h"
 #include "model/axis/axis.h"

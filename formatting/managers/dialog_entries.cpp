@@ -1,5 +1,4 @@
-#include "formatting/managers/dialog_entries.h"
-
+#include "formatting/managers/dialog_entries_p.h"
 #include "formatting/pages/axes/select_axis_dlg.h"
 #include "formatting/pages/labels/select_data_point_dlg.h"
 #include "formatting/pages/labels/select_series_dlg.h"

@@ -1,8 +1,7 @@
-#include "formatting/managers/dialog_entries.h"
-
 #include <gtest/gtest.h>
 
 #include "api/instances/testing/chart_fixture.h"
+#include "formatting/managers/dialog_entries_p.h"
 #include "formatting/pages/labels/select_series_dlg.h"
 #include "model/libraries/chart_ui_dll.h"
 #include "model/libraries/chart_ui_testhooks.h"

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "formatting/pickers/bitmap_picker.h"
+#include "formatting/pickers/bitmap_picker_p.h"
 #include "formatting/pickers/color_picker.h"
-#include "formatting/pickers/line_width_picker.h"
-#include "formatting/pickers/pattern_picker.h"
-#include "formatting/pickers/testing/picker_page.h"
+#include "formatting/pickers/line_width_picker_p.h"
+#include "formatting/pickers/pattern_picker_p.h"
+#include "formatting/pickers/testing/picker_page_p.h"
 #include "platform/user/dialog_steps_testing.h"
 #include "platform/user/menu_testhooks.h"
 

@@ -1,7 +1,6 @@
-#include "formatting/pickers/bitmap_picker.h"
-
 #include <algorithm>
 
+#include "formatting/pickers/bitmap_picker_p.h"
 #include "formatting/pickers/picker_draw_p.h"
 #include "zcchart/zcchart.h"
 

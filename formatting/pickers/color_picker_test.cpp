@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formatting/pickers/testing/picker_page.h"
+#include "formatting/pickers/testing/picker_page_p.h"
 #include "platform/user/dialog_steps_testing.h"
 #include "platform/user/menu_testhooks.h"
 #include "zcwin/commdlg.h"

@@ -1,8 +1,8 @@
 // The fill group: fill colour, pattern and pattern colour of a brush.
 #include "formatting/pickers/attr_groups.h"
 #include "formatting/pickers/color_picker.h"
-#include "formatting/pickers/pattern_fill.h"
-#include "formatting/pickers/pattern_picker.h"
+#include "formatting/pickers/pattern_fill_p.h"
+#include "formatting/pickers/pattern_picker_p.h"
 #include "interaction/dialogs/tab_dlg.h"
 #include "platform/mfc/data_exchange.h"
 

@@ -1,8 +1,8 @@
 // The line group: colour, width, style, join and cap of a pen.
 #include "formatting/pickers/attr_groups.h"
-#include "formatting/pickers/bitmap_picker.h"
+#include "formatting/pickers/bitmap_picker_p.h"
 #include "formatting/pickers/color_picker.h"
-#include "formatting/pickers/line_width_picker.h"
+#include "formatting/pickers/line_width_picker_p.h"
 #include "interaction/dialogs/tab_dlg.h"
 #include "platform/mfc/data_exchange.h"
 

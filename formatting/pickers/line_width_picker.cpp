@@ -1,8 +1,7 @@
-#include "formatting/pickers/line_width_picker.h"
-
 #include <cstdio>
 #include <cstring>
 
+#include "formatting/pickers/line_width_picker_p.h"
 #include "formatting/pickers/pen_width_dlg_p.h"
 #include "framework/objects/string.h"
 #include "zcchart/zcchart.h"

@@ -1,13 +1,12 @@
-#include "formatting/pickers/line_width_picker.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "formatting/pickers/line_width_picker_p.h"
 #include "formatting/pickers/pen_width_dlg_p.h"
-#include "formatting/pickers/testing/picker_page.h"
+#include "formatting/pickers/testing/picker_page_p.h"
 #include "framework/app/units.h"
 #include "platform/user/dialog_steps_testing.h"
 

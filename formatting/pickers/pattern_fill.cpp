@@ -1,5 +1,4 @@
-#include "formatting/pickers/pattern_fill.h"
-
+#include "formatting/pickers/pattern_fill_p.h"
 #include "formatting/pickers/picker_draw_p.h"
 #include "framework/objects/string.h"
 #include "zcchart/zcchart.h"

@@ -1,6 +1,5 @@
-#include "formatting/pickers/pattern_picker.h"
-
-#include "formatting/pickers/pattern_fill.h"
+#include "formatting/pickers/pattern_fill_p.h"
+#include "formatting/pickers/pattern_picker_p.h"
 #include "formatting/pickers/picker_draw_p.h"
 
 namespace {

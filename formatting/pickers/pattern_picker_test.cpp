@@ -1,12 +1,11 @@
-#include "formatting/pickers/pattern_picker.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "formatting/pickers/pattern_fill.h"
-#include "formatting/pickers/testing/picker_page.h"
+#include "formatting/pickers/pattern_fill_p.h"
+#include "formatting/pickers/pattern_picker_p.h"
+#include "formatting/pickers/testing/picker_page_p.h"
 #include "platform/user/menu_testhooks.h"
 
 namespace {

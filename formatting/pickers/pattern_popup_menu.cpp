@@ -1,6 +1,5 @@
-#include "formatting/pickers/pattern_popup_menu.h"
-
-#include "formatting/pickers/pattern_fill.h"
+#include "formatting/pickers/pattern_fill_p.h"
+#include "formatting/pickers/pattern_popup_menu_p.h"
 #include "formatting/pickers/picker_draw_p.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "formatting/pages/axes/axis_list.h"
+#include "formatting/pages/axes/axis_list_p.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "formatting/pages/axes/ticks_tab_dlg.h"
 #include "formatting/pages/axes/value_scale_tab_dlg.h"
 #include "formatting/pages/testing/page_picture_testing.h"
-#include "formatting/pages/testing/page_run_testing.h"
+#include "formatting/pages/testing/page_run_testing_p.h"
 
 namespace {
 

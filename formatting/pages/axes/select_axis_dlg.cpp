@@ -1,6 +1,6 @@
 #include "formatting/pages/axes/select_axis_dlg.h"
 
-#include "formatting/pages/axes/axis_list.h"
+#include "formatting/pages/axes/axis_list_p.h"
 #include "formatting/pages/page_list.h"
 #include "interaction/dialogs/tab_dlg.h"
 #include "platform/mfc/data_exchange.h"

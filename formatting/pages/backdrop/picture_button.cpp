@@ -1,5 +1,4 @@
-#include "formatting/pages/backdrop/picture_button.h"
-
+#include "formatting/pages/backdrop/picture_button_p.h"
 #include "framework/objects/string.h"
 #include "zcchart/zcchart_picture.h"
 

@@ -1,6 +1,6 @@
 #include "formatting/pages/backdrop/picture_page.h"
 
-#include "formatting/pages/backdrop/picture_button.h"
+#include "formatting/pages/backdrop/picture_button_p.h"
 #include "zcchart/zc_status.h"
 
 ZcPicturePage::ZcPicturePage(CTabDlgMgr* manager, UINT templateId) : CTabDlg(manager, templateId) {

@@ -1,6 +1,6 @@
 #include "formatting/pages/format/format_code_tab_dlg.h"
 
-#include "formatting/pages/format/format_code_tables.h"
+#include "formatting/pages/format/format_code_tables_p.h"
 #include "formatting/pickers/dialog_data.h"
 
 CFormatCodeTabDlg::CFormatCodeTabDlg(CTabDlgMgr* manager, UINT templateId, const CString& code)

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "formatting/pages/format/format_code_tables.h"
+#include "formatting/pages/format/format_code_tables_p.h"
 #include "formatting/pages/testing/page_host_testing.h"
 #include "framework/app/intl.h"
 #include "framework/objects/string.h"

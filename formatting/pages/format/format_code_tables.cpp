@@ -1,8 +1,7 @@
-#include "formatting/pages/format/format_code_tables.h"
-
 #include <algorithm>
 #include <new>
 
+#include "formatting/pages/format/format_code_tables_p.h"
 #include "framework/app/intl.h"
 #include "framework/format/localize_format.h"
 #include "framework/objects/string.h"

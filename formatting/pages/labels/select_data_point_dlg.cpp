@@ -5,7 +5,7 @@
 #include "formatting/pages/chart_text_p.h"
 #include "formatting/pages/grid_counts_p.h"
 #include "formatting/pages/labels/select_series_dlg.h"
-#include "formatting/pages/labels/series_list.h"
+#include "formatting/pages/labels/series_list_p.h"
 #include "formatting/pages/page_list.h"
 #include "interaction/dialogs/tab_dlg.h"
 #include "platform/mfc/data_exchange.h"

@@ -1,9 +1,8 @@
-#include "formatting/pages/labels/series_list.h"
-
 #include <algorithm>
 
 #include "formatting/pages/chart_text_p.h"
 #include "formatting/pages/grid_counts_p.h"
+#include "formatting/pages/labels/series_list_p.h"
 #include "formatting/pages/series_type_info_p.h"
 
 bool ZcFillSeriesList(ZcChHandle chart, HWND list, int32_t select) {

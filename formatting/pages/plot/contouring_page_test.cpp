@@ -6,8 +6,8 @@
 #include "api/instances/testing/chart_fixture.h"
 #include "formatting/pages/page_list.h"
 #include "formatting/pages/plot/contouring_tab_dlg.h"
-#include "formatting/pages/plot/testing/contour_levels_testing.h"
-#include "formatting/pages/plot/testing/plot_page_host_testing.h"
+#include "formatting/pages/plot/testing/contour_levels_testing_p.h"
+#include "formatting/pages/plot/testing/plot_page_host_testing_p.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "platform/user/dialog_testhooks.h"
 

@@ -5,7 +5,7 @@
 #include "formatting/pages/plot/base_walls_tab_dlg.h"
 #include "formatting/pages/plot/elevation_tab_dlg.h"
 #include "formatting/pages/plot/lighting3d_tab_dlg.h"
-#include "formatting/pages/plot/testing/plot_page_host_testing.h"
+#include "formatting/pages/plot/testing/plot_page_host_testing_p.h"
 #include "formatting/pages/plot/view3d_tab_dlg.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "graphics/render/light3.h"

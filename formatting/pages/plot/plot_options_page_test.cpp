@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "formatting/pages/plot/plot_options_tab_dlg.h"
-#include "formatting/pages/plot/testing/plot_page_host_testing.h"
+#include "formatting/pages/plot/testing/plot_page_host_testing_p.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/user_test_fixture.h"
 

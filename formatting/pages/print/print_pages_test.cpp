@@ -5,7 +5,7 @@
 #include "formatting/pages/print/page_setup_tab_dlg.h"
 #include "formatting/pages/print/print_tab_dlg.h"
 #include "formatting/pages/testing/page_picture_testing.h"
-#include "formatting/pages/testing/page_run_testing.h"
+#include "formatting/pages/testing/page_run_testing_p.h"
 #include "framework/app/intl.h"
 
 namespace {

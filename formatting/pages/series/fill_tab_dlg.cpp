@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "formatting/pages/series/series_kinds.h"
+#include "formatting/pages/series/series_kinds_p.h"
 #include "platform/mfc/data_exchange.h"
 #include "zcchart/zc_status.h"
 

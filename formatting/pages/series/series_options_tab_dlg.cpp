@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formatting/pages/series/series_kinds.h"
+#include "formatting/pages/series/series_kinds_p.h"
 #include "platform/mfc/data_exchange.h"
 
 ZcChSeriesOptionsTabDlg::ZcChSeriesOptionsTabDlg(CTabDlgMgr* manager)

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "formatting/pickers/grid_picker.h"
-#include "formatting/pickers/pattern_popup_menu.h"
+#include "formatting/pickers/pattern_popup_menu_p.h"
 #include "zcchart/zc_records.h"
 
 class CPatternPicker : public ZcGridPicker {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "formatting/pickers/bitmap_picker.h"
+#include "formatting/pickers/bitmap_picker_p.h"
 
 class CLineWidthPicker : public CBitmapPicker {
   public:
