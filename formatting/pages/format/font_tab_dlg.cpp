@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "formatting/pickers/color_picker.h"
 #include "graphics/drivers/gdi_resources.h"
@@ -22,11 +24,26 @@ std::string DialogFace(const std::string& face) {
     return face.substr(0, LF_FACESIZE - 1);
 }
 
-// Where the font pages draw their sample, in page coordinates: one place for all of them.
-RECT& SampleRect() {
-    static RECT rect{};
-    return rect;
-}
+// The dialog's sample static, drawn by the page: the page's font and the picker's colour.
+class SampleView : public CWnd {
+  public:
+    explicit SampleView(std::function<void(HDC, const RECT&)> draw) : draw_(std::move(draw)) {
+        MapMessage(WM_ERASEBKGND, [](WPARAM, LPARAM) -> LRESULT { return TRUE; });
+        MapMessage(WM_PAINT, [this](WPARAM, LPARAM) -> LRESULT {
+            PAINTSTRUCT ps;
+            if (const HDC dc = BeginPaint(m_hWnd, &ps)) {
+                RECT r{};
+                GetClientRect(&r);
+                draw_(dc, r);
+                EndPaint(m_hWnd, &ps);
+            }
+            return 0;
+        });
+    }
+
+  private:
+    std::function<void(HDC, const RECT&)> draw_;
+};
 
 }  // namespace
 
@@ -40,10 +57,6 @@ CFontTabDlg::CFontTabDlg(CTabDlgMgr* manager, ZcChHandle chart, const ZcChFont& 
     m_cf.hInstance = AfxGetInstanceHandle();
     m_cf.lpTemplateName = MAKEINTRESOURCEA(kTemplateId);
     SetFontRecord(font);
-    MapMessage(WM_PAINT, [this](WPARAM, LPARAM) -> LRESULT {
-        OnPaint();
-        return TRUE;
-    });
     MapCommand(cmb4, CBN_SELCHANGE, [this] { OnColorChosen(); });
     MapCommand(psh3, BN_CLICKED, [this] { OnApplyFont(); });
 }
@@ -54,19 +67,10 @@ BOOL CFontTabDlg::OnInitDialog() {
     const BOOL focus = CCommonTabDlg::OnInitDialog();
     const HWND page = CWnd::m_hWnd;
     if (!page) return focus;
-    SampleRect() = RECT{};
     sampleText_.clear();
-    if (const HWND sample = ::GetDlgItem(page, stc5)) {
-        sampleText_ = CWnd::FromHandle(sample)->GetWindowText();
-        RECT r{};
-        ::GetWindowRect(sample, &r);
-        POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
-        ::ScreenToClient(page, &corners[0]);
-        ::ScreenToClient(page, &corners[1]);
-        SampleRect() = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-    }
-    // The page draws the sample: the dialog's own would cover it in the list's colour.
-    if (const HWND shown = ::GetDlgItem(page, stc6)) ::ShowWindow(shown, SW_HIDE);
+    if (const HWND text = ::GetDlgItem(page, stc5)) sampleText_ = CWnd::FromHandle(text)->GetWindowText();
+    sampleView_ = std::make_unique<SampleView>([this](HDC dc, const RECT& r) { DrawSample(dc, r); });
+    if (!sampleView_->SubclassDlgItem(stc6, this)) sampleView_.reset();
     colorPicker_ = std::make_unique<CColorPicker>(this, CColorPicker::kCustomTemplate, nullptr, nullptr, 0);
     if (colorPicker_->SubclassDlgItem(cmb4, this)) {
         ZcWaive(ZkChGetZccColor(m_cf.rgbColors, &colorPicker_->color), "a colour reference always converts");
@@ -103,7 +107,7 @@ COLORREF CFontTabDlg::SampleColor() const {
 }
 
 void CFontTabDlg::InvalidateSample() {
-    if (CWnd::m_hWnd) ::InvalidateRect(CWnd::m_hWnd, &SampleRect(), TRUE);
+    if (sampleView_ && sampleView_->m_hWnd) sampleView_->Invalidate(TRUE);
 }
 
 void CFontTabDlg::OnColorChosen() {
@@ -117,16 +121,7 @@ void CFontTabDlg::OnApplyFont() {
     if (m_pManager) m_pManager->ApplyPage(this);
 }
 
-void CFontTabDlg::OnPaint() {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(CWnd::m_hWnd, &ps);
-    if (!dc) return;
-    if (m_pManager) m_pManager->DrawTabs(this, dc);
-    DrawSample(dc);
-    EndPaint(CWnd::m_hWnd, &ps);
-}
-
-void CFontTabDlg::DrawSample(HDC dc) {
+void CFontTabDlg::DrawSample(HDC dc, const RECT& where) {
     if (sampleText_.empty()) return;
     LOGFONTA lf{};
     GetCurrentFont(&lf);
@@ -134,7 +129,7 @@ void CFontTabDlg::DrawSample(HDC dc) {
     const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
     SetTextColor(dc, SampleColor());
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    RECT r = SampleRect();
+    RECT r = where;
     FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
     DrawTextA(dc, sampleText_.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (old) SelectObject(dc, old);

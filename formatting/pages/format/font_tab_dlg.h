@@ -1,7 +1,7 @@
 // CFontTabDlg: the Font page of the text dialogs: the font dialog on the library's template, run as a
 // tab page, editing a chart font record (face, size in points, bold and italic, strike-out and
-// underline, colour). The page puts a colour picker in the dialog's colour list and draws the sample
-// itself, in the picker's colour.
+// underline, colour). The page puts a colour picker in the dialog's colour list and draws the dialog's
+// sample itself, in the picker's colour.
 #pragma once
 
 #include <cstdint>
@@ -37,14 +37,14 @@ class CFontTabDlg : public CCommonTabDlg<CFontDialog> {
     UINT_PTR OnDialogMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
   private:
-    void OnPaint();
-    void DrawSample(HDC dc);
+    void DrawSample(HDC dc, const RECT& where);
     void InvalidateSample();
     void OnColorChosen();
     void OnApplyFont();
     COLORREF SampleColor() const;
 
     std::string sampleText_;
+    std::unique_ptr<CWnd> sampleView_;
     [[maybe_unused]] ZcChHandle chart_;
     std::unique_ptr<CColorPicker> colorPicker_;
     [[maybe_unused]] int32_t reserved_ = 0;

@@ -104,28 +104,26 @@ TEST_F(FontTabDlgTest, HostedPageEditsTheRecord) {
         [&](CTabDlgMgr* m) { return new CFontTabDlg(m, 0, in, 0, nullptr, kManagerFlags, nullptr); }, 168);
     host.onTake = [&](CTabDlg* page) { static_cast<CFontTabDlg*>(page)->GetFontRecord(&taken); };
     std::string face, size;
-    bool pickerBound = false, ownSampleShown = true;
+    bool pickerBound = false;
     int red = 0;
     pl::testing::Steps steps;
     steps
         .Then([&](HWND d) {
             face = pl::testing::ControlText(d, cmb1);
             size = pl::testing::ControlText(d, cmb3);
-            ownSampleShown = IsWindowVisible(GetDlgItem(d, stc6));
             auto* picker = dynamic_cast<CColorPicker*>(CWnd::FromHandlePermanent(GetDlgItem(d, cmb4)));
             pickerBound = picker != nullptr;
             if (picker) picker->SelectColor(ZcChColor{255, 0, 0, 0});
             pl::testing::ClickControl(d, chx2);
         })
         .Then([&](HWND d) {
-            UpdateWindow(d);
+            const HWND sample = GetDlgItem(d, stc6);
+            UpdateWindow(sample);
             RECT r{};
-            GetWindowRect(GetDlgItem(d, stc5), &r);
-            POINT at{r.left, r.top};
-            ScreenToClient(d, &at);
-            for (int y = 0; y < r.bottom - r.top; ++y)
-                for (int x = 0; x < r.right - r.left; ++x)
-                    red += pl::testing::WindowPixel(d, at.x + x, at.y + y) == RGB(255, 0, 0);
+            GetClientRect(sample, &r);
+            for (int y = 0; y < r.bottom; ++y)
+                for (int x = 0; x < r.right; ++x)
+                    red += pl::testing::WindowPixel(sample, x, y) == RGB(255, 0, 0);
             pl::testing::ClickControl(d, psh3);
         })
         .Then([](HWND d) { pl::testing::ClickControl(d, pshHelp); })
@@ -135,7 +133,6 @@ TEST_F(FontTabDlgTest, HostedPageEditsTheRecord) {
     EXPECT_EQ(face, "Liberation Serif");
     EXPECT_EQ(size, "12");
     EXPECT_TRUE(pickerBound);
-    EXPECT_FALSE(ownSampleShown);
     EXPECT_GT(red, 20);
     EXPECT_EQ(host.taken, 2);  // Apply, then OK
     EXPECT_EQ(host.applied, 2);

@@ -26,10 +26,10 @@ inline pl::testing::Steps& ComparePicture(pl::testing::Steps& steps, const std::
     });
 }
 
-// A page in the test host, drawn once it is shown.
+// A page in the test host (on the frame template given), drawn once it is shown.
 inline int32_t PageDiffersFromGolden(int templateId, const PageHost::MakePage& make,
-                                     const std::string& golden) {
-    PageHost host(templateId, make);
+                                     const std::string& golden, UINT frame = 155) {
+    PageHost host(templateId, make, frame);
     int32_t differing = -1;
     pl::testing::Steps steps;
     ComparePicture(steps, golden, &differing).Install();
