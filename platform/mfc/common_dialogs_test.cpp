@@ -122,6 +122,10 @@ TEST_F(CommonDialogsTest, PrintSetupSetsTheApplicationsOrientation) {
     GlobalUnlock(again.m_pd.hDevMode);
     again.ReleaseHandles();
     EXPECT_EQ(CPrintDialog(FALSE).DoModal(), 0);  // the print dialog itself is not offered
+    // The exit step gives the settings back while the platform still stands.
+    app.ExitInstance();
+    EXPECT_EQ(app.m_hDevMode, nullptr);
+    EXPECT_EQ(app.m_hDevNames, nullptr);
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ void CWinApp::SelectPrinter(HGLOBAL devNames, HGLOBAL devMode, BOOL freeOld) {
     }
     m_hDevMode = devMode;
     m_hDevNames = devNames;
+    // Blocks taken now may be younger than the block table: the exit step, which releases them, is
+    // made to run before the table goes.
+    if ((devMode || devNames) && started == this) AfxRearmLibraryDetach();
 }
 
 BOOL CWinApp::InitInstance() {
@@ -51,6 +54,7 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::ExitInstance() {
+    SelectPrinter(nullptr, nullptr);
     return 0;
 }
 

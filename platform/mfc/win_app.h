@@ -13,7 +13,7 @@ class CWinApp {
 
     // TRUE: the library may be used.
     virtual BOOL InitInstance();
-    // The library's exit code, 0.
+    // Releases the printer settings; the library's exit code, 0.
     virtual int ExitInstance();
 
     // The application's default printer settings into the record (the default printer's on first use);
