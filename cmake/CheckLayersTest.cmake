@@ -19,7 +19,9 @@ set(planted
   "graphics/text/planted_private.cpp|#  include \"framework/objects/btree_node_p.h\"|is private to framework/objects"
   "model/data/planted_platform.cpp|#include <platform/gdi/dc.h>|is inside the platform"
   "model/chart/planted_fixture.cpp|#include \"graphics/drivers/testing/recording_drivers.h\"|is a testing header"
-  "methods/types/planted_sideways.cpp|#include \"methods/bars/bar3d_method.h\"|does not link")
+  "methods/types/planted_sideways.cpp|#include \"methods/bars/bar3d_method.h\"|does not link"
+  "platform/gdi/planted_area_up.cpp|#include \"platform/user/dialog_template.h\"|runs up the layers"
+  "platform/dib/planted_area_sideways.cpp|#include \"../fonts/face.h\"|does not link")
 foreach(entry IN LISTS planted)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 file)
