@@ -65,10 +65,15 @@ int32_t ZcTextBlock::MeasureLines(ZcGraphicsDriver& driver) {
         }
     }
     lines = std::max<int64_t>(lines, 1);
+    // Stacked text puts each line in a column of its own, letters centred in it one above the other; a
+    // column is half as wide again as an "M", so the widest letters of two columns never touch.
     if (layout_.orientation == ZcTextStacked) {
         const double m1 = driver.MeasureText("M", textLength_);
         textSize_ = {ZcTruncToInt32(m1 * static_cast<double>(lines) * 1.5), ZcSat32(tallest)};
     } else {
+        // Draw's steps between lines (a line height plus the gap each), two descents and the typographic
+        // ascent; Draw starts its first line from this height, so the two must change together. In 64
+        // bits: a tall font times many lines overflows before it is saturated.
         const int64_t height = (static_cast<int64_t>(m.ascent) + m.lineGap) * (lines - 1) +
                                static_cast<int64_t>(m.descent) * (lines + 1) + m.typoAscent;
         textSize_ = {ZcSat32(widest), ZcSat32(height)};
