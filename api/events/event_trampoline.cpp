@@ -49,24 +49,30 @@ int32_t ZcChEventTrampoline(ZcChart* source, int32_t code, void* record, int32_t
 extern "C" {
 
 int32_t WINAPI ZcChSetEventHandler(ZcChHandle handle, int32_t code, ZcChEventHandler handler, int32_t data) {
-    if (!IsEventCode(code)) return ZC_OK;
-    ZcChartDLL* instance = nullptr;
-    ZcChart* chart = nullptr;
-    if (const int32_t status = ZcChLookupHandle(handle, &instance, &chart); status != ZC_OK) return status;
-    instance->events[code] = {handler, data};
-    // The trampoline goes in also for a null handler: it then answers -1 and leaves the record alone.
-    if (chart) chart->SetEventSlot(code, &ZcChEventTrampoline, static_cast<int32_t>(handle));
-    return ZC_OK;
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!IsEventCode(code)) return ZC_OK;
+        ZcChartDLL* instance = nullptr;
+        ZcChart* chart = nullptr;
+        if (const int32_t status = ZcChLookupHandle(handle, &instance, &chart); status != ZC_OK)
+            return status;
+        instance->events[code] = {handler, data};
+        // The trampoline goes in also for a null handler: it then answers -1 and leaves the record alone.
+        if (chart) chart->SetEventSlot(code, &ZcChEventTrampoline, static_cast<int32_t>(handle));
+        return ZC_OK;
+    });
 }
 
 int32_t WINAPI ZcChGetEventHandler(ZcChHandle handle, int32_t code, ZcChEventHandler* handler,
                                    int32_t* data) {
-    if (!IsEventCode(code)) return ZC_OK;
-    ZcChartDLL* instance = nullptr;
-    if (const int32_t status = ZcChLookupHandle(handle, &instance, nullptr); status != ZC_OK) return status;
-    if (handler) *handler = instance->events[code].handler;
-    if (data) *data = instance->events[code].data;
-    return ZC_OK;
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!IsEventCode(code)) return ZC_OK;
+        ZcChartDLL* instance = nullptr;
+        if (const int32_t status = ZcChLookupHandle(handle, &instance, nullptr); status != ZC_OK)
+            return status;
+        if (handler) *handler = instance->events[code].handler;
+        if (data) *data = instance->events[code].data;
+        return ZC_OK;
+    });
 }
 
 }  // extern "C"

@@ -27,12 +27,14 @@ int32_t Base0(int32_t index) {
     return index == std::numeric_limits<int32_t>::min() ? index : index - 1;
 }
 
-// The grid operation on the chart's grid, or the lookup's code.
+// The grid operation on the chart's grid inside the export boundary, or the lookup's code.
 template <class Op>
 int32_t WithGrid(ZcChHandle handle, Op op) {
-    ZcDataGrid* grid = nullptr;
-    if (const int32_t status = LookupGrid(handle, &grid); status != ZC_OK) return status;
-    return op(*grid);
+    return ZcChGuardStatus([&]() -> int32_t {
+        ZcDataGrid* grid = nullptr;
+        if (const int32_t status = LookupGrid(handle, &grid); status != ZC_OK) return status;
+        return op(*grid);
+    });
 }
 
 int32_t GetCount(ZcChHandle handle, int32_t* count, int32_t (*read)(const ZcDataGrid&)) {
@@ -231,20 +233,24 @@ int32_t WINAPI ZcChInitializeLabels(ZcChHandle handle) {
 }
 
 int32_t WINAPI ZcChGetDataSeriesInRows(ZcChHandle handle, int32_t* inRows) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
-    if (chart && inRows) *inRows = chart->seriesInRows;
-    return ZC_OK;
+    return ZcChGuardStatus([&]() -> int32_t {
+        ZcChart* chart = nullptr;
+        if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
+        if (chart && inRows) *inRows = chart->seriesInRows;
+        return ZC_OK;
+    });
 }
 
 int32_t WINAPI ZcChSetDataSeriesInRows(ZcChHandle handle, int32_t inRows) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
-    if (chart) {
-        chart->seriesInRows = inRows;
-        if (const int32_t status = chart->BuildDataSource(); status != ZC_OK) return status;
-    }
-    return ZC_OK;
+    return ZcChGuardStatus([&]() -> int32_t {
+        ZcChart* chart = nullptr;
+        if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
+        if (chart) {
+            chart->seriesInRows = inRows;
+            if (const int32_t status = chart->BuildDataSource(); status != ZC_OK) return status;
+        }
+        return ZC_OK;
+    });
 }
 
 // The random fills always take 0-99; the generator is seeded when a chart is made.

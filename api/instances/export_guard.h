@@ -4,33 +4,23 @@
 
 #include <cstdint>
 
+#include "support/boundary.h"
 #include "support/error.h"
 
 // The body's status, or 1100 when it throws.
 template <class Body>
 int32_t ZcChGuardStatus(Body&& body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        return ZcError(ZC_E_NOMEMORY);
-    }
+    return ZcGuard<int32_t>(ZC_E_NOMEMORY, body);
 }
 
 // The body's answer, or the failure value (a null handle, 0 or FALSE) when it throws.
 template <class Value, class Body>
 Value ZcChGuardValue(Value failure, Body&& body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        return failure;
-    }
+    return ZcGuard<Value>(failure, body);
 }
 
 // An export answering nothing: a throw is swallowed, the engine's state stays as the body left it.
 template <class Body>
 void ZcChGuardVoid(Body&& body) noexcept {
-    try {
-        body();
-    } catch (...) {
-    }
+    ZcGuardVoid(body);
 }

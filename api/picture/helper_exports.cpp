@@ -58,94 +58,113 @@ int32_t TestPoint(ZcChHandle h, int32_t series, int32_t point, int32_t* flag, Ha
 extern "C" {
 
 ZCCH_API int32_t WINAPI ZkChGetColorRef(ZcChColor* color, COLORREF* out) {
-    if (!color || !out) return ZcError(ZC_E_RANGE);
-    *out = ColorRefOf(*color);
-    return ZC_OK;
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!color || !out) return ZcError(ZC_E_RANGE);
+        *out = ColorRefOf(*color);
+        return ZC_OK;
+    });
 }
 
 ZCCH_API COLORREF WINAPI ZkChGetInitColorRef(ZcChColor* color) {
-    return color ? ColorRefOf(*color) : 0;
+    return ZcGuard<COLORREF>(0, [&]() -> COLORREF { return color ? ColorRefOf(*color) : 0; });
 }
 
 ZCCH_API int32_t WINAPI ZkChGetZccColor(COLORREF value, ZcChColor* out) {
-    if (!out) return ZcError(ZC_E_RANGE);
-    ZcColor::FromColorRef(value).GetExported(out);
-    return ZC_OK;
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!out) return ZcError(ZC_E_RANGE);
+        ZcColor::FromColorRef(value).GetExported(out);
+        return ZC_OK;
+    });
 }
 
 ZCCH_API int32_t WINAPI ZkChGetPatternBitmap(int32_t pattern, HBITMAP* out) {
-    if (!out) return ZcError(ZC_E_RANGE);
-    *out = nullptr;
-    if (pattern < 0 || pattern >= kPatternCount) return ZC_OK;
-    if (!ZcGetPatternBitmap(pattern)) ZcMakePatternBitmaps();
-    *out = ZcGetPatternBitmap(pattern);
-    return ZC_OK;
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!out) return ZcError(ZC_E_RANGE);
+        *out = nullptr;
+        if (pattern < 0 || pattern >= kPatternCount) return ZC_OK;
+        if (!ZcGetPatternBitmap(pattern)) ZcMakePatternBitmaps();
+        *out = ZcGetPatternBitmap(pattern);
+        return ZC_OK;
+    });
 }
 
 ZCCH_API int32_t WINAPI ZkChImportPictureFromFile(ZcChPicture* record) {
-    if (!record) return ZcError(ZC_E_RANGE);
-    // The name is read within its field before it serves as a key and a path.
-    char name[ZC_CH_PICTURE_NAME_SIZE + 1];
-    ZcPictureRecordName(*record, name);
-    if (ZcPicture::FindEntry(name, nullptr)) return ZC_OK;
-    ZcPict* pict = nullptr;
-    int32_t status = ZcImportPictureFromFile(name, pict);
-    auto* key = status == ZC_OK ? new (std::nothrow) ZcString : nullptr;
-    if (status == ZC_OK && (!key || key->Assign(name) != ZC_OK)) status = ZcError(ZC_E_NOMEMORY);
-    // Read from the file it names: the picture is linked, not embedded.
-    if (status == ZC_OK) status = Register(pict, key, 0, *record);
-    if (key) key->Release();
-    if (pict) pict->Release();
-    if (status != ZC_OK) record->kind = 0;
-    return status;
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!record) return ZcError(ZC_E_RANGE);
+        // The name is read within its field before it serves as a key and a path.
+        char name[ZC_CH_PICTURE_NAME_SIZE + 1];
+        ZcPictureRecordName(*record, name);
+        if (ZcPicture::FindEntry(name, nullptr)) return ZC_OK;
+        ZcPict* pict = nullptr;
+        int32_t status = ZcImportPictureFromFile(name, pict);
+        auto* key = status == ZC_OK ? new (std::nothrow) ZcString : nullptr;
+        if (status == ZC_OK && (!key || key->Assign(name) != ZC_OK)) status = ZcError(ZC_E_NOMEMORY);
+        // Read from the file it names: the picture is linked, not embedded.
+        if (status == ZC_OK) status = Register(pict, key, 0, *record);
+        if (key) key->Release();
+        if (pict) pict->Release();
+        if (status != ZC_OK) record->kind = 0;
+        return status;
+    });
 }
 
 ZCCH_API int32_t WINAPI ZkChPastePictureFromClipboard(HWND window, ZcChPicture* record) {
-    if (!record) return ZcError(ZC_E_RANGE);
-    ZcPict* pict = nullptr;
-    int32_t status = ZcPastePictureFromClipboard(CWnd::FromHandle(window), pict);
-    ZcString* key = status == ZC_OK ? ZcPicture::MakeEmbeddedName() : nullptr;
-    if (status == ZC_OK && !key) status = ZcError(ZC_E_NOMEMORY);
-    if (status == ZC_OK) status = Register(pict, key, kZcTrue, *record);
-    if (status == ZC_OK) {
-        const int32_t n =
-            key->GetLength() < ZC_CH_PICTURE_NAME_SIZE ? key->GetLength() : ZC_CH_PICTURE_NAME_SIZE - 1;
-        std::memcpy(record->name, key->CStr(), static_cast<size_t>(n));
-        record->name[n] = '\0';
-        record->embedded = kZcTrue;
-    } else {
-        record->name[0] = '\0';
-        record->kind = 0;
-    }
-    if (key) key->Release();
-    if (pict) pict->Release();
-    return status;
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!record) return ZcError(ZC_E_RANGE);
+        ZcPict* pict = nullptr;
+        int32_t status = ZcPastePictureFromClipboard(CWnd::FromHandle(window), pict);
+        ZcString* key = status == ZC_OK ? ZcPicture::MakeEmbeddedName() : nullptr;
+        if (status == ZC_OK && !key) status = ZcError(ZC_E_NOMEMORY);
+        if (status == ZC_OK) status = Register(pict, key, kZcTrue, *record);
+        if (status == ZC_OK) {
+            const int32_t n =
+                key->GetLength() < ZC_CH_PICTURE_NAME_SIZE ? key->GetLength() : ZC_CH_PICTURE_NAME_SIZE - 1;
+            std::memcpy(record->name, key->CStr(), static_cast<size_t>(n));
+            record->name[n] = '\0';
+            record->embedded = kZcTrue;
+        } else {
+            record->name[0] = '\0';
+            record->kind = 0;
+        }
+        if (key) key->Release();
+        if (pict) pict->Release();
+        return status;
+    });
 }
 
 ZCCH_API int32_t WINAPI ZkChDrawPicture(HDC dc, ZcChPicture* record, RECT* rect) {
-    if (!record || !rect) return ZcError(ZC_E_RANGE);
-    ZcChPicture look = *record;
-    ZcPicture* found = ZcPicture::FindByName(look);
-    if (!found) return ZcError(ZC_E_NOTFOUND);
-    if (!dc) return ZcError(ZC_E_DEVICE);
-    const ZcPoint resolution{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
-    if (resolution.x <= 0 || resolution.y <= 0) return ZcError(ZC_E_DEVICE);
-    const ZcRect target{{rect->left, rect->top}, {rect->right, rect->bottom}};
-    return ZcDrawPicture(dc, resolution, found->GetPict(), record->option, target);
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!record || !rect) return ZcError(ZC_E_RANGE);
+        ZcChPicture look = *record;
+        ZcPicture* found = ZcPicture::FindByName(look);
+        if (!found) return ZcError(ZC_E_NOTFOUND);
+        if (!dc) return ZcError(ZC_E_DEVICE);
+        const ZcPoint resolution{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
+        if (resolution.x <= 0 || resolution.y <= 0) return ZcError(ZC_E_DEVICE);
+        const ZcRect target{{rect->left, rect->top}, {rect->right, rect->bottom}};
+        return ZcDrawPicture(dc, resolution, found->GetPict(), record->option, target);
+    });
 }
 
 ZCCH_API int32_t WINAPI ZkChReleasePicture(ZcChPicture* record) {
-    if (!record) return ZcError(ZC_E_RANGE);
-    return ZcPicture::ReleaseByName(*record);
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!record) return ZcError(ZC_E_RANGE);
+        return ZcPicture::ReleaseByName(*record);
+    });
 }
 
 ZCCH_API int32_t WINAPI ZkChIsCustomPoint(ZcChHandle h, int32_t series, int32_t point, int32_t* flag) {
-    return TestPoint(h, series, point, flag,
-                     [](const ZcSeriesPoint& p) { return p.GetElement() != nullptr; });
+    return ZcChGuardStatus([&]() -> int32_t {
+        return TestPoint(h, series, point, flag,
+                         [](const ZcSeriesPoint& p) { return p.GetElement() != nullptr; });
+    });
 }
 
 ZCCH_API int32_t WINAPI ZkChIsCustomPointLabel(ZcChHandle h, int32_t series, int32_t point, int32_t* flag) {
-    return TestPoint(h, series, point, flag, [](const ZcSeriesPoint& p) { return p.GetLabel() != nullptr; });
+    return ZcChGuardStatus([&]() -> int32_t {
+        return TestPoint(h, series, point, flag,
+                         [](const ZcSeriesPoint& p) { return p.GetLabel() != nullptr; });
+    });
 }
 
 }  // extern "C"

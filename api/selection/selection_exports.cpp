@@ -42,13 +42,13 @@ struct PartOut {
 // A part finder's answer in API form; the outputs stay as they were on failure.
 template <class Find>
 int32_t AnswerPart(ZcChHandle handle, const PartOut& out, Find find) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = LookupChart(handle, &chart); status != ZC_OK) return status;
-    int32_t code = ZcPartNone;
-    int32_t engine[4] = {-1, -1, -1, -1};
-    const int32_t status = find(*chart, &code, engine);
-    if (status == ZC_OK) out.Write(code, engine);
-    return status;
+    return ZcChWithChart(handle, [&](ZcChart& chart) {
+        int32_t code = ZcPartNone;
+        int32_t engine[4] = {-1, -1, -1, -1};
+        const int32_t status = find(chart, &code, engine);
+        if (status == ZC_OK) out.Write(code, engine);
+        return status;
+    });
 }
 
 // Size of a text with its terminating zero.
@@ -108,10 +108,10 @@ extern "C" {
 
 ZCCH_API int32_t WINAPI ZcChSelectPart(ZcChHandle handle, int32_t part, int32_t index1, int32_t index2,
                                        int32_t index3, int32_t index4) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = LookupChart(handle, &chart); status != ZC_OK) return status;
-    const int32_t first = KeepsFirstIndex(part) ? index1 : index1 - 1;
-    return chart->SelectPart(part, first, index2 - 1, index3 - 1, index4 - 1);
+    return ZcChWithChart(handle, [&](ZcChart& chart) {
+        const int32_t first = KeepsFirstIndex(part) ? index1 : index1 - 1;
+        return chart.SelectPart(part, first, index2 - 1, index3 - 1, index4 - 1);
+    });
 }
 
 ZCCH_API int32_t WINAPI ZcChGetSelectedPart(ZcChHandle handle, int32_t* part, int32_t* index1,
@@ -144,34 +144,34 @@ ZCCH_API int32_t WINAPI ZcChTwipsToChartPart(ZcChHandle handle, int32_t x, int32
 }
 
 ZCCH_API int32_t WINAPI ZcChRemoveSelection(ZcChHandle handle) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = LookupChart(handle, &chart); status != ZC_OK) return status;
-    return chart->SetSelection(nullptr);
+    return ZcChWithChart(handle, [](ZcChart& chart) { return chart.SetSelection(nullptr); });
 }
 
 ZCCH_API int32_t WINAPI ZcChActivateSelection(ZcChHandle handle) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = LookupChart(handle, &chart); status != ZC_OK) return status;
-    ZcSelection* current = chart->GetSelection();
-    return current ? current->OnActivate() : ZcError(ZC_E_STATE);
+    return ZcChWithChart(handle, [](ZcChart& chart) {
+        ZcSelection* current = chart.GetSelection();
+        return current ? current->OnActivate() : ZcError(ZC_E_STATE);
+    });
 }
 
 ZCCH_API int32_t WINAPI ZcChActivateFormatMenu(ZcChHandle handle, const POINT* point) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = LookupChart(handle, &chart); status != ZC_OK) return status;
-    if (!point) return ZcError(ZC_E_RANGE);
-    chart->TrackFormatMenu(ZcPoint(point->x, point->y));
-    return ZC_OK;
+    return ZcChWithChart(handle, [&](ZcChart& chart) {
+        if (!point) return ZcError(ZC_E_RANGE);
+        chart.TrackFormatMenu(ZcPoint(point->x, point->y));
+        return ZC_OK;
+    });
 }
 
 ZCCH_API int32_t WINAPI ZcChGetTextLength(ZcChHandle handle, int32_t part, int32_t index1, int32_t index2,
                                           int32_t index3, int32_t index4, int32_t* size) {
-    if (!size) return ZcError(ZC_E_RANGE);
-    const int32_t index[4] = {index1, index2, index3, index4};
-    int32_t found = 1;
-    const int32_t status = TextSize(handle, part, index, found);
-    *size = status == ZC_OK ? found : 1;
-    return status;
+    return ZcChGuardStatus([&]() -> int32_t {
+        if (!size) return ZcError(ZC_E_RANGE);
+        const int32_t index[4] = {index1, index2, index3, index4};
+        int32_t found = 1;
+        const int32_t status = TextSize(handle, part, index, found);
+        *size = status == ZC_OK ? found : 1;
+        return status;
+    });
 }
 
 }  // extern "C"

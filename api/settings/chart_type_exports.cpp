@@ -7,25 +7,25 @@
 #include "zcchart/zcchart.h"
 
 ZCCH_API int32_t WINAPI ZcChGetChartType(ZcChHandle handle, int32_t* type) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
-    if (type) *type = chart->GetChartType();
-    return ZC_OK;
+    return ZcChWithChart(handle, [&](ZcChart& chart) {
+        if (type) *type = chart.GetChartType();
+        return ZC_OK;
+    });
 }
 
 ZCCH_API int32_t WINAPI ZcChSetChartType(ZcChHandle handle, int32_t type) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
-    if (type < 0 || type >= ZcChartTypeCount) return ZcError(ZC_E_RANGE);
-    chart->SetChartType(type);
-    return ZC_OK;
+    return ZcChWithChart(handle, [&](ZcChart& chart) {
+        if (type < 0 || type >= ZcChartTypeCount) return ZcError(ZC_E_RANGE);
+        chart.SetChartType(type);
+        return ZC_OK;
+    });
 }
 
 ZCCH_API int32_t WINAPI ZcChGet3dChart(ZcChHandle handle, int32_t* flag) {
-    ZcChart* chart = nullptr;
-    if (const int32_t status = ZcChLookupHandle(handle, nullptr, &chart); status != ZC_OK) return status;
-    const ZcChartPlot* plot = chart->GetPlot();
-    const ZcPlotPainter* painter = plot ? plot->GetPainter() : nullptr;
-    if (flag) *flag = painter ? painter->Is3D() : 0;
-    return ZC_OK;
+    return ZcChWithChart(handle, [&](ZcChart& chart) {
+        const ZcChartPlot* plot = chart.GetPlot();
+        const ZcPlotPainter* painter = plot ? plot->GetPainter() : nullptr;
+        if (flag) *flag = painter ? painter->Is3D() : 0;
+        return ZC_OK;
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/boundary.h"
 #include "zcwin/commdlg.h"
 #include "zcwin/controls.h"
 
@@ -57,12 +58,7 @@ class CommonDialog {
 // An entry point's body: an escaping exception becomes a failed dialog.
 template <class Body>
 BOOL Guarded(Body&& body) noexcept {
-    try {
-        return body();
-    } catch (...) {
-        LastError() = CDERR_DIALOGFAILURE;
-        return FALSE;
-    }
+    return ZcGuardUndo<BOOL>(FALSE, body, [] { LastError() = CDERR_DIALOGFAILURE; });
 }
 
 // A combo box item's text; empty for a missing item.

@@ -13,6 +13,7 @@
 #include "platform/commdlg/common_dialog_p.h"
 #include "platform/commdlg/file_filter_p.h"
 #include "platform/kernel/resources.h"
+#include "support/boundary.h"
 #include "zcwin/commdlg.h"
 #include "zcwin/controls.h"
 
@@ -359,7 +360,7 @@ DWORD WINAPI CommDlgExtendedError(void) {
 }
 
 void WINAPI ZcWinSetFileDialogAnswerer(ZCWIN_FILE_DIALOG_ANSWERER answerer, void* context) {
-    pl::commdlg::HostAnswerer() = {answerer, answerer ? context : nullptr};
+    ZcGuardVoid([&] { pl::commdlg::HostAnswerer() = {answerer, answerer ? context : nullptr}; });
 }
 
 }  // extern "C"

@@ -7,6 +7,7 @@
 #include "platform/core/handle_table.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/printer.h"
+#include "support/boundary.h"
 
 namespace pl::gdi {
 
@@ -223,60 +224,60 @@ bool PopStates(Dc& dc, int saved) {
 
 extern "C" {
 
-HDC WINAPI CreateCompatibleDC(HDC dc) try {
-    const pl::gdi::Dc* reference = pl::gdi::GetDc(dc);
-    if (dc && !reference) return nullptr;
-    HDC memory = pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Memory, nullptr);
-    // A memory DC takes the resolution of the device it is compatible with.
-    pl::gdi::Dc* m = pl::gdi::GetDc(memory);
-    if (m && reference) {
-        m->dpi_x = reference->dpi_x;
-        m->dpi_y = reference->dpi_y;
-    }
-    return memory;
-} catch (...) {
-    return nullptr;
-}
-
-BOOL WINAPI DeleteDC(HDC dc) try {
-    pl::gdi::Dc* d = pl::gdi::GetDc(dc);
-    // A DC on someone else's surface goes back through its owner.
-    if (!d || d->kind == pl::gdi::DcKind::Surface) return FALSE;
-    return pl::gdi::DestroyDc(dc);
-} catch (...) {
-    return FALSE;
-}
-
-DWORD WINAPI GetObjectType(HGDIOBJ object) try {
-    if (const pl::gdi::Dc* d = pl::gdi::Dcs().Get(object)) {
-        switch (d->kind) {
-            case pl::gdi::DcKind::Memory:
-                return OBJ_MEMDC;
-            case pl::gdi::DcKind::Metafile:
-                return OBJ_METADC;
-            default:
-                return OBJ_DC;
+HDC WINAPI CreateCompatibleDC(HDC dc) {
+    return ZcGuard<HDC>(nullptr, [&]() -> HDC {
+        const pl::gdi::Dc* reference = pl::gdi::GetDc(dc);
+        if (dc && !reference) return nullptr;
+        HDC memory = pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Memory, nullptr);
+        // A memory DC takes the resolution of the device it is compatible with.
+        pl::gdi::Dc* m = pl::gdi::GetDc(memory);
+        if (m && reference) {
+            m->dpi_x = reference->dpi_x;
+            m->dpi_y = reference->dpi_y;
         }
-    }
-    const pl::gdi::GdiObject* o = pl::gdi::GetObject(object);
-    if (!o) return 0;
-    switch (o->kind) {
-        case pl::gdi::ObjectKind::Pen:
-            return OBJ_PEN;
-        case pl::gdi::ObjectKind::Brush:
-            return OBJ_BRUSH;
-        case pl::gdi::ObjectKind::Font:
-            return OBJ_FONT;
-        case pl::gdi::ObjectKind::Bitmap:
-            return OBJ_BITMAP;
-        case pl::gdi::ObjectKind::Palette:
-            return OBJ_PAL;
-        case pl::gdi::ObjectKind::Region:
-            return OBJ_REGION;
-    }
-    return 0;
-} catch (...) {
-    return 0;
+        return memory;
+    });
+}
+
+BOOL WINAPI DeleteDC(HDC dc) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        pl::gdi::Dc* d = pl::gdi::GetDc(dc);
+        // A DC on someone else's surface goes back through its owner.
+        if (!d || d->kind == pl::gdi::DcKind::Surface) return FALSE;
+        return pl::gdi::DestroyDc(dc);
+    });
+}
+
+DWORD WINAPI GetObjectType(HGDIOBJ object) {
+    return ZcGuard<DWORD>(0, [&]() -> DWORD {
+        if (const pl::gdi::Dc* d = pl::gdi::Dcs().Get(object)) {
+            switch (d->kind) {
+                case pl::gdi::DcKind::Memory:
+                    return OBJ_MEMDC;
+                case pl::gdi::DcKind::Metafile:
+                    return OBJ_METADC;
+                default:
+                    return OBJ_DC;
+            }
+        }
+        const pl::gdi::GdiObject* o = pl::gdi::GetObject(object);
+        if (!o) return 0;
+        switch (o->kind) {
+            case pl::gdi::ObjectKind::Pen:
+                return OBJ_PEN;
+            case pl::gdi::ObjectKind::Brush:
+                return OBJ_BRUSH;
+            case pl::gdi::ObjectKind::Font:
+                return OBJ_FONT;
+            case pl::gdi::ObjectKind::Bitmap:
+                return OBJ_BITMAP;
+            case pl::gdi::ObjectKind::Palette:
+                return OBJ_PAL;
+            case pl::gdi::ObjectKind::Region:
+                return OBJ_REGION;
+        }
+        return 0;
+    });
 }
 
 }  // extern "C"

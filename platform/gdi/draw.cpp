@@ -11,6 +11,7 @@
 #include "platform/gdi/raster.h"
 #include "platform/gdi/recording.h"
 #include "platform/gdi/shape_p.h"
+#include "support/boundary.h"
 
 namespace pl::gdi {
 namespace {
@@ -217,154 +218,155 @@ using pl::gdi::Op;
 
 extern "C" {
 
-BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT old) try {
-    return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::position, Op::MoveToEx, x, y, old);
-} catch (...) {
-    return FALSE;
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT old) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        return pl::gdi::SetStatePoint(dc, &pl::gdi::DcState::position, Op::MoveToEx, x, y, old);
+    });
 }
 
-BOOL WINAPI LineTo(HDC dc, int x, int y) try {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return FALSE;
-    if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::LineTo, x, y));
-    const POINT from = pl::gdi::ToDevice(*d, d->state.position.x, d->state.position.y);
-    const POINT to = pl::gdi::ToDevice(*d, x, y);
-    d->state.position = POINT{x, y};
-    const pl::gdi::PenUse pen = pl::gdi::CurrentPen(*d);
-    if (!pen.pen) return TRUE;
-    pl::gdi::Shape shape = pl::gdi::StartShape(*d, pen, false);
-    pl::gdi::AddOutline(shape, pen, {{double(from.x), double(from.y)}, {double(to.x), double(to.y)}}, false);
-    pl::gdi::Paint(*d, shape);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI LineTo(HDC dc, int x, int y) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        Dc* d = pl::gdi::GetDc(dc);
+        if (!d) return FALSE;
+        if (d->recorder) return static_cast<BOOL>(pl::gdi::Record(*d, Op::LineTo, x, y));
+        const POINT from = pl::gdi::ToDevice(*d, d->state.position.x, d->state.position.y);
+        const POINT to = pl::gdi::ToDevice(*d, x, y);
+        d->state.position = POINT{x, y};
+        const pl::gdi::PenUse pen = pl::gdi::CurrentPen(*d);
+        if (!pen.pen) return TRUE;
+        pl::gdi::Shape shape = pl::gdi::StartShape(*d, pen, false);
+        pl::gdi::AddOutline(shape, pen, {{double(from.x), double(from.y)}, {double(to.x), double(to.y)}},
+                            false);
+        pl::gdi::Paint(*d, shape);
+        return TRUE;
+    });
 }
 
-COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color) try {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return CLR_INVALID;
-    if (d->recorder) return static_cast<COLORREF>(pl::gdi::Record(*d, Op::SetPixel, x, y, color));
-    const POINT p = pl::gdi::ToDevice(*d, x, y);
-    pl::gdi::Canvas c = pl::gdi::SurfaceCanvas(*d);
-    if (!c.data || !c.Inside(p.x, p.y)) return CLR_INVALID;
-    const uint32_t px = pl::gdi::PixelOf(*d, color);
-    c.At(p.x, p.y) = px;
-    pl::gdi::Done(*d, RECT{p.x, p.y, p.x + 1, p.y + 1});
-    return pl::gdi::ColorOf(px);
-} catch (...) {
-    return CLR_INVALID;
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color) {
+    return ZcGuard<COLORREF>(CLR_INVALID, [&]() -> COLORREF {
+        Dc* d = pl::gdi::GetDc(dc);
+        if (!d) return CLR_INVALID;
+        if (d->recorder) return static_cast<COLORREF>(pl::gdi::Record(*d, Op::SetPixel, x, y, color));
+        const POINT p = pl::gdi::ToDevice(*d, x, y);
+        pl::gdi::Canvas c = pl::gdi::SurfaceCanvas(*d);
+        if (!c.data || !c.Inside(p.x, p.y)) return CLR_INVALID;
+        const uint32_t px = pl::gdi::PixelOf(*d, color);
+        c.At(p.x, p.y) = px;
+        pl::gdi::Done(*d, RECT{p.x, p.y, p.x + 1, p.y + 1});
+        return pl::gdi::ColorOf(px);
+    });
 }
 
-COLORREF WINAPI GetPixel(HDC dc, int x, int y) try {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d || d->recorder || !d->surface) return CLR_INVALID;
-    const POINT p = pl::gdi::ToDevice(*d, x, y);
-    const RECT clip = pl::gdi::PixelClip(*d);
-    if (p.x < clip.left || p.x >= clip.right || p.y < clip.top || p.y >= clip.bottom) return CLR_INVALID;
-    cairo_surface_flush(d->surface);
-    const auto* row = cairo_image_surface_get_data(d->surface) +
-                      std::ptrdiff_t(p.y) * cairo_image_surface_get_stride(d->surface);
-    return pl::gdi::ColorOf(reinterpret_cast<const uint32_t*>(row)[p.x]);
-} catch (...) {
-    return CLR_INVALID;
+COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
+    return ZcGuard<COLORREF>(CLR_INVALID, [&]() -> COLORREF {
+        Dc* d = pl::gdi::GetDc(dc);
+        if (!d || d->recorder || !d->surface) return CLR_INVALID;
+        const POINT p = pl::gdi::ToDevice(*d, x, y);
+        const RECT clip = pl::gdi::PixelClip(*d);
+        if (p.x < clip.left || p.x >= clip.right || p.y < clip.top || p.y >= clip.bottom) return CLR_INVALID;
+        cairo_surface_flush(d->surface);
+        const auto* row = cairo_image_surface_get_data(d->surface) +
+                          std::ptrdiff_t(p.y) * cairo_image_surface_get_stride(d->surface);
+        return pl::gdi::ColorOf(reinterpret_cast<const uint32_t*>(row)[p.x]);
+    });
 }
 
-BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) try {
-    using namespace pl::gdi;
-    Dc* d = GetDc(dc);
-    if (!d) return FALSE;
-    if (d->recorder) return static_cast<BOOL>(Record(*d, Op::Rectangle, left, top, right, bottom));
-    const DeviceBox box = BoxOf(*d, left, top, right, bottom);
-    if (box.Empty()) return TRUE;
-    const PenUse pen = CurrentPen(*d);
-    Shape s = StartShape(*d, pen, true);
-    if (!pen.pen) {
-        if (s.brush) s.fill.push_back(RectPolygon(box.left, box.top, box.right - 1, box.bottom - 1));
-    } else if (FrameOfBrushColour(*d, pen, s.brush)) {
-        // The frame's pixels are the fill's: one fill covers both.
-        s.pen = nullptr;
-        s.fill.push_back(RectPolygon(box.left, box.top, box.right, box.bottom));
-    } else {
-        // The outline runs through the first and last pixel rows and columns (inset for inside-frame pens).
-        const double l = box.left + pen.inset, t = box.top + pen.inset;
-        const double r = std::max(l, box.right - 1 - pen.inset), b = std::max(t, box.bottom - 1 - pen.inset);
-        AddOutline(s, pen, RectPolygon(l, t, r, b), true);
-        s.square_joins = true;
-        if (s.brush) {
-            if (pen.thin)
-                s.fill.push_back(RectPolygon(l + 1, t + 1, r, b));
-            else
-                s.fill.push_back(RectPolygon(l + 0.5, t + 0.5, r + 0.5, b + 0.5));
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        using namespace pl::gdi;
+        Dc* d = GetDc(dc);
+        if (!d) return FALSE;
+        if (d->recorder) return static_cast<BOOL>(Record(*d, Op::Rectangle, left, top, right, bottom));
+        const DeviceBox box = BoxOf(*d, left, top, right, bottom);
+        if (box.Empty()) return TRUE;
+        const PenUse pen = CurrentPen(*d);
+        Shape s = StartShape(*d, pen, true);
+        if (!pen.pen) {
+            if (s.brush) s.fill.push_back(RectPolygon(box.left, box.top, box.right - 1, box.bottom - 1));
+        } else if (FrameOfBrushColour(*d, pen, s.brush)) {
+            // The frame's pixels are the fill's: one fill covers both.
+            s.pen = nullptr;
+            s.fill.push_back(RectPolygon(box.left, box.top, box.right, box.bottom));
+        } else {
+            // The outline runs through the first and last pixel rows and columns (inset for inside-frame
+            // pens).
+            const double l = box.left + pen.inset, t = box.top + pen.inset;
+            const double r = std::max(l, box.right - 1 - pen.inset),
+                         b = std::max(t, box.bottom - 1 - pen.inset);
+            AddOutline(s, pen, RectPolygon(l, t, r, b), true);
+            s.square_joins = true;
+            if (s.brush) {
+                if (pen.thin)
+                    s.fill.push_back(RectPolygon(l + 1, t + 1, r, b));
+                else
+                    s.fill.push_back(RectPolygon(l + 0.5, t + 0.5, r + 0.5, b + 0.5));
+            }
         }
-    }
-    Paint(*d, s);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+        Paint(*d, s);
+        return TRUE;
+    });
 }
 
-BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) try {
-    using namespace pl::gdi;
-    Dc* d = GetDc(dc);
-    if (!d) return FALSE;
-    if (d->recorder) return static_cast<BOOL>(Record(*d, Op::Ellipse, left, top, right, bottom));
-    const DeviceBox box = BoxOf(*d, left, top, right, bottom);
-    if (box.Empty()) return TRUE;
-    const PenUse pen = CurrentPen(*d);
-    Shape s = StartShape(*d, pen, true);
-    const EllipseGeom outer = box.Outer();
-    const EllipseGeom area = !pen.pen   ? box.NoPen()
-                             : pen.thin ? outer.Shrunk(1)
-                                        : box.CentreLine().Shrunk(pen.inset);
-    std::vector<PointD> fill = ArcPoints(area, 0, 2 * std::numbers::pi);
-    if (Dashed(pen)) {
-        AddOutline(s, pen, ToPixelIndices(ArcPoints(box.CentreLine(), 0, 2 * std::numbers::pi)), true);
-    } else if (pen.thin && pen.pen) {
-        s.pen_band = {ArcPoints(outer, 0, 2 * std::numbers::pi), fill};
-    } else if (pen.pen) {
-        AddOutline(s, pen, ToPixelIndices(fill), true);
-    }
-    if (s.brush) s.fill.push_back(std::move(fill));
-    Paint(*d, s);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        using namespace pl::gdi;
+        Dc* d = GetDc(dc);
+        if (!d) return FALSE;
+        if (d->recorder) return static_cast<BOOL>(Record(*d, Op::Ellipse, left, top, right, bottom));
+        const DeviceBox box = BoxOf(*d, left, top, right, bottom);
+        if (box.Empty()) return TRUE;
+        const PenUse pen = CurrentPen(*d);
+        Shape s = StartShape(*d, pen, true);
+        const EllipseGeom outer = box.Outer();
+        const EllipseGeom area = !pen.pen   ? box.NoPen()
+                                 : pen.thin ? outer.Shrunk(1)
+                                            : box.CentreLine().Shrunk(pen.inset);
+        std::vector<PointD> fill = ArcPoints(area, 0, 2 * std::numbers::pi);
+        if (Dashed(pen)) {
+            AddOutline(s, pen, ToPixelIndices(ArcPoints(box.CentreLine(), 0, 2 * std::numbers::pi)), true);
+        } else if (pen.thin && pen.pen) {
+            s.pen_band = {ArcPoints(outer, 0, 2 * std::numbers::pi), fill};
+        } else if (pen.pen) {
+            AddOutline(s, pen, ToPixelIndices(fill), true);
+        }
+        if (s.brush) s.fill.push_back(std::move(fill));
+        Paint(*d, s);
+        return TRUE;
+    });
 }
 
-BOOL WINAPI Arc(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) try {
-    return pl::gdi::DrawArcFigure(dc, Op::Arc, pl::gdi::ArcKind::Arc, l, t, r, b, xs, ys, xe, ye);
-} catch (...) {
-    return FALSE;
+BOOL WINAPI Arc(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        return pl::gdi::DrawArcFigure(dc, Op::Arc, pl::gdi::ArcKind::Arc, l, t, r, b, xs, ys, xe, ye);
+    });
 }
 
-BOOL WINAPI Chord(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) try {
-    return pl::gdi::DrawArcFigure(dc, Op::Chord, pl::gdi::ArcKind::Chord, l, t, r, b, xs, ys, xe, ye);
-} catch (...) {
-    return FALSE;
+BOOL WINAPI Chord(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        return pl::gdi::DrawArcFigure(dc, Op::Chord, pl::gdi::ArcKind::Chord, l, t, r, b, xs, ys, xe, ye);
+    });
 }
 
-BOOL WINAPI Pie(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) try {
-    return pl::gdi::DrawArcFigure(dc, Op::Pie, pl::gdi::ArcKind::Pie, l, t, r, b, xs, ys, xe, ye);
-} catch (...) {
-    return FALSE;
+BOOL WINAPI Pie(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        return pl::gdi::DrawArcFigure(dc, Op::Pie, pl::gdi::ArcKind::Pie, l, t, r, b, xs, ys, xe, ye);
+    });
 }
 
-BOOL WINAPI Polygon(HDC dc, const POINT* points, int count) try {
-    return pl::gdi::DrawPolyFigure(dc, Op::Polygon, points, &count, 1, true);
-} catch (...) {
-    return FALSE;
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count) {
+    return ZcGuard<BOOL>(
+        FALSE, [&]() -> BOOL { return pl::gdi::DrawPolyFigure(dc, Op::Polygon, points, &count, 1, true); });
 }
 
-BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) try {
-    return pl::gdi::DrawPolyFigure(dc, Op::Polyline, points, &count, 1, false);
-} catch (...) {
-    return FALSE;
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
+    return ZcGuard<BOOL>(
+        FALSE, [&]() -> BOOL { return pl::gdi::DrawPolyFigure(dc, Op::Polyline, points, &count, 1, false); });
 }
 
-BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) try {
-    return pl::gdi::DrawPolyFigure(dc, Op::PolyPolygon, points, counts, polygons, true);
-} catch (...) {
-    return FALSE;
+BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        return pl::gdi::DrawPolyFigure(dc, Op::PolyPolygon, points, counts, polygons, true);
+    });
 }
 
 }  // extern "C"

@@ -16,6 +16,7 @@
 
 #include "platform/gdi/gdi_testhooks.h"
 #include "platform/gdi/recording.h"
+#include "support/boundary.h"
 #include "zcwin/kernel.h"
 #include "zcwin/print.h"
 
@@ -278,92 +279,93 @@ using pl::gdi::Dc;
 
 extern "C" {
 
-int WINAPI StartDocA(HDC dc, const DOCINFOA* info) try {
-    Dc* d = pl::gdi::PrinterDc(dc);
-    if (!d) return SP_ERROR;
-    return pl::gdi::BeginDoc(*d, info ? info->lpszDocName : nullptr);
-} catch (...) {
-    return SP_ERROR;
+int WINAPI StartDocA(HDC dc, const DOCINFOA* info) {
+    return ZcGuard<int>(SP_ERROR, [&]() -> int {
+        Dc* d = pl::gdi::PrinterDc(dc);
+        if (!d) return SP_ERROR;
+        return pl::gdi::BeginDoc(*d, info ? info->lpszDocName : nullptr);
+    });
 }
 
-int WINAPI StartPage(HDC dc) try {
-    Dc* d = pl::gdi::PrinterDc(dc);
-    return d ? pl::gdi::BeginPage(*d) : SP_ERROR;
-} catch (...) {
-    return SP_ERROR;
+int WINAPI StartPage(HDC dc) {
+    return ZcGuard<int>(SP_ERROR, [&]() -> int {
+        Dc* d = pl::gdi::PrinterDc(dc);
+        return d ? pl::gdi::BeginPage(*d) : SP_ERROR;
+    });
 }
 
-int WINAPI EndPage(HDC dc) try {
-    Dc* d = pl::gdi::PrinterDc(dc);
-    return d ? pl::gdi::FinishPage(*d, true) : SP_ERROR;
-} catch (...) {
-    return SP_ERROR;
+int WINAPI EndPage(HDC dc) {
+    return ZcGuard<int>(SP_ERROR, [&]() -> int {
+        Dc* d = pl::gdi::PrinterDc(dc);
+        return d ? pl::gdi::FinishPage(*d, true) : SP_ERROR;
+    });
 }
 
-int WINAPI EndDoc(HDC dc) try {
-    Dc* d = pl::gdi::PrinterDc(dc);
-    return d ? pl::gdi::FinishDoc(*d) : SP_ERROR;
-} catch (...) {
-    return SP_ERROR;
+int WINAPI EndDoc(HDC dc) {
+    return ZcGuard<int>(SP_ERROR, [&]() -> int {
+        Dc* d = pl::gdi::PrinterDc(dc);
+        return d ? pl::gdi::FinishDoc(*d) : SP_ERROR;
+    });
 }
 
-int WINAPI AbortDoc(HDC dc) try {
-    Dc* d = pl::gdi::PrinterDc(dc);
-    if (!d || !d->print->in_doc) return SP_ERROR;
-    pl::gdi::EndPrintJob(*d, false);
-    return 1;
-} catch (...) {
-    return SP_ERROR;
+int WINAPI AbortDoc(HDC dc) {
+    return ZcGuard<int>(SP_ERROR, [&]() -> int {
+        Dc* d = pl::gdi::PrinterDc(dc);
+        if (!d || !d->print->in_doc) return SP_ERROR;
+        pl::gdi::EndPrintJob(*d, false);
+        return 1;
+    });
 }
 
-int WINAPI Escape(HDC dc, int escape, int input_size, LPCSTR input, LPVOID output) try {
-    Dc* d = pl::gdi::GetDc(dc);
-    if (!d) return SP_ERROR;
-    if (d->recorder) {
-        pl::gdi::RecordedCall call{pl::gdi::Op::Escape, {}};
-        const int32_t args[] = {escape, input_size};
-        call.args = args;
-        if (input && input_size > 0) call.bytes = std::string_view(input, std::size_t(input_size));
-        return static_cast<int>(pl::gdi::RecordCall(*d, call));
-    }
-    if (d->kind != pl::gdi::DcKind::Printer) return 0;
-    pl::gdi::PrintJob& job = *d->print;
-    switch (escape) {
-        case QUERYESCSUPPORT: {
-            if (!input || input_size < static_cast<int>(sizeof(int))) return 0;
-            int asked;
-            std::memcpy(&asked, input, sizeof asked);
-            for (int e :
-                 {NEWFRAME, ABORTDOC, QUERYESCSUPPORT, STARTDOC, ENDDOC, GETPHYSPAGESIZE, GETPRINTINGOFFSET})
-                if (asked == e) return 1;
-            return 0;
+int WINAPI Escape(HDC dc, int escape, int input_size, LPCSTR input, LPVOID output) {
+    return ZcGuard<int>(SP_ERROR, [&]() -> int {
+        Dc* d = pl::gdi::GetDc(dc);
+        if (!d) return SP_ERROR;
+        if (d->recorder) {
+            pl::gdi::RecordedCall call{pl::gdi::Op::Escape, {}};
+            const int32_t args[] = {escape, input_size};
+            call.args = args;
+            if (input && input_size > 0) call.bytes = std::string_view(input, std::size_t(input_size));
+            return static_cast<int>(pl::gdi::RecordCall(*d, call));
         }
-        case STARTDOC: {
-            // The name comes with its length; it need not be terminated within it.
-            std::string name;
-            if (input && input_size > 0) name.assign(input, strnlen(input, std::size_t(input_size)));
-            if (pl::gdi::BeginDoc(*d, name.c_str()) < 0) return SP_ERROR;
-            return pl::gdi::BeginPage(*d);
+        if (d->kind != pl::gdi::DcKind::Printer) return 0;
+        pl::gdi::PrintJob& job = *d->print;
+        switch (escape) {
+            case QUERYESCSUPPORT: {
+                if (!input || input_size < static_cast<int>(sizeof(int))) return 0;
+                int asked;
+                std::memcpy(&asked, input, sizeof asked);
+                for (int e : {NEWFRAME, ABORTDOC, QUERYESCSUPPORT, STARTDOC, ENDDOC, GETPHYSPAGESIZE,
+                              GETPRINTINGOFFSET})
+                    if (asked == e) return 1;
+                return 0;
+            }
+            case STARTDOC: {
+                // The name comes with its length; it need not be terminated within it.
+                std::string name;
+                if (input && input_size > 0) name.assign(input, strnlen(input, std::size_t(input_size)));
+                if (pl::gdi::BeginDoc(*d, name.c_str()) < 0) return SP_ERROR;
+                return pl::gdi::BeginPage(*d);
+            }
+            case NEWFRAME:
+                if (pl::gdi::FinishPage(*d, true) < 0) return SP_ERROR;
+                return pl::gdi::BeginPage(*d);
+            case ENDDOC:
+                return pl::gdi::FinishDoc(*d);
+            case ABORTDOC:
+                return AbortDoc(dc);
+            case GETPHYSPAGESIZE:
+            case GETPRINTINGOFFSET: {
+                if (!output) return SP_ERROR;
+                const POINT p =
+                    escape == GETPHYSPAGESIZE ? POINT{job.page_width, job.page_height} : POINT{0, 0};
+                std::memcpy(output, &p, sizeof p);
+                return 1;
+            }
+            default:
+                return 0;
         }
-        case NEWFRAME:
-            if (pl::gdi::FinishPage(*d, true) < 0) return SP_ERROR;
-            return pl::gdi::BeginPage(*d);
-        case ENDDOC:
-            return pl::gdi::FinishDoc(*d);
-        case ABORTDOC:
-            return AbortDoc(dc);
-        case GETPHYSPAGESIZE:
-        case GETPRINTINGOFFSET: {
-            if (!output) return SP_ERROR;
-            const POINT p = escape == GETPHYSPAGESIZE ? POINT{job.page_width, job.page_height} : POINT{0, 0};
-            std::memcpy(output, &p, sizeof p);
-            return 1;
-        }
-        default:
-            return 0;
-    }
-} catch (...) {
-    return SP_ERROR;
+    });
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/testhooks.h"
+#include "support/boundary.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -23,13 +24,14 @@ bool EchoToStderr() {
 constexpr std::size_t kMaxKept = 10000;
 }  // namespace
 
-extern "C" void WINAPI OutputDebugStringA(LPCSTR text) try {
-    if (!text) return;
-    if (EchoToStderr()) std::fputs(text, stderr);
-    auto& sink = Sink();
-    if (sink.size() >= kMaxKept) sink.erase(sink.begin());
-    sink.emplace_back(text);
-} catch (...) {
+extern "C" void WINAPI OutputDebugStringA(LPCSTR text) {
+    ZcGuardVoid([&] {
+        if (!text) return;
+        if (EchoToStderr()) std::fputs(text, stderr);
+        auto& sink = Sink();
+        if (sink.size() >= kMaxKept) sink.erase(sink.begin());
+        sink.emplace_back(text);
+    });
 }
 
 namespace pl::testing {

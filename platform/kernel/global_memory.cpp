@@ -6,6 +6,7 @@
 
 #include "platform/core/handle_table.h"
 #include "platform/kernel/global_memory_testhooks.h"
+#include "support/boundary.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -59,73 +60,73 @@ size_t TakeLargestGlobalBlock() {
 
 extern "C" {
 
-HGLOBAL WINAPI GlobalAlloc(UINT flags, size_t bytes) try {
-    auto block = std::make_unique<GlobalBlock>();
-    if (!Allocate(*block, bytes, (flags & GMEM_ZEROINIT) != 0)) return nullptr;
-    block->flags = flags & ~GMEM_ZEROINIT;
-    return pl::ToHandle<HGLOBAL>(Blocks().Add(std::move(block)));
-} catch (...) {
-    return nullptr;
+HGLOBAL WINAPI GlobalAlloc(UINT flags, size_t bytes) {
+    return ZcGuard<HGLOBAL>(nullptr, [&]() -> HGLOBAL {
+        auto block = std::make_unique<GlobalBlock>();
+        if (!Allocate(*block, bytes, (flags & GMEM_ZEROINIT) != 0)) return nullptr;
+        block->flags = flags & ~GMEM_ZEROINIT;
+        return pl::ToHandle<HGLOBAL>(Blocks().Add(std::move(block)));
+    });
 }
 
-HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, size_t bytes, UINT flags) try {
-    GlobalBlock* b = Blocks().Get(mem);
-    if (!b) return nullptr;
-    if (flags & GMEM_MODIFY) {
-        b->flags =
-            (b->flags & ~(GMEM_MOVEABLE | GMEM_DISCARDABLE)) | (flags & (GMEM_MOVEABLE | GMEM_DISCARDABLE));
+HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, size_t bytes, UINT flags) {
+    return ZcGuard<HGLOBAL>(nullptr, [&]() -> HGLOBAL {
+        GlobalBlock* b = Blocks().Get(mem);
+        if (!b) return nullptr;
+        if (flags & GMEM_MODIFY) {
+            b->flags = (b->flags & ~(GMEM_MOVEABLE | GMEM_DISCARDABLE)) |
+                       (flags & (GMEM_MOVEABLE | GMEM_DISCARDABLE));
+            return mem;
+        }
+        // A locked fixed block cannot move; a moveable one moves only while unlocked.
+        if (b->locks > 0 && bytes > b->size) return nullptr;
+        GlobalBlock grown;
+        if (!Allocate(grown, bytes, (flags & GMEM_ZEROINIT) != 0)) return nullptr;
+        std::memcpy(grown.bytes.get(), b->bytes.get(), bytes < b->size ? bytes : b->size);
+        b->bytes = std::move(grown.bytes);
+        b->size = bytes;
         return mem;
-    }
-    // A locked fixed block cannot move; a moveable one moves only while unlocked.
-    if (b->locks > 0 && bytes > b->size) return nullptr;
-    GlobalBlock grown;
-    if (!Allocate(grown, bytes, (flags & GMEM_ZEROINIT) != 0)) return nullptr;
-    std::memcpy(grown.bytes.get(), b->bytes.get(), bytes < b->size ? bytes : b->size);
-    b->bytes = std::move(grown.bytes);
-    b->size = bytes;
-    return mem;
-} catch (...) {
-    return nullptr;
+    });
 }
 
-LPVOID WINAPI GlobalLock(HGLOBAL mem) try {
-    GlobalBlock* b = Blocks().Get(mem);
-    if (!b) return nullptr;
-    if (b->locks < GMEM_LOCKCOUNT) ++b->locks;
-    return b->bytes.get();
-} catch (...) {
-    return nullptr;
+LPVOID WINAPI GlobalLock(HGLOBAL mem) {
+    return ZcGuard<LPVOID>(nullptr, [&]() -> LPVOID {
+        GlobalBlock* b = Blocks().Get(mem);
+        if (!b) return nullptr;
+        if (b->locks < GMEM_LOCKCOUNT) ++b->locks;
+        return b->bytes.get();
+    });
 }
 
-BOOL WINAPI GlobalUnlock(HGLOBAL mem) try {
-    GlobalBlock* b = Blocks().Get(mem);
-    if (!b || b->locks == 0) return FALSE;
-    --b->locks;
-    return b->locks > 0 ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI GlobalUnlock(HGLOBAL mem) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        GlobalBlock* b = Blocks().Get(mem);
+        if (!b || b->locks == 0) return FALSE;
+        --b->locks;
+        return b->locks > 0 ? TRUE : FALSE;
+    });
 }
 
-size_t WINAPI GlobalSize(HGLOBAL mem) try {
-    GlobalBlock* b = Blocks().Get(mem);
-    return b ? b->size : 0;
-} catch (...) {
-    return 0;
+size_t WINAPI GlobalSize(HGLOBAL mem) {
+    return ZcGuard<size_t>(0, [&]() -> size_t {
+        GlobalBlock* b = Blocks().Get(mem);
+        return b ? b->size : 0;
+    });
 }
 
-UINT WINAPI GlobalFlags(HGLOBAL mem) try {
-    GlobalBlock* b = Blocks().Get(mem);
-    if (!b) return GMEM_INVALID_HANDLE;
-    return (b->flags & (GMEM_DISCARDABLE | GMEM_SHARE)) | (b->locks & GMEM_LOCKCOUNT);
-} catch (...) {
-    return GMEM_INVALID_HANDLE;
+UINT WINAPI GlobalFlags(HGLOBAL mem) {
+    return ZcGuard<UINT>(GMEM_INVALID_HANDLE, [&]() -> UINT {
+        GlobalBlock* b = Blocks().Get(mem);
+        if (!b) return GMEM_INVALID_HANDLE;
+        return (b->flags & (GMEM_DISCARDABLE | GMEM_SHARE)) | (b->locks & GMEM_LOCKCOUNT);
+    });
 }
 
-HGLOBAL WINAPI GlobalFree(HGLOBAL mem) try {
-    if (!mem) return nullptr;
-    return Blocks().Remove(mem) ? nullptr : mem;
-} catch (...) {
-    return mem;
+HGLOBAL WINAPI GlobalFree(HGLOBAL mem) {
+    return ZcGuard<HGLOBAL>(mem, [&]() -> HGLOBAL {
+        if (!mem) return nullptr;
+        return Blocks().Remove(mem) ? nullptr : mem;
+    });
 }
 
 }  // extern "C"

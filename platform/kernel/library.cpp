@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/handle_table.h"
+#include "support/boundary.h"
 #include "zcwin/kernel.h"
 
 namespace {
@@ -76,46 +77,44 @@ void* OpenIn(const std::string& folder, const std::string& file) {
 
 extern "C" {
 
-HMODULE WINAPI LoadLibraryA(LPCSTR name) try {
-    if (!name) return nullptr;
-    const std::string file = SharedObjectName(name);
-    if (file.empty()) return nullptr;
-    void* module = OpenIn(HostFolder(), file);
-    if (!module) module = OpenIn(EngineFolder(), file);
-    if (!module) return nullptr;
-    auto library = std::make_unique<Library>();
-    library->module = module;
-    return pl::ToHandle<HMODULE>(Libraries().Add(std::move(library)));
-} catch (...) {
-    return nullptr;
+HMODULE WINAPI LoadLibraryA(LPCSTR name) {
+    return ZcGuard<HMODULE>(nullptr, [&]() -> HMODULE {
+        if (!name) return nullptr;
+        const std::string file = SharedObjectName(name);
+        if (file.empty()) return nullptr;
+        void* module = OpenIn(HostFolder(), file);
+        if (!module) module = OpenIn(EngineFolder(), file);
+        if (!module) return nullptr;
+        auto library = std::make_unique<Library>();
+        library->module = module;
+        return pl::ToHandle<HMODULE>(Libraries().Add(std::move(library)));
+    });
 }
 
-FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name) try {
-    // Names below 0x10000 are ordinals, which shared objects do not have.
-    if (reinterpret_cast<uintptr_t>(name) < 0x10000) return nullptr;
-    Library* library = Libraries().Get(module);
-    if (!library) return nullptr;
-    return reinterpret_cast<FARPROC>(dlsym(library->module, name));
-} catch (...) {
-    return nullptr;
+FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name) {
+    return ZcGuard<FARPROC>(nullptr, [&]() -> FARPROC {
+        // Names below 0x10000 are ordinals, which shared objects do not have.
+        if (reinterpret_cast<uintptr_t>(name) < 0x10000) return nullptr;
+        Library* library = Libraries().Get(module);
+        if (!library) return nullptr;
+        return reinterpret_cast<FARPROC>(dlsym(library->module, name));
+    });
 }
 
-BOOL WINAPI FreeLibrary(HMODULE module) try {
-    return Libraries().Remove(module) ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI FreeLibrary(HMODULE module) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL { return Libraries().Remove(module) ? TRUE : FALSE; });
 }
 
-BOOL WINAPI ZcWinSetLibraryFolder(LPCSTR folder) try {
-    if (!folder) {
-        HostFolder().clear();
+BOOL WINAPI ZcWinSetLibraryFolder(LPCSTR folder) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (!folder) {
+            HostFolder().clear();
+            return TRUE;
+        }
+        if (folder[0] != '/') return FALSE;
+        HostFolder() = folder;
         return TRUE;
-    }
-    if (folder[0] != '/') return FALSE;
-    HostFolder() = folder;
-    return TRUE;
-} catch (...) {
-    return FALSE;
+    });
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "support/boundary.h"
 #include "support/utf8.h"
 #include "zcwin/kernel.h"
 
@@ -58,34 +59,33 @@ std::optional<std::string> Lookup(const char* section, const char* key) {
 
 extern "C" {
 
-UINT WINAPI GetProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue) try {
-    const auto v = Lookup(section, key);
-    if (!v) return static_cast<UINT>(defaultValue);
-    // Leading decimal digits; anything else (a sign included) reads as 0.
-    uint64_t n = 0;
-    for (char c : *v) {
-        if (c < '0' || c > '9') break;
-        n = n * 10 + static_cast<uint64_t>(c - '0');
-        if (n > 0xFFFFFFFFu) return 0xFFFFFFFFu;
-    }
-    return static_cast<UINT>(n);
-} catch (...) {
-    return static_cast<UINT>(defaultValue);
+UINT WINAPI GetProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue) {
+    return ZcGuard<UINT>(static_cast<UINT>(defaultValue), [&]() -> UINT {
+        const auto v = Lookup(section, key);
+        if (!v) return static_cast<UINT>(defaultValue);
+        // Leading decimal digits; anything else (a sign included) reads as 0.
+        uint64_t n = 0;
+        for (char c : *v) {
+            if (c < '0' || c > '9') break;
+            n = n * 10 + static_cast<uint64_t>(c - '0');
+            if (n > 0xFFFFFFFFu) return 0xFFFFFFFFu;
+        }
+        return static_cast<UINT>(n);
+    });
 }
 
-DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
-                               DWORD size) try {
-    if (!buffer || size == 0) return 0;
-    const auto v = Lookup(section, key);
-    const char* text = v ? v->c_str() : (defaultValue ? defaultValue : "");
-    lstrcpynA(buffer, text, static_cast<int>(size > 0x7FFFFFFF ? 0x7FFFFFFF : size));
-    // Never end on half a UTF-8 sequence.
-    const std::size_t copied = std::strlen(buffer);
-    const std::size_t n = ZcUtf8Prefix(text, std::strlen(text), copied);
-    std::memset(buffer + n, 0, copied - n);
-    return static_cast<DWORD>(n);
-} catch (...) {
-    return 0;
+DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size) {
+    return ZcGuard<DWORD>(0, [&]() -> DWORD {
+        if (!buffer || size == 0) return 0;
+        const auto v = Lookup(section, key);
+        const char* text = v ? v->c_str() : (defaultValue ? defaultValue : "");
+        lstrcpynA(buffer, text, static_cast<int>(size > 0x7FFFFFFF ? 0x7FFFFFFF : size));
+        // Never end on half a UTF-8 sequence.
+        const std::size_t copied = std::strlen(buffer);
+        const std::size_t n = ZcUtf8Prefix(text, std::strlen(text), copied);
+        std::memset(buffer + n, 0, copied - n);
+        return static_cast<DWORD>(n);
+    });
 }
 
 }  // extern "C"

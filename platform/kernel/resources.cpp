@@ -7,6 +7,7 @@
 
 #include "platform/core/handle_table.h"
 #include "platform/kernel/resources_testhooks_p.h"
+#include "support/boundary.h"
 #include "support/utf8.h"
 #include "zcwin/kernel.h"
 
@@ -58,25 +59,24 @@ HMODULE EngineModule() {
 
 extern "C" {
 
-HMODULE WINAPI GetModuleHandleA(LPCSTR name) try {
-    return (!name || IsEngineName(name)) ? pl::EngineModule() : nullptr;
-} catch (...) {
-    return nullptr;
+HMODULE WINAPI GetModuleHandleA(LPCSTR name) {
+    return ZcGuard<HMODULE>(
+        nullptr, [&]() -> HMODULE { return (!name || IsEngineName(name)) ? pl::EngineModule() : nullptr; });
 }
 
-int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int max) try {
-    if (!buffer || max <= 0) return 0;
-    buffer[0] = 0;
-    if (module != pl::EngineModule()) return 0;
-    const char* text = FindString(id);
-    if (!text || !*text) return 0;
-    // Never end on half a UTF-8 sequence.
-    const std::size_t n = ZcUtf8Prefix(text, std::strlen(text), static_cast<std::size_t>(max - 1));
-    std::memcpy(buffer, text, n);
-    buffer[n] = 0;
-    return static_cast<int>(n);
-} catch (...) {
-    return 0;
+int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int max) {
+    return ZcGuard<int>(0, [&]() -> int {
+        if (!buffer || max <= 0) return 0;
+        buffer[0] = 0;
+        if (module != pl::EngineModule()) return 0;
+        const char* text = FindString(id);
+        if (!text || !*text) return 0;
+        // Never end on half a UTF-8 sequence.
+        const std::size_t n = ZcUtf8Prefix(text, std::strlen(text), static_cast<std::size_t>(max - 1));
+        std::memcpy(buffer, text, n);
+        buffer[n] = 0;
+        return static_cast<int>(n);
+    });
 }
 
 }  // extern "C"

@@ -5,6 +5,7 @@
 #include "platform/metafile/metafile_store_p.h"
 #include "platform/metafile/wmf_records_p.h"
 #include "platform/user/clipboard.h"
+#include "support/boundary.h"
 
 namespace pl::metafile {
 namespace {
@@ -63,38 +64,37 @@ bool WriteBitsFile(const char* path, const std::vector<uint8_t>& bits) {
 
 extern "C" {
 
-BOOL WINAPI DeleteMetaFile(HMETAFILE metafile) try {
-    return pl::metafile::Metafiles().Remove(metafile) ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI DeleteMetaFile(HMETAFILE metafile) {
+    return ZcGuard<BOOL>(FALSE,
+                         [&]() -> BOOL { return pl::metafile::Metafiles().Remove(metafile) ? TRUE : FALSE; });
 }
 
-HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafile, LPCSTR file) try {
-    const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
-    if (!bits) return nullptr;
-    if (file && !pl::metafile::WriteBitsFile(file, *bits)) return nullptr;
-    return pl::metafile::AddMetafile(*bits);
-} catch (...) {
-    return nullptr;
+HMETAFILE WINAPI CopyMetaFileA(HMETAFILE metafile, LPCSTR file) {
+    return ZcGuard<HMETAFILE>(nullptr, [&]() -> HMETAFILE {
+        const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
+        if (!bits) return nullptr;
+        if (file && !pl::metafile::WriteBitsFile(file, *bits)) return nullptr;
+        return pl::metafile::AddMetafile(*bits);
+    });
 }
 
-UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafile, UINT size, LPVOID buffer) try {
-    const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
-    if (!bits) return 0;
-    if (!buffer) return static_cast<UINT>(bits->size());
-    if (size < bits->size()) return 0;
-    std::memcpy(buffer, bits->data(), bits->size());
-    return static_cast<UINT>(bits->size());
-} catch (...) {
-    return 0;
+UINT WINAPI GetMetaFileBitsEx(HMETAFILE metafile, UINT size, LPVOID buffer) {
+    return ZcGuard<UINT>(0, [&]() -> UINT {
+        const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
+        if (!bits) return 0;
+        if (!buffer) return static_cast<UINT>(bits->size());
+        if (size < bits->size()) return 0;
+        std::memcpy(buffer, bits->data(), bits->size());
+        return static_cast<UINT>(bits->size());
+    });
 }
 
-HMETAFILE WINAPI SetMetaFileBitsEx(UINT size, const BYTE* bits) try {
-    const std::size_t n = pl::metafile::ValidBitsLength(bits, size);
-    if (n == 0) return nullptr;
-    return pl::metafile::AddMetafile(std::vector<uint8_t>(bits, bits + n));
-} catch (...) {
-    return nullptr;
+HMETAFILE WINAPI SetMetaFileBitsEx(UINT size, const BYTE* bits) {
+    return ZcGuard<HMETAFILE>(nullptr, [&]() -> HMETAFILE {
+        const std::size_t n = pl::metafile::ValidBitsLength(bits, size);
+        if (n == 0) return nullptr;
+        return pl::metafile::AddMetafile(std::vector<uint8_t>(bits, bits + n));
+    });
 }
 
 }  // extern "C"

@@ -11,6 +11,7 @@
 #include "platform/metafile/code_pages_p.h"
 #include "platform/metafile/metafile_store_p.h"
 #include "platform/metafile/wmf_records_p.h"
+#include "support/boundary.h"
 #include "support/dib_layout.h"
 #include "zcwin/dib.h"
 #include "zcwin/font.h"
@@ -509,15 +510,15 @@ bool Player::Play(const uint8_t* bits, std::size_t size) {
 
 extern "C" {
 
-BOOL WINAPI PlayMetaFile(HDC dc, HMETAFILE metafile) try {
-    const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
-    if (!bits || !dc) return FALSE;
-    // The bits were checked when the metafile was made; a copy keeps them whole while records play.
-    const std::vector<uint8_t> copy = *bits;
-    pl::metafile::Player player(dc);
-    return player.Play(copy.data(), copy.size()) ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI PlayMetaFile(HDC dc, HMETAFILE metafile) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        const std::vector<uint8_t>* bits = pl::metafile::MetafileBits(metafile);
+        if (!bits || !dc) return FALSE;
+        // The bits were checked when the metafile was made; a copy keeps them whole while records play.
+        const std::vector<uint8_t> copy = *bits;
+        pl::metafile::Player player(dc);
+        return player.Play(copy.data(), copy.size()) ? TRUE : FALSE;
+    });
 }
 
 }  // extern "C"

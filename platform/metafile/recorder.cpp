@@ -9,6 +9,7 @@
 #include "platform/metafile/code_pages_p.h"
 #include "platform/metafile/metafile_store_p.h"
 #include "platform/metafile/recorder_p.h"
+#include "support/boundary.h"
 #include "support/constants.h"
 #include "support/dib_layout.h"
 #include "support/sat_math.h"
@@ -517,25 +518,25 @@ int MetafileRecorder::RecordStretchDib(const pl::gdi::StretchArgs& a, const uint
 
 extern "C" {
 
-HDC WINAPI CreateMetaFileA(LPCSTR file) try {
-    return pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Metafile,
-                                   std::make_unique<pl::metafile::MetafileRecorder>(file ? file : ""));
-} catch (...) {
-    return nullptr;
+HDC WINAPI CreateMetaFileA(LPCSTR file) {
+    return ZcGuard<HDC>(nullptr, [&]() -> HDC {
+        return pl::gdi::CreateDcOfKind(pl::gdi::DcKind::Metafile,
+                                       std::make_unique<pl::metafile::MetafileRecorder>(file ? file : ""));
+    });
 }
 
-HMETAFILE WINAPI CloseMetaFile(HDC dc) try {
-    pl::gdi::Dc* d = pl::gdi::GetDc(dc);
-    if (!d || d->kind != pl::gdi::DcKind::Metafile) return nullptr;
-    auto* rec = dynamic_cast<pl::metafile::MetafileRecorder*>(d->recorder.get());
-    if (!rec) return nullptr;
-    std::vector<uint8_t> bits = rec->Finish();
-    const std::string file = rec->File();
-    DeleteDC(dc);
-    if (!file.empty() && !pl::metafile::WriteBitsFile(file.c_str(), bits)) return nullptr;
-    return pl::metafile::AddMetafile(std::move(bits));
-} catch (...) {
-    return nullptr;
+HMETAFILE WINAPI CloseMetaFile(HDC dc) {
+    return ZcGuard<HMETAFILE>(nullptr, [&]() -> HMETAFILE {
+        pl::gdi::Dc* d = pl::gdi::GetDc(dc);
+        if (!d || d->kind != pl::gdi::DcKind::Metafile) return nullptr;
+        auto* rec = dynamic_cast<pl::metafile::MetafileRecorder*>(d->recorder.get());
+        if (!rec) return nullptr;
+        std::vector<uint8_t> bits = rec->Finish();
+        const std::string file = rec->File();
+        DeleteDC(dc);
+        if (!file.empty() && !pl::metafile::WriteBitsFile(file.c_str(), bits)) return nullptr;
+        return pl::metafile::AddMetafile(std::move(bits));
+    });
 }
 
 }  // extern "C"

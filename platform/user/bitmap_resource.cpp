@@ -6,6 +6,7 @@
 
 #include "platform/kernel/resources.h"
 #include "platform/user/user_testhooks.h"
+#include "support/boundary.h"
 #include "zcwin/gdi.h"
 
 namespace pl::user {
@@ -61,13 +62,13 @@ void AddBitmapResource(UINT id, int width, int height, std::vector<std::string> 
 
 extern "C" {
 
-HBITMAP WINAPI LoadBitmapA(HINSTANCE module, LPCSTR name) try {
-    if (module != pl::EngineModule() || !name || !IS_INTRESOURCE(name)) return nullptr;
-    const auto& all = pl::user::Bitmaps();
-    const auto it = all.find(static_cast<UINT>(reinterpret_cast<uintptr_t>(name)));
-    return it != all.end() ? pl::user::Make(it->second) : nullptr;
-} catch (...) {
-    return nullptr;
+HBITMAP WINAPI LoadBitmapA(HINSTANCE module, LPCSTR name) {
+    return ZcGuard<HBITMAP>(nullptr, [&]() -> HBITMAP {
+        if (module != pl::EngineModule() || !name || !IS_INTRESOURCE(name)) return nullptr;
+        const auto& all = pl::user::Bitmaps();
+        const auto it = all.find(static_cast<UINT>(reinterpret_cast<uintptr_t>(name)));
+        return it != all.end() ? pl::user::Make(it->second) : nullptr;
+    });
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/user/window.h"
+#include "support/boundary.h"
 #include "zcwin/kernel.h"
 
 namespace pl::user {
@@ -71,76 +72,76 @@ void ResetClipboard() {
 
 extern "C" {
 
-BOOL WINAPI OpenClipboard(HWND owner) try {
-    auto& s = pl::user::State();
-    if (s.open || (owner && !pl::user::Find(owner))) return FALSE;
-    s.open = true;
-    s.opener = owner;
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI OpenClipboard(HWND owner) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        auto& s = pl::user::State();
+        if (s.open || (owner && !pl::user::Find(owner))) return FALSE;
+        s.open = true;
+        s.opener = owner;
+        return TRUE;
+    });
 }
 
-BOOL WINAPI CloseClipboard(void) try {
-    auto& s = pl::user::State();
-    if (!s.open) return FALSE;
-    s.open = false;
-    s.opener = nullptr;
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI CloseClipboard(void) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        auto& s = pl::user::State();
+        if (!s.open) return FALSE;
+        s.open = false;
+        s.opener = nullptr;
+        return TRUE;
+    });
 }
 
-BOOL WINAPI EmptyClipboard(void) try {
-    auto& s = pl::user::State();
-    if (!s.open) return FALSE;
-    for (const auto& e : s.entries) pl::user::Free(e);
-    s.entries.clear();
-    s.owner = s.opener;
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI EmptyClipboard(void) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        auto& s = pl::user::State();
+        if (!s.open) return FALSE;
+        for (const auto& e : s.entries) pl::user::Free(e);
+        s.entries.clear();
+        s.owner = s.opener;
+        return TRUE;
+    });
 }
 
 // On failure the block stays the caller's.
-HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) try {
-    auto& s = pl::user::State();
-    if (!s.open || !pl::user::Kept(format) || !data || GlobalFlags(data) == GMEM_INVALID_HANDLE)
-        return nullptr;
-    for (auto it = s.entries.begin(); it != s.entries.end(); ++it) {
-        if (it->block != data) continue;
-        // Already held: under the same format nothing changes; under another it would be freed twice.
-        return it->format == format ? data : nullptr;
-    }
-    for (auto& e : s.entries) {
-        if (e.format == format) {
-            pl::user::Free(e);
-            e.block = data;
-            return data;
+HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
+    return ZcGuard<HANDLE>(nullptr, [&]() -> HANDLE {
+        auto& s = pl::user::State();
+        if (!s.open || !pl::user::Kept(format) || !data || GlobalFlags(data) == GMEM_INVALID_HANDLE)
+            return nullptr;
+        for (auto it = s.entries.begin(); it != s.entries.end(); ++it) {
+            if (it->block != data) continue;
+            // Already held: under the same format nothing changes; under another it would be freed twice.
+            return it->format == format ? data : nullptr;
         }
-    }
-    s.entries.push_back({format, data});
-    return data;
-} catch (...) {
-    return nullptr;
+        for (auto& e : s.entries) {
+            if (e.format == format) {
+                pl::user::Free(e);
+                e.block = data;
+                return data;
+            }
+        }
+        s.entries.push_back({format, data});
+        return data;
+    });
 }
 
-HANDLE WINAPI GetClipboardData(UINT format) try {
-    const auto& s = pl::user::State();
-    if (!s.open) return nullptr;
-    for (const auto& e : s.entries)
-        if (e.format == format) return e.block;
-    return nullptr;
-} catch (...) {
-    return nullptr;
+HANDLE WINAPI GetClipboardData(UINT format) {
+    return ZcGuard<HANDLE>(nullptr, [&]() -> HANDLE {
+        const auto& s = pl::user::State();
+        if (!s.open) return nullptr;
+        for (const auto& e : s.entries)
+            if (e.format == format) return e.block;
+        return nullptr;
+    });
 }
 
-BOOL WINAPI IsClipboardFormatAvailable(UINT format) try {
-    for (const auto& e : pl::user::State().entries)
-        if (e.format == format) return TRUE;
-    return FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI IsClipboardFormatAvailable(UINT format) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        for (const auto& e : pl::user::State().entries)
+            if (e.format == format) return TRUE;
+        return FALSE;
+    });
 }
 
 }  // extern "C"

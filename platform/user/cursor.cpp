@@ -8,6 +8,7 @@
 #include "platform/kernel/resources.h"
 #include "platform/user/display_backend.h"
 #include "platform/user/input.h"
+#include "support/boundary.h"
 #include "zcwin/user.h"
 
 namespace pl::user {
@@ -72,38 +73,40 @@ bool CursorIdentity(HCURSOR cursor, bool* standard, WORD* id) {
 
 extern "C" {
 
-HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) try {
-    // Only numbered resources exist: a name that is a string is never found.
-    if (!IS_INTRESOURCE(name)) return nullptr;
-    const WORD id = static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
-    if (!instance) return pl::user::Contains(pl::user::kStandardIds, id) ? pl::user::Load(true, id) : nullptr;
-    if (instance != pl::EngineModule()) return nullptr;
-    return pl::user::Contains(pl::user::kEngineIds, id) ? pl::user::Load(false, id) : nullptr;
-} catch (...) {
-    return nullptr;
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
+    return ZcGuard<HCURSOR>(nullptr, [&]() -> HCURSOR {
+        // Only numbered resources exist: a name that is a string is never found.
+        if (!IS_INTRESOURCE(name)) return nullptr;
+        const WORD id = static_cast<WORD>(reinterpret_cast<uintptr_t>(name));
+        if (!instance)
+            return pl::user::Contains(pl::user::kStandardIds, id) ? pl::user::Load(true, id) : nullptr;
+        if (instance != pl::EngineModule()) return nullptr;
+        return pl::user::Contains(pl::user::kEngineIds, id) ? pl::user::Load(false, id) : nullptr;
+    });
 }
 
-HCURSOR WINAPI SetCursor(HCURSOR cursor) try {
-    auto& s = pl::user::Store();
-    if (cursor && !s.table.Get(cursor)) return nullptr;
-    const HCURSOR old = s.shown;
-    s.shown = cursor;
-    if (auto* display = pl::user::ActiveDisplay(); display && cursor != old) display->CursorChanged(cursor);
-    return old;
-} catch (...) {
-    return nullptr;
+HCURSOR WINAPI SetCursor(HCURSOR cursor) {
+    return ZcGuard<HCURSOR>(nullptr, [&]() -> HCURSOR {
+        auto& s = pl::user::Store();
+        if (cursor && !s.table.Get(cursor)) return nullptr;
+        const HCURSOR old = s.shown;
+        s.shown = cursor;
+        if (auto* display = pl::user::ActiveDisplay(); display && cursor != old)
+            display->CursorChanged(cursor);
+        return old;
+    });
 }
 
-HCURSOR WINAPI GetCursor(void) try { return pl::user::Store().shown; } catch (...) {
-    return nullptr;
+HCURSOR WINAPI GetCursor(void) {
+    return ZcGuard<HCURSOR>(nullptr, [&]() -> HCURSOR { return pl::user::Store().shown; });
 }
 
-BOOL WINAPI GetCursorPos(LPPOINT point) try {
-    if (!point) return FALSE;
-    *point = pl::user::CursorPos();
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI GetCursorPos(LPPOINT point) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (!point) return FALSE;
+        *point = pl::user::CursorPos();
+        return TRUE;
+    });
 }
 
 }  // extern "C"

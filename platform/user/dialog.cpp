@@ -9,6 +9,7 @@
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/queue.h"
 #include "platform/user/window.h"
+#include "support/boundary.h"
 #include "zcwin/controls.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
@@ -295,45 +296,45 @@ using pl::user::FindDialog;
 
 extern "C" {
 
-LRESULT WINAPI DefDlgProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) try {
-    pl::user::DialogState* s = FindDialog(hwnd);
-    if (!s) return DefWindowProcA(hwnd, message, wparam, lparam);
-    if (s->proc) {
-        const INT_PTR r = s->proc(hwnd, message, wparam, lparam);
-        // WM_INITDIALOG answers FALSE when the procedure placed the focus itself.
-        if (r || message == WM_INITDIALOG) return r;
-        if (!(s = FindDialog(hwnd))) return 0;
-    }
-    return pl::user::DefaultHandling(hwnd, *s, message, wparam, lparam);
-} catch (...) {
-    return 0;
+LRESULT WINAPI DefDlgProcA(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    return ZcGuard<LRESULT>(0, [&]() -> LRESULT {
+        pl::user::DialogState* s = FindDialog(hwnd);
+        if (!s) return DefWindowProcA(hwnd, message, wparam, lparam);
+        if (s->proc) {
+            const INT_PTR r = s->proc(hwnd, message, wparam, lparam);
+            // WM_INITDIALOG answers FALSE when the procedure placed the focus itself.
+            if (r || message == WM_INITDIALOG) return r;
+            if (!(s = FindDialog(hwnd))) return 0;
+        }
+        return pl::user::DefaultHandling(hwnd, *s, message, wparam, lparam);
+    });
 }
 
 HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR template_name, HWND parent, DLGPROC proc,
-                               LPARAM init_param) try {
-    return pl::user::MakeDialog(instance, pl::user::FindDialogTemplate(instance, template_name), parent, proc,
-                                init_param, false);
-} catch (...) {
-    return nullptr;
+                               LPARAM init_param) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND {
+        return pl::user::MakeDialog(instance, pl::user::FindDialogTemplate(instance, template_name), parent,
+                                    proc, init_param, false);
+    });
 }
 
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND parent, DLGPROC proc,
-                               LPARAM init_param) try {
-    return pl::user::RunDialogBox(instance, pl::user::FindDialogTemplate(instance, template_name), parent,
-                                  proc, init_param);
-} catch (...) {
-    return -1;
+                               LPARAM init_param) {
+    return ZcGuard<INT_PTR>(-1, [&]() -> INT_PTR {
+        return pl::user::RunDialogBox(instance, pl::user::FindDialogTemplate(instance, template_name), parent,
+                                      proc, init_param);
+    });
 }
 
-BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) try {
-    pl::user::DialogState* s = FindDialog(dialog);
-    if (!s) return FALSE;
-    s->ended = true;
-    s->result = result;
-    if (!s->modal) ShowWindow(dialog, SW_HIDE);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        pl::user::DialogState* s = FindDialog(dialog);
+        if (!s) return FALSE;
+        s->ended = true;
+        s->result = result;
+        if (!s->modal) ShowWindow(dialog, SW_HIDE);
+        return TRUE;
+    });
 }
 
 }  // extern "C"

@@ -7,6 +7,7 @@
 #include "platform/user/dialog_state.h"
 #include "platform/user/dialog_testhooks.h"
 #include "platform/user/window.h"
+#include "support/boundary.h"
 #include "zcwin/controls.h"
 #include "zcwin/kernel.h"
 
@@ -186,96 +187,97 @@ using pl::user::Find;
 
 extern "C" {
 
-BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) try {
-    if (!msg || !Find(dialog) || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
-    if (msg->message == WM_KEYDOWN && pl::user::DialogKey(dialog, *msg)) return TRUE;
-    if ((msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) && pl::user::MnemonicKey(dialog, *msg))
+BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (!msg || !Find(dialog) || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
+        if (msg->message == WM_KEYDOWN && pl::user::DialogKey(dialog, *msg)) return TRUE;
+        if ((msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) &&
+            pl::user::MnemonicKey(dialog, *msg))
+            return TRUE;
+        TranslateMessage(msg);
+        DispatchMessageA(msg);
         return TRUE;
-    TranslateMessage(msg);
-    DispatchMessageA(msg);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+    });
 }
 
-HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) try {
-    for (HWND h : pl::user::RoundFrom(dialog, control, previous != FALSE))
-        if ((pl::user::StyleOf(h) & WS_TABSTOP) && pl::user::Reachable(h)) return h;
-    return IsChild(dialog, control) ? control : nullptr;
-} catch (...) {
-    return nullptr;
+HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND {
+        for (HWND h : pl::user::RoundFrom(dialog, control, previous != FALSE))
+            if ((pl::user::StyleOf(h) & WS_TABSTOP) && pl::user::Reachable(h)) return h;
+        return IsChild(dialog, control) ? control : nullptr;
+    });
 }
 
-HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) try {
-    std::vector<HWND> group = pl::user::GroupOf(dialog, control);
-    if (group.empty()) return nullptr;
-    if (previous) std::reverse(group.begin(), group.end());
-    const auto at = std::find(group.begin(), group.end(), control);
-    for (size_t i = 1; i < group.size(); ++i) {
-        const HWND h = group[(static_cast<size_t>(at - group.begin()) + i) % group.size()];
-        if (pl::user::Reachable(h)) return h;
-    }
-    return control;
-} catch (...) {
-    return nullptr;
+HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND {
+        std::vector<HWND> group = pl::user::GroupOf(dialog, control);
+        if (group.empty()) return nullptr;
+        if (previous) std::reverse(group.begin(), group.end());
+        const auto at = std::find(group.begin(), group.end(), control);
+        for (size_t i = 1; i < group.size(); ++i) {
+            const HWND h = group[(static_cast<size_t>(at - group.begin()) + i) % group.size()];
+            if (pl::user::Reachable(h)) return h;
+        }
+        return control;
+    });
 }
 
-HWND WINAPI GetDlgItem(HWND dialog, int id) try {
-    const pl::user::Window* d = Find(dialog);
-    if (!d) return nullptr;
-    for (HWND h : d->children)
-        if (Find(h)->id == id) return h;
-    return nullptr;
-} catch (...) {
-    return nullptr;
+HWND WINAPI GetDlgItem(HWND dialog, int id) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND {
+        const pl::user::Window* d = Find(dialog);
+        if (!d) return nullptr;
+        for (HWND h : d->children)
+            if (Find(h)->id == id) return h;
+        return nullptr;
+    });
 }
 
-int WINAPI GetDlgCtrlID(HWND hwnd) try {
-    const pl::user::Window* w = Find(hwnd);
-    return w && w->parent ? static_cast<int>(w->id) : 0;
-} catch (...) {
-    return 0;
+int WINAPI GetDlgCtrlID(HWND hwnd) {
+    return ZcGuard<int>(0, [&]() -> int {
+        const pl::user::Window* w = Find(hwnd);
+        return w && w->parent ? static_cast<int>(w->id) : 0;
+    });
 }
 
-LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam) try {
-    const HWND control = GetDlgItem(dialog, id);
-    return control ? SendMessageA(control, message, wparam, lparam) : 0;
-} catch (...) {
-    return 0;
+LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam) {
+    return ZcGuard<LRESULT>(0, [&]() -> LRESULT {
+        const HWND control = GetDlgItem(dialog, id);
+        return control ? SendMessageA(control, message, wparam, lparam) : 0;
+    });
 }
 
-BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text) try {
-    const HWND control = GetDlgItem(dialog, id);
-    return control ? SetWindowTextA(control, text) : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        const HWND control = GetDlgItem(dialog, id);
+        return control ? SetWindowTextA(control, text) : FALSE;
+    });
 }
 
-UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max) try {
-    if (buffer && max > 0) buffer[0] = 0;
-    const HWND control = GetDlgItem(dialog, id);
-    return control ? static_cast<UINT>(GetWindowTextA(control, buffer, max)) : 0;
-} catch (...) {
-    return 0;
+UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int max) {
+    return ZcGuard<UINT>(0, [&]() -> UINT {
+        if (buffer && max > 0) buffer[0] = 0;
+        const HWND control = GetDlgItem(dialog, id);
+        return control ? static_cast<UINT>(GetWindowTextA(control, buffer, max)) : 0;
+    });
 }
 
-BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect) try {
-    const pl::user::DialogState* s = pl::user::FindDialog(dialog);
-    if (!s || !rect) return FALSE;
-    *rect = pl::user::DialogUnitsToPixels(s->baseUnits, *rect);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        const pl::user::DialogState* s = pl::user::FindDialog(dialog);
+        if (!s || !rect) return FALSE;
+        *rect = pl::user::DialogUnitsToPixels(s->baseUnits, *rect);
+        return TRUE;
+    });
 }
 
 // There is no help viewer: the request is recorded.
-BOOL WINAPI WinHelpA(HWND hwnd, LPCSTR help_file, UINT command, ULONG_PTR data) try {
-    auto& calls = pl::user::Help().calls;
-    if (calls.size() >= pl::user::kMaxKept) calls.erase(calls.begin());
-    calls.push_back({Find(hwnd) ? hwnd : nullptr, help_file ? help_file : "", command, data});
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI WinHelpA(HWND hwnd, LPCSTR help_file, UINT command, ULONG_PTR data) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        auto& calls = pl::user::Help().calls;
+        if (calls.size() >= pl::user::kMaxKept) calls.erase(calls.begin());
+        calls.push_back({Find(hwnd) ? hwnd : nullptr, help_file ? help_file : "", command, data});
+        return TRUE;
+    });
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 
 #include "platform/user/control_base_p.h"
 #include "platform/user/window.h"
+#include "support/boundary.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
 #include "zcwin/kernel.h"
@@ -80,24 +81,22 @@ using pl::user::Window;
 
 extern "C" {
 
-BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL, DWORD) try {
-    if (!rect) return FALSE;
-    Window probe;
-    probe.style = style;
-    const int b = pl::user::BorderWidth(probe);
-    rect->left -= b;
-    rect->right += b;
-    rect->top -= b + pl::user::CaptionHeight(probe);
-    rect->bottom += b;
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL, DWORD) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (!rect) return FALSE;
+        Window probe;
+        probe.style = style;
+        const int b = pl::user::BorderWidth(probe);
+        rect->left -= b;
+        rect->right += b;
+        rect->top -= b + pl::user::CaptionHeight(probe);
+        rect->bottom += b;
+        return TRUE;
+    });
 }
 
-BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) try {
-    return AdjustWindowRectEx(rect, style, menu, 0);
-} catch (...) {
-    return FALSE;
+BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL { return AdjustWindowRectEx(rect, style, menu, 0); });
 }
 
 }  // extern "C"

@@ -14,6 +14,7 @@
 #include "platform/user/timer.h"
 #include "platform/user/user_testhooks.h"
 #include "platform/user/window.h"
+#include "support/boundary.h"
 #include "zcwin/dialog.h"
 
 namespace pl::user {
@@ -187,51 +188,51 @@ void ResetInput() {
 
 extern "C" {
 
-HWND WINAPI SetFocus(HWND hwnd) try {
-    if (hwnd && !pl::user::Find(hwnd)) return nullptr;
-    auto& s = pl::user::State();
-    const HWND old = s.focus;
-    if (hwnd == old) return old;
-    if (old) SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
-    s.focus = IsWindow(hwnd) ? hwnd : nullptr;
-    if (s.focus) SendMessageA(s.focus, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-    return old;
-} catch (...) {
-    return nullptr;
+HWND WINAPI SetFocus(HWND hwnd) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND {
+        if (hwnd && !pl::user::Find(hwnd)) return nullptr;
+        auto& s = pl::user::State();
+        const HWND old = s.focus;
+        if (hwnd == old) return old;
+        if (old) SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+        s.focus = IsWindow(hwnd) ? hwnd : nullptr;
+        if (s.focus) SendMessageA(s.focus, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+        return old;
+    });
 }
 
-HWND WINAPI GetFocus(void) try { return pl::user::State().focus; } catch (...) {
-    return nullptr;
+HWND WINAPI GetFocus(void) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND { return pl::user::State().focus; });
 }
 
-HWND WINAPI SetCapture(HWND hwnd) try {
-    auto& s = pl::user::State();
-    const HWND old = s.capture;
-    if (pl::user::Find(hwnd)) s.capture = hwnd;
-    if (s.capture != old) pl::user::TellCapture(s.capture);
-    return old;
-} catch (...) {
-    return nullptr;
+HWND WINAPI SetCapture(HWND hwnd) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND {
+        auto& s = pl::user::State();
+        const HWND old = s.capture;
+        if (pl::user::Find(hwnd)) s.capture = hwnd;
+        if (s.capture != old) pl::user::TellCapture(s.capture);
+        return old;
+    });
 }
 
-BOOL WINAPI ReleaseCapture(void) try {
-    auto& s = pl::user::State();
-    if (s.capture) pl::user::TellCapture(nullptr);
-    s.capture = nullptr;
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI ReleaseCapture(void) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        auto& s = pl::user::State();
+        if (s.capture) pl::user::TellCapture(nullptr);
+        s.capture = nullptr;
+        return TRUE;
+    });
 }
 
-HWND WINAPI GetCapture(void) try { return pl::user::State().capture; } catch (...) {
-    return nullptr;
+HWND WINAPI GetCapture(void) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND { return pl::user::State().capture; });
 }
 
-SHORT WINAPI GetKeyState(int virtual_key) try {
-    const BYTE k = pl::user::State().keys[virtual_key & 0xFF];
-    return static_cast<SHORT>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
-} catch (...) {
-    return 0;
+SHORT WINAPI GetKeyState(int virtual_key) {
+    return ZcGuard<SHORT>(0, [&]() -> SHORT {
+        const BYTE k = pl::user::State().keys[virtual_key & 0xFF];
+        return static_cast<SHORT>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
+    });
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/handle_table.h"
+#include "support/boundary.h"
 #include "support/utf8.h"
 
 namespace pl::user {
@@ -94,124 +95,124 @@ using pl::user::MenuItem;
 
 extern "C" {
 
-HMENU WINAPI CreatePopupMenu(void) try { return pl::user::AddMenu(std::make_unique<Menu>()); } catch (...) {
-    return nullptr;
+HMENU WINAPI CreatePopupMenu(void) {
+    return ZcGuard<HMENU>(nullptr, [&]() -> HMENU { return pl::user::AddMenu(std::make_unique<Menu>()); });
 }
 
-BOOL WINAPI DestroyMenu(HMENU menu) try {
-    if (!FindMenu(menu)) return FALSE;
-    pl::user::DestroyTree(menu);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI DestroyMenu(HMENU menu) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (!FindMenu(menu)) return FALSE;
+        pl::user::DestroyTree(menu);
+        return TRUE;
+    });
 }
 
-BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text) try {
-    Menu* m = FindMenu(menu);
-    if (!m) return FALSE;
-    MenuItem item;
-    item.flags = flags & (pl::user::kStateFlags | pl::user::kTypeFlags);
-    if (flags & MF_POPUP) {
-        if (id > 0xFFFFFFFFu) return FALSE;
-        HMENU sub = pl::ToHandle<HMENU>(static_cast<uint32_t>(id));
-        // A sub-menu belongs to one item of one menu, and never to a menu inside itself.
-        if (!FindMenu(sub) || pl::user::Contains(sub, menu, 0) || pl::user::IsOwnedByAnother(sub))
-            return FALSE;
-        item.sub = sub;
-    } else if (!(flags & MF_SEPARATOR)) {
-        item.id = static_cast<UINT>(id);
-    }
-    if (flags & MF_OWNERDRAW)
-        item.data = reinterpret_cast<ULONG_PTR>(text);
-    else if (text && !(flags & MF_SEPARATOR))
-        item.text = text;
-    m->items.push_back(std::move(item));
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI AppendMenuA(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        Menu* m = FindMenu(menu);
+        if (!m) return FALSE;
+        MenuItem item;
+        item.flags = flags & (pl::user::kStateFlags | pl::user::kTypeFlags);
+        if (flags & MF_POPUP) {
+            if (id > 0xFFFFFFFFu) return FALSE;
+            HMENU sub = pl::ToHandle<HMENU>(static_cast<uint32_t>(id));
+            // A sub-menu belongs to one item of one menu, and never to a menu inside itself.
+            if (!FindMenu(sub) || pl::user::Contains(sub, menu, 0) || pl::user::IsOwnedByAnother(sub))
+                return FALSE;
+            item.sub = sub;
+        } else if (!(flags & MF_SEPARATOR)) {
+            item.id = static_cast<UINT>(id);
+        }
+        if (flags & MF_OWNERDRAW)
+            item.data = reinterpret_cast<ULONG_PTR>(text);
+        else if (text && !(flags & MF_SEPARATOR))
+            item.text = text;
+        m->items.push_back(std::move(item));
+        return TRUE;
+    });
 }
 
-BOOL WINAPI DeleteMenu(HMENU menu, UINT item, UINT flags) try {
-    ItemRef ref;
-    if (!FindItem(menu, item, flags, ref)) return FALSE;
-    HMENU sub = ref.item()->sub;
-    ref.menu->items.erase(ref.menu->items.begin() + ref.position);
-    if (sub) pl::user::DestroyTree(sub);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI DeleteMenu(HMENU menu, UINT item, UINT flags) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        ItemRef ref;
+        if (!FindItem(menu, item, flags, ref)) return FALSE;
+        HMENU sub = ref.item()->sub;
+        ref.menu->items.erase(ref.menu->items.begin() + ref.position);
+        if (sub) pl::user::DestroyTree(sub);
+        return TRUE;
+    });
 }
 
-HMENU WINAPI GetSubMenu(HMENU menu, int position) try {
-    Menu* m = FindMenu(menu);
-    if (!m || position < 0 || static_cast<size_t>(position) >= m->items.size()) return nullptr;
-    return m->items[static_cast<size_t>(position)].sub;
-} catch (...) {
-    return nullptr;
+HMENU WINAPI GetSubMenu(HMENU menu, int position) {
+    return ZcGuard<HMENU>(nullptr, [&]() -> HMENU {
+        Menu* m = FindMenu(menu);
+        if (!m || position < 0 || static_cast<size_t>(position) >= m->items.size()) return nullptr;
+        return m->items[static_cast<size_t>(position)].sub;
+    });
 }
 
-int WINAPI GetMenuItemCount(HMENU menu) try {
-    Menu* m = FindMenu(menu);
-    return m ? static_cast<int>(m->items.size()) : -1;
-} catch (...) {
-    return -1;
+int WINAPI GetMenuItemCount(HMENU menu) {
+    return ZcGuard<int>(-1, [&]() -> int {
+        Menu* m = FindMenu(menu);
+        return m ? static_cast<int>(m->items.size()) : -1;
+    });
 }
 
-UINT WINAPI GetMenuItemID(HMENU menu, int position) try {
-    Menu* m = FindMenu(menu);
-    if (!m || position < 0 || static_cast<size_t>(position) >= m->items.size()) return 0xFFFFFFFFu;
-    const MenuItem& item = m->items[static_cast<size_t>(position)];
-    return item.sub ? 0xFFFFFFFFu : item.id;
-} catch (...) {
-    return 0xFFFFFFFFu;
+UINT WINAPI GetMenuItemID(HMENU menu, int position) {
+    return ZcGuard<UINT>(0xFFFFFFFFu, [&]() -> UINT {
+        Menu* m = FindMenu(menu);
+        if (!m || position < 0 || static_cast<size_t>(position) >= m->items.size()) return 0xFFFFFFFFu;
+        const MenuItem& item = m->items[static_cast<size_t>(position)];
+        return item.sub ? 0xFFFFFFFFu : item.id;
+    });
 }
 
-UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags) try {
-    ItemRef ref;
-    if (!FindItem(menu, item, flags, ref)) return 0xFFFFFFFFu;
-    const MenuItem& it = *ref.item();
-    UINT state = it.flags;
-    if (const Menu* sub = FindMenu(it.sub))
-        state = (state & 0xFFu) | (static_cast<UINT>(sub->items.size()) << 8);
-    return state;
-} catch (...) {
-    return 0xFFFFFFFFu;
+UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags) {
+    return ZcGuard<UINT>(0xFFFFFFFFu, [&]() -> UINT {
+        ItemRef ref;
+        if (!FindItem(menu, item, flags, ref)) return 0xFFFFFFFFu;
+        const MenuItem& it = *ref.item();
+        UINT state = it.flags;
+        if (const Menu* sub = FindMenu(it.sub))
+            state = (state & 0xFFu) | (static_cast<UINT>(sub->items.size()) << 8);
+        return state;
+    });
 }
 
-int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int max, UINT flags) try {
-    ItemRef ref;
-    if (!FindItem(menu, item, flags, ref)) return 0;
-    const MenuItem& it = *ref.item();
-    const std::string& text = (it.flags & (MF_OWNERDRAW | MF_SEPARATOR)) ? std::string() : it.text;
-    if (!buffer || max <= 0) return static_cast<int>(text.size());
-    const size_t n = ZcUtf8Prefix(text.data(), text.size(), static_cast<size_t>(max - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = 0;
-    return static_cast<int>(n);
-} catch (...) {
-    return 0;
+int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int max, UINT flags) {
+    return ZcGuard<int>(0, [&]() -> int {
+        ItemRef ref;
+        if (!FindItem(menu, item, flags, ref)) return 0;
+        const MenuItem& it = *ref.item();
+        const std::string& text = (it.flags & (MF_OWNERDRAW | MF_SEPARATOR)) ? std::string() : it.text;
+        if (!buffer || max <= 0) return static_cast<int>(text.size());
+        const size_t n = ZcUtf8Prefix(text.data(), text.size(), static_cast<size_t>(max - 1));
+        std::memcpy(buffer, text.data(), n);
+        buffer[n] = 0;
+        return static_cast<int>(n);
+    });
 }
 
-BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable) try {
-    ItemRef ref;
-    if (!FindItem(menu, item, enable & MF_BYPOSITION, ref)) return -1;
-    MenuItem& it = *ref.item();
-    const UINT previous = it.flags & (MF_GRAYED | MF_DISABLED);
-    it.flags = (it.flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
-    return static_cast<BOOL>(previous);
-} catch (...) {
-    return -1;
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable) {
+    return ZcGuard<BOOL>(-1, [&]() -> BOOL {
+        ItemRef ref;
+        if (!FindItem(menu, item, enable & MF_BYPOSITION, ref)) return -1;
+        MenuItem& it = *ref.item();
+        const UINT previous = it.flags & (MF_GRAYED | MF_DISABLED);
+        it.flags = (it.flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+        return static_cast<BOOL>(previous);
+    });
 }
 
-DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT check) try {
-    ItemRef ref;
-    if (!FindItem(menu, item, check & MF_BYPOSITION, ref)) return 0xFFFFFFFFu;
-    MenuItem& it = *ref.item();
-    const UINT previous = it.flags & MF_CHECKED;
-    it.flags = (it.flags & ~MF_CHECKED) | (check & MF_CHECKED);
-    return previous;
-} catch (...) {
-    return 0xFFFFFFFFu;
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT item, UINT check) {
+    return ZcGuard<DWORD>(0xFFFFFFFFu, [&]() -> DWORD {
+        ItemRef ref;
+        if (!FindItem(menu, item, check & MF_BYPOSITION, ref)) return 0xFFFFFFFFu;
+        MenuItem& it = *ref.item();
+        const UINT previous = it.flags & MF_CHECKED;
+        it.flags = (it.flags & ~MF_CHECKED) | (check & MF_CHECKED);
+        return previous;
+    });
 }
 
 }  // extern "C"

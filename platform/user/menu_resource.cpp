@@ -4,6 +4,7 @@
 
 #include "platform/kernel/resources.h"
 #include "platform/user/menu.h"
+#include "support/boundary.h"
 
 namespace {
 
@@ -69,12 +70,12 @@ HMENU Build(size_t first) {
 
 }  // namespace
 
-extern "C" HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR name) try {
-    if (instance != pl::EngineModule() || !IS_INTRESOURCE(name)) return nullptr;
-    const UINT id = static_cast<UINT>(reinterpret_cast<uintptr_t>(name));
-    for (size_t i = 0; i < std::size(kSteps); ++i)
-        if (kSteps[i].step == Step::Menu && kSteps[i].id == id) return Build(i);
-    return nullptr;
-} catch (...) {
-    return nullptr;
+extern "C" HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR name) {
+    return ZcGuard<HMENU>(nullptr, [&]() -> HMENU {
+        if (instance != pl::EngineModule() || !IS_INTRESOURCE(name)) return nullptr;
+        const UINT id = static_cast<UINT>(reinterpret_cast<uintptr_t>(name));
+        for (size_t i = 0; i < std::size(kSteps); ++i)
+            if (kSteps[i].step == Step::Menu && kSteps[i].id == id) return Build(i);
+        return nullptr;
+    });
 }

@@ -13,6 +13,7 @@
 #include "platform/user/menu_testhooks.h"
 #include "platform/user/menu_view_p.h"
 #include "platform/user/window.h"
+#include "support/boundary.h"
 
 namespace pl::user {
 namespace {
@@ -91,41 +92,41 @@ void ResetMenus() {
 
 extern "C" {
 
-BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) try {
-    using namespace pl::user;
-    if (!FindMenu(menu) || !Find(owner)) return FALSE;
-    SendMessageA(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
-    if (!FindMenu(menu) || !Find(owner)) return FALSE;
-    std::unique_ptr<MenuView> view = MenuView::Open(menu, owner, flags, POINT{x, y});
-    if (!view || !FindMenu(menu) || !Find(owner)) return FALSE;
-    view->Show();
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        using namespace pl::user;
+        if (!FindMenu(menu) || !Find(owner)) return FALSE;
+        SendMessageA(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+        if (!FindMenu(menu) || !Find(owner)) return FALSE;
+        std::unique_ptr<MenuView> view = MenuView::Open(menu, owner, flags, POINT{x, y});
+        if (!view || !FindMenu(menu) || !Find(owner)) return FALSE;
+        view->Show();
 
-    pl::testing::TrackedMenu tracked{owner, POINT{x, y}, flags, view->bounds(), {}, 0, view->window()};
-    Flatten(menu, 0, tracked.items);
-    const std::vector<RECT>& rects = view->rects();
-    for (size_t i = 0, own = 0; i < tracked.items.size() && own < rects.size(); ++i)
-        if (tracked.items[i].depth == 0) tracked.items[i].rect = rects[own++];
-    pl::testing::MenuChoice choice;
-    if (Answered()) {
-        choice = Ask(menu, tracked);
-    } else if (ActiveDisplay() || State().input) {
-        const pl::testing::MenuInput input = State().input;
-        choice = MenuLoop(owner, flags, *view, input).Run();
-    }
-    view.reset();
-    tracked.window = nullptr;
-    tracked.chosen = FindMenu(menu) ? Accept(menu, flags, choice) : 0;
-    auto& kept = State().tracked;
-    if (kept.size() >= kMaxKept) kept.erase(kept.begin());
-    kept.push_back(tracked);
+        pl::testing::TrackedMenu tracked{owner, POINT{x, y}, flags, view->bounds(), {}, 0, view->window()};
+        Flatten(menu, 0, tracked.items);
+        const std::vector<RECT>& rects = view->rects();
+        for (size_t i = 0, own = 0; i < tracked.items.size() && own < rects.size(); ++i)
+            if (tracked.items[i].depth == 0) tracked.items[i].rect = rects[own++];
+        pl::testing::MenuChoice choice;
+        if (Answered()) {
+            choice = Ask(menu, tracked);
+        } else if (ActiveDisplay() || State().input) {
+            const pl::testing::MenuInput input = State().input;
+            choice = MenuLoop(owner, flags, *view, input).Run();
+        }
+        view.reset();
+        tracked.window = nullptr;
+        tracked.chosen = FindMenu(menu) ? Accept(menu, flags, choice) : 0;
+        auto& kept = State().tracked;
+        if (kept.size() >= kMaxKept) kept.erase(kept.begin());
+        kept.push_back(tracked);
 
-    const UINT command = tracked.chosen;
-    if (flags & TPM_RETURNCMD) return static_cast<BOOL>(command);
-    if (command && !(flags & TPM_NONOTIFY) && Find(owner))
-        PostMessageA(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+        const UINT command = tracked.chosen;
+        if (flags & TPM_RETURNCMD) return static_cast<BOOL>(command);
+        if (command && !(flags & TPM_NONOTIFY) && Find(owner))
+            PostMessageA(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        return TRUE;
+    });
 }
 
 LONG WINAPI GetMenuCheckMarkDimensions(void) {
@@ -133,8 +134,10 @@ LONG WINAPI GetMenuCheckMarkDimensions(void) {
 }
 
 void WINAPI ZcWinSetPopupMenuAnswerer(ZCWIN_MENUANSWERPROC answerer, void* data) {
-    pl::user::State().answerer = answerer;
-    pl::user::State().answererData = answerer ? data : nullptr;
+    ZcGuardVoid([&] {
+        pl::user::State().answerer = answerer;
+        pl::user::State().answererData = answerer ? data : nullptr;
+    });
 }
 
 }  // extern "C"

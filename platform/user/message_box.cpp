@@ -8,6 +8,7 @@
 #include "platform/user/message_box_window_p.h"
 #include "platform/user/user_testhooks.h"
 #include "platform/user/window.h"
+#include "support/boundary.h"
 
 namespace pl::user {
 namespace {
@@ -48,32 +49,34 @@ void ResetMessageBoxes() {
 
 }  // namespace pl::user
 
-extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT type) try {
-    auto& s = pl::user::State();
-    // A box without a caption is titled as the system titles it.
-    const char* title = caption ? caption : "Error";
-    int answer = 0;
-    if (!s.answers.empty()) {
-        answer = s.answers.front();
-        s.answers.pop_front();
-    } else {
-        if (s.host) answer = s.host(s.hostContext, hwnd, text, caption, type);
-        if (!answer && pl::user::ActiveDisplay())
-            answer = pl::user::RunMessageBoxWindow(pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "",
-                                                   title, type);
-    }
-    if (!answer) answer = pl::user::DefaultAnswer(type);
-    if (s.shown.size() >= pl::user::kMaxKept) s.shown.erase(s.shown.begin());
-    s.shown.push_back({pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "", title, type, answer});
-    return answer;
-} catch (...) {
-    return 0;
+extern "C" int WINAPI MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT type) {
+    return ZcGuard<int>(0, [&]() -> int {
+        auto& s = pl::user::State();
+        // A box without a caption is titled as the system titles it.
+        const char* title = caption ? caption : "Error";
+        int answer = 0;
+        if (!s.answers.empty()) {
+            answer = s.answers.front();
+            s.answers.pop_front();
+        } else {
+            if (s.host) answer = s.host(s.hostContext, hwnd, text, caption, type);
+            if (!answer && pl::user::ActiveDisplay())
+                answer = pl::user::RunMessageBoxWindow(pl::user::Find(hwnd) ? hwnd : nullptr,
+                                                       text ? text : "", title, type);
+        }
+        if (!answer) answer = pl::user::DefaultAnswer(type);
+        if (s.shown.size() >= pl::user::kMaxKept) s.shown.erase(s.shown.begin());
+        s.shown.push_back({pl::user::Find(hwnd) ? hwnd : nullptr, text ? text : "", title, type, answer});
+        return answer;
+    });
 }
 
 extern "C" void WINAPI ZcWinSetMessageBoxAnswerer(ZCWIN_MESSAGE_BOX_ANSWERER answerer, void* context) {
-    auto& s = pl::user::State();
-    s.host = answerer;
-    s.hostContext = answerer ? context : nullptr;
+    ZcGuardVoid([&] {
+        auto& s = pl::user::State();
+        s.host = answerer;
+        s.hostContext = answerer ? context : nullptr;
+    });
 }
 
 namespace pl::testing {

@@ -6,6 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/user/display_backend.h"
 #include "platform/user/window.h"
+#include "support/boundary.h"
 
 namespace pl::user {
 namespace {
@@ -93,114 +94,115 @@ using pl::user::Window;
 
 extern "C" {
 
-BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) try {
-    if (!hwnd) {
-        for (HWND h : pl::user::AllWindows()) InvalidateRect(h, nullptr, erase);
-        return TRUE;
-    }
-    Window* w = Find(hwnd);
-    if (!w) return FALSE;
-    const cairo_rectangle_int_t r = pl::user::Clipped(*w, rect);
-    if (r.width > 0 && r.height > 0) {
-        cairo_region_union_rectangle(w->update.get(), &r);
-        if (erase) w->erase = true;
-    }
-    return TRUE;
-} catch (...) {
-    return FALSE;
-}
-
-BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) try {
-    Window* w = Find(hwnd);
-    if (!w) return FALSE;
-    const cairo_rectangle_int_t r = pl::user::Clipped(*w, rect);
-    cairo_region_subtract_rectangle(w->update.get(), &r);
-    if (cairo_region_is_empty(w->update.get())) w->erase = false;
-    return TRUE;
-} catch (...) {
-    return FALSE;
-}
-
-BOOL WINAPI UpdateWindow(HWND hwnd) try {
-    const Window* w = Find(hwnd);
-    if (!w) return FALSE;
-    if (!cairo_region_is_empty(w->update.get()) && pl::user::IsVisibleChain(*w))
-        SendMessageA(hwnd, WM_PAINT, 0, 0);
-    return TRUE;
-} catch (...) {
-    return FALSE;
-}
-
-BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) try {
-    const Window* w = Find(hwnd);
-    if (!w) return FALSE;
-    const bool pending = !cairo_region_is_empty(w->update.get());
-    if (rect) *rect = pending ? pl::user::UpdateBounds(*w) : RECT{0, 0, 0, 0};
-    if (pending && erase) {
-        if (HDC dc = GetDC(hwnd)) {
-            pl::user::Erase(hwnd, dc);
-            ReleaseDC(hwnd, dc);
+BOOL WINAPI InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (!hwnd) {
+            for (HWND h : pl::user::AllWindows()) InvalidateRect(h, nullptr, erase);
+            return TRUE;
         }
-    }
-    return pending ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+        Window* w = Find(hwnd);
+        if (!w) return FALSE;
+        const cairo_rectangle_int_t r = pl::user::Clipped(*w, rect);
+        if (r.width > 0 && r.height > 0) {
+            cairo_region_union_rectangle(w->update.get(), &r);
+            if (erase) w->erase = true;
+        }
+        return TRUE;
+    });
 }
 
-HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) try {
-    Window* w = Find(hwnd);
-    if (!w || !paint) return nullptr;
-    *paint = PAINTSTRUCT{};
-    paint->rcPaint = pl::user::UpdateBounds(*w);
-    HDC dc = GetDC(hwnd);
-    if (!dc) return nullptr;
-    // Drawing is kept to what needs painting (the update region's bounds).
-    IntersectClipRect(dc, paint->rcPaint.left, paint->rcPaint.top, paint->rcPaint.right,
-                      paint->rcPaint.bottom);
-    paint->hdc = dc;
-    paint->fErase = pl::user::Erase(hwnd, dc) ? TRUE : FALSE;
-    if ((w = Find(hwnd))) {
-        w->update.reset(cairo_region_create());
-        w->erase = false;
-    }
-    return dc;
-} catch (...) {
-    return nullptr;
+BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        Window* w = Find(hwnd);
+        if (!w) return FALSE;
+        const cairo_rectangle_int_t r = pl::user::Clipped(*w, rect);
+        cairo_region_subtract_rectangle(w->update.get(), &r);
+        if (cairo_region_is_empty(w->update.get())) w->erase = false;
+        return TRUE;
+    });
 }
 
-BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint) try {
-    if (!paint) return FALSE;
-    pl::user::GiveBack(hwnd, paint->hdc, &paint->rcPaint);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI UpdateWindow(HWND hwnd) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        const Window* w = Find(hwnd);
+        if (!w) return FALSE;
+        if (!cairo_region_is_empty(w->update.get()) && pl::user::IsVisibleChain(*w))
+            SendMessageA(hwnd, WM_PAINT, 0, 0);
+        return TRUE;
+    });
+}
+
+BOOL WINAPI GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        const Window* w = Find(hwnd);
+        if (!w) return FALSE;
+        const bool pending = !cairo_region_is_empty(w->update.get());
+        if (rect) *rect = pending ? pl::user::UpdateBounds(*w) : RECT{0, 0, 0, 0};
+        if (pending && erase) {
+            if (HDC dc = GetDC(hwnd)) {
+                pl::user::Erase(hwnd, dc);
+                ReleaseDC(hwnd, dc);
+            }
+        }
+        return pending ? TRUE : FALSE;
+    });
+}
+
+HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
+    return ZcGuard<HDC>(nullptr, [&]() -> HDC {
+        Window* w = Find(hwnd);
+        if (!w || !paint) return nullptr;
+        *paint = PAINTSTRUCT{};
+        paint->rcPaint = pl::user::UpdateBounds(*w);
+        HDC dc = GetDC(hwnd);
+        if (!dc) return nullptr;
+        // Drawing is kept to what needs painting (the update region's bounds).
+        IntersectClipRect(dc, paint->rcPaint.left, paint->rcPaint.top, paint->rcPaint.right,
+                          paint->rcPaint.bottom);
+        paint->hdc = dc;
+        paint->fErase = pl::user::Erase(hwnd, dc) ? TRUE : FALSE;
+        if ((w = Find(hwnd))) {
+            w->update.reset(cairo_region_create());
+            w->erase = false;
+        }
+        return dc;
+    });
+}
+
+BOOL WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (!paint) return FALSE;
+        pl::user::GiveBack(hwnd, paint->hdc, &paint->rcPaint);
+        return TRUE;
+    });
 }
 
 // Without a window, the screen's DC.
-HDC WINAPI GetDC(HWND hwnd) try {
-    const Window* w = Find(hwnd);
-    if (hwnd && !w) return nullptr;
-    HDC dc = w ? pl::gdi::CreateDcForSurface(w->surface.get(), pl::user::kWindowDpi, pl::user::kWindowDpi)
-               : CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    if (dc) pl::user::LentDcs().push_back({dc, hwnd, false});
-    return dc;
-} catch (...) {
-    return nullptr;
+HDC WINAPI GetDC(HWND hwnd) {
+    return ZcGuard<HDC>(nullptr, [&]() -> HDC {
+        const Window* w = Find(hwnd);
+        if (hwnd && !w) return nullptr;
+        HDC dc = w ? pl::gdi::CreateDcForSurface(w->surface.get(), pl::user::kWindowDpi, pl::user::kWindowDpi)
+                   : CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+        if (dc) pl::user::LentDcs().push_back({dc, hwnd, false});
+        return dc;
+    });
 }
 
-HDC WINAPI GetWindowDC(HWND hwnd) try {
-    Window* w = Find(hwnd);
-    if (!w) return GetDC(hwnd);
-    cairo_surface_t* frame = pl::user::FrameSurface(*w);
-    HDC dc = frame ? pl::gdi::CreateDcForSurface(frame, pl::user::kWindowDpi, pl::user::kWindowDpi) : nullptr;
-    if (dc) pl::user::LentDcs().push_back({dc, hwnd, true});
-    return dc;
-} catch (...) {
-    return nullptr;
+HDC WINAPI GetWindowDC(HWND hwnd) {
+    return ZcGuard<HDC>(nullptr, [&]() -> HDC {
+        Window* w = Find(hwnd);
+        if (!w) return GetDC(hwnd);
+        cairo_surface_t* frame = pl::user::FrameSurface(*w);
+        HDC dc =
+            frame ? pl::gdi::CreateDcForSurface(frame, pl::user::kWindowDpi, pl::user::kWindowDpi) : nullptr;
+        if (dc) pl::user::LentDcs().push_back({dc, hwnd, true});
+        return dc;
+    });
 }
 
-int WINAPI ReleaseDC(HWND hwnd, HDC dc) try { return pl::user::GiveBack(hwnd, dc, nullptr); } catch (...) {
-    return 0;
+int WINAPI ReleaseDC(HWND hwnd, HDC dc) {
+    return ZcGuard<int>(0, [&]() -> int { return pl::user::GiveBack(hwnd, dc, nullptr); });
 }
 
 }  // extern "C"

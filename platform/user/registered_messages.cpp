@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "support/boundary.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
 
@@ -19,15 +20,15 @@ constexpr UINT kLast = 0xFFFF;
 
 }  // namespace
 
-extern "C" UINT WINAPI RegisterWindowMessageA(LPCSTR name) try {
-    static std::map<std::string, UINT, NoCase> registered;
-    if (!name || !*name) return 0;
-    const auto it = registered.find(name);
-    if (it != registered.end()) return it->second;
-    if (registered.size() > kLast - kFirst) return 0;
-    const UINT id = kFirst + static_cast<UINT>(registered.size());
-    registered.emplace(name, id);
-    return id;
-} catch (...) {
-    return 0;
+extern "C" UINT WINAPI RegisterWindowMessageA(LPCSTR name) {
+    return ZcGuard<UINT>(0, [&]() -> UINT {
+        static std::map<std::string, UINT, NoCase> registered;
+        if (!name || !*name) return 0;
+        const auto it = registered.find(name);
+        if (it != registered.end()) return it->second;
+        if (registered.size() > kLast - kFirst) return 0;
+        const UINT id = kFirst + static_cast<UINT>(registered.size());
+        registered.emplace(name, id);
+        return id;
+    });
 }

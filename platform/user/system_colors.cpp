@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/gdi/gdi_object.h"
+#include "support/boundary.h"
 #include "zcwin/controls.h"
 
 namespace {
@@ -22,21 +23,20 @@ bool Known(int index) {
 
 extern "C" {
 
-DWORD WINAPI GetSysColor(int index) try {
-    return Known(index) ? kColors[static_cast<size_t>(index)] : 0;
-} catch (...) {
-    return 0;
+DWORD WINAPI GetSysColor(int index) {
+    return ZcGuard<DWORD>(0,
+                          [&]() -> DWORD { return Known(index) ? kColors[static_cast<size_t>(index)] : 0; });
 }
 
-HBRUSH WINAPI GetSysColorBrush(int index) try {
-    static const auto brushes = [] {
-        std::array<HGDIOBJ, kColors.size()> b{};
-        for (size_t i = 0; i < b.size(); ++i) b[i] = pl::gdi::MakeStockBrush(kColors[i]);
-        return b;
-    }();
-    return Known(index) ? static_cast<HBRUSH>(brushes[static_cast<size_t>(index)]) : nullptr;
-} catch (...) {
-    return nullptr;
+HBRUSH WINAPI GetSysColorBrush(int index) {
+    return ZcGuard<HBRUSH>(nullptr, [&]() -> HBRUSH {
+        static const auto brushes = [] {
+            std::array<HGDIOBJ, kColors.size()> b{};
+            for (size_t i = 0; i < b.size(); ++i) b[i] = pl::gdi::MakeStockBrush(kColors[i]);
+            return b;
+        }();
+        return Known(index) ? static_cast<HBRUSH>(brushes[static_cast<size_t>(index)]) : nullptr;
+    });
 }
 
 }  // extern "C"

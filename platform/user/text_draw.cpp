@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/boundary.h"
 #include "zcwin/controls.h"
 #include "zcwin/font.h"
 
@@ -88,95 +89,96 @@ std::vector<Line> Lines(HDC dc, const std::string& text, UINT format, int width)
 
 extern "C" {
 
-int WINAPI DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) try {
-    TEXTMETRICA tm{};
-    if (!text || !rect || !GetTextMetricsA(dc, &tm)) return 0;
-    const std::string s(text, count < 0 ? std::strlen(text) : static_cast<size_t>(count));
-    const int lineHeight = std::max<int>(tm.tmHeight, 1);
-    const std::vector<Line> lines = Lines(dc, s, format, rect->right - rect->left);
-    const int height = lineHeight * static_cast<int>(lines.size());
-    if (format & DT_CALCRECT) {
-        int widest = 0;
-        for (const Line& l : lines) widest = std::max(widest, Width(dc, l.text));
-        rect->right = rect->left + widest;
-        rect->bottom = rect->top + height;
-        return height;
-    }
-    int y = rect->top;
-    if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
-        y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-    else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM))
-        y = rect->bottom - lineHeight;
-    const int saved = SaveDC(dc);
-    if (!(format & DT_NOCLIP)) IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
-    SetTextAlign(dc, TA_LEFT | TA_TOP);
-    HPEN pen = CreatePen(PS_SOLID, 1, GetTextColor(dc));
-    for (const Line& l : lines) {
-        const int w = Width(dc, l.text);
-        int x = rect->left;
-        if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - w) / 2;
-        if (format & DT_RIGHT) x = rect->right - w;
-        TextOutA(dc, x, y, l.text.data(), static_cast<int>(l.text.size()));
-        if (l.underline >= 0 && pen) {
-            const size_t at = static_cast<size_t>(l.underline);
-            const int from = x + Width(dc, l.text.substr(0, at));
-            const int to = x + Width(dc, l.text.substr(0, at + 1));
-            HGDIOBJ old = SelectObject(dc, pen);
-            MoveToEx(dc, from, y + tm.tmAscent + 1, nullptr);
-            LineTo(dc, to, y + tm.tmAscent + 1);
-            SelectObject(dc, old);
+int WINAPI DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) {
+    return ZcGuard<int>(0, [&]() -> int {
+        TEXTMETRICA tm{};
+        if (!text || !rect || !GetTextMetricsA(dc, &tm)) return 0;
+        const std::string s(text, count < 0 ? std::strlen(text) : static_cast<size_t>(count));
+        const int lineHeight = std::max<int>(tm.tmHeight, 1);
+        const std::vector<Line> lines = Lines(dc, s, format, rect->right - rect->left);
+        const int height = lineHeight * static_cast<int>(lines.size());
+        if (format & DT_CALCRECT) {
+            int widest = 0;
+            for (const Line& l : lines) widest = std::max(widest, Width(dc, l.text));
+            rect->right = rect->left + widest;
+            rect->bottom = rect->top + height;
+            return height;
         }
-        y += lineHeight;
-    }
-    if (pen) DeleteObject(pen);
-    RestoreDC(dc, saved);
-    return height;
-} catch (...) {
-    return 0;
+        int y = rect->top;
+        if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
+            y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+        else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM))
+            y = rect->bottom - lineHeight;
+        const int saved = SaveDC(dc);
+        if (!(format & DT_NOCLIP)) IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
+        SetTextAlign(dc, TA_LEFT | TA_TOP);
+        HPEN pen = CreatePen(PS_SOLID, 1, GetTextColor(dc));
+        for (const Line& l : lines) {
+            const int w = Width(dc, l.text);
+            int x = rect->left;
+            if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - w) / 2;
+            if (format & DT_RIGHT) x = rect->right - w;
+            TextOutA(dc, x, y, l.text.data(), static_cast<int>(l.text.size()));
+            if (l.underline >= 0 && pen) {
+                const size_t at = static_cast<size_t>(l.underline);
+                const int from = x + Width(dc, l.text.substr(0, at));
+                const int to = x + Width(dc, l.text.substr(0, at + 1));
+                HGDIOBJ old = SelectObject(dc, pen);
+                MoveToEx(dc, from, y + tm.tmAscent + 1, nullptr);
+                LineTo(dc, to, y + tm.tmAscent + 1);
+                SelectObject(dc, old);
+            }
+            y += lineHeight;
+        }
+        if (pen) DeleteObject(pen);
+        RestoreDC(dc, saved);
+        return height;
+    });
 }
 
 BOOL WINAPI GrayStringA(HDC dc, HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int count, int x, int y,
-                        int width, int height) try {
-    COLORREF gray = GetSysColor(COLOR_GRAYTEXT);
-    LOGBRUSH lb{};
-    if (brush && GetObjectA(brush, sizeof lb, &lb) == sizeof lb && lb.lbStyle == BS_SOLID) gray = lb.lbColor;
-    if (!proc) {
-        if (!data) return FALSE;
-        const LPCSTR text = reinterpret_cast<LPCSTR>(data);
-        const int n = count > 0 ? count : static_cast<int>(std::strlen(text));
-        const COLORREF old = SetTextColor(dc, gray);
-        const int mode = SetBkMode(dc, TRANSPARENT);
-        const BOOL ok = TextOutA(dc, x, y, text, n);
-        SetBkMode(dc, mode);
-        SetTextColor(dc, old);
-        return ok;
-    }
-    // The procedure draws black on white into a bitmap of its own; its dark pixels come out grayed.
-    if (width <= 0 || height <= 0) return FALSE;
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bitmap = mem ? CreateCompatibleBitmap(dc, width, height) : nullptr;
-    BOOL ok = FALSE;
-    if (bitmap) {
-        HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
-        const RECT all{0, 0, width, height};
-        FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SelectObject(mem, GetCurrentObject(dc, OBJ_FONT));
-        SetTextColor(mem, RGB(0, 0, 0));
-        SetBkMode(mem, TRANSPARENT);
-        ok = proc(mem, data, count);
-        if (ok) {
-            for (int j = 0; j < height; ++j)
-                for (int i = 0; i < width; ++i)
-                    if (GetPixel(mem, i, j) != RGB(255, 255, 255)) SetPixel(dc, x + i, y + j, gray);
+                        int width, int height) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        COLORREF gray = GetSysColor(COLOR_GRAYTEXT);
+        LOGBRUSH lb{};
+        if (brush && GetObjectA(brush, sizeof lb, &lb) == sizeof lb && lb.lbStyle == BS_SOLID)
+            gray = lb.lbColor;
+        if (!proc) {
+            if (!data) return FALSE;
+            const LPCSTR text = reinterpret_cast<LPCSTR>(data);
+            const int n = count > 0 ? count : static_cast<int>(std::strlen(text));
+            const COLORREF old = SetTextColor(dc, gray);
+            const int mode = SetBkMode(dc, TRANSPARENT);
+            const BOOL ok = TextOutA(dc, x, y, text, n);
+            SetBkMode(dc, mode);
+            SetTextColor(dc, old);
+            return ok;
         }
-        SelectObject(mem, GetStockObject(SYSTEM_FONT));
-        SelectObject(mem, oldBitmap);
-        DeleteObject(bitmap);
-    }
-    if (mem) DeleteDC(mem);
-    return ok;
-} catch (...) {
-    return FALSE;
+        // The procedure draws black on white into a bitmap of its own; its dark pixels come out grayed.
+        if (width <= 0 || height <= 0) return FALSE;
+        HDC mem = CreateCompatibleDC(dc);
+        HBITMAP bitmap = mem ? CreateCompatibleBitmap(dc, width, height) : nullptr;
+        BOOL ok = FALSE;
+        if (bitmap) {
+            HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
+            const RECT all{0, 0, width, height};
+            FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            SelectObject(mem, GetCurrentObject(dc, OBJ_FONT));
+            SetTextColor(mem, RGB(0, 0, 0));
+            SetBkMode(mem, TRANSPARENT);
+            ok = proc(mem, data, count);
+            if (ok) {
+                for (int j = 0; j < height; ++j)
+                    for (int i = 0; i < width; ++i)
+                        if (GetPixel(mem, i, j) != RGB(255, 255, 255)) SetPixel(dc, x + i, y + j, gray);
+            }
+            SelectObject(mem, GetStockObject(SYSTEM_FONT));
+            SelectObject(mem, oldBitmap);
+            DeleteObject(bitmap);
+        }
+        if (mem) DeleteDC(mem);
+        return ok;
+    });
 }
 
 }  // extern "C"

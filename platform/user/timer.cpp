@@ -11,6 +11,7 @@
 #include "platform/user/display_backend.h"
 #include "platform/user/input.h"
 #include "platform/user/window.h"
+#include "support/boundary.h"
 #include "zcwin/gdi.h"
 
 namespace pl::user {
@@ -148,64 +149,64 @@ void KillAllTimers() {
 
 extern "C" {
 
-UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) try {
-    if (hwnd && !pl::user::Find(hwnd)) return 0;
-    elapse = std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
-    const uint64_t due = pl::user::Now() + elapse;
-    if (pl::user::Timer* t = pl::user::FindTimer(hwnd, id); t && (hwnd || id)) {
-        *t = pl::user::Timer{hwnd, id, elapse, proc, due};
-        return hwnd ? (id ? id : 1) : id;
-    }
-    auto& timers = pl::user::Timers();
-    if (timers.size() >= pl::user::kMaxTimers) return 0;
-    if (!hwnd) id = pl::user::FreeThreadId();
-    timers.push_back(pl::user::Timer{hwnd, id, elapse, proc, due});
-    return (hwnd && !id) ? 1 : id;
-} catch (...) {
-    return 0;
+UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+    return ZcGuard<UINT_PTR>(0, [&]() -> UINT_PTR {
+        if (hwnd && !pl::user::Find(hwnd)) return 0;
+        elapse = std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+        const uint64_t due = pl::user::Now() + elapse;
+        if (pl::user::Timer* t = pl::user::FindTimer(hwnd, id); t && (hwnd || id)) {
+            *t = pl::user::Timer{hwnd, id, elapse, proc, due};
+            return hwnd ? (id ? id : 1) : id;
+        }
+        auto& timers = pl::user::Timers();
+        if (timers.size() >= pl::user::kMaxTimers) return 0;
+        if (!hwnd) id = pl::user::FreeThreadId();
+        timers.push_back(pl::user::Timer{hwnd, id, elapse, proc, due});
+        return (hwnd && !id) ? 1 : id;
+    });
 }
 
-BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id) try {
-    auto& timers = pl::user::Timers();
-    const size_t before = timers.size();
-    std::erase_if(timers, [&](const pl::user::Timer& t) { return t.hwnd == hwnd && t.id == id; });
-    return timers.size() != before ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        auto& timers = pl::user::Timers();
+        const size_t before = timers.size();
+        std::erase_if(timers, [&](const pl::user::Timer& t) { return t.hwnd == hwnd && t.id == id; });
+        return timers.size() != before ? TRUE : FALSE;
+    });
 }
 
-DWORD WINAPI GetTickCount(void) try { return static_cast<DWORD>(pl::user::Now()); } catch (...) {
-    return 0;
+DWORD WINAPI GetTickCount(void) {
+    return ZcGuard<DWORD>(0, [&]() -> DWORD { return static_cast<DWORD>(pl::user::Now()); });
 }
 
-UINT WINAPI GetDoubleClickTime(void) try { return pl::user::kDoubleClickTime; } catch (...) {
-    return 0;
+UINT WINAPI GetDoubleClickTime(void) {
+    return ZcGuard<UINT>(0, [&]() -> UINT { return pl::user::kDoubleClickTime; });
 }
 
-int WINAPI GetSystemMetrics(int index) try {
-    switch (index) {
-        case SM_CXSCREEN:
-            return pl::user::ScreenSize(HORZRES);
-        case SM_CYSCREEN:
-            return pl::user::ScreenSize(VERTRES);
-        case SM_CXBORDER:
-        case SM_CYBORDER:
-            return 1;
-        case SM_CYCAPTION:
-            return pl::user::kCaptionHeight;
-        case SM_CXSIZE:
-        case SM_CYSIZE:
-            return pl::user::kCaptionHeight - 2;
-        case SM_CXDOUBLECLK:
-        case SM_CYDOUBLECLK:
-            return pl::user::kDoubleClickSide;
-        case SM_DBCSENABLED:
-            return 0;
-        default:
-            return 0;
-    }
-} catch (...) {
-    return 0;
+int WINAPI GetSystemMetrics(int index) {
+    return ZcGuard<int>(0, [&]() -> int {
+        switch (index) {
+            case SM_CXSCREEN:
+                return pl::user::ScreenSize(HORZRES);
+            case SM_CYSCREEN:
+                return pl::user::ScreenSize(VERTRES);
+            case SM_CXBORDER:
+            case SM_CYBORDER:
+                return 1;
+            case SM_CYCAPTION:
+                return pl::user::kCaptionHeight;
+            case SM_CXSIZE:
+            case SM_CYSIZE:
+                return pl::user::kCaptionHeight - 2;
+            case SM_CXDOUBLECLK:
+            case SM_CYDOUBLECLK:
+                return pl::user::kDoubleClickSide;
+            case SM_DBCSENABLED:
+                return 0;
+            default:
+                return 0;
+        }
+    });
 }
 
 }  // extern "C"

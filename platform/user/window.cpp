@@ -10,6 +10,7 @@
 #include "platform/core/handle_table.h"
 #include "platform/user/control_base_p.h"
 #include "platform/user/display_backend.h"
+#include "support/boundary.h"
 
 namespace pl::user {
 namespace {
@@ -221,287 +222,289 @@ extern "C" {
 
 HWND WINAPI CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y,
                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                            LPVOID param) try {
-    pl::user::WindowClass* cls = pl::user::FindClass(class_name);
-    if (!cls) {  // the system's control classes come into being when first used
-        pl::user::RegisterControlClass(class_name);
-        cls = pl::user::FindClass(class_name);
-    }
-    if (!cls) return nullptr;
-    const bool child = (style & WS_CHILD) != 0;
-    Window* p = Find(parent);
-    if ((parent && !p) || (child && !p)) return nullptr;
-    if (x == CW_USEDEFAULT) x = y = 0;
-    x = pl::user::ClampPosition(x);
-    y = pl::user::ClampPosition(y);
-    if (width == CW_USEDEFAULT) {
-        width = child ? 0 : pl::user::kDefaultWidth;
-        height = child ? 0 : pl::user::kDefaultHeight;
-    }
-    width = pl::user::ClampSide(width);
-    height = pl::user::ClampSide(height);
+                            LPVOID param) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND {
+        pl::user::WindowClass* cls = pl::user::FindClass(class_name);
+        if (!cls) {  // the system's control classes come into being when first used
+            pl::user::RegisterControlClass(class_name);
+            cls = pl::user::FindClass(class_name);
+        }
+        if (!cls) return nullptr;
+        const bool child = (style & WS_CHILD) != 0;
+        Window* p = Find(parent);
+        if ((parent && !p) || (child && !p)) return nullptr;
+        if (x == CW_USEDEFAULT) x = y = 0;
+        x = pl::user::ClampPosition(x);
+        y = pl::user::ClampPosition(y);
+        if (width == CW_USEDEFAULT) {
+            width = child ? 0 : pl::user::kDefaultWidth;
+            height = child ? 0 : pl::user::kDefaultHeight;
+        }
+        width = pl::user::ClampSide(width);
+        height = pl::user::ClampSide(height);
 
-    auto made = std::make_unique<Window>();
-    Window& w = *made;
-    w.cls = cls;
-    w.proc = cls->proc;
-    w.style = style & ~WS_VISIBLE;
-    w.exStyle = ex_style;
-    w.parent = child ? parent : nullptr;
-    w.owner = child ? nullptr : parent;
-    w.id = child ? static_cast<LONG>(pl::HandleValue(menu)) : 0;
-    w.rect = RECT{x, y, x + width, y + height};
-    w.extra.assign(static_cast<size_t>(cls->windowExtra), 0);
-    w.surface.reset(pl::user::NewSurface(pl::user::ClientSize(w), nullptr));
-    w.update.reset(cairo_region_create());
-    if (window_name) w.text = window_name;
-    // Room first: once in the table the window must reach its siblings' list without a failing allocation.
-    std::vector<HWND>& siblings = child ? p->children : pl::user::TopLevels();
-    if (siblings.size() == siblings.capacity()) siblings.reserve(2 * siblings.size() + 4);
-    const uint32_t value = pl::user::Windows().Add(std::move(made));
-    if (!value) return nullptr;
-    HWND hwnd = pl::ToHandle<HWND>(value);
-    w.self = hwnd;
-    ++cls->windows;
-    siblings.insert(siblings.begin(), hwnd);
+        auto made = std::make_unique<Window>();
+        Window& w = *made;
+        w.cls = cls;
+        w.proc = cls->proc;
+        w.style = style & ~WS_VISIBLE;
+        w.exStyle = ex_style;
+        w.parent = child ? parent : nullptr;
+        w.owner = child ? nullptr : parent;
+        w.id = child ? static_cast<LONG>(pl::HandleValue(menu)) : 0;
+        w.rect = RECT{x, y, x + width, y + height};
+        w.extra.assign(static_cast<size_t>(cls->windowExtra), 0);
+        w.surface.reset(pl::user::NewSurface(pl::user::ClientSize(w), nullptr));
+        w.update.reset(cairo_region_create());
+        if (window_name) w.text = window_name;
+        // Room first: once in the table the window must reach its siblings' list without a failing
+        // allocation.
+        std::vector<HWND>& siblings = child ? p->children : pl::user::TopLevels();
+        if (siblings.size() == siblings.capacity()) siblings.reserve(2 * siblings.size() + 4);
+        const uint32_t value = pl::user::Windows().Add(std::move(made));
+        if (!value) return nullptr;
+        HWND hwnd = pl::ToHandle<HWND>(value);
+        w.self = hwnd;
+        ++cls->windows;
+        siblings.insert(siblings.begin(), hwnd);
 
-    CREATESTRUCTA cs{param,       instance,   menu,    parent, height, width, y, x, static_cast<LONG>(style),
-                     window_name, class_name, ex_style};
-    const LPARAM csParam = reinterpret_cast<LPARAM>(&cs);
-    if (!SendMessageA(hwnd, WM_NCCREATE, 0, csParam) || !IsWindow(hwnd) ||
-        SendMessageA(hwnd, WM_CREATE, 0, csParam) == -1 || !IsWindow(hwnd)) {
-        DestroyWindow(hwnd);
-        return nullptr;
-    }
-    const SIZE client = pl::user::ClientSize(w);
-    SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(client.cx, client.cy));
-    if (Window* again = Find(hwnd)) {
-        const POINT pos = pl::user::ClientPosition(*again);
-        SendMessageA(hwnd, WM_MOVE, 0, pl::user::PackPoint(pos.x, pos.y));
-    }
-    if ((style & WS_VISIBLE) && IsWindow(hwnd)) ShowWindow(hwnd, SW_SHOW);
-    return IsWindow(hwnd) ? hwnd : nullptr;
-} catch (...) {
-    return nullptr;
+        CREATESTRUCTA cs{
+            param,       instance,   menu,    parent, height, width, y, x, static_cast<LONG>(style),
+            window_name, class_name, ex_style};
+        const LPARAM csParam = reinterpret_cast<LPARAM>(&cs);
+        if (!SendMessageA(hwnd, WM_NCCREATE, 0, csParam) || !IsWindow(hwnd) ||
+            SendMessageA(hwnd, WM_CREATE, 0, csParam) == -1 || !IsWindow(hwnd)) {
+            DestroyWindow(hwnd);
+            return nullptr;
+        }
+        const SIZE client = pl::user::ClientSize(w);
+        SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(client.cx, client.cy));
+        if (Window* again = Find(hwnd)) {
+            const POINT pos = pl::user::ClientPosition(*again);
+            SendMessageA(hwnd, WM_MOVE, 0, pl::user::PackPoint(pos.x, pos.y));
+        }
+        if ((style & WS_VISIBLE) && IsWindow(hwnd)) ShowWindow(hwnd, SW_SHOW);
+        return IsWindow(hwnd) ? hwnd : nullptr;
+    });
 }
 
-BOOL WINAPI DestroyWindow(HWND hwnd) try {
-    Window* w = Find(hwnd);
-    if (!w || w->destroying) return FALSE;
-    w->destroying = true;
-    SendMessageA(hwnd, WM_DESTROY, 0, 0);
-    // Children and owned windows go with their window; the lists are copied as handlers may change them.
-    for (HWND other : pl::user::AllWindows()) {
-        const Window* o = Find(other);
-        if (o && (o->parent == hwnd || o->owner == hwnd)) DestroyWindow(other);
-    }
-    SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
-    for (auto listener : pl::user::DestroyListeners()) listener(hwnd);
-    if (!(w = Find(hwnd))) return TRUE;
-    pl::user::Unlink(*w);
-    --w->cls->windows;
-    pl::user::Windows().Remove(hwnd);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI DestroyWindow(HWND hwnd) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        Window* w = Find(hwnd);
+        if (!w || w->destroying) return FALSE;
+        w->destroying = true;
+        SendMessageA(hwnd, WM_DESTROY, 0, 0);
+        // Children and owned windows go with their window; the lists are copied as handlers may change them.
+        for (HWND other : pl::user::AllWindows()) {
+            const Window* o = Find(other);
+            if (o && (o->parent == hwnd || o->owner == hwnd)) DestroyWindow(other);
+        }
+        SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
+        for (auto listener : pl::user::DestroyListeners()) listener(hwnd);
+        if (!(w = Find(hwnd))) return TRUE;
+        pl::user::Unlink(*w);
+        --w->cls->windows;
+        pl::user::Windows().Remove(hwnd);
+        return TRUE;
+    });
 }
 
-BOOL WINAPI IsWindow(HWND hwnd) try { return Find(hwnd) ? TRUE : FALSE; } catch (...) {
-    return FALSE;
+BOOL WINAPI IsWindow(HWND hwnd) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL { return Find(hwnd) ? TRUE : FALSE; });
 }
 
-BOOL WINAPI IsWindowVisible(HWND hwnd) try {
-    const Window* w = Find(hwnd);
-    return (w && pl::user::IsVisibleChain(*w)) ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI IsWindowVisible(HWND hwnd) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        const Window* w = Find(hwnd);
+        return (w && pl::user::IsVisibleChain(*w)) ? TRUE : FALSE;
+    });
 }
 
-BOOL WINAPI IsWindowEnabled(HWND hwnd) try {
-    const Window* w = Find(hwnd);
-    return (w && !(w->style & WS_DISABLED)) ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI IsWindowEnabled(HWND hwnd) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        const Window* w = Find(hwnd);
+        return (w && !(w->style & WS_DISABLED)) ? TRUE : FALSE;
+    });
 }
 
-HWND WINAPI GetParent(HWND hwnd) try {
-    const Window* w = Find(hwnd);
-    if (!w) return nullptr;
-    return w->parent ? w->parent : w->owner;
-} catch (...) {
-    return nullptr;
+HWND WINAPI GetParent(HWND hwnd) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND {
+        const Window* w = Find(hwnd);
+        if (!w) return nullptr;
+        return w->parent ? w->parent : w->owner;
+    });
 }
 
-BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) try {
-    Window* w = Find(hwnd);
-    if (!w) return FALSE;
-    const POINT oldPos = pl::user::ClientPosition(*w);
-    const SIZE oldSize = pl::user::ClientSize(*w);
-    const int oldWidth = w->rect.right - w->rect.left, oldHeight = w->rect.bottom - w->rect.top;
-    width = pl::user::ClampSide(width);
-    height = pl::user::ClampSide(height);
-    x = pl::user::ClampPosition(x);
-    y = pl::user::ClampPosition(y);
-    w->rect = RECT{x, y, x + width, y + height};
-    const POINT pos = pl::user::ClientPosition(*w);
-    const SIZE size = pl::user::ClientSize(*w);
-    const bool moved = pos.x != oldPos.x || pos.y != oldPos.y;
-    const bool sized = size.cx != oldSize.cx || size.cy != oldSize.cy;
-    if (moved || sized) pl::user::TellDisplay(hwnd);
-    const bool resized =
-        w->rect.right - w->rect.left != oldWidth || w->rect.bottom - w->rect.top != oldHeight;
-    if (resized) w->frame.reset();
-    if (sized) {
-        w->surface.reset(pl::user::NewSurface(size, w->surface.get()));
-        const cairo_rectangle_int_t client{0, 0, size.cx, size.cy};
-        cairo_region_intersect_rectangle(w->update.get(), &client);
-        if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
-    }
-    if (moved) SendMessageA(hwnd, WM_MOVE, 0, pl::user::PackPoint(pos.x, pos.y));
-    if (sized && IsWindow(hwnd))
-        SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(size.cx, size.cy));
-    if (resized && (w = Find(hwnd)) && pl::user::HasFrame(*w) && IsWindowVisible(hwnd))
-        SendMessageA(hwnd, WM_NCPAINT, 1, 0);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        Window* w = Find(hwnd);
+        if (!w) return FALSE;
+        const POINT oldPos = pl::user::ClientPosition(*w);
+        const SIZE oldSize = pl::user::ClientSize(*w);
+        const int oldWidth = w->rect.right - w->rect.left, oldHeight = w->rect.bottom - w->rect.top;
+        width = pl::user::ClampSide(width);
+        height = pl::user::ClampSide(height);
+        x = pl::user::ClampPosition(x);
+        y = pl::user::ClampPosition(y);
+        w->rect = RECT{x, y, x + width, y + height};
+        const POINT pos = pl::user::ClientPosition(*w);
+        const SIZE size = pl::user::ClientSize(*w);
+        const bool moved = pos.x != oldPos.x || pos.y != oldPos.y;
+        const bool sized = size.cx != oldSize.cx || size.cy != oldSize.cy;
+        if (moved || sized) pl::user::TellDisplay(hwnd);
+        const bool resized =
+            w->rect.right - w->rect.left != oldWidth || w->rect.bottom - w->rect.top != oldHeight;
+        if (resized) w->frame.reset();
+        if (sized) {
+            w->surface.reset(pl::user::NewSurface(size, w->surface.get()));
+            const cairo_rectangle_int_t client{0, 0, size.cx, size.cy};
+            cairo_region_intersect_rectangle(w->update.get(), &client);
+            if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
+        }
+        if (moved) SendMessageA(hwnd, WM_MOVE, 0, pl::user::PackPoint(pos.x, pos.y));
+        if (sized && IsWindow(hwnd))
+            SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, pl::user::PackPoint(size.cx, size.cy));
+        if (resized && (w = Find(hwnd)) && pl::user::HasFrame(*w) && IsWindowVisible(hwnd))
+            SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+        return TRUE;
+    });
 }
 
-BOOL WINAPI ShowWindow(HWND hwnd, int command) try {
-    Window* w = Find(hwnd);
-    if (!w) return FALSE;
-    const bool was = (w->style & WS_VISIBLE) != 0;
-    const bool show = command != SW_HIDE;
-    if (show == was) return was ? TRUE : FALSE;
-    SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-    if (!(w = Find(hwnd))) return was ? TRUE : FALSE;
-    if (show) {
-        w->style |= WS_VISIBLE;
-        InvalidateRect(hwnd, nullptr, TRUE);
-    } else {
-        w->style &= ~WS_VISIBLE;
-    }
-    pl::user::TellDisplay(hwnd);
-    if (show && pl::user::HasFrame(*w)) SendMessageA(hwnd, WM_NCPAINT, 1, 0);
-    return was ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI ShowWindow(HWND hwnd, int command) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        Window* w = Find(hwnd);
+        if (!w) return FALSE;
+        const bool was = (w->style & WS_VISIBLE) != 0;
+        const bool show = command != SW_HIDE;
+        if (show == was) return was ? TRUE : FALSE;
+        SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        if (!(w = Find(hwnd))) return was ? TRUE : FALSE;
+        if (show) {
+            w->style |= WS_VISIBLE;
+            InvalidateRect(hwnd, nullptr, TRUE);
+        } else {
+            w->style &= ~WS_VISIBLE;
+        }
+        pl::user::TellDisplay(hwnd);
+        if (show && pl::user::HasFrame(*w)) SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+        return was ? TRUE : FALSE;
+    });
 }
 
-BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) try {
-    Window* w = Find(hwnd);
-    if (!w) return FALSE;
-    const bool wasDisabled = (w->style & WS_DISABLED) != 0;
-    if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
-    if (enable) {
-        w->style &= ~WS_DISABLED;
-    } else {
-        w->style |= WS_DISABLED;
-        // A disabled window cannot keep the keyboard focus.
-        if (pl::user::IsWithin(GetFocus(), hwnd)) SetFocus(nullptr);
-    }
-    SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
-    return wasDisabled ? TRUE : FALSE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        Window* w = Find(hwnd);
+        if (!w) return FALSE;
+        const bool wasDisabled = (w->style & WS_DISABLED) != 0;
+        if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
+        if (enable) {
+            w->style &= ~WS_DISABLED;
+        } else {
+            w->style |= WS_DISABLED;
+            // A disabled window cannot keep the keyboard focus.
+            if (pl::user::IsWithin(GetFocus(), hwnd)) SetFocus(nullptr);
+        }
+        SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+        return wasDisabled ? TRUE : FALSE;
+    });
 }
 
-HWND WINAPI GetDesktopWindow(void) try { return pl::user::Desktop(); } catch (...) {
-    return nullptr;
+HWND WINAPI GetDesktopWindow(void) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND { return pl::user::Desktop(); });
 }
 
-BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) try {
-    if (rect && hwnd && hwnd == pl::user::Desktop()) return *rect = pl::user::Screen(), TRUE;
-    const Window* w = Find(hwnd);
-    if (!w || !rect) return FALSE;
-    const SIZE s = pl::user::ClientSize(*w);
-    *rect = RECT{0, 0, s.cx, s.cy};
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI GetClientRect(HWND hwnd, LPRECT rect) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (rect && hwnd && hwnd == pl::user::Desktop()) return *rect = pl::user::Screen(), TRUE;
+        const Window* w = Find(hwnd);
+        if (!w || !rect) return FALSE;
+        const SIZE s = pl::user::ClientSize(*w);
+        *rect = RECT{0, 0, s.cx, s.cy};
+        return TRUE;
+    });
 }
 
-BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) try {
-    if (rect && hwnd && hwnd == pl::user::Desktop()) return *rect = pl::user::Screen(), TRUE;
-    const Window* w = Find(hwnd);
-    if (!w || !rect) return FALSE;
-    POINT o{0, 0};
-    if (const Window* p = Find(w->parent)) o = pl::user::ClientOrigin(*p);
-    using pl::user::Clamp32;
-    *rect = RECT{Clamp32(int64_t{w->rect.left} + o.x), Clamp32(int64_t{w->rect.top} + o.y),
-                 Clamp32(int64_t{w->rect.right} + o.x), Clamp32(int64_t{w->rect.bottom} + o.y)};
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI GetWindowRect(HWND hwnd, LPRECT rect) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (rect && hwnd && hwnd == pl::user::Desktop()) return *rect = pl::user::Screen(), TRUE;
+        const Window* w = Find(hwnd);
+        if (!w || !rect) return FALSE;
+        POINT o{0, 0};
+        if (const Window* p = Find(w->parent)) o = pl::user::ClientOrigin(*p);
+        using pl::user::Clamp32;
+        *rect = RECT{Clamp32(int64_t{w->rect.left} + o.x), Clamp32(int64_t{w->rect.top} + o.y),
+                     Clamp32(int64_t{w->rect.right} + o.x), Clamp32(int64_t{w->rect.bottom} + o.y)};
+        return TRUE;
+    });
 }
 
-BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) try {
-    if (point && hwnd && hwnd == pl::user::Desktop()) return TRUE;
-    const Window* w = Find(hwnd);
-    if (!w || !point) return FALSE;
-    const POINT o = pl::user::ClientOrigin(*w);
-    point->x = pl::user::Clamp32(int64_t{point->x} + o.x);
-    point->y = pl::user::Clamp32(int64_t{point->y} + o.y);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI ClientToScreen(HWND hwnd, LPPOINT point) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (point && hwnd && hwnd == pl::user::Desktop()) return TRUE;
+        const Window* w = Find(hwnd);
+        if (!w || !point) return FALSE;
+        const POINT o = pl::user::ClientOrigin(*w);
+        point->x = pl::user::Clamp32(int64_t{point->x} + o.x);
+        point->y = pl::user::Clamp32(int64_t{point->y} + o.y);
+        return TRUE;
+    });
 }
 
-BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) try {
-    if (point && hwnd && hwnd == pl::user::Desktop()) return TRUE;
-    const Window* w = Find(hwnd);
-    if (!w || !point) return FALSE;
-    const POINT o = pl::user::ClientOrigin(*w);
-    point->x = pl::user::Clamp32(int64_t{point->x} - o.x);
-    point->y = pl::user::Clamp32(int64_t{point->y} - o.y);
-    return TRUE;
-} catch (...) {
-    return FALSE;
+BOOL WINAPI ScreenToClient(HWND hwnd, LPPOINT point) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        if (point && hwnd && hwnd == pl::user::Desktop()) return TRUE;
+        const Window* w = Find(hwnd);
+        if (!w || !point) return FALSE;
+        const POINT o = pl::user::ClientOrigin(*w);
+        point->x = pl::user::Clamp32(int64_t{point->x} - o.x);
+        point->y = pl::user::Clamp32(int64_t{point->y} - o.y);
+        return TRUE;
+    });
 }
 
-HWND WINAPI WindowFromPoint(POINT pt) try { return pl::user::WindowAt(pt, nullptr); } catch (...) {
-    return nullptr;
+HWND WINAPI WindowFromPoint(POINT pt) {
+    return ZcGuard<HWND>(nullptr, [&]() -> HWND { return pl::user::WindowAt(pt, nullptr); });
 }
 
-LONG WINAPI GetWindowLongA(HWND hwnd, int index) try {
-    const Window* w = Find(hwnd);
-    if (!w) return 0;
-    if (index >= 0) {
-        if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) return 0;
-        LONG v;
-        std::memcpy(&v, w->extra.data() + index, sizeof v);
-        return v;
-    }
-    switch (index) {
-        case GWL_STYLE:
-            return static_cast<LONG>(w->style);
-        case GWL_EXSTYLE:
-            return static_cast<LONG>(w->exStyle);
-        case GWL_ID:
-            return w->id;
-        default:
-            return 0;
-    }
-} catch (...) {
-    return 0;
+LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
+    return ZcGuard<LONG>(0, [&]() -> LONG {
+        const Window* w = Find(hwnd);
+        if (!w) return 0;
+        if (index >= 0) {
+            if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) return 0;
+            LONG v;
+            std::memcpy(&v, w->extra.data() + index, sizeof v);
+            return v;
+        }
+        switch (index) {
+            case GWL_STYLE:
+                return static_cast<LONG>(w->style);
+            case GWL_EXSTYLE:
+                return static_cast<LONG>(w->exStyle);
+            case GWL_ID:
+                return w->id;
+            default:
+                return 0;
+        }
+    });
 }
 
-LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) try {
-    Window* w = Find(hwnd);
-    if (!w) return 0;
-    const LONG old = GetWindowLongA(hwnd, index);
-    if (index >= 0) {
-        if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) return 0;
-        std::memcpy(w->extra.data() + index, &value, sizeof value);
-        return old;
-    }
-    if (index == GWL_ID) {
-        w->id = value;
-        return old;
-    }
-    return 0;  // styles are fixed once made: a changed border would no longer match the surface
-} catch (...) {
-    return 0;
+LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
+    return ZcGuard<LONG>(0, [&]() -> LONG {
+        Window* w = Find(hwnd);
+        if (!w) return 0;
+        const LONG old = GetWindowLongA(hwnd, index);
+        if (index >= 0) {
+            if (static_cast<size_t>(index) + sizeof(LONG) > w->extra.size()) return 0;
+            std::memcpy(w->extra.data() + index, &value, sizeof value);
+            return old;
+        }
+        if (index == GWL_ID) {
+            w->id = value;
+            return old;
+        }
+        return 0;  // styles are fixed once made: a changed border would no longer match the surface
+    });
 }
 
 }  // extern "C"
