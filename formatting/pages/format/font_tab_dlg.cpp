@@ -122,6 +122,8 @@ void CFontTabDlg::OnApplyFont() {
 }
 
 void CFontTabDlg::DrawSample(HDC dc, const RECT& where) {
+    RECT r = where;
+    FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
     if (sampleText_.empty()) return;
     LOGFONTA lf{};
     GetCurrentFont(&lf);
@@ -129,8 +131,6 @@ void CFontTabDlg::DrawSample(HDC dc, const RECT& where) {
     const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
     SetTextColor(dc, SampleColor());
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    RECT r = where;
-    FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
     DrawTextA(dc, sampleText_.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (old) SelectObject(dc, old);
     if (font) DeleteObject(font);
