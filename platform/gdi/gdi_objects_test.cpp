@@ -1,6 +1,8 @@
 // Drawing objects, DC state, mapping modes, device capabilities and blits.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/test_canvas.h"
@@ -43,12 +45,14 @@ TEST(GdiObjects, SelectAnswersThePreviousObjectAndSelectedObjectsStay) {
 }
 
 // A ring with a slanted hole one pixel wide, as the counter of a small glyph outline is: under either
-// fill rule the hole stays open.
+// fill rule the hole stays open, whichever polygon comes first.
 TEST(GdiObjects, PolyPolygonKeepsAHoleOnePixelWide) {
-    const POINT points[] = {{1, 1}, {6, 1}, {6, 9}, {1, 9}, {3, 3}, {3, 7}, {4, 7}, {4, 4}};
+    const POINT ringFirst[] = {{1, 1}, {6, 1}, {6, 9}, {1, 9}, {3, 3}, {3, 7}, {4, 7}, {4, 4}};
+    const POINT holeFirst[] = {{3, 3}, {3, 7}, {4, 7}, {4, 4}, {1, 1}, {6, 1}, {6, 9}, {1, 9}};
     const INT counts[] = {4, 4};
-    for (const int mode : {ALTERNATE, WINDING}) {
-        SCOPED_TRACE(mode);
+    for (const auto& [points, mode] : {std::pair{ringFirst, ALTERNATE}, std::pair{ringFirst, WINDING},
+                                       std::pair{holeFirst, ALTERNATE}, std::pair{holeFirst, WINDING}}) {
+        SCOPED_TRACE(testing::Message() << mode << (points == holeFirst ? " hole first" : " ring first"));
         TestCanvas canvas(8, 10);
         HDC dc = canvas.dc();
         SelectObject(dc, GetStockObject(NULL_PEN));

@@ -61,12 +61,15 @@ void AddCentreSpans(cairo_t* cr, const std::vector<std::vector<PointD>>& polygon
     }
 }
 
-// Whether one polygon lies within the bounds of another: a figure that may have holes.
+// Whether one polygon lies within the bounds of another: a figure that may have holes. The boxes are
+// swept by their left edges, so that a box is compared only with those still open across it.
 bool HasNestedPolygon(const std::vector<std::vector<PointD>>& polygons) {
     struct Box {
         double x0, y0, x1, y1;
+        bool Holds(const Box& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
     };
     std::vector<Box> boxes;
+    boxes.reserve(polygons.size());
     for (const auto& poly : polygons) {
         if (poly.empty()) continue;
         Box b{poly[0].x, poly[0].y, poly[0].x, poly[0].y};
@@ -78,11 +81,15 @@ bool HasNestedPolygon(const std::vector<std::vector<PointD>>& polygons) {
         }
         boxes.push_back(b);
     }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = 0; j < boxes.size(); ++j)
-            if (i != j && boxes[j].x0 >= boxes[i].x0 && boxes[j].x1 <= boxes[i].x1 &&
-                boxes[j].y0 >= boxes[i].y0 && boxes[j].y1 <= boxes[i].y1)
-                return true;
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.x0 < b.x0; });
+    // A box that holds another starts at or before it and ends at or after its left edge.
+    std::vector<const Box*> open;
+    for (const Box& b : boxes) {
+        std::erase_if(open, [&](const Box* o) { return o->x1 < b.x0; });
+        for (const Box* o : open)
+            if (o->Holds(b) || b.Holds(*o)) return true;
+        open.push_back(&b);
+    }
     return false;
 }
 
