@@ -19,8 +19,10 @@ namespace pl::gdi {
 
 enum class ObjectKind : uint8_t { Pen = 1, Brush, Font, Bitmap, Palette, Region };
 
+// Drops the reference; a bitmap's pixels no one else holds wait for the next bitmap of their size.
+void ReleaseSurface(cairo_surface_t* s);
 struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    void operator()(cairo_surface_t* s) const { ReleaseSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 

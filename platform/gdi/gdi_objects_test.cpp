@@ -73,6 +73,24 @@ TEST(GdiObjects, PolyPolygonKeepsAHoleOnePixelWide) {
     }
 }
 
+// A new bitmap starts black, also where it takes over the pixels of one deleted before it.
+TEST(GdiObjects, ANewBitmapIsBlackAfterADeletedOneOfItsSize) {
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    for (int round = 0; round < 3; ++round) {
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 7, 5);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        EXPECT_EQ(GetPixel(memory, 6, 4), RGB(0, 0, 0)) << round;
+        EXPECT_EQ(GetPixel(memory, 0, 0), RGB(0, 0, 0)) << round;
+        PatBlt(memory, 0, 0, 7, 5, WHITENESS);
+        EXPECT_EQ(GetPixel(memory, 6, 4), RGB(255, 255, 255));
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    DeleteDC(screen);
+}
+
 TEST(GdiObjects, CreationRefusesWhatItCannotMake) {
     EXPECT_EQ(CreatePen(9, 1, 0), nullptr);
     EXPECT_EQ(CreateHatchBrush(6, 0), nullptr);
