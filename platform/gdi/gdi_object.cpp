@@ -61,8 +61,13 @@ std::unique_ptr<GdiObject> NewBrush(UINT style, COLORREF color, int32_t hatch) {
 // Pixels of deleted bitmaps, kept for the next bitmap of the same size: a host that draws into a new
 // memory DC for every picture then reuses pages instead of faulting fresh ones in. Never destroyed, so
 // bitmaps released during exit still find it.
+// At most four, holding 16 MB between them.
 constexpr std::size_t kSpareSurfaces = 4;
 constexpr int64_t kMaxSparePixels = int64_t{4} << 20;
+
+int64_t PixelCount(cairo_surface_t* s) {
+    return int64_t(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s);
+}
 
 std::vector<cairo_surface_t*>& Spares() {
     static auto* spares = new std::vector<cairo_surface_t*>();
@@ -118,11 +123,15 @@ void ReleaseSurface(cairo_surface_t* s) {
     // Only an image nobody else refers to, of a size worth keeping; without memory for the list it goes.
     if (cairo_surface_get_reference_count(s) == 1 && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
         cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
-        cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24 &&
-        int64_t(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s) <= kMaxSparePixels) {
+        cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24 && PixelCount(s) <= kMaxSparePixels) {
         try {
             std::vector<cairo_surface_t*>& spares = Spares();
-            if (spares.size() == kSpareSurfaces) {
+            spares.reserve(kSpareSurfaces);
+            int64_t kept = PixelCount(s);
+            for (cairo_surface_t* spare : spares) kept += PixelCount(spare);
+            // The oldest go first.
+            while (!spares.empty() && (spares.size() == kSpareSurfaces || kept > kMaxSparePixels)) {
+                kept -= PixelCount(spares.front());
                 cairo_surface_destroy(spares.front());
                 spares.erase(spares.begin());
             }
