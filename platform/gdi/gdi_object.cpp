@@ -58,45 +58,12 @@ std::unique_ptr<GdiObject> NewBrush(UINT style, COLORREF color, int32_t hatch) {
     return o;
 }
 
-// Pixels of deleted bitmaps, kept for the next bitmap of the same size: a host that draws into a new
-// memory DC for every picture then reuses pages instead of faulting fresh ones in. Never destroyed, so
-// bitmaps released during exit still find it.
-// At most four, holding 16 MB between them.
-constexpr std::size_t kSpareSurfaces = 4;
-constexpr int64_t kMaxSparePixels = int64_t{4} << 20;
-
-int64_t PixelCount(cairo_surface_t* s) {
-    return int64_t(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s);
-}
-
-std::vector<cairo_surface_t*>& Spares() {
-    static auto* spares = new std::vector<cairo_surface_t*>();
-    return *spares;
-}
-
-// A zeroed (black) RGB24 surface, made or taken from the spares.
-cairo_surface_t* NewSurface(int32_t width, int32_t height) {
-    std::vector<cairo_surface_t*>& spares = Spares();
-    for (auto it = spares.begin(); it != spares.end(); ++it) {
-        cairo_surface_t* s = *it;
-        if (cairo_image_surface_get_width(s) != width || cairo_image_surface_get_height(s) != height)
-            continue;
-        spares.erase(it);
-        cairo_surface_flush(s);
-        std::memset(cairo_image_surface_get_data(s), 0,
-                    std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(height));
-        cairo_surface_mark_dirty(s);
-        return s;
-    }
-    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-}
-
 // A bitmap with a zeroed (black) RGB24 surface; null when it cannot be made.
 std::unique_ptr<GdiObject> NewBitmap(int32_t width, int32_t height, uint16_t bits_pixel) {
     if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
         int64_t(width) * height > kMaxBitmapPixels)
         return nullptr;
-    SurfacePtr s(NewSurface(width, height));
+    SurfacePtr s(NewImageSurface(width, height));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     auto o = std::make_unique<GdiObject>(ObjectKind::Bitmap);
     o->bitmap.surface = std::move(s);
@@ -117,31 +84,6 @@ uint32_t* PixelRow(cairo_surface_t* s, int32_t y) {
 }
 
 }  // namespace
-
-void ReleaseSurface(cairo_surface_t* s) {
-    if (!s) return;
-    // Only an image nobody else refers to, of a size worth keeping; without memory for the list it goes.
-    if (cairo_surface_get_reference_count(s) == 1 && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
-        cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE &&
-        cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24 && PixelCount(s) <= kMaxSparePixels) {
-        try {
-            std::vector<cairo_surface_t*>& spares = Spares();
-            spares.reserve(kSpareSurfaces);
-            int64_t kept = PixelCount(s);
-            for (cairo_surface_t* spare : spares) kept += PixelCount(spare);
-            // The oldest go first.
-            while (!spares.empty() && (spares.size() == kSpareSurfaces || kept > kMaxSparePixels)) {
-                kept -= PixelCount(spares.front());
-                cairo_surface_destroy(spares.front());
-                spares.erase(spares.begin());
-            }
-            spares.push_back(s);
-            return;
-        } catch (const std::bad_alloc&) {
-        }
-    }
-    cairo_surface_destroy(s);
-}
 
 HGDIOBJ MakeStockBrush(COLORREF color) {
     return MakeStock(NewBrush(BS_SOLID, color, 0));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/spare_surfaces.h"
 #include "zcwin/gdi.h"
 
 namespace pl {
@@ -19,8 +20,6 @@ namespace pl::gdi {
 
 enum class ObjectKind : uint8_t { Pen = 1, Brush, Font, Bitmap, Palette, Region };
 
-// Drops the reference; a bitmap's pixels no one else holds wait for the next bitmap of their size.
-void ReleaseSurface(cairo_surface_t* s);
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { ReleaseSurface(s); }
 };

@@ -54,7 +54,7 @@ LONG Clamp32(int64_t v) {
 }
 
 cairo_surface_t* NewSurface(SIZE size, cairo_surface_t* old) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
+    cairo_surface_t* s = pl::gdi::NewImageSurface(size.cx, size.cy);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

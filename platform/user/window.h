@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/spare_surfaces.h"
 #include "zcwin/user.h"
 
 namespace pl::user {
@@ -43,6 +44,8 @@ class CairoRef {
     T* p_ = nullptr;
 };
 using Surface = CairoRef<cairo_surface_t, cairo_surface_destroy>;
+// A window's own pixels, kept for the next window or frame of their size when released.
+using BackingSurface = CairoRef<cairo_surface_t, pl::gdi::ReleaseSurface>;
 using Region = CairoRef<cairo_region_t, cairo_region_destroy>;
 
 struct Window {
@@ -58,12 +61,12 @@ struct Window {
     std::vector<HWND> children;  // front first
     std::vector<uint8_t> extra;
     bool destroying = false;
-    Surface surface;  // client-sized backing surface
-    Region update;    // update region in client coordinates; never null
+    BackingSurface surface;  // client-sized backing surface
+    Region update;           // update region in client coordinates; never null
     bool erase = false;
-    std::string text;     // the window text the default procedure keeps
-    bool active = false;  // the caption's colours: set by the default WM_NCACTIVATE
-    Surface frame;        // window-sized surface of the non-client frame, made when first drawn on
+    std::string text;      // the window text the default procedure keeps
+    bool active = false;   // the caption's colours: set by the default WM_NCACTIVATE
+    BackingSurface frame;  // window-sized surface of the non-client frame, made when first drawn on
 };
 
 // Null for a null, stale or foreign handle.

@@ -151,6 +151,22 @@ TEST_F(UserTest, ResizeKeepsPixelsWithoutRepaint) {
     EXPECT_EQ(u.right, 6);
 }
 
+// A window made after one of its size was destroyed starts white, not with the pixels it left behind.
+TEST_F(UserTest, ANewWindowStartsWhiteWhereADestroyedOneOfItsSizeWas) {
+    for (int round = 0; round < 3; ++round) {
+        HWND h = Make(usertest::kPlain, WS_POPUP | WS_VISIBLE, RECT{0, 0, 6, 5});
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(pl::testing::WindowPixel(h, 0, 0), RGB(255, 255, 255)) << round;
+        EXPECT_EQ(pl::testing::WindowPixel(h, 5, 4), RGB(255, 255, 255)) << round;
+        cairo_t* cr = cairo_create(pl::testing::WindowSurface(h));
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        EXPECT_EQ(pl::testing::WindowPixel(h, 5, 4), RGB(255, 0, 0));
+        ASSERT_TRUE(DestroyWindow(h));
+    }
+}
+
 TEST_F(UserTest, ClassCursorAnswersSetCursor) {
     HWND h = Make(usertest::kPlain, WS_POPUP | WS_VISIBLE, RECT{0, 0, 10, 10});
     HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
