@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/fonts/fallback_faces_p.h"
 #include "platform/fonts/font_data.h"
@@ -67,6 +68,46 @@ TEST(FallbackFaces, ACharacterTheFaceLacksIsDrawnAndMeasuredWithTheFallbackFace)
         }
     }
     if (!absent.empty()) GTEST_SKIP() << kNoFace << ":" << absent;
+}
+
+// A glyph's outline and metrics in a font, as 3D text and text as curves ask for them.
+struct OutlineOf {
+    DWORD size = GDI_ERROR;
+    GLYPHMETRICS metrics{};
+    std::vector<uint8_t> bytes;
+};
+
+OutlineOf Outline(const LOGFONTA& lf, uint32_t code_point, const MAT2& matrix) {
+    TestCanvas canvas;
+    ScopedFont font(canvas.dc(), lf);
+    OutlineOf o;
+    o.size = GetGlyphOutlineA(canvas.dc(), code_point, GGO_NATIVE, &o.metrics, 0, nullptr, &matrix);
+    if (o.size == GDI_ERROR || o.size == 0) return o;
+    o.bytes.resize(o.size);
+    EXPECT_EQ(
+        GetGlyphOutlineA(canvas.dc(), code_point, GGO_NATIVE, &o.metrics, o.size, o.bytes.data(), &matrix),
+        o.size);
+    return o;
+}
+
+// Outlines of characters the face lacks come from the fallback face too, under any matrix.
+TEST(FallbackFaces, AnOutlineTheFaceLacksIsTheFallbackFacesOutline) {
+    const std::string family = FallbackFamily("Arial", 0x6771);
+    if (family.empty()) GTEST_SKIP() << kNoFace;
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    const MAT2 turned{{0, 0}, {0, 1}, {0, -1}, {0, 0}};  // a quarter turn
+    for (const MAT2& m : {identity, turned}) {
+        for (const LONG weight : {FW_NORMAL, FW_BOLD}) {
+            const OutlineOf fallback = Outline(Logical("Arial", -20, weight), 0x6771, m);
+            const OutlineOf direct = Outline(Logical(family.c_str(), -20, weight), 0x6771, m);
+            ASSERT_NE(fallback.size, GDI_ERROR);
+            EXPECT_GT(fallback.size, 0u);
+            EXPECT_EQ(fallback.bytes, direct.bytes);
+            EXPECT_EQ(fallback.metrics.gmCellIncX, direct.metrics.gmCellIncX);
+            EXPECT_EQ(fallback.metrics.gmCellIncY, direct.metrics.gmCellIncY);
+            EXPECT_EQ(fallback.metrics.gmBlackBoxX, direct.metrics.gmBlackBoxX);
+        }
+    }
 }
 
 // Text of several faces measures as the sum of its characters, each in its own face; a character no face

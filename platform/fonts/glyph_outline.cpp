@@ -209,14 +209,16 @@ bool IsIdentity(const MAT2& m) {
            m.eM21.value == 0 && m.eM21.fract == 0 && m.eM22.value == 1 && m.eM22.fract == 0;
 }
 
-// The glyph's metrics and native records under the matrix; false when the face has no outline for it.
+// The glyph's metrics and native records under the matrix, from the fallback face where the font's own
+// lacks the character, as text draws it; false when the face has no outline for it.
 bool MakeOutline(FontData& font, uint32_t code_point, const MAT2& matrix, FontData::Outline& made) {
-    Face& face = *font.face;
-    const uint32_t glyph = face.GlyphIndex(code_point);
-    const int32_t advance = face.Box(glyph, font.synth).advance;  // before the outline: it reloads the glyph
-    const FT_Outline* outline = face.Outline(glyph, font.synth);
+    uint32_t glyph = 0;
+    FontData& drawn = font.ForChar(code_point, glyph);
+    Face& face = *drawn.face;
+    const int32_t advance = face.Box(glyph, drawn.synth).advance;  // before the outline: it reloads the glyph
+    const FT_Outline* outline = face.Outline(glyph, drawn.synth);
     if (!outline) return false;
-    NativeBuilder builder(font.scale, matrix);
+    NativeBuilder builder(drawn.scale, matrix);
     if (FT_Outline_Decompose(const_cast<FT_Outline*>(outline), &kFuncs, &builder) != 0) return false;
     builder.Finish();
 
