@@ -29,6 +29,8 @@ int32_t ZcPen::operator==(const ZcPen& o) const {
     }
 }
 
+// A length over which the style's look shows, in the width's twips: the width for solid lines, a few widths
+// for the dash patterns; the line methods make a legend's line symbol at least this long.
 float ZcPen::GetDashUnit() const {
     switch (style) {
         case 1:
@@ -56,6 +58,8 @@ void ZcPen::Scale(const ZcPen& source, int32_t factor) {
         color.Scale(color, factor);
 }
 
+// The C record gives the width in points, the pen keeps twips (20 to the point) like every length of the
+// chart; the miter limit is a multiple of the width and needs no conversion.
 void ZcPen::GetExported(ZcChPen* out) const {
     out->style = style;
     out->join = join;
