@@ -22,10 +22,15 @@ class Spool : public ::testing::Test {
         char pattern[] = "/tmp/zc-spool-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
+        const char* before = std::getenv("ZC_SPOOL_DIR");
+        before_ = before ? before : "";
         setenv("ZC_SPOOL_DIR", dir_.c_str(), 1);
     }
     void TearDown() override {
-        unsetenv("ZC_SPOOL_DIR");
+        if (before_.empty())
+            unsetenv("ZC_SPOOL_DIR");
+        else
+            setenv("ZC_SPOOL_DIR", before_.c_str(), 1);
         fs::remove_all(dir_);
     }
 
@@ -67,6 +72,7 @@ class Spool : public ::testing::Test {
     }
 
     std::string dir_;
+    std::string before_;  // the spool folder the test main chose, given back after
 };
 
 TEST_F(Spool, DefaultQueryAnswersModeAndNamesBlocks) {

@@ -37,12 +37,15 @@ class LeakCheck : public ::testing::EmptyTestEventListener {
     }
 };
 
-// Each test process writes its files into a folder of its own, so runs side by side never share one.
+// Each test process writes its files into a folder of its own, so runs side by side never share one; the
+// printer spools there too, so documents other processes left in the temporary folder (the spool names
+// run out after 999 of one name) cannot fail a print, and none outlive the run.
 std::string MakeOwnTempFolder() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/zc-test-XXXXXX";
     if (!::mkdtemp(pattern.data())) return {};
     ::setenv("TEST_TMPDIR", pattern.c_str(), 1);
+    ::setenv("ZC_SPOOL_DIR", pattern.c_str(), 0);
     return pattern;
 }
 
