@@ -1,4 +1,5 @@
 #include "formatting/managers/dialog_entries_p.h"
+#include "formatting/managers/part_dialog_entries_p.h"
 #include "formatting/pages/axes/select_axis_dlg.h"
 #include "formatting/pages/labels/select_data_point_dlg.h"
 #include "formatting/pages/labels/select_series_dlg.h"
@@ -57,4 +58,11 @@ void ZcInstallDialogEntries() {
     entries[ChartUiDLL::kSelectAxisLabel] = AsEntry(&UiDoCSelectAxisLabelDlg);
     entries[ChartUiDLL::kSelectSeries] = AsEntry(&UiDoCSelectSeriesDlg);
     entries[ChartUiDLL::kSelectDataPoint] = AsEntry(&UiDoCSelectDataPointDlg);
+    entries[ChartUiDLL::kAxisTab] = AsEntry(&UiChAxisTabDlgMgr);
+    entries[ChartUiDLL::kAxisLabelTab] = AsEntry(&UiChAxisLabelTabDlgMgr);
+    entries[ChartUiDLL::kAxisTitleTab] = AsEntry(&UiChAxisTitleTabDlgMgr);
+    entries[ChartUiDLL::kSeriesTab] = AsEntry(&UiChSeriesTabDlgMgr);
+    entries[ChartUiDLL::kSeriesLabelTab] = AsEntry(&UiChSeriesLabelTabDlgMgr);
+    entries[ChartUiDLL::kDataPointTab] = AsEntry(&UiChDataPointTabDlgMgr);
+    entries[ChartUiDLL::kDataPointLabelTab] = AsEntry(&UiChDataPointLabelTabDlgMgr);
 }

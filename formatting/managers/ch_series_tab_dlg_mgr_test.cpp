@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "formatting/managers/ch_series_tab_dlg_mgr_p.h"
+#include "formatting/managers/part_dialog_entries_p.h"
+#include "formatting/managers/testing/manager_run_testing_p.h"
+#include "formatting/pages/series/line_tab_dlg.h"
+
+namespace {
+
+using pl::testing::Steps;
+using M = ZcChSeriesTabDlgMgr;
+
+class SeriesManagerTest : public zc::testing::ManagerTest {};
+
+TEST_F(SeriesManagerTest, OkWithoutEditsKeepsTheChart) {
+    // 2D bars, lines, XY, pies and the hi-lo combination.
+    for (int32_t chartType : {1, 3, 16, 14, 20}) {
+        SCOPED_TRACE(chartType);
+        ASSERT_EQ(ZcChSetChartType(h, chartType), ZC_OK);
+        // Whole points: the width picker shows a pen's width in whole points and stores what it shows.
+        ZcChPen pen{1, 0, 0, ZcChColor{200, 0, 0, 0}, 2.0f, 10.0f};
+        ASSERT_EQ(ZcChSetSeriesPen(h, 1, &pen), ZC_OK);
+        ZcChColor colour = pen.color;
+        ASSERT_EQ(ZcChSetSeriesStatLinesAttributes(h, 1, &colour, 3.0f), ZC_OK);
+        // Series 1: the getter reports a series its method leaves out (the X values' partner of an XY
+        // series) as excluded, and OK writes that flag as the series' own.
+        const auto before = Stored();
+        M manager(nullptr, h, 0, 0);
+        Steps steps;
+        EXPECT_EQ(Run(manager, VisitTabsThenOk(steps, 6)), IDOK);
+        EXPECT_EQ(zc::testing::StoredDifference(Stored(), before), "same");
+    }
+}
+
+// Tabs: Options, Fill, Line, Markers, Statistics, Guidelines.
+TEST_F(SeriesManagerTest, TabsFollowTheSeriesType) {
+    const struct {
+        int32_t chartType, seriesType;
+        int32_t askedPage;
+        UINT shown;
+        const char* tabs;
+    } cases[] = {
+        {1, 1, 0, 164, "110100"},     {3, 6, 165, 151, "101111"}, {16, 11, 0, 164, "101111"},
+        {14, 24, 165, 165, "110000"}, {5, 8, 0, 164, "110101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chartType);
+        ASSERT_EQ(ZcChSetChartType(h, c.chartType), ZC_OK);
+        M probe(nullptr, h, 0, 0);
+        ASSERT_EQ(probe.key().seriesType, c.seriesType);
+        UINT shown = 0;
+        std::string tabs;
+        Steps steps;
+        steps.Then([&](HWND page) {
+            shown = pl::testing::DialogTemplateId(page);
+            tabs = EnabledTabs(page, 6);
+            pl::testing::ClickControl(page, IDCANCEL);
+        });
+        steps.Install();
+        EXPECT_EQ(UiChSeriesTabDlgMgr(nullptr, h, 0, c.askedPage), 0);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(tabs, c.tabs);
+    }
+}
+
+// Series 0 of the dialog is series 1 of the exports; its pen goes to the page in twips, and the line's
+// colour becomes the fill's.
+TEST_F(SeriesManagerTest, TheLinePageEditsSeriesOneInTwipsAndColoursTheFill) {
+    ASSERT_EQ(ZcChSetChartType(h, 3), ZC_OK);
+    ZcChPen pen{1, 0, 0, ZcChColor{0, 0, 200, 0}, 1.5f, 10.0f};
+    ASSERT_EQ(ZcChSetSeriesPen(h, 1, &pen), ZC_OK);
+    ZcChPen second{};
+    ASSERT_EQ(ZcChGetSeriesPen(h, 2, &second), ZC_OK);
+    M manager(nullptr, h, 0, 0);
+    ASSERT_EQ(manager.Load(), ZC_OK);
+    auto page = Put<ZcChLineTabDlg>(manager, M::kLineTab, ZcChLineTabDlg::kTemplateId);
+    ASSERT_TRUE(page);
+    ZcChPen shown{};
+    page->GetPen(&shown);
+    EXPECT_FLOAT_EQ(shown.width, 30.0f);
+    shown.color = ZcChColor{255, 0, 0, 0};
+    page->SetPen(shown);
+    Take(manager, M::kLineTab, ZcChLineTabDlg::kTemplateId, page.get());
+    (void)manager.Store();
+
+    ZcChPen stored{}, other{};
+    ASSERT_EQ(ZcChGetSeriesPen(h, 1, &stored), ZC_OK);
+    EXPECT_FLOAT_EQ(stored.width, 1.5f);
+    EXPECT_EQ(stored.color.red, 255);
+    ZcChBrush fill{};
+    ZcChPen edge{};
+    ZcChMarker marker{};
+    ASSERT_EQ(ZcChGetPointAttributes(h, 1, 0, &fill, &edge, &marker), ZC_OK);
+    EXPECT_EQ(fill.fillColor.red, 255);
+    EXPECT_EQ(fill.fillColor.blue, 0);
+    ASSERT_EQ(ZcChGetSeriesPen(h, 2, &other), ZC_OK);
+    EXPECT_EQ(other.color.red, second.color.red);
+    EXPECT_EQ(other.color.blue, second.color.blue);
+}
+
+}  // namespace
