@@ -196,6 +196,7 @@ BOOL DrawPolyFigure(HDC handle, Op op, const POINT* points, const INT* counts, i
     Shape shape = StartShape(*dc, pen, closed);
     if (!shape.pen && !shape.brush) return TRUE;
     const POINT* p = points;
+    if (shape.brush) shape.fill.reserve(std::size_t(polygons));
     for (int i = 0; i < polygons; ++i) {
         std::vector<PointD> path;
         path.reserve(std::size_t(counts[i]));
@@ -203,8 +204,8 @@ BOOL DrawPolyFigure(HDC handle, Op op, const POINT* points, const INT* counts, i
             const POINT d = ToDevice(*dc, p->x, p->y);
             path.push_back(PointD{double(d.x), double(d.y)});
         }
-        if (shape.brush) shape.fill.push_back(path);
         AddOutline(shape, pen, path, closed);
+        if (shape.brush) shape.fill.push_back(std::move(path));
     }
     Paint(*dc, shape);
     return TRUE;
