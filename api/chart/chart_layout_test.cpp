@@ -17,6 +17,7 @@
 #include "model/axis/axis_painter.h"
 #include "model/axis/axis_testhooks.h"
 #include "model/chart/chart_legend.h"
+#include "model/chart/chart_legend_painter.h"
 #include "model/chart/chart_plot.h"
 #include "model/chart/legend_grid.h"
 #include "model/scale/scale_interval.h"
@@ -272,13 +273,7 @@ TEST_F(ChartLayout, LegendColumnsStayInsideTheWindow) {
         const ZcChartLegend* legend = chart_->GetLegend();
         ASSERT_NE(legend, nullptr);
         ASSERT_GT(legend->columnCount, 0u);
-        ZcLegendGrid grid;
-        grid.keyWidth = legend->largestKey.x;
-        grid.textWidth = legend->largestText.x;
-        grid.rowHeight = legend->largestKey.y;
-        grid.spacing = static_cast<float>(legend->spacing);
-        grid.rows = legend->rowCount;
-        grid.columns = legend->columnCount;
+        const ZcLegendGrid grid = ZcChartLegendPainter::GridOf(*legend);
         const ZcRectF& placed = legend->GetStoredLocation().rect;
         // Columns beyond the first only where they fit the legend's width.
         if (grid.columns > 1) {
@@ -291,3 +286,41 @@ TEST_F(ChartLayout, LegendColumnsStayInsideTheWindow) {
 }
 
 }  // namespace
+
+// A legend entry wider than the whole room left for the legend is cut to that room: every entry's key
+// and text rectangles stay inside the legend's content and the window, and every entry is kept.
+TEST_F(ChartLayout, ALegendEntryWiderThanTheRoomIsCutToIt) {
+    const struct {
+        int32_t type;
+        int width, height;
+        int32_t location;
+    } cases[] = {{14, 320, 240, ZcLocationRight},
+                 {1, 320, 240, ZcLocationRight},
+                 {1, 200, 150, ZcLocationBottom},
+                 {18, 320, 240, ZcLocationLeft}};
+    constexpr float kTwipsPerPixel = 15.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
+        const ZcChHandle h = New(c.type, c.width, c.height);
+        FillSales(h);
+        ZcChSetColumnLabel(h, 4, 1, "Doohickeys (all regions, export and online included)");
+        ASSERT_EQ(ZcChSetLegendLocation(h, 1, c.location, nullptr), ZC_OK);
+        Paint();
+        const ZcChartLegend* legend = chart_->GetLegend();
+        ASSERT_NE(legend, nullptr);
+        ASSERT_EQ(legend->entryCount, 4u);
+        ASSERT_GE(legend->rowCount * legend->columnCount, 4u);
+        const ZcLegendGrid grid = ZcChartLegendPainter::GridOf(*legend);
+        const ZcRectF& placed = legend->GetStoredLocation().rect;
+        const float right = std::max(placed.p1.x, placed.p2.x);
+        EXPECT_LE(right, static_cast<float>(c.width) * kTwipsPerPixel);
+        const ZcLegendGrid::Placement at = grid.Place(placed);
+        for (uint32_t i = 0; i < legend->entryCount; ++i) {
+            ZcRectF key, text;
+            grid.EntryRects(at, i, key, text);
+            EXPECT_GT(text.p2.x, text.p1.x) << i;
+            EXPECT_LE(std::max(text.p1.x, text.p2.x), right) << i;
+            EXPECT_GE(std::min(key.p1.x, key.p2.x), std::min(placed.p1.x, placed.p2.x)) << i;
+        }
+    }
+}

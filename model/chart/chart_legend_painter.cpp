@@ -20,17 +20,6 @@ constexpr int32_t kRelayout = 41;
 constexpr int32_t kQuiet = 64;
 constexpr int32_t kPickLegendText = 1543;
 
-ZcLegendGrid GridOf(const ZcChartLegend& legend) {
-    ZcLegendGrid grid;
-    grid.keyWidth = legend.largestKey.x;
-    grid.textWidth = legend.largestText.x;
-    grid.rowHeight = legend.largestKey.y;
-    grid.spacing = static_cast<float>(legend.spacing);
-    grid.rows = legend.rowCount;
-    grid.columns = legend.columnCount;
-    return grid;
-}
-
 ZcSeries* SeriesAt(const ZcArray& all, int32_t i) {
     return static_cast<ZcSeries*>(all.GetAtIndex(i));
 }
@@ -50,6 +39,17 @@ float Larger(float a, float b) {
 }
 
 }  // namespace
+
+ZcLegendGrid ZcChartLegendPainter::GridOf(const ZcChartLegend& legend) {
+    ZcLegendGrid grid;
+    grid.keyWidth = legend.largestKey.x;
+    grid.textWidth = legend.largestText.x;
+    grid.rowHeight = legend.largestKey.y;
+    grid.spacing = static_cast<float>(legend.spacing);
+    grid.rows = legend.rowCount;
+    grid.columns = legend.columnCount;
+    return grid;
+}
 
 ZcObject* ZcChartLegendPainter::NewInstance() const {
     return new (std::nothrow) ZcChartLegendPainter;
@@ -132,6 +132,7 @@ int32_t ZcChartLegendPainter::Layout(ZcRenderDriverBase&, ZcChart&, ZcChartLegen
     grid.Layout(legend.entryCount, legend.Location().type, room);
     legend.rowCount = grid.rows;
     legend.columnCount = grid.columns;
+    legend.largestText.x = grid.textWidth;
     size = grid.GetSize();
     legend.gridLaidOut = kZcTrue;
     return kZcTrue;

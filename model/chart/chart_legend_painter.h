@@ -10,6 +10,7 @@
 #include "graphics/geometry/point.h"
 #include "graphics/geometry/point_list.h"
 #include "graphics/geometry/rect.h"
+#include "model/chart/legend_grid.h"
 #include "support/constants.h"
 
 class ZcChart;
@@ -32,6 +33,9 @@ class ZcChartLegendPainter : public ZcObject {
     [[nodiscard]] int32_t IsEqual(const ZcObject* other) const override { return other == this ? 1 : 0; }
     ZcObject* Clone() const override { return nullptr; }
     ZcObject* NewInstance() const override;
+
+    // The legend's grid as the last layout left it.
+    static ZcLegendGrid GridOf(const ZcChartLegend& legend);
 
     // Slots after ZcObject's.
     virtual void CountEntries(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartLegend& legend);

@@ -1,5 +1,6 @@
 #include "model/chart/legend_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/chart/chart_section.h"
@@ -24,6 +25,8 @@ void ZcLegendGrid::Layout(uint32_t count, int32_t locationType, const ZcPointF& 
     rows = columns = 0;
     // No height or no width for one entry: nothing can be laid out (and nothing divided by zero).
     if (count == 0 || !(rowHeight > 0.0f) || !(CellWidth() > 0.0f)) return;
+    // An entry wider than the room is cut to it: its text keeps what fits beside the key.
+    if (CellWidth() > room.x) textWidth = std::max(0.0f, room.x - keyWidth - 0.5f * rowHeight);
     const float rowGap = 0.5f * rowHeight;
     if (locationType == ZcLocationLeft || locationType == ZcLocationRight ||
         locationType == ZcLocationCustom) {

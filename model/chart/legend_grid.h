@@ -19,7 +19,8 @@ struct ZcLegendGrid {
     float RowPitch() const { return rowHeight + 0.5f * rowHeight; }
 
     // Rows and columns for `count` entries in the room: rows first for a legend at the sides (and a
-    // custom one), columns first otherwise. A cell with no height or width takes no entries.
+    // custom one), columns first otherwise. A cell with no height or width takes no entries; a text
+    // wider than the room beside its key is cut to the room.
     void Layout(uint32_t count, int32_t locationType, const ZcPointF& room);
     // The size the laid-out grid needs; negative with no rows or columns.
     ZcPointF GetSize() const;

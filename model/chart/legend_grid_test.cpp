@@ -36,8 +36,11 @@ TEST(LegendGrid, RowsAndColumnsByLocationAndRoom) {
         // Two rows high but too narrow for two columns: one column of four rows.
         {4, ZcLocationRight, {2000, 2 * 300 - 100}, 4, 1},
         {5, ZcLocationLeft, {2 * 1540 - 240, 500}, 3, 2},
-        // No room for a single cell, or no entries.
-        {4, ZcLocationTop, {1000, 5000}, 0, 0},
+        // A cell wider than the room is cut to it: one column; no room beside the key, nothing.
+        {4, ZcLocationTop, {1000, 5000}, 4, 1},
+        {4, ZcLocationRight, {1000, 5000}, 4, 1},
+        {4, ZcLocationTop, {250, 5000}, 0, 0},
+        // No room for a row, or no entries.
         {4, ZcLocationRight, {5000, 100}, 0, 0},
         {4, ZcLocationRight, {5000, -800}, 0, 0},
         {0, ZcLocationRight, {5000, 5000}, 0, 0},
@@ -68,10 +71,8 @@ TEST(LegendGrid, EntriesDrawnInASmallRoomStayInsideIt) {
             ++drawn;
             ZcRectF key, text;
             g.EntryRects(at, i, key, text);
-            // A single cell wider than the room keeps its one column; otherwise the cells fit across.
-            if (c.room.x >= g.CellWidth()) {
-                EXPECT_LE(text.p2.x, content.p2.x) << c.room.x << ", " << i;
-            }
+            // A single cell wider than the room is cut to it; otherwise the cells fit across.
+            EXPECT_LE(text.p2.x, content.p2.x) << c.room.x << ", " << i;
             EXPECT_GE(key.p2.y, content.p1.y) << c.room.x << ", " << i;
         }
         EXPECT_EQ(drawn, c.drawn) << c.room.x << " x " << c.room.y;

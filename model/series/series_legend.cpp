@@ -2,6 +2,7 @@
 #include "graphics/decorations/backdrop.h"
 #include "graphics/drivers/display_driver.h"
 #include "graphics/drivers/part_tag_object.h"
+#include "graphics/text/text_layout.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/series/chart_method.h"
 #include "model/series/method_views.h"
@@ -56,7 +57,17 @@ void ZcSeries::DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& view, c
     PrepareLegendText(block, font, textLengthType);
     block.Rect() = Normalised(text);
     block.SetAutoSize(0);
+    // A text cut to a legend narrower than itself shows its beginning and ends at its rectangle.
+    ZcWaive(block.Measure(driver), "drawing goes on past a piece that failed");
+    const ZcRect& room = block.GetRect();
+    const bool cut = block.GetTextSize().x > room.p2.x - room.p1.x;
+    if (cut) {
+        block.Layout().horizontal = ZcTextLeft;
+        block.Invalidate();
+    }
+    const bool clipped = cut && driver.PushClipRectInt(room) == ZC_OK;
     if (textTag) driver.SetPartTag(&ZcThePartTagObject(), textTag);
     ZcWaive(block.Paint(driver), "drawing goes on past a piece that failed");
     driver.ClearPartTag();
+    if (clipped) driver.PopClip();
 }
