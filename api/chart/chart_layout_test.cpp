@@ -60,6 +60,23 @@ class LabelLog {
                 for (size_t j = i + 1; j < row.size(); ++j) n += Intersect(row[i].rect, row[j].rect) ? 1 : 0;
         return n;
     }
+    // Pairs of labels, of any rows and axes, whose boxes on the device share more than a pixel.
+    int32_t OverlapsOnTheDevice() const {
+        std::vector<ZcRect> boxes;
+        for (const auto& [key, row] : rows)
+            for (const DrawnLabel& d : row) {
+                ZcRect box{d.corners[0], d.corners[0]};
+                for (const ZcPoint& p : d.corners) {
+                    box.p1 = {std::min(box.p1.x, p.x), std::min(box.p1.y, p.y)};
+                    box.p2 = {std::max(box.p2.x, p.x), std::max(box.p2.y, p.y)};
+                }
+                boxes.push_back({{box.p1.x + 1, box.p1.y + 1}, {box.p2.x - 1, box.p2.y - 1}});
+            }
+        int32_t n = 0;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) n += Intersect(boxes[i], boxes[j]) ? 1 : 0;
+        return n;
+    }
     size_t Count() const {
         size_t n = 0;
         for (const auto& [key, row] : rows) n += row.size();
@@ -78,7 +95,22 @@ class LabelLog {
     }
 };
 
-class ChartLayout : public charttest::ChartTables {};
+// A chart type drawn at a window size.
+struct SizedType {
+    int32_t type;
+    int width, height;
+};
+
+class ChartLayout : public charttest::ChartTables {
+  protected:
+    // The sales table with title and legend in the type at the size, painted.
+    void DrawSales(const SizedType& c) {
+        const ZcChHandle h = New(c.type, c.width, c.height);
+        FillSales(h);
+        TitleAndLegend(h);
+        Paint();
+    }
+};
 
 TEST_F(ChartLayout, LabelsOfOneRowNeverOverlap) {
     struct Case {
@@ -233,18 +265,13 @@ TEST_F(ChartLayout, AContourChartOfRealLabelsKeepsItsPlotAndLegend) {
 
 // Axis labels, pie row labels and radar labels all stand inside the window, long as they are.
 TEST_F(ChartLayout, EveryLabelStaysInsideTheWindow) {
-    const struct {
-        int32_t type;
-        int width, height;
-    } cases[] = {{14, 640, 480}, {14, 320, 240}, {15, 640, 480}, {15, 320, 240}, {13, 640, 480},
-                 {13, 320, 240}, {18, 640, 480}, {11, 640, 480}, {1, 640, 480},  {3, 640, 480}};
+    const SizedType cases[] = {{14, 640, 480}, {14, 320, 240}, {15, 640, 480}, {15, 320, 240},
+                               {13, 640, 480}, {13, 320, 240}, {18, 640, 480}, {18, 320, 240},
+                               {11, 640, 480}, {1, 640, 480},  {3, 640, 480}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
         LabelLog log;
-        const ZcChHandle h = New(c.type, c.width, c.height);
-        FillSales(h);
-        TitleAndLegend(h);
-        Paint();
+        DrawSales(c);
         EXPECT_GT(log.Count(), 0u);
         int32_t outside = 0;
         for (const auto& [key, row] : log.rows)
@@ -322,5 +349,17 @@ TEST_F(ChartLayout, ALegendEntryWiderThanTheRoomIsCutToIt) {
             EXPECT_LE(std::max(text.p1.x, text.p2.x), right) << i;
             EXPECT_GE(std::min(key.p1.x, key.p2.x), std::min(placed.p1.x, placed.p2.x)) << i;
         }
+    }
+}
+
+// Where two axes' labels meet (the radar's values and categories) no label overprints another.
+TEST_F(ChartLayout, LabelsOfDifferentAxesKeepApart) {
+    const SizedType cases[] = {{18, 640, 480}, {14, 640, 480}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
+        LabelLog log;
+        DrawSales(c);
+        EXPECT_GT(log.Count(), 3u);
+        EXPECT_EQ(log.OverlapsOnTheDevice(), 0);
     }
 }

@@ -35,6 +35,8 @@ class ZcAxisPlace {
     [[nodiscard]] virtual int32_t GrowBeside(float value) { return Raise(roomBeside, value); }
     [[nodiscard]] virtual int32_t GrowBefore(float value) { return Raise(roomBefore, value); }
     [[nodiscard]] virtual int32_t GrowAfter(float value) { return Raise(roomAfter, value); }
+    // The room beside the axis as it stands now, after whatever limit the place sets.
+    virtual float GetRoomBeside() const { return roomBeside; }
 
     // The origin's coordinate along the axis.
     float GetOriginCoordinate() const { return Component(GetOrigin(), GetDirection()); }

@@ -17,6 +17,7 @@
 #include "model/data/chart_data_source.h"
 #include "model/scale/compare_to.h"
 #include "model/scale/scale_interval.h"
+#include "painters/axes/value_axis.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"
 
@@ -120,7 +121,7 @@ ZcPolarAxis::Steps ZcPolarAxis::GetSteps() const {
 float ZcPolarAxis::LabelRadius() const {
     if (!radius_) return 0.0f;
     const ZcAxisGeometry& g = radius_->Geometry();
-    return g.length * static_cast<float>(g.signs[0]) + g.originCoordinate + kLabelGap;
+    return g.length * static_cast<float>(g.signs[0]) + g.originCoordinate + LabelGap();
 }
 
 void ZcPolarAxis::Raise(const ZcPoint& size) {
@@ -172,7 +173,7 @@ ZcPolarAxis::Anchor ZcPolarAxis::LabelAnchor(float degrees, float radius, const 
     Anchor anchor{{p.x, p.y}, ZcTextLeft};
     const float w = extent.x;
     const float h = extent.y;
-    if ((a > 85.0f && a < 95.0f) || (a > 265.0f && a < 275.0f)) {
+    if (Centred(a)) {
         anchor.horizontal = ZcTextHCentre;
         anchor.at.x -= w / 2.0f;
     } else if (a >= 95.0f && a <= 265.0f) {
@@ -186,12 +187,12 @@ ZcPolarAxis::Anchor ZcPolarAxis::LabelAnchor(float degrees, float radius, const 
     return anchor;
 }
 
-void ZcPolarAxis::PlaceLabel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block,
-                             float angle) const {
-    const Anchor anchor = LabelAnchor(angle, LabelRadius(), extent_);
+void ZcPolarAxis::PlaceLabel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block, float angle,
+                             const ZcPointF& extent) const {
+    const Anchor anchor = LabelAnchor(angle, LabelRadius(), extent);
     block.Layout().horizontal = anchor.horizontal;
     const ZcPoint at(static_cast<int32_t>(anchor.at.x), static_cast<int32_t>(anchor.at.y));
-    block.Rect() = ZcRect(at, at + ZcPoint(static_cast<int32_t>(extent_.x), static_cast<int32_t>(extent_.y)));
+    block.Rect() = ZcRect(at, at + ZcPoint(static_cast<int32_t>(extent.x), static_cast<int32_t>(extent.y)));
     axis.PlaceLabelBlock(driver, block, 0, 0);
 }
 
@@ -220,7 +221,7 @@ void ZcPolarAxis::DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDa
         ForEachLabelAngle(axis.Geometry().divisionLength, [&](int32_t, float v) {
             value->SetValue(ZcUnits::FromDegrees(v, axis.GetAngleUnit()));
             block.SetValue(value);
-            PlaceLabel(driver, axis, block, AngleOf(axis, v));
+            PlaceLabel(driver, axis, block, AngleOf(axis, v), extent_);
         });
         value->Release();
     });
@@ -274,6 +275,73 @@ ZcRadarAxis::~ZcRadarAxis() {
 void ZcRadarAxis::FreeLabels() {
     for (ZcString* s : labels_) s->Release();
     labels_.clear();
+    sizes_.clear();
+}
+
+bool ZcPolarAxis::Centred(float degrees) {
+    const float a = Reduce(degrees);
+    return (a > 85.0f && a < 95.0f) || (a > 265.0f && a < 275.0f);
+}
+
+template <class F>
+void ZcRadarAxis::ForEachLabel(const ZcAxis& axis, F f) const {
+    const ZcScaleInterval* interval = GetInterval();
+    const int32_t n = interval ? interval->GetDivisionCount() : 0;
+    const float step = axis.Geometry().divisionLength;
+    float v = 0.0f;
+    for (int32_t i = 0; i < n && i < static_cast<int32_t>(labels_.size()); ++i) {
+        f(static_cast<size_t>(i), AngleOf(axis, v));
+        v += step;
+    }
+}
+
+int32_t ZcRadarAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                  ZcAxisPlace& place, int32_t grow) {
+    room_ = 0.0f;
+    if (!grow || axis.GetHidden()) return 0;
+    float beside = 0.0f;
+    ForEachLabel(axis, [&](size_t i, float angle) {
+        const ZcPointF& size = i < sizes_.size() ? sizes_[i] : extent_;
+        beside = std::max(beside, Centred(angle) ? size.x / 2.0f : size.x);
+    });
+    int32_t grew = place.GrowBeside(beside + LabelGap());
+    // The place may give less than asked: labels wider than what it gave wrap onto more lines, and the
+    // room above and below the circle is that of the labels as they will be drawn.
+    room_ = std::max(place.GetRoomBeside() - LabelGap(), 1.0f);
+    const float radius = place.GetLength() + LabelGap();
+    float across = extent_.y;
+    if (ZcAxisScaleBlock* block = axis.GetLabelBlock(source, 0)) {
+        const ZcTextLayout saved = block->Layout();
+        const int32_t autoSize = block->GetAutoSize();
+        block->Layout().orientation = ZcTextHorizontal;
+        ForEachLabel(axis, [&](size_t i, float angle) {
+            block->SetValue(labels_[i]);
+            const ZcPointF size = FitLabel(driver, *block, i, angle, radius);
+            const float rise = Centred(angle) ? 0.0f : radius * (1.0f - std::fabs(ZcSinDeg(Reduce(angle))));
+            across = std::max(across, size.y - rise);
+            block->SetAutoSize(autoSize);
+            block->Layout() = saved;
+        });
+        block->Invalidate();
+    }
+    grew |= place.GrowAfter(across + LabelGap());
+    return grew ? kZcTrue : 0;
+}
+
+ZcPointF ZcRadarAxis::FitLabel(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, size_t i, float angle,
+                               float radius) const {
+    const ZcPointF size = i < sizes_.size() ? sizes_[i] : extent_;
+    if (!(room_ > 0.0f)) return size;
+    // From the label's point on its circle to the edge of the room beside the circle.
+    const float reach = room_ + radius * (1.0f - std::fabs(ZcCosDeg(Reduce(angle))));
+    const float most = Centred(angle) ? 2.0f * (room_ + radius) : reach;
+    if (size.x <= most) return size;
+    block.SetAutoSize(0);
+    block.Layout().wrap = kZcTrue;
+    block.Rect() = ZcRect({0, 0}, {static_cast<int32_t>(most), static_cast<int32_t>(size.y)});
+    block.Invalidate();
+    block.Measure(driver);
+    return ZcPointF(most, static_cast<float>(block.GetTextSize().y));
 }
 
 int32_t ZcRadarAxis::IsEqual(const ZcObject* other) const {
@@ -291,6 +359,12 @@ ZcObject* ZcRadarAxis::NewInstance() const {
 int32_t ZcRadarAxis::GetTypeNameId(int32_t, int32_t& id) const {
     id = kTypeNameId;
     return ZC_OK;
+}
+
+float ZcRadarAxis::LabelGap() const {
+    const auto* values = radius_ ? dynamic_cast<const ZcValueAxis*>(radius_->GetPainter()) : nullptr;
+    const float* heights = values && !radius_->GetHidden() ? values->GetLabelHeights() : nullptr;
+    return kLabelGap + (heights ? heights[0] / 2.0f : 0.0f);
 }
 
 float ZcRadarAxis::CategoryToPosition(const ZcAxis& axis, double category) const {
@@ -314,6 +388,11 @@ int32_t ZcRadarAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChar
     extent_ = {};
     ZcAxisScaleBlock* block = axis.GetLabelBlock(source, 0);
     if (!block || !source) return ZC_OK;
+    try {
+        sizes_.reserve(static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        return ZcError(ZC_E_NOMEMORY);
+    }
     int32_t status = ZC_OK;
     for (int32_t i = 0; i < n; ++i) {
         auto* label = new (std::nothrow) ZcString;
@@ -323,6 +402,8 @@ int32_t ZcRadarAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChar
         block->SetValue(label);
         block->Measure(driver);
         Raise(block->GetExtent());
+        sizes_.push_back(
+            ZcPointF(static_cast<float>(block->GetExtent().x), static_cast<float>(block->GetExtent().y)));
     }
     return status;
 }
@@ -330,14 +411,13 @@ int32_t ZcRadarAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChar
 void ZcRadarAxis::DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source) {
     if (axis.GetHidden()) return;
     DrawAround(driver, axis, source, [&](ZcAxisScaleBlock& block) {
-        const ZcScaleInterval* interval = GetInterval();
-        const int32_t n = interval ? interval->GetDivisionCount() : 0;
-        const float step = axis.Geometry().divisionLength;
-        float v = 0.0f;
-        for (int32_t i = 0; i < n && i < static_cast<int32_t>(labels_.size()); ++i) {
-            block.SetValue(labels_[static_cast<size_t>(i)]);
-            PlaceLabel(driver, axis, block, AngleOf(axis, v));
-            v += step;
-        }
+        const int32_t autoSize = block.GetAutoSize();
+        const int32_t wrap = block.Layout().wrap;
+        ForEachLabel(axis, [&](size_t i, float angle) {
+            block.SetValue(labels_[i]);
+            PlaceLabel(driver, axis, block, angle, FitLabel(driver, block, i, angle, LabelRadius()));
+            block.SetAutoSize(autoSize);
+            block.Layout().wrap = wrap;
+        });
     });
 }

@@ -59,6 +59,8 @@ class ZcPolarAxis : public ZcAxisPainter {
     static float CategoryAngleOf(const ZcAxis& axis, double category);
     // Into [0, 360).
     static float Reduce(float degrees);
+    // Whether a label at the angle is centred above or below the circle.
+    static bool Centred(float degrees);
     // Where a label of the extent stands at the angle around the circle of the radius (its lower-left
     // corner) and how its text aligns: the side of the circle it falls on decides.
     struct Anchor {
@@ -76,8 +78,12 @@ class ZcPolarAxis : public ZcAxisPainter {
   protected:
     // The radius of the circle the labels stand around; 0 without the radius axis.
     float LabelRadius() const;
-    // The block at the point of angle a around the circle, aligned by the quarter it falls in, and drawn.
-    void PlaceLabel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block, float angle) const;
+    // Between the outer ring and the labels.
+    virtual float LabelGap() const { return kLabelGap; }
+    // The block at the point of angle a around the circle, aligned by the quarter it falls in, and drawn
+    // in a box of the extent.
+    void PlaceLabel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block, float angle,
+                    const ZcPointF& extent) const;
     // Saves the block's layout, draws through `draw` and puts a fixed layout back.
     template <class Draw>
     void DrawAround(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source, Draw draw);
@@ -113,14 +119,31 @@ class ZcRadarAxis : public ZcPolarAxis {
     // One division per category, always automatic; each category's label measured.
     [[nodiscard]] int32_t SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                                      ZcAxisPlace& place, int32_t firstCount, int32_t secondCount) override;
+    // Beside the circle the room of the widest label standing at its sides (half the widest above or
+    // below it), above and below the room of the tallest.
+    [[nodiscard]] int32_t LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
+                                       ZcAxisPlace& place, int32_t grow) override;
 
     using ZcPolarAxis::CompareTo;
     [[nodiscard]] virtual int32_t CompareTo(const ZcRadarAxis&) const { return 0; }
 
     const std::vector<ZcString*>& GetLabels() const { return labels_; }
 
+  protected:
+    // Clear of the radius axis's labels too, which stand across the outer ring.
+    float LabelGap() const override;
+
   private:
     void FreeLabels();
+    // f(i, angle) for every stored label in drawing order.
+    template <class F>
+    void ForEachLabel(const ZcAxis& axis, F f) const;
+    // The box label i is drawn in around the circle of the radius: its own extent, its text wrapped onto
+    // more lines when it is wider than the room the layout gave it.
+    ZcPointF FitLabel(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, size_t i, float angle,
+                      float radius) const;
 
     std::vector<ZcString*> labels_;  // one reference each
+    std::vector<ZcPointF> sizes_;    // each label's extent
+    float room_ = 0.0f;              // beside the circle, from the last layout; 0: none limits
 };

@@ -42,6 +42,7 @@ class ZcAxisEdge {
     [[nodiscard]] virtual int32_t GrowRoomBefore(float value);
     [[nodiscard]] virtual int32_t GrowRoomAfter(float value);
     [[nodiscard]] virtual int32_t GrowRoomBeside(float value);
+    virtual float GetRoomBeside() const { return roomBeside ? *roomBeside : 0.0f; }
 
     // Buckets the rotation and elevation, then places the axis of the kind (face 1: the Y axis, else
     // the secondary Y for kind 1).

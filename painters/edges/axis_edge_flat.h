@@ -24,8 +24,16 @@ class ZcAxisEdgePolar : public ZcAxisEdge {
     float GetLength() const override;
     // The room before the low x side would move the centre off the middle: it never grows.
     [[nodiscard]] int32_t GrowRoomBefore(float) override { return 0; }
+    // Each side's room stops at MostRoom of the plot's width (height), so the circle keeps the rest.
     [[nodiscard]] int32_t GrowRoomAfter(float value) override;
     [[nodiscard]] int32_t GrowRoomBeside(float value) override;
+    float GetRoomBeside() const override;
+
+    // The room one side may take of a side of the plot: a share of it, and never so much that the
+    // circle gets narrower than kLeastCircle.
+    static float MostRoom(float side);
+    static constexpr float kMostRoom = 0.35f;
+    static constexpr float kLeastCircle = 800.0f;
 
     // The polar centre, set by the painter.
     ZcPoint3D centre;

@@ -29,6 +29,7 @@ class ZcAxisEdgePlace : public ZcAxisPlace {
     [[nodiscard]] int32_t GrowBeside(float value) override { return edge_.GrowRoomBeside(value); }
     [[nodiscard]] int32_t GrowBefore(float value) override { return edge_.GrowRoomBefore(value); }
     [[nodiscard]] int32_t GrowAfter(float value) override { return edge_.GrowRoomAfter(value); }
+    float GetRoomBeside() const override { return edge_.GetRoomBeside(); }
 
   private:
     static float Read(const float* p) { return p ? *p : 0.0f; }

@@ -229,6 +229,18 @@ TEST(AxisEdge, PolarKeepsTheRoomEvenAroundTheCentre) {
     EXPECT_EQ(x.GrowRoomBeside(80.0f), -1);
     EXPECT_FLOAT_EQ(b.room.p1.x, 80.0f);
     EXPECT_FLOAT_EQ(b.room.p2.x, 80.0f);
+    EXPECT_FLOAT_EQ(x.GetRoomBeside(), 80.0f);
+    // Labels wider than the plot leave the circle its share of the bounds (5000 x 4000).
+    EXPECT_EQ(x.GrowRoomBeside(1e6f), -1);
+    EXPECT_FLOAT_EQ(b.room.p1.x, 0.35f * 5000.0f);
+    EXPECT_FLOAT_EQ(x.GetRoomBeside(), 0.35f * 5000.0f);
+    EXPECT_EQ(x.GrowRoomAfter(1e6f), -1);
+    EXPECT_FLOAT_EQ(b.room.p2.y, 0.35f * 4000.0f);
+    // A small plot keeps the least circle: (1000 - 800) / 2 beside it.
+    b.bounds.p2.x = 1000.0f;
+    b.room.p1.x = b.room.p2.x = 0.0f;
+    EXPECT_EQ(x.GrowRoomBeside(1e6f), -1);
+    EXPECT_FLOAT_EQ(x.GetRoomBeside(), 100.0f);
 }
 
 TEST(AxisEdge, XYZFollowsItsAnchorAndKeepsAnsweringGrew) {
