@@ -352,9 +352,11 @@ TEST_F(ChartLayout, ALegendEntryWiderThanTheRoomIsCutToIt) {
     }
 }
 
-// Where two axes' labels meet (the radar's values and categories) no label overprints another.
+// Where two axes' labels meet (the radar's values and categories), or labels are wider than their
+// room (the pies' row titles in a small window), no label overprints another.
 TEST_F(ChartLayout, LabelsOfDifferentAxesKeepApart) {
-    const SizedType cases[] = {{18, 640, 480}, {14, 640, 480}};
+    const SizedType cases[] = {
+        {18, 640, 480}, {14, 640, 480}, {14, 320, 240}, {13, 320, 240}, {15, 320, 240}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
         LabelLog log;

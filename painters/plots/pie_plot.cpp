@@ -38,6 +38,7 @@ constexpr int32_t kNotifyAxisLayout = 20;
 constexpr int32_t kNotifyNoLayout = 64;
 
 enum ZcRowLabelPosition : int32_t { kRowLabelsNone = 0, kRowLabelsAbove = 1, kRowLabelsBelow = 2 };
+constexpr float kRowLabelLines = 2.0f;
 
 // Draws in not-xor mode on a GDI target and puts the previous mode back.
 class NotXorScope {
@@ -95,7 +96,8 @@ void ZcPie2dPlot::KeepDrawableSeries(ZcChart& chart) {
         if (o->IsKindOf(&ZcSeries::ClassInfo)) series_.push_back(static_cast<ZcSeries*>(o));
 }
 
-float ZcPie2dPlot::MeasureRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
+float ZcPie2dPlot::MeasureRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot, float& oneLine) {
+    oneLine = 0.0f;
     ZcAxis* x = plot.GetAxis(ZcAxisX);
     if (!x) return 0.0f;
     x->ResetLabelBlocks(source_);
@@ -110,15 +112,59 @@ float ZcPie2dPlot::MeasureRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plo
         layout.vertical = ZcTextVCentre;
         block->NotifyDependents(0, 0);
     }
-    float tallest = 0.0f;
+    float tallest = 0.0f, widest = 0.0f;
     const int32_t pies = GetPieCount();
     for (int32_t row = 0; row < pies; ++row) {
         block->SetValue(source_->GetPointLabel(row, 0));
         block->Invalidate();
         block->Measure(driver);
         tallest = std::max(tallest, static_cast<float>(block->GetExtent().y));
+        widest = std::max(widest, static_cast<float>(block->GetExtent().x));
     }
-    return tallest + static_cast<float>(plot.spacing);
+    const auto spacing = static_cast<float>(plot.spacing);
+    oneLine = tallest + spacing;
+    // Labels wider than their pie's cell wrap onto more lines within it, two at most: the tallest of
+    // them counts.
+    const float cell = CellWidth(spacing, oneLine);
+    const float most = kRowLabelLines * tallest;
+    if (widest > cell && cell > 0.0f) {
+        const ZcTextLayout saved = layout;
+        const int32_t autoSize = block->GetAutoSize();
+        for (int32_t row = 0; row < pies; ++row) {
+            block->SetValue(source_->GetPointLabel(row, 0));
+            const auto wrapped = static_cast<float>(WrapRowLabel(driver, *block, cell, saved, autoSize).y);
+            tallest = std::max(tallest, std::min(wrapped, most));
+        }
+        block->SetAutoSize(autoSize);
+        block->Layout() = saved;
+        block->Invalidate();
+    }
+    return tallest + spacing;
+}
+
+float ZcPie2dPlot::CellWidth(float spacing, float allowance) const {
+    const int32_t pies = GetPieCount();
+    if (pies <= 0) return 0.0f;
+    int32_t rows = 0, columns = 0;
+    ZcChooseGrid(area_, spacing, allowance, pies, &rows, &columns);
+    ZcRectF cell;
+    ZcGridCellRect(area_, spacing, pies, rows, columns, 0, &cell);
+    return std::fabs(cell.p2.x - cell.p1.x);
+}
+
+ZcPoint ZcPie2dPlot::WrapRowLabel(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, float width,
+                                  const ZcTextLayout& layout, int32_t autoSize) {
+    block.SetAutoSize(autoSize);
+    block.Layout() = layout;
+    block.Invalidate();
+    block.Measure(driver);
+    if (!(static_cast<float>(block.GetExtent().x) > width)) return block.GetExtent();
+    block.SetAutoSize(0);
+    block.Layout().wrap = kZcTrue;
+    block.Rect() = ZcRect({0, 0}, {static_cast<int32_t>(width), block.GetExtent().y});
+    block.Invalidate();
+    block.Measure(driver);
+    return {static_cast<int32_t>(width), block.GetTextSize().y};
 }
 
 int32_t ZcPie2dPlot::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
@@ -128,15 +174,24 @@ int32_t ZcPie2dPlot::SetUpAxes(ZcRenderDriverBase& driver, const ZcRectF& inner,
     source_ = chart.GetDataSource();
     area_ = inner;
     KeepDrawableSeries(chart);
-    labelAllowance_ = source_ ? MeasureRowLabels(driver, plot) : 0.0f;
-    rows_ = columns_ = 0;
-    ZcChooseGrid(area_, static_cast<float>(plot.spacing), labelAllowance_, GetPieCount(), &rows_, &columns_);
-    compact_ = 0;
+    float oneLine = 0.0f;
+    labelAllowance_ = source_ ? MeasureRowLabels(driver, plot, oneLine) : 0.0f;
     if (!pies_) {
         const ZcPieMakers& makers = ZcThePieMakers();
         pies_ = makers.makeList ? makers.makeList() : nullptr;
         if (!pies_) return ZC_E_STATE;
     }
+    const int32_t status = BuildPies(driver, plot, chart);
+    if (status != ZC_OK || !compact_ || !(labelAllowance_ > oneLine)) return status;
+    // Wrapped labels would leave the pies too small for labels at all: one line each, cut to its cell.
+    labelAllowance_ = oneLine;
+    return BuildPies(driver, plot, chart);
+}
+
+int32_t ZcPie2dPlot::BuildPies(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart) {
+    rows_ = columns_ = 0;
+    ZcChooseGrid(area_, static_cast<float>(plot.spacing), labelAllowance_, GetPieCount(), &rows_, &columns_);
+    compact_ = 0;
     return pies_->BuildPies(driver, plot, chart, *this, 0);
 }
 
@@ -202,23 +257,27 @@ void ZcPie2dPlot::DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
     const bool tagged = ZcAxis::TagPart(driver, x->Geometry().tags.label);
     const float spacing = static_cast<float>(plot.spacing);
     const int32_t pies = std::min(GetPieCount(), pies_->GetPieCount());
+    const ZcTextLayout saved = block->Layout();
+    const int32_t autoSize = block->GetAutoSize();
     for (int32_t row = 0; row < pies; ++row) {
         block->SetValue(source_->GetPointLabel(row, 0));
-        block->Invalidate();
-        block->Measure(driver);
-        const ZcPoint size = block->GetExtent();
-        const ZcRectF bounds = pies_->GetPieBounds(row, kZcTrue);
-        float left = (bounds.p1.x + bounds.p2.x) * 0.5f - static_cast<float>(size.x) * 0.5f;
-        // A label wider than its pie stays inside the pie's cell, or at least inside the plot.
+        // A label wider than its pie stays inside the pie's cell, wrapped onto more lines when it is
+        // wider than the cell.
         ZcRectF cell;
         GetPieRect(row, cell, 0);
-        const float width = static_cast<float>(size.x);
         const float cellLow = std::min(cell.p1.x, cell.p2.x), cellHigh = std::max(cell.p1.x, cell.p2.x);
-        const float areaLow = std::min(area_.p1.x, area_.p2.x), areaHigh = std::max(area_.p1.x, area_.p2.x);
-        if (width <= cellHigh - cellLow)
-            left = std::clamp(left, cellLow, cellHigh - width);
-        else
-            left = std::clamp(left, areaLow, std::max(areaLow, areaHigh - width));
+        ZcPoint size = WrapRowLabel(driver, *block, cellHigh - cellLow, saved, autoSize);
+        // Lines beyond the room measured for the labels are cut off.
+        const auto room = static_cast<int32_t>(labelAllowance_ - spacing);
+        const bool cut = size.y > room && room > 0;
+        if (cut) {
+            size.y = room;
+            block->Layout().vertical = ZcTextTop;
+        }
+        const ZcRectF bounds = pies_->GetPieBounds(row, kZcTrue);
+        float left = (bounds.p1.x + bounds.p2.x) * 0.5f - static_cast<float>(size.x) * 0.5f;
+        const float width = static_cast<float>(size.x);
+        left = std::clamp(left, cellLow, std::max(cellLow, cellHigh - width));
         float bottom = (bounds.p1.y + bounds.p2.y) * 0.5f - static_cast<float>(size.y) * 0.5f;
         if (where == kRowLabelsAbove) bottom = bounds.p2.y + spacing;
         if (where == kRowLabelsBelow) bottom = bounds.p1.y - spacing - static_cast<float>(size.y);
@@ -229,8 +288,13 @@ void ZcPie2dPlot::DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
         block->Invalidate();
         block->Measure(driver);
         x->NoteLabelDrawn(driver, *block, 0);
+        const bool clipped = cut && driver.PushClipRectInt(block->GetRect()) == ZC_OK;
         block->Paint(driver);
+        if (clipped) driver.PopClip();
     }
+    block->SetAutoSize(autoSize);
+    block->Layout() = saved;
+    block->Invalidate();
     if (tagged) driver.ClearPartTag();
 }
 

@@ -9,6 +9,9 @@
 #include "painters/plots/pie_layout.h"
 #include "painters/plots/plot_painter_class.h"
 
+class ZcAxisScaleBlock;
+struct ZcTextLayout;
+
 class ZcChartDataSource;
 struct ZcArcF;
 
@@ -88,7 +91,17 @@ class ZcPie2dPlot : public ZcChartPlotPainter {
 
   private:
     void KeepDrawableSeries(ZcChart& chart);
-    float MeasureRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot);
+    // The room above or below a pie its row labels take, wrapped where they are wider than the pies'
+    // cells, and the room of one line.
+    float MeasureRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot, float& oneLine);
+    // The grid of pies for the label room, and the pies in it.
+    [[nodiscard]] int32_t BuildPies(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChart& chart);
+    // The width of a pie's cell in a grid that leaves the allowance for row labels.
+    float CellWidth(float spacing, float allowance) const;
+    // Measures the label on one line, or wrapped to the width when it is wider; its size. The block
+    // keeps the wrapping settings until the caller puts its own back.
+    static ZcPoint WrapRowLabel(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, float width,
+                                const ZcTextLayout& layout, int32_t autoSize);
     void DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot);
     void AppendHandles(ZcRenderDriverBase& driver, const ZcChartPlot& plot, const ZcSeries& series,
                        int32_t pie, ZcPointFList& out) const;
