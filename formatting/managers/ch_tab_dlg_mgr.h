@@ -58,3 +58,7 @@ inline int ZcPageFlag(int32_t flag) {
 inline int32_t ZcChartFlag(int page) {
     return page ? -1 : 0;
 }
+// The chart's word as it was when the page's flag says the same, so that OK without an edit keeps it.
+inline int32_t ZcChartFlagKeeping(int page, int32_t original) {
+    return (page != 0) == (original != 0) ? original : ZcChartFlag(page);
+}

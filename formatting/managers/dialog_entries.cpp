@@ -1,5 +1,12 @@
+#include "formatting/managers/chart_tab_dlg_mgr.h"
 #include "formatting/managers/dialog_entries_p.h"
+#include "formatting/managers/footnote_tab_dlg_mgr.h"
+#include "formatting/managers/legend_tab_dlg_mgr.h"
+#include "formatting/managers/manager_entry_p.h"
 #include "formatting/managers/part_dialog_entries_p.h"
+#include "formatting/managers/plot_tab_dlg_mgr.h"
+#include "formatting/managers/print_tab_dlg_mgr.h"
+#include "formatting/managers/title_tab_dlg_mgr.h"
 #include "formatting/pages/axes/select_axis_dlg.h"
 #include "formatting/pages/labels/select_data_point_dlg.h"
 #include "formatting/pages/labels/select_series_dlg.h"
@@ -23,6 +30,37 @@ ChartUiDLL::Entry AsEntry(Entry entry) {
 }
 
 }  // namespace
+
+int32_t UiChartTabDlgMgr(HWND parent, uint32_t chart, int32_t page) {
+    return ZcRunManagerEntry<ZcChartTabDlgMgr>(parent, chart, page);
+}
+
+int32_t UiChPlotTabDlgMgr(HWND parent, uint32_t chart, int32_t page) {
+    return ZcRunManagerEntry<ZcChPlotTabDlgMgr>(parent, chart, page);
+}
+
+int32_t UiChLegendTabDlgMgr(HWND parent, uint32_t chart, int32_t page) {
+    return ZcRunManagerEntry<ZcChLegendTabDlgMgr>(parent, chart, page);
+}
+
+int32_t UiChTitleTabDlgMgr(HWND parent, uint32_t chart, int32_t page) {
+    return ZcRunManagerEntry<ZcChTitleTabDlgMgr>(parent, chart, page);
+}
+
+int32_t UiChFootnoteTabDlgMgr(HWND parent, uint32_t chart, int32_t page) {
+    return ZcRunManagerEntry<ZcChFootnoteTabDlgMgr>(parent, chart, page);
+}
+
+int32_t UiChPrintTabDlgMgr(HWND parent, uint32_t chart, ZcChPrintInformation* record, int32_t page,
+                           int32_t* result, int32_t* request, int32_t* copies) {
+    if (!record || !result || !request || !copies) return ZcError(ZC_E_RANGE);
+    ZcChPrintTabDlgMgr manager(CWnd::FromHandle(parent), chart, *record, page);
+    *result = manager.DoModal();
+    *request = manager.printRequest();
+    *copies = manager.copies();
+    *record = manager.record();
+    return ZC_OK;
+}
 
 int32_t UiDoCSelectAxisDlg(HWND parent, uint32_t chart, int32_t* axis) {
     return RunSelect(axis != nullptr, [&] {
@@ -54,6 +92,12 @@ int32_t UiDoCSelectDataPointDlg(HWND parent, uint32_t chart, int32_t* series, in
 
 void ZcInstallDialogEntries() {
     ChartUiDLL::Entries& entries = ChartUiDLL::BuiltInEntries();
+    entries[ChartUiDLL::kChartTab] = AsEntry(&UiChartTabDlgMgr);
+    entries[ChartUiDLL::kPlotTab] = AsEntry(&UiChPlotTabDlgMgr);
+    entries[ChartUiDLL::kLegendTab] = AsEntry(&UiChLegendTabDlgMgr);
+    entries[ChartUiDLL::kTitleTab] = AsEntry(&UiChTitleTabDlgMgr);
+    entries[ChartUiDLL::kFootnoteTab] = AsEntry(&UiChFootnoteTabDlgMgr);
+    entries[ChartUiDLL::kPrintTab] = AsEntry(&UiChPrintTabDlgMgr);
     entries[ChartUiDLL::kSelectAxis] = AsEntry(&UiDoCSelectAxisDlg);
     entries[ChartUiDLL::kSelectAxisLabel] = AsEntry(&UiDoCSelectAxisLabelDlg);
     entries[ChartUiDLL::kSelectSeries] = AsEntry(&UiDoCSelectSeriesDlg);

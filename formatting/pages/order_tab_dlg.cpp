@@ -1,7 +1,8 @@
+#include "formatting/pages/order_tab_dlg.h"
+
 #include <new>
 #include <string>
 
-#include "formatting/pages/order_tab_dlg_p.h"
 #include "formatting/pages/page_list.h"
 #include "formatting/pages/series_order_info_p.h"
 #include "formatting/pages/series_type_info_p.h"

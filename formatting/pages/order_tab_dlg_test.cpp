@@ -1,9 +1,10 @@
+#include "formatting/pages/order_tab_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "formatting/pages/order_tab_dlg_p.h"
 #include "formatting/pages/page_list.h"
 #include "formatting/pages/testing/page_host_testing.h"
 #include "framework/objects/string.h"

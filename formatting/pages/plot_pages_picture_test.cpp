@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formatting/pages/chart_type_tab_dlg.h"
-#include "formatting/pages/order_tab_dlg_p.h"
+#include "formatting/pages/order_tab_dlg.h"
 #include "formatting/pages/testing/page_picture_testing.h"
 #include "framework/objects/string.h"
 #include "model/chart/chart_type_table.h"

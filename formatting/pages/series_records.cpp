@@ -1,9 +1,10 @@
+#include "formatting/pages/series_records.h"
+
 #include <new>
 
 #include "formatting/pages/chart_text_p.h"
 #include "formatting/pages/grid_counts_p.h"
 #include "formatting/pages/series_data.h"
-#include "formatting/pages/series_records_p.h"
 #include "framework/objects/string.h"
 #include "support/error.h"
 

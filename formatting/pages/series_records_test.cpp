@@ -1,3 +1,5 @@
+#include "formatting/pages/series_records.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "api/instances/testing/chart_fixture.h"
 #include "formatting/pages/series_data.h"
-#include "formatting/pages/series_records_p.h"
 
 namespace {
 
