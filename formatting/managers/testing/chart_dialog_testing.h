@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "api/instances/testing/chart_fixture.h"
+#include "formatting/managers/testing/manager_run_testing_p.h"
 #include "framework/app/application_testhooks.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "platform/mfc/win_app.h"
 #include "platform/user/dialog_steps_testing.h"
 #include "platform/user/dialog_testhooks.h"
+#include "platform/user/user_testhooks.h"
 #include "zcchart/zcchart.h"
 #include "zcwin/user.h"
 
@@ -38,6 +40,7 @@ class ChartDialogTest : public charttest::ChartFixture {
     // The printer settings a print or the Print Setup page made the application take go with the test.
     void TearDown() override {
         pl::testing::SetDialogScript({});
+        pl::testing::MoveMouse(POINT{-1000, -1000});  // off every window the next test makes
         zc::testing::ResetDefaultPrinter();
         if (!hadPrinter_ && AfxGetApp()) AfxGetApp()->SelectPrinter(nullptr, nullptr);
         ChartFixture::TearDown();
@@ -85,9 +88,9 @@ struct StateReader {
     ChartState state;
 };
 
-// The page's backdrop takes its gradient's colours from the fill's; a chart whose backdrops already
-// agree shows what else a dialog changes.
-inline void AlignGradientColours(ZcChHandle h) {
+// Every backdrop as the Backdrop page writes it back, so that a round trip shows what else a dialog
+// changes.
+inline void StoreBackdropsAsThePageDoes(ZcChHandle h) {
     using Get = decltype(&ZcChGetChartBackdrop);
     using Set = decltype(&ZcChSetChartBackdrop);
     const std::pair<Get, Set> parts[] = {{ZcChGetChartBackdrop, ZcChSetChartBackdrop},
@@ -98,8 +101,7 @@ inline void AlignGradientColours(ZcChHandle h) {
     for (const auto& [get, set] : parts) {
         ZcChBackdrop b{};
         if (get(h, &b) != ZC_OK) continue;
-        b.fill.gradient.firstColor = b.fill.brush.fillColor;
-        b.fill.gradient.secondColor = b.fill.brush.patternColor;
+        AsTheBackdropPageStoresIt(b);
         (void)set(h, &b);
     }
 }
@@ -250,7 +252,7 @@ inline pl::testing::Steps& VisitEveryTab(pl::testing::Steps& steps,
     });
 }
 
-// A face the font dialog lists for each text section: the Font page is not left on one it does not.
+// A face the font dialog lists for each text section.
 inline void UseListedFaces(ZcChHandle h) {
     using Font = decltype(&ZcChGetTitleFont);
     const std::pair<Font, Font> parts[] = {{ZcChGetTitleFont, ZcChSetTitleFont},
@@ -259,7 +261,7 @@ inline void UseListedFaces(ZcChHandle h) {
     for (const auto& [get, set] : parts) {
         ZcChFont font{};
         if (get(h, &font) != ZC_OK) continue;
-        std::snprintf(font.faceName, sizeof font.faceName, "%s", "Liberation Sans");
+        InstalledFace(font);
         font.size = 10;
         (void)set(h, &font);
     }
@@ -275,7 +277,7 @@ inline void RunScripted(pl::testing::Steps& steps, const std::function<void()>& 
 // The strongest check against unit, index and flag mistakes: `entry` run through every page it lets the
 // user reach, then OK, leaves every setting as it was. Answers the pages shown.
 inline int ExpectOkKeepsEverySetting(ZcChHandle chart, const std::function<int32_t()>& entry) {
-    AlignGradientColours(chart);
+    StoreBackdropsAsThePageDoes(chart);
     EXPECT_EQ(ZcChLayout(chart), ZC_OK);
     const ChartState before = ExportedState(chart);
     int pages = 0;
