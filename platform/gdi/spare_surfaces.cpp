@@ -7,7 +7,7 @@
 namespace pl::gdi {
 namespace {
 
-// At most four, holding 16 MB between them; the oldest go first.
+// At most four, holding 16 MB between them; the oldest go first. A surface without pixels is not kept.
 constexpr std::size_t kSpareSurfaces = 4;
 constexpr int64_t kMaxSparePixels = int64_t{4} << 20;
 
@@ -34,8 +34,8 @@ cairo_surface_t* NewImageSurface(int32_t width, int32_t height) {
             continue;
         spares.erase(it);
         cairo_surface_flush(s);
-        std::memset(cairo_image_surface_get_data(s), 0,
-                    std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(height));
+        if (unsigned char* data = cairo_image_surface_get_data(s))
+            std::memset(data, 0, std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(height));
         cairo_surface_mark_dirty(s);
         return s;
     }
@@ -49,7 +49,7 @@ cairo_surface_t* NewImageSurface(int32_t width, int32_t height) {
 void ReleaseSurface(cairo_surface_t* s) {
     if (!s) return;
     if (cairo_surface_get_reference_count(s) == 1 && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
-        cairo_surface_get_user_data(s, &kOwnKey) && PixelCount(s) <= kMaxSparePixels) {
+        cairo_surface_get_user_data(s, &kOwnKey) && PixelCount(s) > 0 && PixelCount(s) <= kMaxSparePixels) {
         try {
             std::vector<cairo_surface_t*>& spares = Spares();
             spares.reserve(kSpareSurfaces);

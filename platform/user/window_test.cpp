@@ -165,6 +165,14 @@ TEST_F(UserTest, ANewWindowStartsWhiteWhereADestroyedOneOfItsSizeWas) {
         EXPECT_EQ(pl::testing::WindowPixel(h, 5, 4), RGB(255, 0, 0));
         ASSERT_TRUE(DestroyWindow(h));
     }
+    // A window of no size has no pixels to hand on, and one sized to nothing again none to take.
+    for (int round = 0; round < 2; ++round) {
+        HWND h = Make(usertest::kPlain, WS_POPUP | WS_VISIBLE, RECT{0, 0, 0, 0});
+        ASSERT_NE(h, nullptr);
+        ASSERT_TRUE(MoveWindow(h, 0, 0, 3, 3, FALSE));
+        ASSERT_TRUE(MoveWindow(h, 0, 0, 0, 0, FALSE));
+        ASSERT_TRUE(DestroyWindow(h));
+    }
 }
 
 TEST_F(UserTest, ClassCursorAnswersSetCursor) {
