@@ -10,6 +10,7 @@
 #include "framework/objects/array.h"
 #include "model/chart/chart.h"
 #include "platform/mfc/win_app.h"
+#include "support/boundary.h"
 #include "support/constants.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"
@@ -93,14 +94,18 @@ int32_t ZcChartDLL::AttachChart(ZcChartDLL* instance, HWND hwnd) {
         return ZcError(ZC_E_NOMEMORY);
     }
     instance->chart_ = chart;
-    int32_t status = grid->SetDimensions(1, 1, kFirstRows, kFirstColumns);
-    if (status == ZC_OK) status = chart->AttachHwnd(hwnd);
-    if (status == ZC_OK) status = chart->CreateSections();
-    if (status == ZC_OK) {
-        chart->SetDataGrid(grid);
-        status = chart->SetToDefaults();
-    }
-    if (status == ZC_OK) status = chart->Layout();
+    // A throw on the way (a standard container short of memory) fails the attach like a status does, so
+    // that the window is let go with the chart.
+    int32_t status = ZcGuard<int32_t>(ZC_E_NOMEMORY, [&]() -> int32_t {
+        int32_t s = grid->SetDimensions(1, 1, kFirstRows, kFirstColumns);
+        if (s == ZC_OK) s = chart->AttachHwnd(hwnd);
+        if (s == ZC_OK) s = chart->CreateSections();
+        if (s == ZC_OK) {
+            chart->SetDataGrid(grid);
+            s = chart->SetToDefaults();
+        }
+        return s == ZC_OK ? chart->Layout() : s;
+    });
     if (status == ZC_OK) {
         std::srand(static_cast<unsigned>(std::time(nullptr)));
         ZcWaive(grid->RandomFill(kLowValue, kHighValue), "drawing goes on past a piece that failed");

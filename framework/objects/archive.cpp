@@ -145,9 +145,12 @@ int32_t ZcArchive::ReadClass(const ZcClassInfo*& cls, int32_t& schema, bool exac
         stored = found->schema;
     } else {
         std::unique_ptr<char[]> name;
-        data_->ReadString(name);
+        bool outOfMemory = false;
+        data_->ReadString(name, &outOfMemory);
         if (CheckStream() != ZC_OK) return error_;
-        // A name that cannot be read (no memory, malformed) counts as an unknown one.
+        // A name that could not be held is a failed allocation, not a class the file got wrong; a
+        // malformed one counts as unknown.
+        if (outOfMemory) return SetError(ZC_E_NOMEMORY);
         const int32_t index = name ? ZcClassRegistry::IndexOfName(name.get()) : -1;
         if (index < 0) return SetError(ZC_E_UNKNOWNCLASS);
         data_->ReadInt16(stored);

@@ -103,14 +103,16 @@ ZcDataArchive& ZcDataArchive::ReadInt16(int32_t& value) {
     return *this;
 }
 
-ZcDataArchive& ZcDataArchive::ReadString(std::unique_ptr<char[]>& text) {
+ZcDataArchive& ZcDataArchive::ReadString(std::unique_ptr<char[]>& text, bool* outOfMemory) {
     text.reset();
+    if (outOfMemory) *outOfMemory = false;
     int32_t length = 0;
     ReadInt16(length);
     if (stream_->GetStatus() != ZC_OK || length < 1) return *this;
     if (stream_->Require(static_cast<uint64_t>(length)) != ZC_OK) return *this;
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<size_t>(length)]);
     if (!buffer) {
+        if (outOfMemory) *outOfMemory = true;
         // Keep the stream in step: the characters are consumed and dropped.
         char sink[256];
         for (int32_t left = length; left > 0;) {

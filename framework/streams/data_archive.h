@@ -47,8 +47,9 @@ class ZcDataArchive {
     // Sign-extended: a stored 40000 reads back as -25536.
     ZcDataArchive& ReadInt16(int32_t& value);
     // A new zero-terminated buffer, or null when there is no memory or the stored text is malformed
-    // (length below 1, last byte not zero); the stored bytes are consumed either way.
-    ZcDataArchive& ReadString(std::unique_ptr<char[]>& text);
+    // (length below 1, last byte not zero), with *outOfMemory telling the two apart; the stored bytes are
+    // consumed either way.
+    ZcDataArchive& ReadString(std::unique_ptr<char[]>& text, bool* outOfMemory = nullptr);
     ZcDataArchive& ReadByte(uint8_t& value);
     ZcDataArchive& ReadBytes(void* data, uint32_t count);
 

@@ -239,26 +239,27 @@ void ZcDsGdi2::SetDrawingResolution(const ZcPoint& resolution) {
 }
 
 int32_t ZcDsGdi2::PushClipRect(const ZcRectF& r) {
-    if (!hdc_) return ZC_E_DEVICE;
+    if (!hdc_ || clipDepth_ >= kMaxClipDepth) return ZC_E_DEVICE;
     SelectSaved();
-    if (SaveDC(hdc_) > 0) {
+    bool saved = SaveDC(hdc_) > 0;
+    if (saved) {
         const POINT a = ToDevice(r.p1);
         const POINT b = ToDevice(r.p2);
         const int32_t right = b.x == INT32_MAX ? b.x : b.x + 1;
         const int32_t bottom = b.y == INT32_MAX ? b.y : b.y + 1;
-        if (IntersectClipRect(hdc_, a.x, a.y, right, bottom) == ERROR)
+        if (IntersectClipRect(hdc_, a.x, a.y, right, bottom) == ERROR) {
             RestoreDC(hdc_, -1);
-        else
-            ++clipDepth_;
+            saved = false;
+        }
     }
+    clipSaved_[static_cast<size_t>(clipDepth_++)] = saved;
     SelectCached();
     return ZC_OK;
 }
 
 void ZcDsGdi2::PopClip() {
     if (!hdc_ || clipDepth_ <= 0) return;
-    RestoreDC(hdc_, -1);
-    --clipDepth_;
+    if (clipSaved_[static_cast<size_t>(--clipDepth_)]) RestoreDC(hdc_, -1);
     SelectCached();
 }
 

@@ -4,6 +4,7 @@
 // drawing offset.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "graphics/attributes/brush.h"
@@ -34,6 +35,8 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
     HDC GetHDC() const { return hdc_; }
     [[nodiscard]] int32_t GetMode() const { return mode_; }
     [[nodiscard]] int32_t GetClipDepth() const { return clipDepth_; }
+    // Clip levels nest at most this deep; a push beyond it answers ZC_E_DEVICE.
+    static constexpr int32_t kMaxClipDepth = 256;
 
     // ZcDriver
     void ReleaseResources() override;
@@ -97,6 +100,9 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
     HFONT cachedFont_ = nullptr;
     ZcPoint deviceResolution_;
     int32_t clipDepth_ = 0;
+    // Bit n: the n-th clip level down saved the DC; a push whose save failed still counts as a level, so
+    // that its pop does not restore a state the pusher never saved.
+    std::bitset<kMaxClipDepth> clipSaved_;
     ZcBrush currentBrush_;
     ZcPen currentPen_;
     ZcFont currentFont_;

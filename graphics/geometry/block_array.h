@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -107,10 +108,10 @@ class ZcBlockArray {
         const std::size_t bytes = std::size_t(grown) * sizeof(T);
         void* block = kUnbounded ? ZcNewUnbounded(bytes) : ZcNewGuarded(bytes);
         if (!block) return ZC_E_NOMEMORY;
+        // Only the entries held are copied: the rest of the room is touched when it is filled, so a large
+        // reservation costs address space, not memory.
         T* fresh = static_cast<T*>(block);
-        for (uint32_t i = 0; i < grown; ++i) new (fresh + i) T();
-        const T* old = Data();
-        for (uint32_t i = 0; i < count_; ++i) fresh[i] = old[i];
+        std::uninitialized_copy(Data(), Data() + count_, fresh);
         ZcFreeGuarded(heap_);
         heap_ = fresh;
         capacity_ = grown;

@@ -134,6 +134,8 @@ class ZcChartPlot : public ZcChartSection {
     int32_t xValueColumn = -1;
 
   private:
+    [[nodiscard]] int32_t GroupSeriesIn(ZcChartDataSource& source, int32_t chartType, ZcArray& series,
+                                        ZcBtree& drawable, int32_t& clusters, int32_t& clusteredGroups);
     void SetFieldDefaults();
     // Brings values read from a file into the ranges their setters keep.
     void ClampStoredValues();

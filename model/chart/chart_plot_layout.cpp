@@ -20,6 +20,7 @@
 #include "model/series/chart_method.h"
 #include "model/series/series.h"
 #include "model/series/series_stack.h"
+#include "support/boundary.h"
 #include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 
@@ -34,6 +35,17 @@ bool HasPoints(const ZcChart& chart) {
 
 int32_t ZcChartPlot::GroupSeries(ZcChartDataSource& source, int32_t chartType, ZcArray& series,
                                  ZcBtree& drawable, int32_t& clusters, int32_t& clusteredGroups) {
+    // The grouping works in standard containers: short of memory it answers 1100, with nothing drawable.
+    return ZcGuardUndo<int32_t>(
+        ZC_E_NOMEMORY,
+        [&]() -> int32_t {
+            return GroupSeriesIn(source, chartType, series, drawable, clusters, clusteredGroups);
+        },
+        [&] { drawable.RemoveAll(); });
+}
+
+int32_t ZcChartPlot::GroupSeriesIn(ZcChartDataSource& source, int32_t chartType, ZcArray& series,
+                                   ZcBtree& drawable, int32_t& clusters, int32_t& clusteredGroups) {
     xValueColumn = -1;
     drawable.RemoveAll();
     std::vector<ZcSeries*> ordered;

@@ -1,5 +1,6 @@
 // ZcChart: change notices, the series that follow the data source, and event firing.
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "framework/data/data_grid.h"
@@ -120,6 +121,11 @@ void ZcChart::RefreshSeriesNames(bool columnLabel, int32_t index) {
 
 ZcArray& ZcChart::AssignSeriesPositions() {
     std::vector<ZcSeries*> order;
+    try {
+        order.reserve(static_cast<size_t>(std::max(series_.GetSize(), 0)));
+    } catch (const std::bad_alloc&) {
+        return series_;  // short of memory the series keep the positions they had
+    }
     for (int32_t i = 0; i < series_.GetSize(); ++i)
         if (ZcSeries* s = GetSeries(i)) order.push_back(s);
     std::stable_sort(order.begin(), order.end(),

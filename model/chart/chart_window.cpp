@@ -98,8 +98,12 @@ int32_t ZcChart::AttachTextDriver() {
 }
 
 int32_t ZcChart::AttachDrivers() {
-    const int32_t status = AttachDisplayDriver();
-    return status != ZC_OK ? status : AttachTextDriver();
+    int32_t status = AttachDisplayDriver();
+    if (status != ZC_OK) return status;
+    // Both or neither: a display driver left attached would keep the window's DC.
+    status = AttachTextDriver();
+    if (status != ZC_OK) DetachDisplayDriver();
+    return status;
 }
 
 void ZcChart::DetachDisplayDriver() {

@@ -1,6 +1,6 @@
 // A C entry point whose allocation fails answers its failure value and leaves nothing behind: no exception
-// leaves the layer. This binary's operator new (every unaligned form, so that each delete meets its own
-// new) can be told to throw after a number of allocations.
+// leaves the layer. This binary's operator new (the allocation hook's) is told to throw after a number of
+// allocations.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,75 +9,22 @@
 #include <new>
 
 #include "platform/testhooks.h"
+#include "platform/testing/allocation_hook.h"
+#include "platform/testing/process_counts.h"
 #include "zcwin/zcwin.h"
 
 namespace {
 
-long allocationsLeft = -1;  // before the next one throws; negative: none ever does
-bool allocationRefused = false;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (allocationsLeft == 0) {
-        allocationRefused = true;
-        throw std::bad_alloc();
-    }
-    if (allocationsLeft > 0) --allocationsLeft;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-
-namespace {
-
-constexpr std::array kKinds = {pl::HandleKind::GdiObject, pl::HandleKind::Dc,       pl::HandleKind::Global,
-                               pl::HandleKind::Window,    pl::HandleKind::Metafile, pl::HandleKind::Timer};
-
-std::array<std::size_t, kKinds.size()> LiveCounts() {
-    std::array<std::size_t, kKinds.size()> counts{};
-    for (std::size_t i = 0; i < kKinds.size(); ++i) counts[i] = pl::testing::LiveCount(kKinds[i]);
-    return counts;
-}
+using pl::testing::LiveCounts;
 
 // Runs an entry point with `n` allocations allowed; answers whether its allocation was refused.
 template <class F>
 bool WithAllocations(long n, F&& call) {
-    allocationRefused = false;
-    allocationsLeft = n;
+    pl::testing::RefuseAllocationsAfter(n);
     call();
-    allocationsLeft = -1;
-    return allocationRefused;
+    const bool refused = pl::testing::AllocationFailed();
+    pl::testing::RefuseAllocationsAfter(-1);
+    return refused;
 }
 
 LRESULT CALLBACK QuietProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {

@@ -205,8 +205,9 @@ void ReplaceState(Dc& dc, const DcState& next) {
 }
 
 void PushState(Dc& dc) {
-    HoldState(dc.state);
+    // The copy goes in before its objects are held, so that a push that fails holds nothing.
     dc.saved.push_back(dc.state);
+    HoldState(dc.saved.back());
 }
 
 // Answers false when the state to restore does not exist.

@@ -3,6 +3,7 @@
 #include "platform/mfc/wnd.h"
 
 #include <memory>
+#include <new>
 #include <unordered_map>
 
 #include "platform/core/handle_table.h"
@@ -56,7 +57,12 @@ CWnd::~CWnd() {
 
 BOOL CWnd::Attach(HWND hwnd) {
     if (m_hWnd || !IsWindow(hwnd) || FromHandlePermanent(hwnd)) return FALSE;
-    Maps().bound[pl::HandleValue(hwnd)] = this;
+    // A window the map has no room for stays unbound, and the caller can still destroy it.
+    try {
+        Maps().bound[pl::HandleValue(hwnd)] = this;
+    } catch (const std::bad_alloc&) {
+        return FALSE;
+    }
     m_hWnd = hwnd;
     return TRUE;
 }
