@@ -26,9 +26,12 @@ run_one() {
   # A target's dictionary (fuzz/<target>.dict) lends the mutator the words its format is made of.
   local dict=()
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
+  # A target's own options (fuzz/<target>.options: one flag a line, '#' lines are comments).
+  local opts=()
+  [ -f "fuzz/$t.options" ] && mapfile -t opts < <(grep -v '^#' "fuzz/$t.options" | grep -v '^$')
   # New inputs go into a scratch folder; the committed corpus stays as it is.
   if ! "$bin" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-      "${dict[@]}" -artifact_prefix="$work/$t-" "$work/$t" "$corpus" >>"$log" 2>&1; then
+      "${dict[@]}" "${opts[@]}" -artifact_prefix="$work/$t-" "$work/$t" "$corpus" >>"$log" 2>&1; then
     echo "$t: fuzzing found a fault" >>"$log"; return 1
   fi
 }
