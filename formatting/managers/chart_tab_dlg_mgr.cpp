@@ -1,7 +1,6 @@
-#include "formatting/managers/chart_tab_dlg_mgr.h"
-
 #include <new>
 
+#include "formatting/managers/chart_tab_dlg_mgr_p.h"
 #include "formatting/pages/backdrop/backdrop_tab_dlg.h"
 #include "formatting/pages/text/chart_options_tab_dlg.h"
 

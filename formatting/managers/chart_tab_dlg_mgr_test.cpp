@@ -1,9 +1,8 @@
-#include "formatting/managers/chart_tab_dlg_mgr.h"
-
 #include <gtest/gtest.h>
 
+#include "formatting/managers/chart_tab_dlg_mgr_p.h"
 #include "formatting/managers/dialog_entries_p.h"
-#include "formatting/managers/testing/chart_dialog_testing.h"
+#include "formatting/managers/testing/chart_dialog_testing_p.h"
 #include "formatting/pages/text/chart_options_tab_dlg.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formatting/managers/dialog_entries_p.h"
-#include "formatting/managers/testing/chart_dialog_testing.h"
+#include "formatting/managers/testing/chart_dialog_testing_p.h"
 #include "formatting/pages/text/chart_options_tab_dlg.h"
 #include "model/chart/format_menu.h"
 #include "platform/user/menu_testhooks.h"

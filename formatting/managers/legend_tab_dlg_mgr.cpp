@@ -1,4 +1,4 @@
-#include "formatting/managers/legend_tab_dlg_mgr.h"
+#include "formatting/managers/legend_tab_dlg_mgr_p.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formatting/managers/dialog_entries_p.h"
-#include "formatting/managers/testing/chart_dialog_testing.h"
+#include "formatting/managers/testing/chart_dialog_testing_p.h"
 #include "framework/app/intl.h"
 #include "platform/user/window_picture_testing.h"
 

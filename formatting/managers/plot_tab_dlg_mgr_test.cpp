@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formatting/managers/dialog_entries_p.h"
-#include "formatting/managers/testing/chart_dialog_testing.h"
+#include "formatting/managers/testing/chart_dialog_testing_p.h"
 #include "formatting/pages/chart_type_tab_dlg.h"
 #include "framework/app/units.h"
 

@@ -1,10 +1,9 @@
-#include "formatting/managers/print_tab_dlg_mgr.h"
-
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 #include "formatting/managers/ch_tab_dlg_mgr.h"
+#include "formatting/managers/print_tab_dlg_mgr_p.h"
 #include "formatting/pages/format/print_setup_tab_dlg.h"
 #include "formatting/pages/print/page_setup_tab_dlg.h"
 #include "formatting/pages/print/print_tab_dlg.h"

@@ -1,5 +1,3 @@
-#include "formatting/managers/print_tab_dlg_mgr.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +6,8 @@
 #include <string>
 
 #include "formatting/managers/dialog_entries_p.h"
-#include "formatting/managers/testing/chart_dialog_testing.h"
+#include "formatting/managers/print_tab_dlg_mgr_p.h"
+#include "formatting/managers/testing/chart_dialog_testing_p.h"
 #include "formatting/pages/print/page_setup_tab_dlg.h"
 #include "formatting/pages/print/print_tab_dlg.h"
 #include "framework/app/intl.h"

@@ -1,8 +1,7 @@
-#include "formatting/managers/section_tab_dlg_mgr.h"
-
 #include <new>
 #include <vector>
 
+#include "formatting/managers/section_tab_dlg_mgr_p.h"
 #include "formatting/pages/backdrop/backdrop_tab_dlg.h"
 #include "formatting/pages/format/font_tab_dlg.h"
 #include "formatting/pages/text/location_tab_dlg.h"

@@ -1,12 +1,11 @@
-#include "formatting/managers/section_tab_dlg_mgr.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "formatting/managers/dialog_entries_p.h"
-#include "formatting/managers/testing/chart_dialog_testing.h"
-#include "formatting/managers/title_tab_dlg_mgr.h"
+#include "formatting/managers/section_tab_dlg_mgr_p.h"
+#include "formatting/managers/testing/chart_dialog_testing_p.h"
+#include "formatting/managers/title_tab_dlg_mgr_p.h"
 #include "formatting/pages/text/location_tab_dlg.h"
 
 namespace {

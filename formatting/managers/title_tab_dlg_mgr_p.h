@@ -1,7 +1,7 @@
 // ZcChTitleTabDlgMgr: Format Title: the title's backdrop, text and layout, font and location.
 #pragma once
 
-#include "formatting/managers/section_tab_dlg_mgr.h"
+#include "formatting/managers/section_tab_dlg_mgr_p.h"
 
 class ZcChTitleTabDlgMgr : public ZcChSectionTabDlgMgr {
   public:
