@@ -8,6 +8,7 @@
 #include "formatting/managers/dialog_entries_p.h"
 #include "formatting/managers/testing/chart_dialog_testing_p.h"
 #include "framework/app/intl.h"
+#include "platform/fonts/font_testhooks.h"
 #include "platform/user/window_picture_testing.h"
 
 namespace {
@@ -20,6 +21,12 @@ class ManagerPicturesTest : public zc::testing::ChartDialogTest {
     void SetUp() override {
         ChartDialogTest::SetUp();
         ZcIntl::Metric = 0;
+        // The Font pages' face list shows the standard faces only, whatever else the machine has.
+        pl::fonts::testing::ListOnlyFamilies({"Liberation Mono", "Liberation Sans", "Liberation Serif"});
+    }
+    void TearDown() override {
+        pl::fonts::testing::ListOnlyFamilies({});
+        ChartDialogTest::TearDown();
     }
     // Runs the dialog through every page it lets the user reach; `name`_`template`.png for each.
     void ExpectPagesMatch(const std::string& name, const std::function<void()>& entry, size_t pages) {

@@ -212,6 +212,17 @@ void UpdateSample(HWND dialog, FontDialog& d) {
     SetWindowTextA(sample, ItemText(dialog, stc5).c_str());
 }
 
+// The size a height in pixels shows: the whole or half point whose height rounds to those pixels
+// (10 pt is 13 pixels at 96 dpi, which is 9.75 pt), else the tenths it measures.
+int ShownTenths(int pixels, int dpi) {
+    const int tenths = MulDiv(pixels, 720, dpi);
+    for (int step : {10, 5}) {
+        const int near = (tenths + step / 2) / step * step;
+        if (near > 0 && MulDiv(near, dpi, 720) == pixels) return near;
+    }
+    return tenths;
+}
+
 void FontDialog::Initialise(HWND dialog) {
     FontDialog& d = *this;
     const CHOOSEFONTA& cf = *d.cf;
@@ -235,7 +246,7 @@ void FontDialog::Initialise(HWND dialog) {
         style = (lf.lfWeight > FW_MEDIUM ? FW_BOLD : FW_NORMAL) | (lf.lfItalic ? kItalicStyle : 0);
         if (lf.lfHeight != 0) {
             // A height of either sign is taken as the character height, so a size comes back as it went.
-            const int tenths = MulDiv(std::abs(static_cast<int>(lf.lfHeight)), 720, d.dpi);
+            const int tenths = ShownTenths(std::abs(static_cast<int>(lf.lfHeight)), d.dpi);
             const std::string size = tenths % 10
                                          ? std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)
                                          : std::to_string(tenths / 10);

@@ -232,6 +232,27 @@ TEST_F(FontDialogTest, PositiveHeightsAndHiddenControls) {
     EXPECT_EQ(cf_.nFontType, SCREEN_FONTTYPE | BOLD_FONTTYPE);
 }
 
+// A size shows as the whole or half point whose height the record holds, not the fraction the rounded
+// pixels measure, and OK gives back the same height.
+TEST_F(FontDialogTest, SizesShowAsTheyWereChosen) {
+    cf_.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    for (const char* size : {"8", "9", "10", "10.5", "11", "14", "36"}) {
+        const LONG height = -MulDiv(static_cast<int>(std::stod(size) * 10), dpi_, 720);
+        Start("Liberation Sans", height, FW_NORMAL);
+        std::string shown;
+        Steps steps;
+        steps
+            .Then([&](HWND d) {
+                shown = ControlText(d, cmb3);
+                pl::testing::ClickControl(d, IDOK);
+            })
+            .Install();
+        ASSERT_TRUE(ChooseFontA(&cf_));
+        EXPECT_EQ(shown, size);
+        EXPECT_EQ(lf_.lfHeight, height) << size;
+    }
+}
+
 // OK with an unknown face, a size that is no number or one outside the limits says so and stays open.
 TEST_F(FontDialogTest, BadChoicesKeepTheDialogOpen) {
     Start("Liberation Sans", -16, FW_NORMAL);

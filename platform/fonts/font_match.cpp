@@ -295,6 +295,14 @@ const std::vector<FaceMember>& FamilyMembers(const std::string& family) {
     return members.emplace(family, std::move(found)).first->second;
 }
 
+namespace {
+// Families a test asked the listing to keep to (empty: every installed one).
+std::vector<std::string>& ListedOnly() {
+    static std::vector<std::string> only;
+    return only;
+}
+}  // namespace
+
 std::vector<std::string> ScalableFamilies() {
     std::vector<std::string> out;
     if (!Ready()) return out;
@@ -308,7 +316,9 @@ std::vector<std::string> ScalableFamilies() {
     std::set<std::string> names;
     for (int i = 0; set && i < set->nfont; ++i) {
         const std::string family = GetString(set->fonts[i], FC_FAMILY);
-        if (!family.empty()) names.insert(family);
+        if (family.empty()) continue;
+        const auto& only = ListedOnly();
+        if (only.empty() || std::find(only.begin(), only.end(), family) != only.end()) names.insert(family);
     }
     out.assign(names.begin(), names.end());
     return out;
@@ -363,6 +373,10 @@ std::vector<FaceMember> CharacterFaces(const std::string& family, int32_t weight
 }
 
 namespace testing {
+
+void ListOnlyFamilies(std::vector<std::string> families) {
+    ListedOnly() = std::move(families);
+}
 
 bool AddFontFile(const std::string& path, const std::string& family) {
     if (!Ready()) return false;

@@ -3,12 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pl::fonts::testing {
 
 // Adds a font file to fontconfig's application fonts, accepting the family even where the system's
 // configuration rejects its kind (bitmap faces), and forgets every cached match.
 bool AddFontFile(const std::string& path, const std::string& family);
+
+// Keeps the listing of families to these (those installed among them), so pictures of font lists are
+// the same on every machine; an empty list lists every installed family again.
+void ListOnlyFamilies(std::vector<std::string> families);
 
 // Forgets every cached match and loaded face, so the next realisation asks fontconfig and the disk again.
 void ClearCaches();

@@ -7,6 +7,7 @@
 #include "formatting/pages/format/format_code_tab_dlg.h"
 #include "formatting/pages/testing/page_picture_testing.h"
 #include "graphics/drivers/gdi_resources.h"
+#include "platform/fonts/font_testhooks.h"
 #include "platform/user/user_test_fixture.h"
 
 namespace {
@@ -15,7 +16,13 @@ class FormatPicturesTest : public usertest::UserTest {
   protected:
     // The Font page reads the screen's resolution, which comes with the process's pattern bitmaps.
     static void SetUpTestSuite() { ZcMakePatternBitmaps(); }
+    // The face list shows the standard faces only, whatever else the machine has installed.
+    void SetUp() override {
+        UserTest::SetUp();
+        pl::fonts::testing::ListOnlyFamilies({"Liberation Mono", "Liberation Sans", "Liberation Serif"});
+    }
     void TearDown() override {
+        pl::fonts::testing::ListOnlyFamilies({});
         pl::testing::SetDialogScript({});
         UserTest::TearDown();
     }
