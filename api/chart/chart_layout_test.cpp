@@ -265,9 +265,9 @@ TEST_F(ChartLayout, AContourChartOfRealLabelsKeepsItsPlotAndLegend) {
 
 // Axis labels, pie row labels and radar labels all stand inside the window, long as they are.
 TEST_F(ChartLayout, EveryLabelStaysInsideTheWindow) {
-    const SizedType cases[] = {{14, 640, 480}, {14, 320, 240}, {15, 640, 480}, {15, 320, 240},
-                               {13, 640, 480}, {13, 320, 240}, {18, 640, 480}, {18, 320, 240},
-                               {11, 640, 480}, {1, 640, 480},  {3, 640, 480}};
+    const SizedType cases[] = {{14, 640, 480}, {14, 320, 240}, {15, 640, 480}, {15, 320, 240}, {13, 640, 480},
+                               {13, 320, 240}, {18, 640, 480}, {18, 320, 240}, {11, 640, 480}, {11, 320, 240},
+                               {21, 320, 240}, {1, 640, 480},  {3, 640, 480}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
         LabelLog log;

@@ -37,6 +37,7 @@ struct ZcAxisGeometry {
     float length = 0.0f;
     float divisionLength = 0.0f;
     float labelExtent = 0.0f;
+    float labelRoomShort = 0.0f;  // how much less room beside the plot the place gave than asked
     float plotDepth = 0.0f;
     float plotAcross = 0.0f;
     int32_t depthGrid = 0;

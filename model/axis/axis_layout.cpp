@@ -101,7 +101,9 @@ int32_t ZcAxis::SetLength(ZcAxisPlace& place, float extent) {
         const ZcPoint size = title_.GetExtent();
         extent += static_cast<float>(direction_ == 1 ? size.x : size.y) + 2.0f * ZcAxisGeometry::kTitleGap;
     }
-    return place.GrowBeside(offset + extent);
+    const int32_t grew = place.GrowBeside(offset + extent);
+    g.labelRoomShort = std::max(0.0f, offset + extent - place.GetRoomBeside());
+    return grew;
 }
 
 void ZcAxis::Layout(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxisPlace& place) {

@@ -1,5 +1,6 @@
 // ZcCategoryAxis: measuring, laying out and drawing the label rows and the ticks between categories.
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <set>
 
@@ -166,6 +167,24 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, Z
                            (direction == 1 ? ZcPoint(acrossSize, cellSize) : ZcPoint(cellSize, acrossSize));
     }
     grew |= axis.SetLength(place, depth);
+    // A place that gives less room beside a vertical axis than its rows of labels ask (a small plot)
+    // narrows the rows of horizontal labels to it; DrawLevel wraps them.
+    const float cut = g.labelRoomShort;
+    if (cut > 0.0f && direction == 1 && !g.elementSplit) {
+        auto horizontal = [&](int32_t level) {
+            ZcAxisScaleBlock* block = axis.GetLabelBlock(source, level);
+            return block && RunsAcross(direction, block->Layout().orientation);
+        };
+        float wide = 0.0f;
+        for (int32_t level = 0; level < static_cast<int32_t>(across_.size()); ++level)
+            if (horizontal(level)) wide += across_[static_cast<size_t>(level)];
+        const float keep = wide > 0.0f ? std::max(0.0f, wide - cut) / wide : 1.0f;
+        for (int32_t level = 0; level < static_cast<int32_t>(across_.size()); ++level)
+            if (horizontal(level)) {
+                float& a = across_[static_cast<size_t>(level)];
+                a = std::max(a * keep, 1.0f);
+            }
+    }
     return grew ? -1 : 0;
 }
 
@@ -197,6 +216,13 @@ void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
     if (!onTick && level + 1 < levels)
         for (int32_t c = 0; c < n; c += SpanAt(source, c, level + 1)) outerStarts.insert(c);
 
+    // Labels wider than the row the layout left them wrap inside their cell, cut where they run past it.
+    const int32_t orientation = block->Layout().orientation;
+    const bool narrowed =
+        vertical && RunsAcross(1, orientation) && across + 0.5f < widths_[static_cast<size_t>(level)];
+    const ZcTextLayout saved = block->Layout();
+    const int32_t autoSize = block->GetAutoSize();
+
     const float rowLow = sign1 < 0 ? -(rowStart + kRowGap + across) : rowStart + kRowGap;
     float along = onTick ? -division / 2.0f * sign0 : 0.0f;
     float tickAt = 0.0f;
@@ -216,11 +242,30 @@ void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
             const ZcPointF low = plane(start, rowLow);
             const ZcPointF high = plane(start + length, rowLow + across);
             block->Rect() = ZcRect(ZcPoint(low), ZcPoint(high));
+            bool clipped = false;
+            if (narrowed) {
+                const ZcRect cell = block->GetRect();
+                block->SetAutoSize(0);
+                block->Layout() = saved;
+                block->Layout().wrap = kZcTrue;
+                block->Invalidate();
+                block->Measure(driver);
+                if (block->GetTextSize().y > std::abs(cell.p2.y - cell.p1.y)) {
+                    block->Layout().vertical = ZcTextTop;
+                    clipped = driver.PushClipRectInt(cell) == ZC_OK;
+                }
+            }
             axis.PlaceLabelBlock(driver, *block, level, vertical ? -1 : 0);
+            if (clipped) driver.PopClip();
         }
         along += sign0 * length;
         tickAt += sign0 * length;
         c += span;
+    }
+    if (narrowed) {
+        block->SetAutoSize(autoSize);
+        block->Layout() = saved;
+        block->Invalidate();
     }
     rowStart += across + kRowGap;
 }

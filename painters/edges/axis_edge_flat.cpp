@@ -2,6 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+float ZcAxisEdgeHorizontal::MostRoom(const float* room) const {
+    const ZcBox3D& r = R();
+    const ZcBox3D& b = B();
+    const struct {
+        const float *low, *high;
+        float span;
+    } sides[] = {{&r.p1.x, &r.p2.x, b.p2.x - b.p1.x}, {&r.p1.y, &r.p2.y, b.p2.y - b.p1.y}};
+    for (const auto& s : sides) {
+        const float free = std::fabs(s.span) - leastBox_;
+        if (room == s.low) return std::max(0.0f, free - *s.high);
+        if (room == s.high) return std::max(0.0f, free - *s.low);
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
+int32_t ZcAxisEdgeHorizontal::GrowWithin(float* room, float value) {
+    if (!room) return 0;
+    value = std::min(value, MostRoom(room));
+    if (!(*room < value)) return 0;
+    *room = value;
+    return -1;
+}
 
 void ZcAxisEdgePolar::PlaceX() {
     ZcAxisEdge::PlaceX();

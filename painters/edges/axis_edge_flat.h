@@ -7,10 +7,22 @@
 
 class ZcAxisEdgeHorizontal : public ZcAxisEdge {
   public:
-    using ZcAxisEdge::ZcAxisEdge;
+    // The label room across and along the box never leaves the box less than leastBox of the bounds.
+    ZcAxisEdgeHorizontal(const ZcAxisEdgeBoxes& boxes, float leastBox)
+        : ZcAxisEdge(boxes), leastBox_(leastBox) {}
 
     void PlaceX() override { AlongYReversedFront(); }
     void PlaceY() override { ZcAxisEdge::PlaceX(); }
+    [[nodiscard]] int32_t GrowRoomBefore(float value) override { return GrowWithin(roomBefore, value); }
+    [[nodiscard]] int32_t GrowRoomAfter(float value) override { return GrowWithin(roomAfter, value); }
+    [[nodiscard]] int32_t GrowRoomBeside(float value) override { return GrowWithin(roomBeside, value); }
+
+  private:
+    // The most the room at one side of the box may take, what the other side holds counted.
+    float MostRoom(const float* room) const;
+    [[nodiscard]] int32_t GrowWithin(float* room, float value);
+
+    float leastBox_;
 };
 
 class ZcAxisEdgePolar : public ZcAxisEdge {

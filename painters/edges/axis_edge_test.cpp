@@ -243,6 +243,28 @@ TEST(AxisEdge, PolarKeepsTheRoomEvenAroundTheCentre) {
     EXPECT_FLOAT_EQ(x.GetRoomBeside(), 100.0f);
 }
 
+// The horizontal-bar edge grows the label room as asked until the box would keep less than the least
+// box of the bounds (5000 x 4000): the categories' room beside the box stops there, what the other side
+// already holds counted, and the values' room below the box likewise.
+TEST(AxisEdge, HorizontalLeavesTheBoxItsLeastSize) {
+    Boxes b;
+    ZcAxisEdgeHorizontal x(b.Edges(), 720.0f), y(b.Edges(), 720.0f);
+    x.Orient(0, 0, 0.0f, 0.0f);
+    y.Orient(1, 1, 0.0f, 0.0f);
+    EXPECT_EQ(x.roomBeside, &b.room.p1.x);
+    EXPECT_EQ(x.GrowRoomBeside(1000.0f), -1);
+    EXPECT_FLOAT_EQ(b.room.p1.x, 1000.0f);
+    EXPECT_EQ(y.GrowRoomAfter(300.0f), -1);  // the value labels' half beyond the right end
+    EXPECT_FLOAT_EQ(b.room.p2.x, 300.0f);
+    EXPECT_EQ(x.GrowRoomBeside(1e6f), -1);
+    EXPECT_FLOAT_EQ(b.room.p1.x, 5000.0f - 720.0f - 300.0f);
+    EXPECT_FLOAT_EQ(x.GetRoomBeside(), 5000.0f - 720.0f - 300.0f);
+    EXPECT_EQ(x.GrowRoomBeside(1e6f), 0);   // capped: it no longer grows, so the layout loop ends
+    EXPECT_EQ(y.GrowRoomAfter(400.0f), 0);  // nothing left on the right either
+    EXPECT_EQ(y.GrowRoomBeside(1e6f), -1);
+    EXPECT_FLOAT_EQ(b.room.p1.y, 4000.0f - 720.0f);
+}
+
 TEST(AxisEdge, XYZFollowsItsAnchorAndKeepsAnsweringGrew) {
     Boxes b;
     ZcPoint3D anchor{5.0f, 6.0f, 7.0f};

@@ -80,7 +80,7 @@ void ZcXLabeled2dPlot::GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcCha
 }
 
 ZcAxisEdge* ZcHorzBar2dPlot::CreateAxisEdge(int32_t, const ZcAxisEdgeBoxes& boxes) {
-    return new (std::nothrow) ZcAxisEdgeHorizontal(boxes);
+    return new (std::nothrow) ZcAxisEdgeHorizontal(boxes, kLeastPlotBox);
 }
 
 ZcAxisPainter* ZcGantt2dPlot::CreateYAxisPainter(ZcChartPlot& plot) {
