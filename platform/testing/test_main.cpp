@@ -49,11 +49,22 @@ std::string MakeOwnTempFolder() {
     return pattern;
 }
 
+// The font answers a test process keeps go to a cache folder beside the test binaries, not the user's:
+// runs of other builds of the engine (or a test's own font set) never feed each other's answers.
+void UseBuildCacheFolder() {
+    std::error_code failed;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed || exe.empty()) return;
+    const std::string folder = (exe.parent_path() / "test-cache").string();
+    ::setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new LeakCheck);
+    UseBuildCacheFolder();
     const std::string folder = MakeOwnTempFolder();
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
