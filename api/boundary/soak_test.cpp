@@ -48,10 +48,19 @@ const char* Cycle(HWND host, const charttest::MemoryDc& dc) {
     return failed;
 }
 
+// The sanitizer's quarantine holds freed blocks back, so only an unsanitized run measures the drift; a
+// sanitized cycle costs many times as much, so that run is shorter.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresResidentSize = false;
+constexpr int kCycles = 1500;
+#else
+constexpr bool kMeasuresResidentSize = true;
+constexpr int kCycles = 10000;
+#endif
+
 class Soak : public charttest::HostWindows {};
 
-TEST_F(Soak, TenThousandCyclesLeaveNothingBehind) {
-    constexpr int kCycles = 10000;
+TEST_F(Soak, ThousandsOfCyclesLeaveNothingBehind) {
     constexpr int kSettled = 1000;  // caches and pools are full by then
     constexpr long kDriftBytes = 1 << 20;
     HWND host = MakeHost(320, 240);
@@ -66,13 +75,12 @@ TEST_F(Soak, TenThousandCyclesLeaveNothingBehind) {
     }
     EXPECT_EQ(ZcChHandleTable().GetCount(), 0);
     EXPECT_EQ(LiveCounts(), before);
-#if !defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's quarantine holds freed blocks back, so only an unsanitized run measures the drift.
-    const long last = ResidentBytes();
-    ASSERT_GT(settled, 0);
-    EXPECT_LE(last - settled, kDriftBytes)
-        << "resident " << settled << " after " << kSettled << ", " << last << " after " << kCycles;
-#endif
+    if (kMeasuresResidentSize) {
+        const long last = ResidentBytes();
+        ASSERT_GT(settled, 0);
+        EXPECT_LE(last - settled, kDriftBytes)
+            << "resident " << settled << " after " << kSettled << ", " << last << " after " << kCycles;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // ZcChart: laying out the sections and drawing the chart into its window, another driver, a host
 // device context or a picture.
 #include <algorithm>
+#include <memory>
 
 #include "framework/app/application.h"
 #include "framework/objects/cursor.h"
@@ -242,13 +243,10 @@ int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const Zc
     const float tx = kTwipsPerInch / static_cast<float>(resolution.x);
     const float ty = kTwipsPerInch / static_cast<float>(resolution.y);
     const ZcPointF size{static_cast<float>(r.p2.x - r.p1.x) * tx, static_cast<float>(r.p2.y - r.p1.y) * ty};
-    auto* temporary = new (std::nothrow) ZcRenderDriver(text_, &display);
+    const std::unique_ptr<ZcRenderDriver> temporary(new (std::nothrow) ZcRenderDriver(text_, &display));
     if (!temporary) return ZcError(ZC_E_NOMEMORY);
     int32_t status = AttachTextDriver();
-    if (status != ZC_OK) {
-        delete temporary;
-        return status;
-    }
+    if (status != ZC_OK) return status;
     temporary->ShareView(*render_);
     const ZcRectF kept = bounds_;
     const int32_t aside = feedbackAside_;
@@ -274,7 +272,6 @@ int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const Zc
     feedbackAside_ = aside;
     if (layout) Layout();
     DetachTextDriver();
-    delete temporary;
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "model/chart/plot_method_views.h"
 
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include "framework/objects/btree.h"
@@ -20,6 +21,7 @@
 #include "model/series/series.h"
 #include "model/series/series_label.h"
 #include "model/series/series_stack.h"
+#include "support/boundary.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -330,18 +332,29 @@ void ZcPlotMethodViews::Fill(ZcChart& from, ZcChartPlot& on) {
     ZcBtree& drawable = from.DrawableSeries();
     for (ZcObject* o = drawable.GetHead(&at); o; o = drawable.GetNext(&at)) {
         auto* s = static_cast<ZcSeries*>(o);
-        auto* view = new (std::nothrow) ZcSeriesView;
+        std::unique_ptr<ZcSeriesView> view(new (std::nothrow) ZcSeriesView);
         if (!view) continue;
         view->Fill(*s);
         view->plot = &plot;
-        if (s->stack) {
-            ZcMethodStack& stack = stacks_[s->stack];
-            if (s->stack->IsKindOf(&ZcSeriesStack::ClassInfo))
-                stack.Bind(static_cast<ZcSeriesStack*>(s->stack));
-            view->stack = &stack;
-        }
-        series_.push_back(view);
-        chart.drawnSeries.push_back(view);
+        // Short of memory for its stack or its place in the lists, the series is left out of this drawing.
+        const bool kept = ZcGuard(false, [&] {
+            if (s->stack) {
+                ZcMethodStack& stack = stacks_[s->stack];
+                if (s->stack->IsKindOf(&ZcSeriesStack::ClassInfo))
+                    stack.Bind(static_cast<ZcSeriesStack*>(s->stack));
+                view->stack = &stack;
+            }
+            series_.push_back(view.get());
+            return true;
+        });
+        if (!kept) continue;
+        ZcSeriesView* held = view.release();
+        ZcWaive(ZcGuard(ZC_E_NOMEMORY,
+                        [&] {
+                            chart.drawnSeries.push_back(held);
+                            return ZC_OK;
+                        }),
+                "a series without its place in the drawn list is kept, only not drawn");
     }
     // The series hold their stack records from one layout to the next: the scan starts from empty totals.
     ResetStacks();

@@ -531,9 +531,16 @@ HMETAFILE WINAPI CloseMetaFile(HDC dc) {
         if (!d || d->kind != pl::gdi::DcKind::Metafile) return nullptr;
         auto* rec = dynamic_cast<pl::metafile::MetafileRecorder*>(d->recorder.get());
         if (!rec) return nullptr;
-        std::vector<uint8_t> bits = rec->Finish();
-        const std::string file = rec->File();
+        std::vector<uint8_t> bits;
+        std::string file;
+        // The DC goes whatever ending the recording costs.
+        const bool finished = ZcGuard(false, [&] {
+            bits = rec->Finish();
+            file = rec->File();
+            return true;
+        });
         DeleteDC(dc);
+        if (!finished) return nullptr;
         if (!file.empty() && !pl::metafile::WriteBitsFile(file.c_str(), bits)) return nullptr;
         return pl::metafile::AddMetafile(std::move(bits));
     });
