@@ -15,6 +15,7 @@
 #include "graphics/text/text_block.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
+#include "model/axis/axis_plane.h"
 #include "model/axis/axis_testhooks.h"
 #include "model/chart/chart_legend.h"
 #include "model/chart/chart_legend_painter.h"
@@ -44,7 +45,12 @@ class LabelLog {
                         return;
                 DrawnLabel d{r, {}};
                 const ZcPoint corners[4] = {r.p1, {r.p2.x, r.p1.y}, r.p2, {r.p1.x, r.p2.y}};
-                for (int i = 0; i < 4; ++i) d.corners[i] = driver.ToDevicePoint(corners[i]);
+                // A label drawn in a plane that does not face the viewer lands where its rectangle
+                // projects through the view.
+                const ZcView3D* view = driver.GetView();
+                const bool turned = view && view->is3D && driver.GetDirectDriver() == &driver;
+                for (int i = 0; i < 4; ++i)
+                    d.corners[i] = turned ? Projected(driver, corners[i]) : driver.ToDevicePoint(corners[i]);
                 row.push_back(d);
             });
     }
@@ -70,7 +76,9 @@ class LabelLog {
                     box.p1 = {std::min(box.p1.x, p.x), std::min(box.p1.y, p.y)};
                     box.p2 = {std::max(box.p2.x, p.x), std::max(box.p2.y, p.y)};
                 }
-                boxes.push_back({{box.p1.x + 1, box.p1.y + 1}, {box.p2.x - 1, box.p2.y - 1}});
+                // A label whose plane the viewer sees edge-on shows nothing legible.
+                if (box.p2.x - box.p1.x > 2 && box.p2.y - box.p1.y > 2)
+                    boxes.push_back({{box.p1.x + 1, box.p1.y + 1}, {box.p2.x - 1, box.p2.y - 1}});
             }
         int32_t n = 0;
         for (size_t i = 0; i < boxes.size(); ++i)
@@ -86,6 +94,11 @@ class LabelLog {
     std::map<std::pair<const ZcAxis*, int32_t>, std::vector<DrawnLabel>> rows;
 
   private:
+    static ZcPoint Projected(ZcRenderDriverBase& driver, const ZcPoint& p) {
+        const ZcPointF q =
+            ZcProjectPoint(driver, ZcPoint3D(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f));
+        return {static_cast<int32_t>(std::floor(q.x)), static_cast<int32_t>(std::floor(q.y))};
+    }
     static bool Intersect(const ZcRect& a, const ZcRect& b) {
         auto span = [](int32_t a1, int32_t a2, int32_t b1, int32_t b2) {
             return std::max(std::min(a1, a2), std::min(b1, b2)) <
@@ -352,11 +365,12 @@ TEST_F(ChartLayout, ALegendEntryWiderThanTheRoomIsCutToIt) {
     }
 }
 
-// Where two axes' labels meet (the radar's values and categories), or labels are wider than their
-// room (the pies' row titles in a small window), no label overprints another.
+// Where two axes' labels meet (the radar's values and categories, the contour's and the surface's
+// axes at their corner), or labels are wider than their room (the pies' row titles in a small window),
+// no label overprints another.
 TEST_F(ChartLayout, LabelsOfDifferentAxesKeepApart) {
-    const SizedType cases[] = {
-        {18, 640, 480}, {14, 640, 480}, {14, 320, 240}, {13, 320, 240}, {15, 320, 240}};
+    const SizedType cases[] = {{18, 640, 480}, {14, 640, 480}, {14, 320, 240}, {13, 320, 240},
+                               {15, 320, 240}, {24, 640, 480}, {24, 320, 240}, {23, 640, 480}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
         LabelLog log;

@@ -10,7 +10,9 @@
 
 #include "model/axis/axis_painter.h"
 
+class ZcAxisScaleBlock;
 class ZcValue;
+struct ZcAxisGeometry;
 
 class ZcCategoryAxis : public ZcAxisPainter {
     ZC_DECLARE_CLASS(ZcCategoryAxis)
@@ -79,6 +81,11 @@ class ZcCategoryAxis : public ZcAxisPainter {
     [[nodiscard]] int32_t DivisionCount() const;
     void MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source);
     void ClearLabelSizes();
+    // Where a label's cell of the length starts along the axis so that the label, centred on it, stays
+    // within the axis's span: a label on the end tick would reach past the corner into the other axis's.
+    // A label longer than the reach keeps its cell.
+    static float KeepInsideSpan(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, const ZcAxisGeometry& g,
+                                bool vertical, float start, float length, float reach);
     // The label rows and the ticks between (or on) the categories.
     void DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source, int32_t level,
                    float& tickEnd, float& rowStart);

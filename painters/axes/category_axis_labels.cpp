@@ -188,6 +188,21 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, Z
     return grew ? -1 : 0;
 }
 
+float ZcCategoryAxis::KeepInsideSpan(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block,
+                                     const ZcAxisGeometry& g, bool vertical, float start, float length,
+                                     float reach) {
+    block.Invalidate();
+    block.Measure(driver);
+    const ZcPoint size = block.GetExtent();
+    const auto extent = static_cast<float>(vertical ? size.y : size.x);
+    const float end = static_cast<float>(g.signs[0]) * g.length;
+    const float low = std::min(0.0f, end), high = std::max(0.0f, end);
+    if (!(extent <= std::min(high - low, reach))) return start;
+    // The label is centred on its cell: its centre moves just far enough to bring both ends inside.
+    const float centre = std::clamp(start + length / 2.0f, low + extent / 2.0f, high - extent / 2.0f);
+    return centre - length / 2.0f;
+}
+
 void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
                                int32_t level, float& tickEnd, float& rowStart) {
     ZcAxisScaleBlock* block = axis.GetLabelBlock(source, level);
@@ -222,6 +237,10 @@ void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
         vertical && RunsAcross(1, orientation) && across + 0.5f < widths_[static_cast<size_t>(level)];
     const ZcTextLayout saved = block->Layout();
     const int32_t autoSize = block->GetAutoSize();
+    const float alongMost =
+        RunsAcross(vertical ? 1 : 0, orientation == ZcTextStacked ? ZcTextHorizontal : orientation)
+            ? heights_[static_cast<size_t>(level)]
+            : widths_[static_cast<size_t>(level)];
 
     const float rowLow = sign1 < 0 ? -(rowStart + kRowGap + across) : rowStart + kRowGap;
     float along = onTick ? -division / 2.0f * sign0 : 0.0f;
@@ -239,6 +258,25 @@ void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
         if (sign0 < 0) start -= length;
         if (label) {
             block->SetValue(label);
+            // An end label moved inward must stay clear of the next label drawn, centred on its tick
+            // (or moved inward too when it is the other end's).
+            const int32_t last = (n - 1) / labelEvery * labelEvery;
+            if (onTick && level == 0 && last > 0 && (c == 0 || c == last)) {
+                const float next = division * static_cast<float>(labelEvery);
+                float reserve = alongMost / 2.0f;
+                if (labelEvery >= last) {
+                    // The other end's label, moved inward as well, takes its whole extent.
+                    ZcValue* other = LabelAt(source, c == 0 ? last : 0, level);
+                    block->SetValue(other);
+                    block->Invalidate();
+                    block->Measure(driver);
+                    const ZcPoint size = block->GetExtent();
+                    reserve = other ? static_cast<float>(vertical ? size.y : size.x) : 0.0f;
+                    block->SetValue(label);
+                }
+                start =
+                    KeepInsideSpan(driver, *block, g, vertical, start, length, next - reserve - kLabelGap);
+            }
             const ZcPointF low = plane(start, rowLow);
             const ZcPointF high = plane(start + length, rowLow + across);
             block->Rect() = ZcRect(ZcPoint(low), ZcPoint(high));
