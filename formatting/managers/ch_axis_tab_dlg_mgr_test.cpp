@@ -17,14 +17,21 @@ class AxisManagerTest : public zc::testing::ManagerTest {};
 TEST_F(AxisManagerTest, OkWithoutEditsKeepsTheChart) {
     const struct {
         int32_t chartType, axis;
-    } cases[] = {{1, 0}, {1, 1}, {1, 2}, {26, 0}, {26, 3}, {17, 0}, {17, 1}, {18, 0}};
+        float penPoints = 2.0f;  // 1.5 comes back whole although the width picker shows whole points
+    } cases[] = {{1, 0},  {1, 1},  {1, 2},  {26, 0},      {26, 3},
+                 {17, 0}, {17, 1}, {18, 0}, {1, 0, 1.5f}, {1, 1, 1.5f}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.chartType << "/" << c.axis);
+        SCOPED_TRACE(testing::Message() << c.chartType << "/" << c.axis << "/" << c.penPoints);
         ASSERT_EQ(ZcChSetChartType(h, c.chartType), ZC_OK);
         ASSERT_EQ(ZcChSetAxisTicks(h, c.axis, 0, 3.0f, 2), ZC_OK);
-        // Whole points: the width picker shows a pen's width in whole points and stores what it shows.
-        ZcChPen pen{1, 0, 0, ZcChColor{0, 0, 128, 0}, 2.0f, 10.0f};
+        ZcChPen pen{1, 0, 0, ZcChColor{0, 0, 128, 0}, c.penPoints, 10.0f};
         ASSERT_EQ(ZcChSetAxisPen(h, c.axis, 0, &pen), ZC_OK);
+        if (c.penPoints != 2.0f) {
+            ZcChPen major{}, minor{};
+            ASSERT_EQ(ZcChGetAxisGrid(h, c.axis, 0, &major, &minor), ZC_OK);
+            major.width = minor.width = c.penPoints;
+            ASSERT_EQ(ZcChSetAxisGrid(h, c.axis, 0, &major, &minor), ZC_OK);
+        }
         // The dialog writes a hidden axis's word as 1, whatever non-zero word it read.
         int32_t hidden = 0, kind = 0, logBase = 0, basis = 0;
         ASSERT_EQ(ZcChGetAxisType(h, c.axis, 0, &hidden, &kind, &logBase, &basis), ZC_OK);

@@ -14,11 +14,15 @@ class SeriesManagerTest : public zc::testing::ManagerTest {};
 
 TEST_F(SeriesManagerTest, OkWithoutEditsKeepsTheChart) {
     // 2D bars, lines, XY, pies and the hi-lo combination.
-    for (int32_t chartType : {1, 3, 16, 14, 20}) {
-        SCOPED_TRACE(chartType);
-        ASSERT_EQ(ZcChSetChartType(h, chartType), ZC_OK);
-        // Whole points: the width picker shows a pen's width in whole points and stores what it shows.
-        ZcChPen pen{1, 0, 0, ZcChColor{200, 0, 0, 0}, 2.0f, 10.0f};
+    // A pen of 1.5 points comes back whole although the width picker shows whole points.
+    const struct {
+        int32_t chartType;
+        float penPoints;
+    } cases[] = {{1, 2.0f}, {3, 2.0f}, {16, 2.0f}, {14, 2.0f}, {20, 2.0f}, {3, 1.5f}, {16, 1.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chartType << "/" << c.penPoints);
+        ASSERT_EQ(ZcChSetChartType(h, c.chartType), ZC_OK);
+        ZcChPen pen{1, 0, 0, ZcChColor{200, 0, 0, 0}, c.penPoints, 10.0f};
         ASSERT_EQ(ZcChSetSeriesPen(h, 1, &pen), ZC_OK);
         ZcChColor colour = pen.color;
         ASSERT_EQ(ZcChSetSeriesStatLinesAttributes(h, 1, &colour, 3.0f), ZC_OK);

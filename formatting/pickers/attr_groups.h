@@ -59,8 +59,9 @@ class ZcLineAttrGroup : public ZcColorAttrGroup {
     // The colour picker, a width picker and a style picker (no line or solid only when
     // `noneOrSolid` is set); the join and cap lists stay as the template has them.
     void Create() override;
-    // Saving: colour, width (the picker's points x 20), style (the picker's row), join and cap (their
-    // list indices); loading the other way (the width in whole points, truncated).
+    // Saving: colour, width (the picker's points x 20, only once the user picked one), style (the
+    // picker's row), join and cap (their list indices); loading the other way (the width in whole points,
+    // truncated).
     void Exchange(CDataExchange* dx) override;
     void GetColor(ZcChColor* out) const override;
     void SetColor(const ZcChColor& colour) override;

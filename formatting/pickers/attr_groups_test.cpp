@@ -29,8 +29,9 @@ class AttrGroupTest : public PageTest {
 
 const ZcChPen kPen{4, 1, 2, {10, 20, 30, 0}, 30, 7.5f};
 
-// Width in whole points (30 twips show as 1 point and come back as 20), the style row, the join and cap
-// indices and the colour go through the controls; StorePen writes only what has a control.
+// Width in whole points (30 twips show as 1 point and come back as 30 until a width is picked, then as the
+// picked points), the style row, the join and cap indices and the colour go through the controls;
+// StorePen writes only what has a control.
 TEST_F(AttrGroupTest, TheLineGroupExchangesThePenThroughItsControls) {
     ZcLineAttrGroup group(&page_, kColor, kWidth, kStyle, kJoin, kCap, 1);
     group.LoadPen(kPen);
@@ -41,7 +42,11 @@ TEST_F(AttrGroupTest, TheLineGroupExchangesThePenThroughItsControls) {
     EXPECT_EQ(pl::testing::ChosenItem(page_.m_hWnd, kCap), 2);
     EXPECT_EQ(group.colorPicker()->color.green, 20);
     ASSERT_TRUE(page_.UpdateData(TRUE));
-    EXPECT_EQ(group.pen().width, 20);
+    EXPECT_EQ(group.pen().width, 30);
+    ASSERT_TRUE(page_.UpdateData(FALSE));
+    ASSERT_TRUE(page_.UpdateData(TRUE));
+    EXPECT_EQ(group.pen().width, 30);
+    pl::testing::ChooseItem(page_.m_hWnd, kWidth, 1);  // the 1-point row, the width it already shows
     group.colorPicker()->SelectColor(ZcChColor{1, 2, 3, 0});
     pl::testing::ChooseItem(page_.m_hWnd, kJoin, 2);
     ASSERT_TRUE(page_.UpdateData(TRUE));

@@ -50,7 +50,9 @@ void ZcLineAttrGroup::Exchange(CDataExchange* dx) {
     ZcColorAttrGroup::Exchange(dx);
     if (dx->m_bFailed) return;
     if (dx->m_bSaveAndValidate) {
-        if (widthPicker_) pen_.width = static_cast<float>(widthPicker_->GetWidth()) * kTwipsPerPoint;
+        // The picker holds whole points: a width the user did not pick stays as it came.
+        if (widthPicker_ && widthPicker_->chosen)
+            pen_.width = static_cast<float>(widthPicker_->GetWidth()) * kTwipsPerPoint;
         // A style the picker has no row for (none selected) is kept.
         if (stylePicker_ && stylePicker_->GetCurSel() >= 0) pen_.style = stylePicker_->GetCurSel();
     } else {

@@ -26,6 +26,7 @@ CLineWidthPicker::CLineWidthPicker(CWnd* parent)
 
 void CLineWidthPicker::SetWidth(int32_t points) {
     width = points;
+    chosen = 0;
     SetCurSel(RowOf(points));
 }
 
@@ -60,12 +61,18 @@ LRESULT CLineWidthPicker::DefWindowProc(UINT message, WPARAM wparam, LPARAM lpar
     const int row = GetCurSel();
     if (row >= 0 && row < kCustomRow) {
         width = kListed[row];
+        chosen = 1;
     } else if (row == kCustomRow) {
+        const int32_t wasChosen = chosen;
         SetWidth(width);
+        chosen = wasChosen;
         // The list is not left dropped under the dialog.
         ShowDropDown(FALSE);
         ZcChPenWidthDlg dialog(width, parentWnd);
-        if (dialog.DoModal() == IDOK && m_hWnd) SetWidth(dialog.width);
+        if (dialog.DoModal() == IDOK && m_hWnd) {
+            SetWidth(dialog.width);
+            chosen = 1;
+        }
     }
     return answer;
 }

@@ -14,7 +14,7 @@ class CLineWidthPicker : public CBitmapPicker {
     explicit CLineWidthPicker(CWnd* parent);
 
     // Stores the width and selects its row: 0-6 rows 0-6, 8 row 7, 10 row 8, 12 row 9, any other the
-    // custom row.
+    // custom row. The width counts as not chosen until the user picks one.
     void SetWidth(int32_t points);
     int32_t GetWidth() const { return width; }
 
@@ -26,5 +26,7 @@ class CLineWidthPicker : public CBitmapPicker {
 
     ZcChColor lineColor{};
     int32_t width = 0;  // whole points; 0 the hairline
+    // Set once the user picks a row or a custom width, so an untouched pen keeps its fraction of a point.
+    int32_t chosen = 0;
     CWnd* parentWnd;
 };
