@@ -40,6 +40,7 @@ class ManagerPicturesTest : public zc::testing::ChartDialogTest {
             cairo_surface_destroy(drawn);
             EXPECT_GE(differing, 0) << golden;
             EXPECT_LE(differing, kTolerance) << golden;
+            EXPECT_EQ(zc::testing::FirstClippedControl(d), "") << golden;
             seen.push_back(golden);
         }).Then([](HWND d) { pl::testing::ClickControl(d, IDCANCEL); });
         zc::testing::RunScripted(steps, entry);

@@ -341,7 +341,7 @@ TEST_F(DialogTest, FrameTemplatesGiveTheirSizeInDialogUnits) {
         int cx, cy;
     };
     for (const Frame& f :
-         {Frame{155, "Format", 281, 185}, Frame{168, "Format", 272, 172}, Frame{181, "Print", 295, 146}}) {
+         {Frame{155, "Format", 286, 185}, Frame{168, "Format", 281, 172}, Frame{181, "Print", 295, 146}}) {
         HWND d = CreateDialogParamA(pl::EngineModule(), MAKEINTRESOURCEA(f.id), owner_, nullptr, 0);
         ASSERT_NE(d, nullptr) << f.id;
         EXPECT_EQ(pl::testing::DialogTemplateId(d), f.id);

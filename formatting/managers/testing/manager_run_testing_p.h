@@ -16,6 +16,7 @@
 #include "formatting/pages/testing/page_picture_testing.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "platform/user/dialog_steps_testing.h"
+#include "zcwin/dialog.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
 
@@ -135,9 +136,33 @@ inline std::string StoredDifference(const std::vector<uint8_t>& a, const std::ve
 // Each listed tab of the manager's dialog pressed and its page drawn against testdata/`golden[i]`;
 // an empty name leaves a tab out (one disabled for the part the dialog edits). The Font tab
 // (`fontTab`) comes last, its page left with Cancel.
+// The first control of a page that the page's edge cuts, as its id, text and overhang, or "".
+inline std::string FirstClippedControl(HWND page) {
+    RECT client{};
+    GetClientRect(page, &client);
+    const LONG right = client.right, bottom = client.bottom;
+    for (HWND c = GetWindow(page, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        const int id = GetDlgCtrlID(c);
+        if (!IsWindowVisible(c) || (id >= CTabDlgMgr::kFirstTabId && id < CTabDlgMgr::kFirstTabId + 100))
+            continue;
+        RECT r{};
+        GetWindowRect(c, &r);
+        POINT far{r.right, r.bottom};
+        ScreenToClient(page, &far);
+        if (far.x > right || far.y > bottom) {
+            char text[64] = {};
+            GetWindowTextA(c, text, sizeof text);
+            return std::to_string(id) + " " + text + " over by " + std::to_string(far.x - right) + "," +
+                   std::to_string(far.y - bottom);
+        }
+    }
+    return "";
+}
+
 inline void ExpectPagesMatchGolden(ZcChTabDlgMgr& manager, const std::vector<std::string>& golden,
                                    int fontTab = -1) {
     std::vector<int32_t> differing(golden.size(), -1);
+    std::vector<std::string> clipped(golden.size());
     std::vector<size_t> order;
     for (size_t i = 0; i < golden.size(); ++i)
         if (static_cast<int>(i) != fontTab) order.push_back(i);
@@ -151,6 +176,7 @@ inline void ExpectPagesMatchGolden(ZcChTabDlgMgr& manager, const std::vector<std
                                   pl::testing::Press::Mouse);
         });
         steps.Then([&, i](HWND page) {
+            clipped[i] = FirstClippedControl(page);
             cairo_surface_t* drawn = pl::testing::ComposeFramed(page);
             differing[i] =
                 pl::testing::DifferFromGolden(drawn, std::string(ZC_TESTDATA_DIR) + "/testdata/" + golden[i]);
@@ -166,6 +192,7 @@ inline void ExpectPagesMatchGolden(ZcChTabDlgMgr& manager, const std::vector<std
         SCOPED_TRACE(golden[i]);
         EXPECT_GE(differing[i], 0);
         EXPECT_LE(differing[i], kPictureTolerance);
+        EXPECT_EQ(clipped[i], "");
     }
 }
 
