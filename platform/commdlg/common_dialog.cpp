@@ -65,6 +65,7 @@ INT_PTR CALLBACK CommonDialog::Proc(HWND dialog, UINT message, WPARAM wparam, LP
         Bound().erase(dialog);
         return FALSE;
     }
+    if (!d->Admits(dialog, message, wparam)) return TRUE;
     if (d->AskHook(dialog, message, wparam, lparam)) return TRUE;
     return d->Handle(dialog, message, wparam, lparam);
 }

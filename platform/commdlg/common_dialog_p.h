@@ -44,6 +44,8 @@ class CommonDialog {
     virtual void Started(HWND) {}
     // A message the hook left to the dialog; TRUE when the dialog handled it.
     virtual INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) = 0;
+    // False keeps a message from the hook and the dialog alike (a command the dialog refuses as it stands).
+    virtual bool Admits(HWND, UINT, WPARAM) { return true; }
 
   private:
     static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

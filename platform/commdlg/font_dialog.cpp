@@ -43,6 +43,7 @@ struct FontDialog final : CommonDialog {
     }
     void Initialise(HWND dialog) override;
     INT_PTR Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) override;
+    bool Admits(HWND dialog, UINT message, WPARAM wparam) override;
 
     CHOOSEFONTA* cf;
     std::vector<std::string> faces;
@@ -269,13 +270,14 @@ bool Complain(HWND dialog, const std::string& text, int id) {
     return false;
 }
 
+// A face the list lacks is taken as typed unless the caller asked for the face to exist.
 bool Validate(HWND dialog, const FontDialog& d) {
-    if (FaceIndex(dialog) < 0)
+    const CHOOSEFONTA& cf = *d.cf;
+    if (ItemText(dialog, cmb1).empty() || ((cf.Flags & CF_FORCEFONTEXIST) && FaceIndex(dialog) < 0))
         return Complain(dialog, "There is no font with that name.\nChoose a font from the list of fonts.",
                         cmb1);
     const int tenths = SizeTenths(dialog);
     if (tenths == 0) return Complain(dialog, "Size must be a number.", cmb3);
-    const CHOOSEFONTA& cf = *d.cf;
     if ((cf.Flags & CF_LIMITSIZE) && (tenths < cf.nSizeMin * 10 || tenths > cf.nSizeMax * 10))
         return Complain(dialog,
                         "Size must be between " + std::to_string(cf.nSizeMin) + " and " +
@@ -328,6 +330,12 @@ INT_PTR Command(HWND dialog, FontDialog& d, WPARAM wparam) {
         default:
             return FALSE;
     }
+}
+
+// Apply takes the font under the same rules as OK, before the hook sees it.
+bool FontDialog::Admits(HWND dialog, UINT message, WPARAM wparam) {
+    if (message != WM_COMMAND || LOWORD(wparam) != psh3 || HIWORD(wparam) != BN_CLICKED) return true;
+    return Validate(dialog, *this);
 }
 
 INT_PTR FontDialog::Handle(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {

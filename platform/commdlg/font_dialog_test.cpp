@@ -253,10 +253,11 @@ TEST_F(FontDialogTest, SizesShowAsTheyWereChosen) {
     }
 }
 
-// OK with an unknown face, a size that is no number or one outside the limits says so and stays open.
+// OK with an unknown face (the caller asking for the face to exist), a size that is no number or one
+// outside the limits says so and stays open.
 TEST_F(FontDialogTest, BadChoicesKeepTheDialogOpen) {
     Start("Liberation Sans", -16, FW_NORMAL);
-    cf_.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
+    cf_.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE | CF_FORCEFONTEXIST;
     cf_.nSizeMin = 8;
     cf_.nSizeMax = 20;
     std::vector<std::string> sizes;
@@ -290,6 +291,34 @@ TEST_F(FontDialogTest, BadChoicesKeepTheDialogOpen) {
     EXPECT_EQ(boxes[2].text, "Size must be between 8 and 20 points.");
     EXPECT_STREQ(lf_.lfFaceName, "Liberation Sans");
     EXPECT_EQ(cf_.iPointSize, 200);
+}
+
+// A face the list lacks is taken as typed by OK and by Apply, unless the caller asked for the face to
+// exist: then both say so and the font stays as it was.
+TEST_F(FontDialogTest, AnUnlistedFaceIsRefusedOnlyWhenItMustExist) {
+    const struct {
+        DWORD force;
+        int button;
+    } cases[] = {{0, IDOK}, {0, psh3}, {CF_FORCEFONTEXIST, IDOK}, {CF_FORCEFONTEXIST, psh3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.force << "/" << c.button);
+        seen_ = HookSeen{};
+        Start("Liberation Sans", -16, FW_NORMAL);
+        cf_.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_ENABLEHOOK | CF_APPLY | c.force;
+        cf_.lpfnHook = &Hook;
+        const size_t boxes = pl::testing::MessageBoxes().size();
+        Steps steps;
+        steps.Then([&](HWND d) {
+            pl::testing::SetControlText(d, cmb1, "No Such Face");
+            pl::testing::ClickControl(d, c.button);
+        });
+        if (c.button == psh3 || c.force) steps.Then([](HWND d) { pl::testing::ClickControl(d, IDCANCEL); });
+        steps.Install();
+        EXPECT_EQ(ChooseFontA(&cf_), c.button == IDOK && !c.force ? TRUE : FALSE);
+        EXPECT_EQ(pl::testing::MessageBoxes().size(), boxes + (c.force ? 1 : 0));
+        EXPECT_EQ(seen_.applies, c.button == psh3 && !c.force ? 1 : 0);
+        EXPECT_STREQ(lf_.lfFaceName, c.button == IDOK && !c.force ? "No Such Face" : "Liberation Sans");
+    }
 }
 
 TEST_F(FontDialogTest, BadRecordsAreRefusedWithTheirError) {
