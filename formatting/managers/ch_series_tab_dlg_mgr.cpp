@@ -45,6 +45,8 @@ int32_t ZcChSeriesTabDlgMgr::Load() {
     const int32_t s = Api();
     int32_t order = 0, stackOrder = 0;
     (void)ZcChGetSeriesPosition(h, s, &excluded_, &hidden_, &order, &stackOrder);
+    chartExcluded_ = excluded_;
+    chartHidden_ = hidden_;
     (void)ZcChGetSeriesSecondaryAxis(h, s, &secondAxis_);
     (void)ZcChGetSeriesBarAttributes(h, s, &sides_, &ratio_);
     (void)ZcChGetSeriesSmoothing(h, s, &smoothing_, &smoothingFactor_);
@@ -74,9 +76,14 @@ int32_t ZcChSeriesTabDlgMgr::Load() {
 int32_t ZcChSeriesTabDlgMgr::Store() {
     const ZcChHandle h = chart_;
     const int32_t s = Api();
-    int32_t excluded = 0, hidden = 0, order = 1, stackOrder = 1;
-    (void)ZcChGetSeriesPosition(h, s, &excluded, &hidden, &order, &stackOrder);
-    (void)ZcChSetSeriesPosition(h, s, excluded_, hidden_, order, stackOrder);
+    // The position is written only when the user changed a flag.
+    if ((excluded_ != 0) != (chartExcluded_ != 0) || (hidden_ != 0) != (chartHidden_ != 0)) {
+        int32_t excluded = 0, hidden = 0, order = 1, stackOrder = 1;
+        (void)ZcChGetSeriesPosition(h, s, &excluded, &hidden, &order, &stackOrder);
+        (void)ZcChSetSeriesPosition(h, s, excluded_, hidden_, order, stackOrder);
+        chartExcluded_ = excluded_;
+        chartHidden_ = hidden_;
+    }
     (void)ZcChSetSeriesSecondaryAxis(h, s, secondAxis_);
     (void)ZcChSetSeriesBarAttributes(h, s, sides_, ratio_);
     (void)ZcChSetSeriesSmoothing(h, s, smoothing_, smoothingFactor_);

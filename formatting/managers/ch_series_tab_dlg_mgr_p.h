@@ -40,6 +40,9 @@ class ZcChSeriesTabDlgMgr : public ZcChTabDlgMgr {
     ZcChSeriesKey key_;
     int32_t requestedPage_;
     int32_t hidden_ = 0, excluded_ = 0, secondAxis_ = 0;
+    // The flags as the chart last had them: the getter also reports a series that
+    // the chart type's method leaves out as excluded, which must not become the series' own flag.
+    int32_t chartHidden_ = 0, chartExcluded_ = 0;
     int32_t sides_ = 4;
     float ratio_ = 1;
     int32_t smoothing_ = 0, smoothingFactor_ = 2;

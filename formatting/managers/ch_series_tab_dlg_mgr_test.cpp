@@ -4,6 +4,7 @@
 #include "formatting/managers/part_dialog_entries_p.h"
 #include "formatting/managers/testing/manager_run_testing_p.h"
 #include "formatting/pages/series/line_tab_dlg.h"
+#include "formatting/pages/series/series_options_tab_dlg.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ class SeriesManagerTest : public zc::testing::ManagerTest {};
 
 TEST_F(SeriesManagerTest, OkWithoutEditsKeepsTheChart) {
     // 2D bars, lines, XY, pies and the hi-lo combination.
-    // A pen of 1.5 points comes back whole although the width picker shows whole points.
+    // A pen of 1.5 points comes back whole although the width picker shows whole
+    // points.
     const struct {
         int32_t chartType;
         float penPoints;
@@ -26,14 +28,44 @@ TEST_F(SeriesManagerTest, OkWithoutEditsKeepsTheChart) {
         ASSERT_EQ(ZcChSetSeriesPen(h, 1, &pen), ZC_OK);
         ZcChColor colour = pen.color;
         ASSERT_EQ(ZcChSetSeriesStatLinesAttributes(h, 1, &colour, 3.0f), ZC_OK);
-        // Series 1: the getter reports a series its method leaves out (the X values' partner of an XY
-        // series) as excluded, and OK writes that flag as the series' own.
+        // OK leaves the hidden and excluded flags alone when the user did not
+        // change them.
         const auto before = Stored();
         M manager(nullptr, h, 0, 0);
         Steps steps;
         EXPECT_EQ(Run(manager, VisitTabsThenOk(steps, 6)), IDOK);
         EXPECT_EQ(zc::testing::StoredDifference(Stored(), before), "same");
     }
+}
+
+// The dates series of a hi-lo chart, which its method leaves out, reads as
+// excluded; OK on its dialog does not make that its own flag, so it is drawn
+// once the chart shows bars.
+TEST_F(SeriesManagerTest, OkKeepsASeriesItsMethodLeavesOutInOtherChartTypes) {
+    ASSERT_EQ(ZcChSetChartType(h, 20), ZC_OK);
+    ASSERT_EQ(ZcChSetSeriesType(h, 1, 26), ZC_OK);
+    int32_t excluded = 0, hidden = 0, order = 0, stackOrder = 0;
+    ASSERT_EQ(ZcChGetSeriesPosition(h, 1, &excluded, &hidden, &order, &stackOrder), ZC_OK);
+    ASSERT_NE(excluded, 0);
+    M manager(nullptr, h, 0, 0);
+    Steps steps;
+    EXPECT_EQ(Run(manager, VisitTabsThenOk(steps, 6)), IDOK);
+    ASSERT_EQ(ZcChSetChartType(h, 1), ZC_OK);
+    ASSERT_EQ(ZcChGetSeriesPosition(h, 1, &excluded, &hidden, &order, &stackOrder), ZC_OK);
+    EXPECT_EQ(excluded, 0);
+    EXPECT_EQ(hidden, 0);
+
+    // A flag the user changes is written.
+    M bars(nullptr, h, 0, 0);
+    ASSERT_EQ(bars.Load(), ZC_OK);
+    auto page = Put<ZcChSeriesOptionsTabDlg>(bars, M::kOptionsTab, ZcChSeriesOptionsTabDlg::kTemplateId);
+    ASSERT_TRUE(page);
+    page->hidden = 1;
+    Take(bars, M::kOptionsTab, ZcChSeriesOptionsTabDlg::kTemplateId, page.get());
+    (void)bars.Store();
+    ASSERT_EQ(ZcChGetSeriesPosition(h, 1, &excluded, &hidden, &order, &stackOrder), ZC_OK);
+    EXPECT_NE(hidden, 0);
+    EXPECT_EQ(excluded, 0);
 }
 
 // Tabs: Options, Fill, Line, Markers, Statistics, Guidelines.
@@ -67,8 +99,8 @@ TEST_F(SeriesManagerTest, TabsFollowTheSeriesType) {
     }
 }
 
-// Series 0 of the dialog is series 1 of the exports; its pen goes to the page in twips, and the line's
-// colour becomes the fill's.
+// Series 0 of the dialog is series 1 of the exports; its pen goes to the page
+// in twips, and the line's colour becomes the fill's.
 TEST_F(SeriesManagerTest, TheLinePageEditsSeriesOneInTwipsAndColoursTheFill) {
     ASSERT_EQ(ZcChSetChartType(h, 3), ZC_OK);
     ZcChPen pen{1, 0, 0, ZcChColor{0, 0, 200, 0}, 1.5f, 10.0f};
