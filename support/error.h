@@ -12,3 +12,8 @@
 // A status deliberately not passed on: the reason says why nothing is lost by dropping it, and names the
 // place for whoever greps for waived statuses.
 inline void ZcWaive(int32_t /*status*/, const char* /*reason*/) {}
+
+// A piece of a picture that fails to draw or measure: the rest of the picture is still worth drawing.
+inline void ZcWaiveDrawing(int32_t status) {
+    ZcWaive(status, "drawing goes on past a piece that failed");
+}

@@ -20,8 +20,10 @@ int32_t Save(ZcChart& chart, ZcStream& stream) {
     ZcDataArchive data(&stream);
     ZcArchive ar(&data, true);
     ar.WriteObject(&chart);
-    if (ar.IsHealthy()) stream.Flush();
-    return ar.GetResult();
+    // A file stream hands its last bytes over only here: a failure there loses them.
+    const int32_t flushed = ar.IsHealthy() ? stream.Flush() : ZC_OK;
+    const int32_t status = ar.GetResult();
+    return status != ZC_OK ? status : flushed;
 }
 
 int32_t Load(ZcChart& chart, ZcStream& stream) {

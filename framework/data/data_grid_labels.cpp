@@ -76,7 +76,7 @@ int32_t ZcDataGrid::CompositeLabel(Axis axis, int32_t index, ZcString& text, int
         if (label) {
             if (level != levels - 1) text.Append(' ');
             ZcString piece;
-            label->ToString(piece);
+            if (const int32_t status = label->ToString(piece); status != ZC_OK) return status;
             text.Append(piece);
         } else if (level == 0 && numberFlag) {
             char number[16];

@@ -160,7 +160,8 @@ int32_t ZcMatrix::Rebuild(Axis axis, int32_t at, int32_t count) {
         for (int32_t c = 0; c < columns_; ++c) {
             const int32_t sc = axis == Axis::Columns ? source(c) : c;
             if (sc < 0) continue;
-            if (ZcObject* o = old.cells_.slots[sc + sr * old.columns_]) SetAt(r, c, o);
+            if (ZcObject* o = old.cells_.slots[sc + sr * old.columns_])
+                ZcWaive(SetAt(r, c, o), "the cell lies inside the shape just made");
         }
     }
     return ZC_OK;  // `old` releases its references: kept objects hold the ones taken above

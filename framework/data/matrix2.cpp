@@ -185,7 +185,7 @@ int32_t ZcMatrix2::Remove(ZcObject* object, ZcObject** out) {
 }
 
 void ZcMatrix2::RemoveAll() {
-    SetShape(0, nullptr);
+    ZcWaive(SetShape(0, nullptr), "emptying takes no memory");
 }
 
 int32_t ZcMatrix2::RemoveAt(ZcPosition pos, ZcObject** out) {
@@ -306,8 +306,8 @@ template <class Holder>
 void Exchange(Holder* h1, int32_t i1, Holder* h2, int32_t i2) {
     ZcObject* a = ZcAddRef(h1->GetAtIndex(i1));
     ZcObject* b = ZcAddRef(h2->GetAtIndex(i2));
-    h1->SetAtIndex(i1, b);
-    h2->SetAtIndex(i2, a);
+    ZcWaive(h1->SetAtIndex(i1, b), "the callers exchange slots they hold");
+    ZcWaive(h2->SetAtIndex(i2, a), "the callers exchange slots they hold");
     if (a) a->Release();
     if (b) b->Release();
 }

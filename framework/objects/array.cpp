@@ -127,7 +127,7 @@ void ZcArray::Compact() {
     for (int32_t i = 0; i < size_; ++i)
         if (slots_[i]) slots_[kept++] = slots_[i];
     for (int32_t i = kept; i < size_; ++i) slots_[i] = nullptr;
-    SetSize(kept);
+    ZcWaive(SetSize(kept), "shrinking fails only short of memory, leaving the empty slots behind");
 }
 
 // The difference of the slot indices.
@@ -172,7 +172,7 @@ int32_t ZcArray::Remove(ZcObject* object, ZcObject** out) {
 }
 
 void ZcArray::RemoveAll() {
-    SetSize(0);
+    ZcWaive(SetSize(0), "emptying takes no memory");
 }
 
 int32_t ZcArray::RemoveAt(ZcPosition pos, ZcObject** out) {

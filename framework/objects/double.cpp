@@ -7,6 +7,7 @@
 #include "framework/objects/number_scan.h"
 #include "framework/objects/stored_level.h"
 #include "framework/objects/string.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcDouble, 1, &ZcMakeDefault<ZcDouble>, &ZcValue::ClassInfo)
 
@@ -54,7 +55,7 @@ int32_t ZcDouble::ToString(ZcString& text) const {
     if (n < 0) return text.Assign("");
     std::vector<char> buffer(static_cast<std::size_t>(n) + 1);
     int32_t size = n + 1;
-    GetText(buffer.data(), size);
+    ZcWaive(GetText(buffer.data(), size), "the buffer was sized for the text");
     return text.Assign(buffer.data(), size);
 }
 

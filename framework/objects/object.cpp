@@ -2,6 +2,7 @@
 
 #include "framework/objects/list.h"
 #include "framework/objects/stored_level.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/kernel.h"
 
@@ -35,7 +36,7 @@ void ZcObject::DropList(ZcList*& list) {
     ZcPosition head = nullptr;
     while (l->GetHead(&head)) {
         ZcObject* entry = nullptr;
-        l->RemoveAt(head, &entry);
+        ZcWaive(l->RemoveAt(head, &entry), "the head just found is there to remove");
     }
     l->Release();
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "support/error.h"
+
 static_assert(std::endian::native == std::endian::little, "stored values are little-endian");
 static_assert(sizeof(float) == 4 && sizeof(double) == 8, "IEEE 754 single and double");
 
@@ -13,12 +15,12 @@ ZcDataArchive::~ZcDataArchive() = default;
 
 // The host is little-endian (checked above), so a value's bytes are its stored form.
 ZcDataArchive& ZcDataArchive::WriteBytes(const void* data, uint32_t count) {
-    stream_->Write(data, count);
+    ZcWaive(stream_->Write(data, count), "the stream keeps its failure for the archive's result");
     return *this;
 }
 
 ZcDataArchive& ZcDataArchive::ReadBytes(void* data, uint32_t count) {
-    stream_->Read(data, count);
+    ZcWaive(stream_->Read(data, count), "the stream keeps its failure and reads zeros past it");
     return *this;
 }
 

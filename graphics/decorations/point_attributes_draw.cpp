@@ -8,6 +8,7 @@
 #include "graphics/geometry/point_list.h"
 #include "graphics/pictures/pict.h"
 #include "graphics/render/render_driver_base.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -49,7 +50,7 @@ int32_t ZcPointAttributes::DrawMarker(ZcGraphicsDriver* driver, const ZcPointF& 
         // Drawn flat on the screen also in a 3D plot.
         if (ZcRenderDriverBase* r = AsRender(driver); r && r->Leave3D(0)) {
             const int32_t inner = DrawMarker(driver, FlatPoint(*r, {point.x, point.y, 0.0f}), force);
-            r->Enter3D(0);
+            ZcWaive(r->Enter3D(0), "the 3D state left above comes back");
             return inner == ZC_OK ? ZC_OK : ZC_E_DEVICE;
         }
     }
@@ -70,7 +71,7 @@ int32_t ZcPointAttributes::DrawMarker3D(ZcGraphicsDriver* driver, const ZcPoint3
     const int32_t was3D = r ? r->Leave3D(0) : 0;
     const ZcPointF q = was3D ? FlatPoint(*r, point) : ZcPointF(point.x, point.y);
     const int32_t result = DrawMarker(driver, q, force);
-    if (was3D) r->Enter3D(0);
+    if (was3D) ZcWaive(r->Enter3D(0), "the 3D state left above comes back");
     return result;
 }
 

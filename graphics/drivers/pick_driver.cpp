@@ -10,6 +10,7 @@
 #include "graphics/geometry/arc.h"
 #include "graphics/geometry/point_list.h"
 #include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 void ZcHitRecord::Reset() {
@@ -172,7 +173,7 @@ int32_t ZcPickDriver::DrawRectangle(const ZcRectF& r, const ZcBrush& brush, cons
         ZcPointFList outline;
         if (outline.Append(r.p1) == ZC_OK && outline.Append({r.p1.x, r.p2.y}) == ZC_OK &&
             outline.Append(r.p2) == ZC_OK && outline.Append({r.p2.x, r.p1.y}) == ZC_OK)
-            DrawPoly(outline, ZcDefaultBrush, pen, -1);
+            ZcWaive(DrawPoly(outline, ZcDefaultBrush, pen, -1), "a pick keeps its hit in the driver");
     }
     return -1;
 }
@@ -232,7 +233,8 @@ int32_t ZcPickDriver::DrawArc(const ZcArcF& arc, int32_t kind, const ZcBrush& br
     }
     ZcPointFList points;
     if (copy.AppendPoints(kind, points, 10) == ZC_OK)
-        DrawPoly(points, brush, pen, kind == ZcArcOpen ? 0 : -1);
+        ZcWaive(DrawPoly(points, brush, pen, kind == ZcArcOpen ? 0 : -1),
+                "a pick keeps its hit in the driver");
     return -1;
 }
 

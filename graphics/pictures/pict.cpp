@@ -108,9 +108,8 @@ int32_t ZcReadBlock(ZcStream& stream, uint64_t bytes, uint32_t offset, HGLOBAL& 
             }
         }
         const uint64_t piece = std::min(kPiece, room - done);
-        stream.Read(static_cast<uint8_t*>(GlobalLock(block)) + done, static_cast<uint32_t>(piece));
+        status = stream.Read(static_cast<uint8_t*>(GlobalLock(block)) + done, static_cast<uint32_t>(piece));
         GlobalUnlock(block);
-        status = stream.GetStatus();
         done += piece;
     }
     if (status != ZC_OK) block = GlobalFree(block);
@@ -120,8 +119,7 @@ int32_t ZcReadBlock(ZcStream& stream, uint64_t bytes, uint32_t offset, HGLOBAL& 
 int32_t ZcWritePieces(ZcStream& stream, const uint8_t* from, uint64_t bytes) {
     int32_t status = stream.GetStatus();
     for (uint64_t done = 0; done < bytes && status == ZC_OK; done += kPiece) {
-        stream.Write(from + done, static_cast<uint32_t>(std::min(kPiece, bytes - done)));
-        status = stream.GetStatus();
+        status = stream.Write(from + done, static_cast<uint32_t>(std::min(kPiece, bytes - done)));
     }
     return status;
 }

@@ -141,9 +141,9 @@ ZcObject* ZcPictBMP::Clone() const {
 
 int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
     BITMAPFILEHEADER fh{};
-    stream.Read(&fh, sizeof fh);
+    const int32_t read = stream.Read(&fh, sizeof fh);
     Clear();
-    if (const int32_t status = stream.GetStatus(); status != ZC_OK) return status;
+    if (read != ZC_OK) return read;
     file_ = fh;
     const uint32_t own_offset = fh.bfOffBits;
     uint64_t total = file_size != 0 ? uint64_t(file_size) : fh.bfSize;
@@ -156,8 +156,7 @@ int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
         return ZcError(ZC_E_UNKNOWNCLASS);
     const uint64_t size = total - kFileHeaderSize;
     uint32_t header_size = 0;
-    stream.Read(&header_size, 4);
-    int32_t status = stream.GetStatus();
+    int32_t status = stream.Read(&header_size, 4);
     if (status == ZC_OK && !ZcDibKnownHeaderSize(header_size)) status = ZcError(ZC_E_UNKNOWNCLASS);
     HGLOBAL block = nullptr;
     if (status == ZC_OK) status = ZcReadBlock(stream, size - 4, 4, block);
@@ -179,8 +178,7 @@ int32_t ZcPictBMP::ReadStream(ZcStream& stream, int64_t file_size) {
 
 int32_t ZcPictBMP::WriteStream(ZcStream& stream) {
     if (!dib_) return ZcError(ZC_E_NOMEMORY);  // an empty picture has no bytes to write
-    stream.Write(&file_, sizeof file_);
-    int32_t status = stream.GetStatus();
+    int32_t status = stream.Write(&file_, sizeof file_);
     if (status != ZC_OK) return status;
     const auto* p = static_cast<const uint8_t*>(GlobalLock(dib_));
     status = ZcWritePieces(stream, p, std::min<uint64_t>(file_.bfSize - kFileHeaderSize, GlobalSize(dib_)));

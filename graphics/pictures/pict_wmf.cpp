@@ -167,8 +167,7 @@ int32_t ZcPictWMF::GetBits(HGLOBAL& bits) const {
 
 int32_t ZcPictWMF::ReadPlaceable(ZcStream& stream, bool strict) {
     uint8_t h[ZcPlaceableSize];
-    stream.Read(h, sizeof h);
-    if (const int32_t status = stream.GetStatus(); status != ZC_OK) return status;
+    if (const int32_t status = stream.Read(h, sizeof h); status != ZC_OK) return status;
     const uint32_t key = ZcReadLe16(h) | uint32_t(ZcReadLe16(h + 2)) << 16;
     if (key == ZcPlaceableKey) {
         std::memcpy(placeable_, h, sizeof h);
@@ -258,8 +257,7 @@ int32_t ZcPictWMF::ImportFile(const char* path) {
 int32_t ZcPictWMF::ExportFile(const char* path, int32_t, int32_t flags) {
     const bool header = headerFlag_ != 0 && (flags & 1) == 0;
     return ExportThrough(path, [&](ZcFileStream& file) {
-        if (header) file.Write(placeable_, sizeof placeable_);
-        const int32_t status = file.GetStatus();
+        const int32_t status = header ? file.Write(placeable_, sizeof placeable_) : file.GetStatus();
         return status == ZC_OK ? WriteBits(file) : status;
     });
 }

@@ -78,7 +78,7 @@ int32_t ZcPicture::ReleaseByName(ZcChPicture& record) {
     int32_t status = ZcError(ZC_E_NOTFOUND);
     if (FindEntry(name, &pos)) {
         ZcObject* removed = nullptr;
-        ZcPictureList().RemoveAt(pos, &removed);
+        ZcWaive(ZcPictureList().RemoveAt(pos, &removed), "the entry was just found");
         if (removed) removed->Release();
         status = ZC_OK;
     }

@@ -3,6 +3,7 @@
 #include "graphics/attributes/brush.h"
 #include "graphics/attributes/pen.h"
 #include "graphics/geometry/point_list.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZcPickRenderDriver::ZcPickRenderDriver(ZcTextDriver* textDriver, ZcGraphicsDriver* display)
@@ -35,6 +36,7 @@ int32_t ZcPickRenderDriver::DrawString3D(const char* text) {
         SetError(ZC_E_NOMEMORY);
         return 0;
     }
-    DrawPolygon3D(cell, ZcBrush(ZcColor()), ZcDefaultPen, 1, scratch);
+    ZcWaive(DrawPolygon3D(cell, ZcBrush(ZcColor()), ZcDefaultPen, 1, scratch),
+            "a pick keeps its hit in the driver");
     return -1;
 }

@@ -8,6 +8,7 @@
 #include "graphics/geometry/arc.h"
 #include "graphics/geometry/path.h"
 #include "graphics/render/pen_stroker.h"
+#include "support/error.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ int32_t ZcRenderDriverBase::Enter3D(int32_t popAll) {
 
 void ZcRenderDriverBase::SetFlatMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin,
                                         const ZcPointF& resolution) {
-    Leave3D(-1);
+    LeaveAll3D();
     View().SetDeviceMapping(chartOrigin, deviceOrigin, resolution, 0);
 }
 
@@ -97,9 +98,9 @@ int32_t ZcRenderDriverBase::SetView(const ZcViewParams3D& params, const ZcRectF&
                                     const ZcBox3D* margins, ZcBox3D& box, ZcBox3D& outer) {
     ZcView3D& v = View();
     v.Init(params.mode, params.rotation, params.elevation, params.perspective, params.distance);
-    Enter3D(-1);
+    ZcWaive(Enter3D(-1), "a view enters 3D whatever the state was");
     const int32_t result = v.FitToTarget(target, minSize, margins, box, outer);
-    SetLighting(lighting_);
+    ZcWaive(SetLighting(lighting_), "the driver's own lighting stays where the copy fails");
     return result;
 }
 

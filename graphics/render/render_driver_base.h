@@ -7,6 +7,7 @@
 #include "graphics/geometry/point3d_list.h"
 #include "graphics/render/light3.h"
 #include "graphics/render/view3d.h"
+#include "support/error.h"
 
 struct ZcBrush;
 struct ZcPen;
@@ -62,6 +63,8 @@ class ZcRenderDriverBase : public ZcDisplayDriver {
 
     [[nodiscard]] virtual int32_t DrawGlyphOutline(ZcGlyphOutline& glyph, int32_t dx);  // 52
     [[nodiscard]] virtual int32_t Leave3D(int32_t popAll);  // 53: the previous 3D flag
+    // Leaves every 3D level for flat drawing, where the flag before does not matter.
+    void LeaveAll3D() { ZcWaive(Leave3D(-1), "flat drawing needs no earlier 3D state"); }
     virtual void SetFlatMapping(const ZcPointF& chartOrigin, const ZcPointF& deviceOrigin,
                                 const ZcPointF& resolution);  // 54
     virtual ZcView3D* GetView();                              // 55

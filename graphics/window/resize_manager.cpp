@@ -4,6 +4,7 @@
 
 #include "graphics/window/selection.h"
 #include "graphics/window/window.h"
+#include "support/error.h"
 #include "support/sat_math.h"
 
 ZC_IMPLEMENT_CLASS(ZcResizeManager, 1, ZcMakeDefault<ZcResizeManager>, &ZcMouseManager::ClassInfo)
@@ -96,7 +97,7 @@ void ZcResizeManager::OnLButtonUp(ZcWindow* window, int32_t, const ZcPoint& poin
         const ZcRect& r = sel->currentRect;
         const ZcRect& s = sel->startRect;
         const bool changed = r.p1.x != s.p1.x || r.p1.y != s.p1.y || r.p2.x != s.p2.x || r.p2.y != s.p2.y;
-        sel->EndResize(r.ToRectF(), changed ? -1 : 0);
+        ZcWaive(sel->EndResize(r.ToRectF(), changed ? -1 : 0), "a mouse handler has no caller to tell");
     }
     deadZone_ = -1;
     window->SetPressedSelection(nullptr);

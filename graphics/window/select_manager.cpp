@@ -2,6 +2,7 @@
 
 #include "graphics/window/selection.h"
 #include "graphics/window/window.h"
+#include "support/error.h"
 #include "zcwin/user.h"
 
 ZC_IMPLEMENT_CLASS(ZcSelectManager, 1, ZcMakeDefault<ZcSelectManager>, &ZcMouseManager::ClassInfo)
@@ -20,14 +21,14 @@ void ZcSelectManager::OnLButtonDblClk(ZcWindow* window, int32_t flags, const ZcP
     ZcSelection* sel = window->GetSelection();
     if (!sel) return;
     sel->keyFlags = flags;
-    sel->OnDoubleClick();
+    ZcWaive(sel->OnDoubleClick(), "a mouse handler has no caller to tell");
 }
 
 void ZcSelectManager::OnLButtonDown(ZcWindow* window, int32_t flags, const ZcPoint& point) {
     ZcSelection* sel = window->CloneSelectionAt(point);
     window->SetPressedSelection(sel);
     if (!sel) {
-        if (window->GetSelection()) window->SetSelection(nullptr);
+        if (window->GetSelection()) ZcWaive(window->SetSelection(nullptr), kZcDeselectWaiver);
         return;
     }
     sel->Release();  // the clone's own reference: the window's is the one that counts now
@@ -37,7 +38,7 @@ void ZcSelectManager::OnLButtonDown(ZcWindow* window, int32_t flags, const ZcPoi
     sel->previousRect = sel->currentRect;
     sel->startRect = sel->currentRect;
     sel->keyFlags = flags;
-    sel->OnClick();
+    ZcWaive(sel->OnClick(), "a mouse handler has no caller to tell");
 }
 
 void ZcSelectManager::OnMouseMove(ZcWindow* window, int32_t flags, const ZcPoint& point) {

@@ -2,6 +2,7 @@
 
 #include "framework/objects/cursor.h"
 #include "graphics/window/window.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcSelection, 1, nullptr, &ZcObject::ClassInfo)
@@ -58,7 +59,7 @@ int32_t ZcSelection::Deselect() {
     int32_t status = stopped ? StopTracking() : ZC_OK;
     // A stopped move answers for itself: the window deselects after clearing its field.
     if (owner_ && owner_->GetSelection() == this)
-        owner_->SetSelection(nullptr);
+        ZcWaive(owner_->SetSelection(nullptr), kZcDeselectWaiver);
     else if (!stopped)
         status = ZC_E_STATE;
     state = 0;
@@ -148,7 +149,7 @@ int32_t ZcSelection::Query() {
 
 int32_t ZcSelection::Select() {
     if (!owner_) return ZC_E_STATE;
-    owner_->SetSelection(this);
+    ZcWaive(owner_->SetSelection(this), kZcDeselectWaiver);
     state = -1;
     return ZC_OK;
 }

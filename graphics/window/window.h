@@ -40,6 +40,9 @@ enum ZcWindowPictureKind : int32_t {
     ZcWindowPictureMetafileAlso = 4,
 };
 
+// SetSelection answers the old selection's deselect, yet sets the new one all the same.
+inline constexpr const char* kZcDeselectWaiver = "the selection changes whatever the old one answers";
+
 class ZcWindow : public ZcObject {
     ZC_DECLARE_CLASS(ZcWindow)
 

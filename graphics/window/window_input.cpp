@@ -7,6 +7,7 @@
 #include "graphics/window/window.h"
 #include "graphics/window/window_mapper_p.h"
 #include "platform/mfc/wnd.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/user.h"
 
@@ -99,7 +100,7 @@ void ZcWindow::OnSize(const ZcPoint& size) {
 }
 
 void ZcWindow::OnKey(int32_t key) {
-    if (key == VK_ESCAPE) SetSelection(nullptr);
+    if (key == VK_ESCAPE) ZcWaive(SetSelection(nullptr), kZcDeselectWaiver);
     if ((key == VK_SHIFT || key == VK_CONTROL) && mouseManager_) mouseManager_->OnModifierKeyDown(this, key);
 }
 

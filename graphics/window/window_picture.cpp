@@ -11,6 +11,7 @@
 #include "graphics/window/window.h"
 #include "platform/mfc/wnd.h"
 #include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/metafile.h"
 #include "zcwin/print.h"
@@ -43,8 +44,9 @@ int32_t ZcWindow::BeginPicture(ZcDsGdi2* driver, const ZcRect& r, int32_t kind, 
             savedBitmap_ = static_cast<HBITMAP>(SelectObject(memory, bitmap));
             status = savedBitmap_ ? driver->SetHDC(memory, ZcDcWindow) : ZC_E_DEVICE;
             if (status == ZC_OK)
-                driver->DrawRectangle(ZcRectF({0, 0}, size_.ToPointF()), ZcBrush(ZcColor(255, 255, 255)),
-                                      ZcDefaultPen);
+                ZcWaive(driver->DrawRectangle(ZcRectF({0, 0}, size_.ToPointF()),
+                                              ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen),
+                        "the chart is drawn over the background next");
         }
         if (status != ZC_OK) {
             if (savedBitmap_) SelectObject(memory, savedBitmap_);
