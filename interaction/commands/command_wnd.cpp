@@ -5,6 +5,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/format_menu.h"
 #include "model/parts/chart_item_selection.h"
+#include "support/error.h"
 #include "zcwin/menu.h"
 
 namespace {
@@ -133,10 +134,10 @@ void ZcChCommandWnd::OnFormatFootnote() {
     chart_->SelectFootnote();
 }
 void ZcChCommandWnd::OnEditCopy() {
-    chart_->Copy();
+    ZcWaive(chart_->Copy(), "a menu command has no caller to tell");
 }
 void ZcChCommandWnd::OnEditPaste() {
-    chart_->Paste();
+    ZcWaive(chart_->Paste(), "a menu command has no caller to tell");
 }
 void ZcChCommandWnd::OnFilePrint() {
     ZcWaive(chart_->OnPrintSetup(), "the command answers the user through its own dialogs");

@@ -5,6 +5,7 @@
 #include "graphics/window/window.h"
 #include "model/chart/chart.h"
 #include "model/parts/chart_item_selection.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/user.h"
 
@@ -43,7 +44,7 @@ void ZcChSelectManager::OnLButtonDown(ZcWindow* window, int32_t flags, const ZcP
     if (!sel) sel = window->CloneSelectionAt(point);
     window->SetPressedSelection(sel);
     if (!sel) {
-        if (window->GetSelection()) window->SetSelection(nullptr);
+        if (window->GetSelection()) ZcWaive(window->SetSelection(nullptr), kZcDeselectWaiver);
         return;
     }
     sel->Release();  // the window's reference is the one that counts now
@@ -56,7 +57,7 @@ void ZcChSelectManager::OnLButtonDown(ZcWindow* window, int32_t flags, const ZcP
     if (!sel->WantsImmediateClick() && StartClickTimer(window, sel, point) == ZC_OK) return;
     // The click may replace the window's pressed selection: keep this one alive through it.
     sel->AddRef();
-    sel->OnClick();
+    ZcWaive(sel->OnClick(), "a mouse handler has no caller to tell");
     sel->Release();
 }
 
@@ -65,7 +66,7 @@ void ZcChSelectManager::ClickPending() {
     ZcAddRef(sel);
     CancelClickTimer();
     if (sel) {
-        sel->OnClick();
+        ZcWaive(sel->OnClick(), "a mouse handler has no caller to tell");
         sel->Release();
     }
 }

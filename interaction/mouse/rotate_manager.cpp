@@ -6,6 +6,7 @@
 #include "graphics/window/selection.h"
 #include "graphics/window/window.h"
 #include "interaction/mouse/chart_select_manager.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcChRotateManager, 1, ZcMakeDefault<ZcChRotateManager>, &ZcMouseManager::ClassInfo)
 
@@ -73,6 +74,7 @@ void ZcChRotateManager::OnLButtonUp(ZcWindow* window, int32_t, const ZcPoint&) {
         target->ApplyRotation(static_cast<float>(rotation_), offset_, static_cast<float>(elevation_));
     }
     // Never left holding the mouse, whatever the selection did.
-    if (window->GetMouseManager() == this) window->SetMouseManager(ZcTheChSelectManager());
+    if (window->GetMouseManager() == this)
+        ZcWaive(window->SetMouseManager(ZcTheChSelectManager()), "setting a mouse manager cannot fail");
     window->SetPressedSelection(nullptr);
 }

@@ -150,7 +150,7 @@ bool ZcChItemSelection::WithDrivers(bool notXor,
             draw(*display, *render);
             drawn = true;
         }
-        if (notXor) display->SetDrawMode(mode);
+        if (notXor) ZcWaive(display->SetDrawMode(mode), "the mode read above goes back");
     }
     chart->DetachDrivers();
     return drawn;
@@ -205,19 +205,20 @@ void ZcChItemSelection::DrawHandles(ZcRenderDriverBase& driver) {
     }
     ZcDisplayDriver* target = driver.GetTarget();
     if (!target) return;
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
     for (uint32_t i = 0; i < outline.Count(); ++i) {
         const ZcPoint p = Rounded(outline[i]);
-        target->DrawRectangleInt(
-            ZcRect({p.x - kHandleReach, p.y - kHandleReach}, {p.x + kHandleReach, p.y + kHandleReach}),
-            GetHandleBrush(), ZcDefaultPen);
+        ZcWaive(target->DrawRectangleInt(ZcRect({p.x - kHandleReach, p.y - kHandleReach},
+                                                {p.x + kHandleReach, p.y + kHandleReach}),
+                                         GetHandleBrush(), ZcDefaultPen),
+                kZcFeedbackWaiver);
     }
 }
 
 void ZcChItemSelection::DrawMoveFeedback(const ZcRect& r, const ZcPoint&) {
     trackingFeedback = -1;
     WithDrivers(true, [&](ZcDsGdi2& display, ZcRenderDriver&) {
-        display.DrawRectangle(r.ToRectF(), ZcDefaultBrush, GetFeedbackPen());
+        ZcWaive(display.DrawRectangle(r.ToRectF(), ZcDefaultBrush, GetFeedbackPen()), kZcFeedbackWaiver);
     });
 }
 
@@ -318,8 +319,13 @@ void ZcChItemSelection::MoveSection(const ZcPointF& first, const ZcPointF& secon
     section->NotifyDependents(kChangeMoved, 0);
 }
 
+void ZcChItemSelection::ReturnMouseToSelecting() {
+    if (ZcWindow* window = GetOwner())
+        ZcWaive(window->SetMouseManager(ZcTheChSelectManager()), "setting a mouse manager cannot fail");
+}
+
 void ZcChItemSelection::EndMove() {
-    if (ZcWindow* window = GetOwner()) window->SetMouseManager(ZcTheChSelectManager());
+    ReturnMouseToSelecting();
     const ZcPoint offset = currentRect.p1 - startRect.p1;
     if (offset.x != 0 || offset.y != 0) {
         const ZcPointF twips = DeviceToTwips(offset);
@@ -334,7 +340,7 @@ int32_t ZcChItemSelection::EndResize(const ZcRectF& r, int32_t changed) {
         const ZcRectF d = DeviceRectOffsetToTwips(startRect, tracked);
         MoveSection(d.p1, d.p2);
     }
-    if (ZcWindow* window = GetOwner()) window->SetMouseManager(ZcTheChSelectManager());
+    ReturnMouseToSelecting();
     previousRect = currentRect;
     currentRect = tracked;
     outline.RemoveAll();

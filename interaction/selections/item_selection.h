@@ -20,6 +20,9 @@ class ZcDsGdi2;
 class ZcRenderDriver;
 class ZcRenderDriverBase;
 
+// Feedback is a hint on the screen: a piece of it that fails to draw loses nothing.
+inline constexpr const char* kZcFeedbackWaiver = "feedback is only a hint on the screen";
+
 class ZcChItemSelection : public ZcChartItemSelection {
     ZC_DECLARE_CLASS(ZcChItemSelection)
 
@@ -81,6 +84,8 @@ class ZcChItemSelection : public ZcChartItemSelection {
     ZcChartSection* GetSection() const;
 
   protected:
+    // Hands the owner's mouse back to the select manager once a move or resize ends.
+    void ReturnMouseToSelecting();
     // Fires the event with the record {indices, key flags, cancel}; true when the host cancelled it.
     bool FireCancelled(int32_t code);
     // Fills the state a clone takes from this one.

@@ -7,6 +7,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_plot.h"
 #include "model/series/series_label.h"
+#include "support/error.h"
 #include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 
@@ -90,7 +91,7 @@ void ZcChBaseLabelSelection::DrawMoveFeedback(const ZcRect&, const ZcPoint& offs
         ZcPointFList shape;
         for (uint32_t i = 0; i < 4; ++i)
             if (shape.Append(corners[i % corners.Count()] + moved.ToPointF()) != ZC_OK) return;
-        display.DrawPoly(shape, ZcDefaultBrush, GetFeedbackPen(), -1);
+        ZcWaive(display.DrawPoly(shape, ZcDefaultBrush, GetFeedbackPen(), -1), kZcFeedbackWaiver);
     });
     if (drawn) trackingFeedback = -1;
 }
@@ -117,7 +118,7 @@ int32_t ZcChBaseLabelSelection::OffsetToTwips(const ZcSeriesLabel& label, const 
 }
 
 void ZcChBaseLabelSelection::EndMove() {
-    if (ZcWindow* window = GetOwner()) window->SetMouseManager(ZcTheChSelectManager());
+    ReturnMouseToSelecting();
     const ZcPoint drag = currentPoint - pressPoint;
     ZcPointFList corners;
     if (drag.x != 0 || drag.y != 0) CollectOutline(corners);

@@ -111,7 +111,7 @@ void ZcChPlotSelection::ApplyRotation(float rotation, float offset, float elevat
         chart->SetRotation(rotation + offset);
         chart->SetElevation(elevation);
     }
-    if (ZcWindow* window = GetOwner()) window->SetMouseManager(ZcTheChSelectManager());
+    ReturnMouseToSelecting();
 }
 
 int32_t ZcChPlotSelection::CallDialogEntry(const ChartUiDLL& bridge, HWND parent, uint32_t chart) const {

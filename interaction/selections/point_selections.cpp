@@ -130,8 +130,9 @@ void ZcChDataPointSelection::EndMove() {
     const ZcPoint offset = currentPoint - pressPoint;
     ZcChartPlotPainter* painter = chart ? ZcPlotPainterOf(*chart) : nullptr;
     if (painter && part.series && (offset.x != 0 || offset.y != 0))
-        painter->ApplyPointDrag(*chart->GetPlot(), *part.series, part.point, DeviceToTwips(offset));
-    if (ZcWindow* window = GetOwner()) window->SetMouseManager(ZcTheChSelectManager());
+        ZcWaive(painter->ApplyPointDrag(*chart->GetPlot(), *part.series, part.point, DeviceToTwips(offset)),
+                "a drag that does not take leaves the point where it was");
+    ReturnMouseToSelecting();
     outline.RemoveAll();
 }
 
