@@ -10,6 +10,7 @@
 #include "model/axis/axis_plane.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/axis/axis_testhooks.h"
+#include "support/error.h"
 
 namespace {
 
@@ -120,14 +121,14 @@ void ZcAxis::DrawLine(ZcRenderDriverBase& driver, const ZcPointF& p1, const ZcPo
     const ZcPoint3D b(p2.x, p2.y, 0.0f);
     if (!g.elementSplit) {
         const bool tagged = TagPart(driver, g.tags.line);
-        driver.DrawLine3D(a, b, axisPen_);
+        ZcWaiveDrawing(driver.DrawLine3D(a, b, axisPen_));
         if (tagged) driver.ClearPartTag();
         return;
     }
     if (!g.elements) return;
     const ZcBox3D box = g.axisMatrix.TransformBox(ZcBox3D(a, b));
     const float depth = DepthOf(driver, g.signs[0] * g.signs[2] >= 1 ? box.p1 : box.p2);
-    g.elements->AddLine(*this, depth, box);
+    ZcWaiveDrawing(g.elements->AddLine(*this, depth, box));
 }
 
 void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, int32_t level,
@@ -135,7 +136,7 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
     const ZcRect anchor = block.GetRect();
     const ZcPoint before = anchor.p2 - anchor.p1;
     block.Invalidate();
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     const ZcPoint after = block.GetExtent();
 
     int32_t h = PlacementOf(block.Layout().horizontal);
@@ -154,7 +155,7 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
     block.Rect() = ZcRect(first, first + after);
     // Placed again where it now stands, so that the lines follow the rectangle.
     block.InvalidatePlacement();
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     block.NotifyDependents(0, 0);
 
     NoteLabelDrawn(driver, block, level);
@@ -162,7 +163,7 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
     records_[2].labelSet = level;
     if (!g.elementSplit) {
         const bool tagged = TagPart(driver, g.tags.label);
-        block.Paint(driver);
+        ZcWaiveDrawing(block.Paint(driver));
         if (tagged) driver.ClearPartTag();
         return;
     }
@@ -176,8 +177,8 @@ void ZcAxis::PlaceLabelBlock(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block
             at = ZcPoint3D((r.p1.x + r.p2.x) / 2.0f, g.signs[1] < 0 ? r.p1.y : r.p2.y, 0.0f);
     }
     const ZcPoint3D world = g.axisMatrix.TransformPoint(at);
-    g.elements->AddLabel(*this, block.GetValue(), level, world, direction_, g.crossDirection,
-                         DepthOf(driver, world));
+    ZcWaiveDrawing(g.elements->AddLabel(*this, block.GetValue(), level, world, direction_, g.crossDirection,
+                                        DepthOf(driver, world)));
 }
 
 void ZcAxis::DrawSelectionFeedback(ZcRenderDriverBase& driver, ZcPointFList& out) {

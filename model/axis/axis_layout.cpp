@@ -10,6 +10,7 @@
 #include "model/axis/axis_plane.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/scale/scale_interval.h"
+#include "support/error.h"
 
 namespace {
 constexpr float kCrossingLimit = 32000.0f;
@@ -132,7 +133,8 @@ void ZcAxis::Layout(ZcRenderDriverBase& driver, ZcChartDataSource* source, ZcAxi
         title_.Invalidate();
         title_.NotifyDependents(0, 0);
         if (g.elementSplit && g.elements)
-            g.elements->AddTitle(*this, g.axisMatrix.TransformPointF(at), direction_, g.crossDirection);
+            ZcWaiveDrawing(
+                g.elements->AddTitle(*this, g.axisMatrix.TransformPointF(at), direction_, g.crossDirection));
     }
     // An axis that shares another's scale copies the other's range and divisions rather than committing
     // a scale of its own, so both show the same divisions.

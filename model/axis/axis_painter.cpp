@@ -165,12 +165,12 @@ void ZcAxisPainter::DrawGridSegment(ZcRenderDriverBase& driver, const ZcPoint3D&
                                     const ZcPen& pen) {
     if (pen.style == ZcPenNone) return;
     if (pen.width == 0.0f || pen.style == ZcPenSolid) {
-        driver.DrawLine3D(a, b, pen);
+        ZcWaiveDrawing(driver.DrawLine3D(a, b, pen));
         return;
     }
     // Projected by hand and drawn on the target, so that dashes and width keep their device size.
     ZcDisplayDriver* target = driver.GetTarget();
-    if (target) target->DrawLine(ZcProjectPoint(driver, a), ZcProjectPoint(driver, b), pen);
+    if (target) ZcWaiveDrawing(target->DrawLine(ZcProjectPoint(driver, a), ZcProjectPoint(driver, b), pen));
 }
 
 void ZcAxisPainter::DrawGridLine(ZcAxisTick& tick) {
@@ -207,7 +207,7 @@ void ZcAxisPainter::DrawAxis(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDa
         axis.DrawLabels(driver, source);
         return;
     }
-    if (g.elements) g.elements->AddAxis(axis, source);
+    if (g.elements) ZcWaiveDrawing(g.elements->AddAxis(axis, source));
 }
 
 void ZcAxisPainter::AddValue(int32_t series, int32_t point, double value) {

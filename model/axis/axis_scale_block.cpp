@@ -7,6 +7,7 @@
 #include "graphics/geometry/member_compare.h"
 #include "graphics/geometry/store.h"
 #include "model/scale/compare_to.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcAxisScaleBlock, 1, &ZcMakeDefault<ZcAxisScaleBlock>, &ZcValueBlock::ClassInfo)
 
@@ -37,7 +38,8 @@ void ZcAxisScaleBlock::SetFormatKind(int32_t kind) {
     if (kind_ != kNoKind && kind_ != k) {
         if (kind_ >= 0 && kind_ < kKinds)
             ZcWaive(codes_.SetAtIndex(kind_, GetFormatCode()), "kept codes short of memory are not kept");
-        SetFormatCode(GetKeptCode(k), nullptr);
+        ZcWaive(SetFormatCode(GetKeptCode(k), nullptr),
+                "a kept code that does not parse leaves the format as it was");
     }
     kind_ = k;
     if (kind_ == kPercent && !GetFormatCode()) {
@@ -46,7 +48,7 @@ void ZcAxisScaleBlock::SetFormatKind(int32_t kind) {
         ZcWaive(code->LoadString(kPercentCodeId, kPercentCodeMax),
                 "a text missing from the resources stays empty");
         ZcLocalizeFormatCode('N', *code);
-        SetFormatCode(code, nullptr);
+        ZcWaive(SetFormatCode(code, nullptr), "the built-in percent code is known to parse");
         code->Release();
     }
 }

@@ -143,9 +143,10 @@ void ZcChart::DropSelections() {
     if (ZcMouseManager* manager = GetMouseManager()) {
         const ZcClickTimer* timer = manager->GetClickTimer();
         if (timer && timer->GetWindow() == this) manager->CancelClickTimer();
-        if (manager != GetDefaultMouseManager()) SetMouseManager(GetDefaultMouseManager());
+        if (manager != GetDefaultMouseManager())
+            ZcWaive(SetMouseManager(GetDefaultMouseManager()), "setting a mouse manager cannot fail");
     }
-    SetSelection(nullptr);
+    ZcWaive(SetSelection(nullptr), kZcDeselectWaiver);
     SetPressedSelection(nullptr);
 }
 
@@ -235,7 +236,7 @@ void ZcChart::SetBounds(const ZcRectF& r) {
 void ZcChart::CreatePlotPainter(int32_t code) {
     chartType_ = code;
     positionsValid = layoutValid = 0;
-    SetSelection(nullptr);
+    ZcWaive(SetSelection(nullptr), kZcDeselectWaiver);
     ZcPlotPainter* painter = ZcMakePlotPainter(code);
     if (plot_) ZcWaive(plot_->SetPainter(*this, painter), "drawing goes on past a piece that failed");
     for (int32_t i = 0; i < series_.GetSize(); ++i)

@@ -70,7 +70,7 @@ ZcPoint ZcChart::WindowResolution() const {
 }
 
 void ZcChart::PrepareDriver(ZcRenderDriverBase& driver) {
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
 }
 
 void ZcChart::PrepareSeriesLayout() {
@@ -104,7 +104,7 @@ int32_t ZcChart::LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2*) {
     for (int32_t pass = 0; pass < 2; ++pass) {
         area = whole;
         for (ZcChartSection* s : Sections())
-            if (s) s->Place(driver, area, *this);
+            if (s) ZcWaive(s->Place(driver, area, *this), "a section that fails to place stays unplaced");
         bool again = false;
         for (const ZcChartSection* s : Sections())
             if (s && !s->placed) again = true;
@@ -118,14 +118,14 @@ int32_t ZcChart::LayoutWith(ZcRenderDriverBase& driver, ZcDsGdi2*) {
 int32_t ZcChart::Layout() {
     const int32_t status = AttachDrivers();
     if (status != ZC_OK) return status;
-    LayoutWith(*render_, display_);
+    const int32_t laidOut = LayoutWith(*render_, display_);
     DetachDrivers();
-    return ZC_OK;
+    return laidOut;
 }
 
 void ZcChart::FillClientWhite(ZcDsGdi2& driver) {
-    driver.DrawRectangle(ZcRectF({0, 0}, GetSize().ToPointF()), ZcBrush(ZcColor(255, 255, 255)),
-                         ZcDefaultPen);
+    ZcWaiveDrawing(driver.DrawRectangle(ZcRectF({0, 0}, GetSize().ToPointF()),
+                                        ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen));
 }
 
 void ZcChart::PaintParts(ZcRenderDriverBase& driver) {
@@ -133,7 +133,8 @@ void ZcChart::PaintParts(ZcRenderDriverBase& driver) {
     // The chart background is a part too: a filled rectangle, which the pick driver tests by containment
     // (an empty brush would give no hit).
     if (driver.GetPickMode())
-        driver.DrawRectangle(bounds_, ZcBrush(ZcColor(0, 0, 0)), ZcDefaultPen);
+        ZcWaive(driver.DrawRectangle(bounds_, ZcBrush(ZcColor(0, 0, 0)), ZcDefaultPen),
+                "a pick keeps its hit in the driver");
     else
         ZcWaive(backdrop_.Draw(driver, ZcRect(bounds_)), "drawing goes on past a piece that failed");
     ZcChartSection* order[] = {plot_, legend_, footnote_, title_};
@@ -197,11 +198,11 @@ int32_t ZcChart::DrawOffscreen() {
 int32_t ZcChart::DrawWith(ZcRenderDriverBase& driver, ZcDsGdi2* second, const ZcRectF& r) {
     const bool hitTest = driver.GetPickMode() != 0;
     const DrawingScope scope(*this, !hitTest);
-    LayoutWith(driver, second);
+    const int32_t laidOut = LayoutWith(driver, second);
     PaintParts(driver);
     if (!hitTest && !feedbackAside_)
         ZcWaive(ZcWindow::Draw(ZcRect(r)), "drawing goes on past a piece that failed");
-    return ZC_OK;
+    return laidOut;
 }
 
 int32_t ZcChart::DrawToDriver(ZcDsGdi2& display, int32_t kind, int32_t options) {
@@ -270,7 +271,7 @@ int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const Zc
     SetBounds(kept);
     SetPictureView(WindowResolution());
     feedbackAside_ = aside;
-    if (layout) Layout();
+    if (layout) ZcWaive(Layout(), "the window lays the chart out again when it next paints");
     DetachTextDriver();
     return status;
 }
@@ -320,10 +321,10 @@ void ZcChart::DrawFocusFrame() {
     const int32_t previous = display_->GetDrawMode();
     if (display_->SetDrawMode(ZcDrawNotXor)) {
         const ZcPoint& size = GetSize();
-        display_->DrawFocusRect(
-            ZcRect({kFocusInset, kFocusInset}, {size.x - kFocusInset, size.y - kFocusInset}));
+        ZcWaiveDrawing(display_->DrawFocusRect(
+            ZcRect({kFocusInset, kFocusInset}, {size.x - kFocusInset, size.y - kFocusInset})));
     }
-    display_->SetDrawMode(previous);
+    ZcWaive(display_->SetDrawMode(previous), "the mode read above goes back");
     DetachDrivers();
 }
 

@@ -64,7 +64,7 @@ int32_t ZcChart::WriteFile(const char* path) {
 void ZcChart::ReportFileError(int32_t messageId, int32_t status) {
     const std::string message = Text(messageId) + std::to_string(status);
     ZcString text(message.c_str());
-    MessageBox(&text, nullptr, 0);
+    ZcWaive(MessageBox(&text, nullptr, 0), "the report is all the user gets either way");
 }
 
 int32_t ZcChart::OnFileOpen() {

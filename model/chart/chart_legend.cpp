@@ -4,6 +4,7 @@
 #include "framework/objects/stored_level.h"
 #include "model/chart/chart_legend_painter.h"
 #include "model/parts/chart_item_selection.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartLegend, 1, &ZcMakeDefault<ZcChartLegend>, &ZcChartSection::ClassInfo)
@@ -67,7 +68,8 @@ void ZcChartLegend::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inne
 void ZcChartLegend::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {
     if (!painter_) return;
     ZcPointF scratch;
-    painter_->Layout(driver, chart, *this, {inner.p2.x - inner.p1.x, inner.p2.y - inner.p1.y}, scratch);
+    ZcWaiveDrawing(
+        painter_->Layout(driver, chart, *this, {inner.p2.x - inner.p1.x, inner.p2.y - inner.p1.y}, scratch));
 }
 
 int32_t ZcChartLegend::GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF& largest, ZcChart& chart,

@@ -8,6 +8,7 @@
 #include "model/chart/plot_method_views.h"
 #include "model/parts/chart_item_selection.h"
 #include "model/series/series.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartLegendPainter, 1, &ZcMakeDefault<ZcChartLegendPainter>, &ZcObject::ClassInfo)
@@ -141,7 +142,7 @@ int32_t ZcChartLegendPainter::Layout(ZcRenderDriverBase&, ZcChart&, ZcChartLegen
 void ZcChartLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF& content, ZcChart& chart,
                                        ZcChartLegend& legend) {
     if (!chart.GetDataGrid() || !legend.entryCount || !legend.rowCount || !legend.columnCount) return;
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
     const ZcLegendGrid grid = GridOf(legend);
     const ZcLegendGrid::Placement at = grid.Place(content);
     const WalkScope walk(*this, chart);

@@ -21,26 +21,24 @@ int32_t ZcChart::SelectPart(int32_t code, int32_t first, int32_t second, int32_t
 int32_t ZcChart::GetSelectedPart(int32_t* code, int32_t indices[4]) {
     auto* current = dynamic_cast<ZcChartItemSelection*>(GetSelection());
     if (!current) return ZcError(ZC_E_NOTFOUND);
-    current->GetPartId(code, indices);
-    return ZC_OK;
+    return current->GetPartId(code, indices);
 }
 
 int32_t ZcChart::GetPartAt(const ZcPoint& point, int32_t* code, int32_t indices[4]) {
     ZcChartItemSelection* found = SelectionAt(point);
     if (!found) return ZcError(ZC_E_NOTFOUND);
-    found->GetPartId(code, indices);
+    const int32_t status = found->GetPartId(code, indices);
     found->Release();
-    return ZC_OK;
+    return status;
 }
 
 // The Format commands.
 
 void ZcChart::ActivateSelection(ZcChartItemSelection* selection) {
     if (!selection) return;
-    if (selection->ResolvePart() == ZC_OK) {
-        selection->Select();
-        selection->OnActivate();
-    }
+    // Only a part that took the selection opens its dialog.
+    if (selection->ResolvePart() == ZC_OK && selection->Select() == ZC_OK)
+        ZcWaive(selection->OnActivate(), "the dialog answers the user itself");
     selection->Release();
 }
 

@@ -5,6 +5,7 @@
 #include "model/chart/chart.h"
 #include "model/chart/chart_section.h"
 #include "model/parts/chart_item_selection.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -23,7 +24,7 @@ ZcChartItemSelection* ZcChart::PickSelectionAt(const ZcPoint& point) {
     // What no section claims is the chart's background.
     ZcPickTag background(chartSelection_, 0);
     pick_->SetPartTag(&ZcThePartTagObject(), &background);
-    DrawWith(*pick_, nullptr, bounds_);
+    ZcWaive(DrawWith(*pick_, nullptr, bounds_), "a pick keeps its hit in the driver");
     // Every identity the part tag hands out is a part's selection.
     auto* identity = static_cast<ZcPartSelection*>(picker.GetHit().identity);
     ZcChartItemSelection* hit = identity ? static_cast<ZcChartItemSelection*>(identity) : nullptr;
@@ -44,7 +45,8 @@ ZcSelection* ZcChart::CloneSelectionAt(const ZcPoint& point) {
     ZcSelection* hit = GetSelection();
     if (!hit || !hit->HitTest(point)) {
         hit = PickSelectionAt(point);
-        if (hit) hit->HitTest(point);  // the picked part's own test names the handle under the point
+        // The picked part's own test names the handle under the point.
+        if (hit) ZcWaive(hit->HitTest(point), "the part was picked at this point");
     }
     return hit ? static_cast<ZcSelection*>(hit->Clone()) : nullptr;
 }

@@ -12,6 +12,7 @@
 #include "model/plot/plot_painter.h"
 #include "model/plot/sub_plot.h"
 #include "support/constants.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartPlot, 3, &ZcMakeDefault<ZcChartPlot>, &ZcChartSection::ClassInfo)
@@ -118,8 +119,8 @@ int32_t ZcChartPlot::SetToDefaults() {
 }
 
 void ZcChartPlot::PrepareDriver(ZcRenderDriverBase& driver) {
-    driver.Enter3D(kZcTrue);
-    driver.SetLighting(lights_);
+    ZcWaive(driver.Enter3D(kZcTrue), "a plot enters 3D whatever the state was");
+    ZcWaive(driver.SetLighting(lights_), "the driver's own lighting stays where the copy fails");
 }
 
 int32_t ZcChartPlot::AllowsPointDrag() const {
@@ -150,7 +151,8 @@ void ZcChartPlot::SetAxisScaleType(int32_t axisId, ZcChartPlot& plot, int32_t sc
     ZcAxis* axis = plot.GetAxis(axisId);
     if (!axis || scaleType < ZcAxisScaleLinear || scaleType > ZcAxisScalePercent) return;
     axis->SetScaleType(scaleType);
-    if (plot.painter_) plot.painter_->ResetAxes(plot);
+    if (plot.painter_)
+        ZcWaive(plot.painter_->ResetAxes(plot), "an axis without a painter lays out its edge only");
 }
 
 int32_t ZcChartPlot::CopyFrom(const ZcChartPlot& other) {

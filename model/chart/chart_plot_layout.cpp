@@ -21,6 +21,7 @@
 #include "model/series/series.h"
 #include "model/series/series_stack.h"
 #include "support/boundary.h"
+#include "support/error.h"
 #include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 
@@ -123,10 +124,10 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
     ZcPlotMethodViews* views = GetMethodViews();
     if (views) views->Fill(chart, *this);
     if (ZcObject* base = painter_->CreateBaseElement(chart, *this)) {
-        chart.Elements().Add(base, nullptr);
+        ZcWaiveDrawing(chart.Elements().Add(base, nullptr));
         base->Release();
     }
-    painter_->ResetAxes(*this);
+    ZcWaive(painter_->ResetAxes(*this), "an axis without a painter lays out its edge only");
     // Series without a method, or whose method draws bars or steps, count categories between ticks.
     int32_t onTick = kZcTrue;
     ZcPosition at = nullptr;
@@ -142,7 +143,8 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
         ZcAxisPainter* painter = axis ? axis->GetPainter() : nullptr;
         if (painter && painter->GetInterval()) painter->GetInterval()->BeginScaling(source);
     }
-    painter_->ScaleAxes(chart, *this, *source, chart.DrawableSeries());
+    ZcWaive(painter_->ScaleAxes(chart, *this, *source, chart.DrawableSeries()),
+            "an axis that fails to scale keeps the range it has");
     // A secondary Y axis without series of its own mirrors the Y axis (or the other way round).
     ZcAxis* y = GetAxis(ZcAxisY);
     ZcAxis* y2 = GetAxis(ZcAxisY2);
@@ -154,8 +156,8 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
         if (painter && painter->GetInterval() && !owner->GetFixedScale())
             painter->GetInterval()->IncludeZero(axis->GetIncludeZero());
     }
-    painter_->SetUpAxes(driver, inner, *this, chart);
-    if (!views) return;
+    // Series are not built on axes left half set up.
+    if (painter_->SetUpAxes(driver, inner, *this, chart) != ZC_OK || !views) return;
     views->FillAxes();
     views->ResetStacks();
     for (ZcObject* o = chart.DrawableSeries().GetHead(&at); o; o = chart.DrawableSeries().GetNext(&at)) {
@@ -168,12 +170,12 @@ void ZcChartPlot::LayoutContents(ZcRenderDriverBase& driver, const ZcRectF& inne
             s->ClearPointOutlines();
             m->BuildElements(driver, views->plot, views->chart, *view, ZcPlotMethodViews::AbsoluteFlag(*s));
         }
-        painter_->BuildSeriesLabels(*this, chart, *s, *source);
+        ZcWaiveDrawing(painter_->BuildSeriesLabels(*this, chart, *s, *source));
     }
 }
 
 void ZcChartPlot::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart& chart) {
-    if (painter_ && HasPoints(chart)) painter_->DrawElements(driver, inner, *this, chart);
+    if (painter_ && HasPoints(chart)) ZcWaiveDrawing(painter_->DrawElements(driver, inner, *this, chart));
 }
 
 void ZcChartPlot::Paint(ZcRenderDriverBase& driver, ZcChart& chart) {
@@ -186,8 +188,8 @@ void ZcChartPlot::Paint(ZcRenderDriverBase& driver, ZcChart& chart) {
 }
 
 void ZcChartPlot::PaintNotEnoughData(ZcRenderDriverBase& driver, ZcChart& chart) {
-    chart.SetSelection(nullptr);
-    driver.Leave3D(kZcTrue);
+    ZcWaive(chart.SetSelection(nullptr), kZcDeselectWaiver);
+    driver.LeaveAll3D();
     ZcTextBlock block;
     auto* text = new (std::nothrow) ZcString;
     auto* backdrop = new (std::nothrow) ZcBackdrop;

@@ -57,7 +57,7 @@ int32_t ZcChart::Print(int32_t copies) {
     feedbackAside_ = aside;
     const int32_t detached = DetachPrintDriver(printer);
     if (status == ZC_OK) status = detached;
-    if (printInfo_.layOutToPage) Layout();
+    if (printInfo_.layOutToPage) ZcWaive(Layout(), "the window lays the chart out again when it next paints");
     DetachTextDriver();
     textLengthType = lengthType;
     NotifyDependents(0, 0);

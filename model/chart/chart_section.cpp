@@ -201,7 +201,7 @@ int32_t ZcChartSection::Place(ZcRenderDriverBase& driver, ZcRectF& area, ZcChart
 }
 
 void ZcChartSection::PrepareDriver(ZcRenderDriverBase& driver) {
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
 }
 
 void ZcChartSection::TagPart(ZcGraphicsDriver& driver, ZcPickTag& tag) {
@@ -211,13 +211,14 @@ void ZcChartSection::TagPart(ZcGraphicsDriver& driver, ZcPickTag& tag) {
 
 void ZcChartSection::Paint(ZcRenderDriverBase& driver, ZcChart& chart) {
     if (!location_.visible) return;
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
     ZcPickTag tag(selection_, GetPickCode());
     TagPart(driver, tag);
     const ZcRectF& r = location_.rect;
     // A hit test finds the section by its rectangle, then the parts it draws tagged as their own.
     if (driver.GetPickMode() == 1)
-        driver.DrawRectangle(r, ZcBrush(ZcColor(0, 0, 0)), ZcDefaultPen);
+        ZcWaive(driver.DrawRectangle(r, ZcBrush(ZcColor(0, 0, 0)), ZcDefaultPen),
+                "a pick keeps its hit in the driver");
     else
         ZcWaive(backdrop_.Draw(driver, ZcRect(ZcPoint(r.p1), ZcPoint(r.p2))),
                 "drawing goes on past a piece that failed");

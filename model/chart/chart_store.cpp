@@ -167,7 +167,7 @@ void ZcChart::RecoverFromLoad(ZcDataGrid* kept) {
         SetDataGrid(kept);
         ZcWaive(SetToDefaults(), "a chart short of memory keeps the defaults it could take");
     }
-    Layout();
+    ZcWaive(Layout(), "the window lays the chart out again when it next paints");
 }
 
 int32_t ZcChart::Load(ZcArchive& ar) {

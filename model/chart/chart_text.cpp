@@ -77,7 +77,7 @@ int32_t ZcChartText::GetPreferredSize(ZcRenderDriverBase& driver, const ZcPointF
 }
 
 void ZcChartText::DrawContents(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart&) {
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
     const ZcPoint first(inner.p1);
     block_.Rect() = {first,
                      {first.x + ZcTruncToInt32(inner.p2.x - inner.p1.x),

@@ -27,7 +27,7 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData data) {
         if (plot_) plot_->contentsLaidOut = 0;
         layoutValid = positionsValid = 0;
         if (code == ZcGridChangeAll) {
-            SetSelection(nullptr);
+            ZcWaive(SetSelection(nullptr), kZcDeselectWaiver);
             ZcWaive(SyncSeries(), "series short of memory are made again on the next change");
         } else if ((code == ZcGridChangeRowLabel || code == ZcGridChangeColumnLabel) && data) {
             RefreshSeriesNames(code == ZcGridChangeColumnLabel, ZcGridChangeRecord(data)->first);
@@ -46,7 +46,7 @@ void ZcChart::Update(ZcObject* sender, int32_t code, ZcNoticeData data) {
         ZcChartSection* changed[] = {plot_, legend_};
         for (ZcChartSection* s : changed) {
             if (!(code & ZcChangePlot) || !s || !s->IsVisible()) continue;
-            InvalidateChartRect(s->GetStoredLocation().rect);
+            ZcWaiveDrawing(InvalidateChartRect(s->GetStoredLocation().rect));
             s->contentsLaidOut = 0;
         }
     }

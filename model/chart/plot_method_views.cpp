@@ -22,6 +22,7 @@
 #include "model/series/series_label.h"
 #include "model/series/series_stack.h"
 #include "support/boundary.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -188,7 +189,7 @@ ZcPoint ZcSeriesView::GetPointLabelOffset(int32_t n) const {
 namespace {
 
 ZcPointF MeasureLabel(ZcSeriesLabel& label, ZcGraphicsDriver& driver) {
-    label.Measure(driver);
+    ZcWaiveDrawing(label.Measure(driver));
     const ZcPoint extent = label.GetExtent();
     return {static_cast<float>(extent.x), static_cast<float>(extent.y)};
 }

@@ -241,7 +241,7 @@ int32_t ZcChSsLink::FitGridToCells() {
     }
     if (status != ZC_OK) return status;
     status = grid_->SetDimensions(labelColumns, labelRows, rows - labelRows, columns - labelColumns);
-    if (status != ZC_OK) grid_->SetDimensions(0, 0, 0, 0);
+    if (status != ZC_OK) ZcWaive(grid_->SetDimensions(0, 0, 0, 0), "emptying takes no memory");
     return status;
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/drivers/display_driver.h"
 #include "graphics/text/text_block.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartMethod, 1, &ZcMakeDefault<ZcChartMethod>, &ZcObject::ClassInfo)
@@ -34,7 +35,7 @@ ZcObject* ZcChartMethod::NewInstance() const {
 }
 
 void ZcChartMethod::DrawSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, const ZcRectF& r) {
-    driver.DrawRectangle(r, series.GetPointFill(-1), ZcPen(series.GetPointPen(-1).color));
+    ZcWaiveDrawing(driver.DrawRectangle(r, series.GetPointFill(-1), ZcPen(series.GetPointPen(-1).color)));
 }
 
 int32_t ZcChartMethod::ScanValues(ZcMethodPlot&, ZcMethodSeries&, const ZcMethodData&, int32_t) {
@@ -75,7 +76,9 @@ int32_t ZcChartMethod::FormatPointLabel(ZcMethodPlot& plot, ZcMethodSeries& seri
     for (int32_t i = 0; i < valuesPerPoint; ++i) {
         if (i > 0) out.Append(ZcIntl::ListSep);
         double scaled = 0.0, raw = 0.0;
-        if (axis) axis->MapValue(data, point, series.firstColumn + i, scaled, &raw);
+        if (axis)
+            ZcWaive(axis->MapValue(data, point, series.firstColumn + i, scaled, &raw),
+                    "a value that cannot be mapped keeps the raw one");
         ZcDouble holder(raw);
         text.clear();
         ZcWaive(format.Format(&holder, text, colour, nullptr, nullptr),
@@ -93,7 +96,7 @@ int32_t ZcChartMethod::MeasureLegendEntry(ZcDisplayDriver& driver, ZcMethodSerie
     if (!block) return ZC_OK;
     block->Invalidate();
     block->NotifyDependents(0, 0);
-    block->Measure(driver);
+    ZcWaiveDrawing(block->Measure(driver));
     const ZcPoint extent = block->GetExtent();
     text = ZcPointF(static_cast<float>(extent.x), static_cast<float>(extent.y));
     symbol = ZcPointF(text.y, text.y);

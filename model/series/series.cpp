@@ -257,7 +257,7 @@ ZcString* ZcSeries::GetSeriesName() const {
 ZcString* ZcSeries::GetPointName(const ZcChartDataSource& source, int32_t point) const {
     auto* name = new (std::nothrow) ZcString;
     if (!name) return nullptr;
-    source.GetPointName(point, *name, 0);
+    ZcWaive(source.GetPointName(point, *name, 0), "a point without a name of its own takes the default one");
     ApplyDefaultName(*name, kPointNameId, point);
     return name;
 }

@@ -7,6 +7,7 @@
 #include "graphics/render/view3d.h"
 #include "model/labels/label_geometry.h"
 #include "model/series/series_label.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -95,6 +96,6 @@ int32_t ZcSeriesLabel::DrawWithLeader(ZcDisplayDriver& driver, int32_t lineStyle
     }
     ZcPen pen(ZcColor(0, 0, 0));
     pen.width = kLeaderWidth;
-    driver.DrawPolyline(points, pen);
+    ZcWaiveDrawing(driver.DrawPolyline(points, pen));
     return status;
 }

@@ -8,6 +8,7 @@
 #include "model/series/method_views.h"
 #include "model/series/series.h"
 #include "model/series/series_pick.h"
+#include "support/error.h"
 #include "support/sat_math.h"
 #include "zcchart/zc_status.h"
 
@@ -48,7 +49,7 @@ void ZcSeries::DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries& view, c
     // A hit on the key names the whole series.
     ZcSeriesPickRecord keyTag;
     if (keyTag.Tag(driver, *this, ZcSeriesPickSeries, -1, kPickDataPoint)) keyTag.binding.legendKey = kZcTrue;
-    method_->DrawLegendSymbol(driver, view, key);
+    ZcWaiveDrawing(method_->DrawLegendSymbol(driver, view, key));
     driver.ClearPartTag();
 
     ZcTextBlock block;
