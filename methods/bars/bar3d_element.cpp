@@ -11,6 +11,7 @@
 #include "graphics/render/render_driver_base.h"
 #include "graphics/render/view3d.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcBar3dElement, 1, &ZcMakeDefault<ZcBar3dElement>, &ZcDataElement::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcWedge3dElement, 1, &ZcMakeDefault<ZcWedge3dElement>, &ZcBar3dElement::ClassInfo)
@@ -61,9 +62,10 @@ void ZcBar3dElement::DrawShape(ZcDisplayDriver& driver) {
     const int32_t point = GetPointIndex();
     series->TagDataPoint(driver, GetOwner(), point);
     if (ZcRenderDriverBase* render = AsRender(driver))
-        render->DrawBox(box_, series->GetPointFill(point), series->GetPointPen(point));
+        ZcWaiveDrawing(render->DrawBox(box_, series->GetPointFill(point), series->GetPointPen(point)));
     else
-        driver.DrawRectangle(box_.GetRectF(), series->GetPointFill(point), series->GetPointPen(point));
+        ZcWaiveDrawing(
+            driver.DrawRectangle(box_.GetRectF(), series->GetPointFill(point), series->GetPointPen(point)));
     driver.ClearPartTag();
 }
 
@@ -147,8 +149,8 @@ int32_t ZcBar3dElement::GetPointEnd(int32_t, ZcPointF& out) const {
 }
 
 void ZcBar3dElement::GetHandles(ZcDisplayDriver& driver, ZcPointF& base, ZcPointF& end) const {
-    GetPointBase(GetPointIndex(), base);
-    GetPointEnd(GetPointIndex(), end);
+    ZcWaive(GetPointBase(GetPointIndex(), base), "a bar has both ends");
+    ZcWaive(GetPointEnd(GetPointIndex(), end), "a bar has both ends");
     ZcRenderDriverBase* render = AsRender(driver);
     const ZcView3D* view = render ? render->GetView() : nullptr;
     if (!view) return;
@@ -237,8 +239,9 @@ void ZcWedge3dElement::DrawShape(ZcDisplayDriver& driver) {
     const int32_t point = GetPointIndex();
     const int32_t faceted = series->barSides >= 2 && series->barSides <= 12 ? 1 : 0;
     series->TagDataPoint(driver, GetOwner(), point);
-    render->DrawWedge(section_, length_, series->GetPointFill(point), series->GetPointPen(point),
-                      series->barTopRatio, GetAngleStep(), 0, 0, faceted);
+    ZcWaiveDrawing(render->DrawWedge(section_, length_, series->GetPointFill(point),
+                                     series->GetPointPen(point), series->barTopRatio, GetAngleStep(), 0, 0,
+                                     faceted));
     render->PopTransform();
     driver.ClearPartTag();
 }
@@ -264,9 +267,10 @@ void ZcBar2dElement::DrawShape(ZcDisplayDriver& driver) {
     ZcPicture* picture = series->GetPointPicture(point);
     if (picture && picture->GetKind() != 0 && driver.GetPickMode() == 0) {
         const int32_t mode = picture->GetOption() == 2 ? 2 : (GetHorizontal() ? 5 : 6);
-        driver.DrawPicture(picture->GetPict(), mode, RoundRect(box_.GetRectF()));
+        ZcWaiveDrawing(driver.DrawPicture(picture->GetPict(), mode, RoundRect(box_.GetRectF())));
     } else {
-        driver.DrawRectangle(box_.GetRectF(), series->GetPointFill(point), series->GetPointPen(point));
+        ZcWaiveDrawing(
+            driver.DrawRectangle(box_.GetRectF(), series->GetPointFill(point), series->GetPointPen(point)));
     }
     driver.ClearPartTag();
 }

@@ -9,6 +9,7 @@
 #include "methods/bars/bar3d_element.h"
 #include "methods/elements/element_tree.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcBar3dMethod, 1, &ZcMakeDefault<ZcBar3dMethod>, &ZcChartMethod::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcBar2dMethod, 1, &ZcMakeDefault<ZcBar2dMethod>, &ZcBar3dMethod::ClassInfo)
@@ -200,8 +201,8 @@ void ZcBar2dMethod::DrawSymbol(ZcDisplayDriver& driver, ZcMethodSeries& series, 
         return;
     }
     const auto round = [](float v) { return static_cast<int32_t>(std::lround(v)); };
-    driver.DrawPicture(picture->GetPict(), 1,
-                       ZcRect({round(r.p1.x), round(r.p1.y)}, {round(r.p2.x), round(r.p2.y)}));
+    ZcWaiveDrawing(driver.DrawPicture(
+        picture->GetPict(), 1, ZcRect({round(r.p1.x), round(r.p1.y)}, {round(r.p2.x), round(r.p2.y)})));
 }
 
 // ---- the build

@@ -7,6 +7,7 @@
 #include "methods/elements/data_element.h"
 #include "model/axis/axis_scale_block.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcAxisElement, 1, &ZcMakeDefault<ZcAxisElement>, &ZcChartElement::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcAxisLineElement, 1, &ZcMakeDefault<ZcAxisLineElement>, &ZcAxisElement::ClassInfo)
@@ -84,9 +85,10 @@ void ZcAxisLineElement::Draw(ZcDisplayDriver& driver, const ZcRectF&) {
     if (!axis) return;
     axis->TagAxisPart(driver, kZcPickAxisLine);
     if (auto* render = dynamic_cast<ZcRenderDriverBase*>(&driver))
-        render->DrawLine3D(segment_.p1, segment_.p2, axis->pen);
+        ZcWaiveDrawing(render->DrawLine3D(segment_.p1, segment_.p2, axis->pen));
     else
-        driver.DrawLine({segment_.p1.x, segment_.p1.y}, {segment_.p2.x, segment_.p2.y}, axis->pen);
+        ZcWaiveDrawing(
+            driver.DrawLine({segment_.p1.x, segment_.p1.y}, {segment_.p2.x, segment_.p2.y}, axis->pen));
     driver.ClearPartTag();
 }
 
@@ -119,7 +121,7 @@ void ZcAxisLabelElement::DrawInPlane(ZcDisplayDriver& driver, ZcTextBlock& block
     block.NotifyDependents(0, 0);
     const ZcPoint extent = block.GetExtent();
     block.Rect() = ZcRect(ZcPoint(0, 0), extent);
-    block.Paint(driver);
+    ZcWaiveDrawing(block.Paint(driver));
     render->PopTransform();
 }
 

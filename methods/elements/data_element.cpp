@@ -9,6 +9,7 @@
 #include "methods/elements/element_index.h"
 #include "model/series/chart_method.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcDataElement, 1, &ZcMakeDefault<ZcDataElement>, &ZcChartElement::ClassInfo)
 
@@ -253,5 +254,5 @@ void ZcDataElement::DrawGuideLine(ZcDisplayDriver& driver, const ZcPointF& from,
     if (!series_) return;
     ZcPointFList line;
     if (line.Append(from) != 0 || line.Append(to) != 0) return;
-    driver.DrawPolyline(line, series_->guidePen);
+    ZcWaiveDrawing(driver.DrawPolyline(line, series_->guidePen));
 }

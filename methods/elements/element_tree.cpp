@@ -5,6 +5,7 @@
 #include "methods/elements/element_index.h"
 #include "model/series/method_views.h"
 #include "painters/base/element_drawing.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -21,7 +22,8 @@ int32_t ZcAddDataElement(ZcMethodChart& chart, ZcDataElement* element) {
     if (!element) return ZC_E_NOMEMORY;
     int32_t status = ZC_E_STATE;
     if (chart.elements) {
-        element->LinkStack(chart.drawnSeries, *chart.elements, chart.elementIndex);
+        ZcWaive(element->LinkStack(chart.drawnSeries, *chart.elements, chart.elementIndex),
+                "an element with nothing beneath stands alone");
         status = chart.elements->Add(element, nullptr);
         if (status == 0 && chart.elementIndex) chart.elementIndex->Add(element);
     }

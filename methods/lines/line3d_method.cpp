@@ -6,6 +6,7 @@
 #include "graphics/drivers/display_driver.h"
 #include "graphics/text/text_block.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcLine3dMethod, 1, &ZcMakeDefault<ZcLine3dMethod>, &ZcChartMethod::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcLine2dMethod, 1, &ZcMakeDefault<ZcLine2dMethod>, &ZcLine3dMethod::ClassInfo)
@@ -89,7 +90,7 @@ int32_t ZcLine3dMethod::DrawLegendSymbol(ZcDisplayDriver& driver, ZcMethodSeries
     }
     ZcPointFList line;
     if (line.Append(ZcPointF(left, middle)) == 0 && line.Append(ZcPointF(right, middle)) == 0)
-        driver.DrawPolyline(line, pen);
+        ZcWaiveDrawing(driver.DrawPolyline(line, pen));
     ZcWaive(series.GetPointMarker(-1).DrawMarker(&driver, ZcPointF((r.p1.x + r.p2.x) / 2.0f, middle), 0),
             "drawing goes on past a piece that failed");
     return 0;

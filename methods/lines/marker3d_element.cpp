@@ -4,6 +4,7 @@
 
 #include "graphics/render/render_driver_base.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcMarker3dElement, 1, &ZcMakeDefault<ZcMarker3dElement>, &ZcDataElement::ClassInfo)
 
@@ -17,7 +18,8 @@ void ZcMarker3dElement::DrawShape(ZcDisplayDriver& driver) {
     series->TagDataPoint(driver, GetOwner(), point);
     auto* render = dynamic_cast<ZcRenderDriverBase*>(&driver);
     if (render && series->guideLines)
-        render->DrawLine3D(position_, ZcPoint3D(position_.x, baseLevel, position_.z), series->guidePen);
+        ZcWaiveDrawing(
+            render->DrawLine3D(position_, ZcPoint3D(position_.x, baseLevel, position_.z), series->guidePen));
     ZcWaive(series->GetPointMarker(point).DrawMarker3D(&driver, position_, 0),
             "drawing goes on past a piece that failed");
     driver.ClearPartTag();

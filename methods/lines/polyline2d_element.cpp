@@ -6,6 +6,7 @@
 #include "graphics/geometry/point_list.h"
 #include "graphics/render/render_driver_base.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcPolyline2dElement, 1, &ZcMakeDefault<ZcPolyline2dElement>,
                    &ZcPolyline3dElement::ClassInfo)
@@ -30,11 +31,11 @@ int32_t ToList(const ZcPath& path, ZcPointFList& out) {
 // The line as a ribbon of no depth on a render driver, else as a polyline.
 void DrawFlatLine(ZcDisplayDriver& driver, const ZcPath& path, const ZcPen& pen) {
     if (auto* render = dynamic_cast<ZcRenderDriverBase*>(&driver)) {
-        render->DrawRibbon(path, 0.0f, pen, pen);
+        ZcWaiveDrawing(render->DrawRibbon(path, 0.0f, pen, pen));
         return;
     }
     ZcPointFList list;
-    if (ToList(path, list) == 0) driver.DrawPolyline(list, pen);
+    if (ToList(path, list) == 0) ZcWaiveDrawing(driver.DrawPolyline(list, pen));
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void ZcPolyline2dElement::DrawLine(ZcDisplayDriver& driver) {
             DrawFlatLine(driver, Geometry().main, series->linePen);
         } else {
             ZcPointFList list;
-            if (ToList(Geometry().main, list) == 0) driver.DrawPolyline(list, kPickPen);
+            if (ToList(Geometry().main, list) == 0) ZcWaiveDrawing(driver.DrawPolyline(list, kPickPen));
         }
     }
     DrawGuideLines(driver);
@@ -89,7 +90,7 @@ void ZcPolygon2dElement::DrawLine(ZcDisplayDriver& driver) {
     if (fill) {
         ZcPointFList list;
         if (ToList(path, list) == 0)
-            driver.DrawPolygon(list, series->GetPointFill(-1), series->GetPointPen(-1));
+            ZcWaiveDrawing(driver.DrawPolygon(list, series->GetPointFill(-1), series->GetPointPen(-1)));
     } else if (series->showLines) {
         ZcPen pen = series->linePen;
         if (driver.GetPickMode() != 0 && pen.width < 100.0f) pen = kPickPen;
@@ -97,7 +98,7 @@ void ZcPolygon2dElement::DrawLine(ZcDisplayDriver& driver) {
         if (Geometry().hasMissing)
             DrawFlatLine(driver, path, pen);
         else if (ToList(path, list) == 0)
-            driver.DrawPolygon(list, ZcBrush(), pen);
+            ZcWaiveDrawing(driver.DrawPolygon(list, ZcBrush(), pen));
     }
     DrawGuideLines(driver);
 }
@@ -112,7 +113,8 @@ void ZcPolyline2dElement::DrawStatLine(ZcDisplayDriver& driver, int32_t flag, co
     ZcMethodSeries* series = GetSeries();
     ZcPointFList line;
     if (line.Append(from) != 0 || line.Append(to) != 0) return;
-    driver.DrawPolyline(line, driver.GetPickMode() != 0 ? kPickPen : series->GetStatLinePen(flag));
+    ZcWaiveDrawing(
+        driver.DrawPolyline(line, driver.GetPickMode() != 0 ? kPickPen : series->GetStatLinePen(flag)));
 }
 
 void ZcPolyline2dElement::DrawStatLines(ZcDisplayDriver& driver) {

@@ -5,6 +5,7 @@
 #include "graphics/drivers/display_driver.h"
 #include "graphics/render/render_driver_base.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcPolyline3dElement, 1, &ZcMakeDefault<ZcPolyline3dElement>, &ZcDataElement::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcPolygon3dElement, 1, &ZcMakeDefault<ZcPolygon3dElement>, &ZcPolyline3dElement::ClassInfo)
@@ -85,9 +86,10 @@ void ZcPolyline3dElement::DrawLine(ZcDisplayDriver& driver) {
     const ZcPath* path = PathToDraw();
     if (!render || !path) return;
     if (!GetStacked())
-        render->DrawRibbon(*path, depthWidth_, series->linePen, series->GetPointPen(-1));
+        ZcWaiveDrawing(render->DrawRibbon(*path, depthWidth_, series->linePen, series->GetPointPen(-1)));
     else
-        render->DrawExtrudedPath(*path, depthWidth_, series->GetPointFill(-1), series->GetPointPen(-1), -1);
+        ZcWaiveDrawing(render->DrawExtrudedPath(*path, depthWidth_, series->GetPointFill(-1),
+                                                series->GetPointPen(-1), -1));
 }
 
 void ZcPolygon3dElement::DrawLine(ZcDisplayDriver& driver) {
@@ -95,8 +97,8 @@ void ZcPolygon3dElement::DrawLine(ZcDisplayDriver& driver) {
     ZcRenderDriverBase* render = Render(driver);
     const ZcPath* path = PathToDraw();
     if (render && path)
-        render->DrawExtrudedPath(*path, GetDepthWidth(), series->GetPointFill(-1), series->GetPointPen(-1),
-                                 -1);
+        ZcWaiveDrawing(render->DrawExtrudedPath(*path, GetDepthWidth(), series->GetPointFill(-1),
+                                                series->GetPointPen(-1), -1));
 }
 
 void ZcPolyline3dElement::DrawParts(ZcDisplayDriver& driver) {
@@ -137,8 +139,8 @@ void ZcPolyline3dElement::DrawAlongLabels(ZcDisplayDriver& driver, const ZcRectF
         const auto point = static_cast<int32_t>(i);
         if (IsMissing(geometry_.points[i]) || series->GetPointLabelLocation(point) == 0) continue;
         ZcPointF base, end;
-        GetPointBase(point, base);
-        GetPointEnd(point, end);
+        ZcWaive(GetPointBase(point, base), "a line point has both ends");
+        ZcWaive(GetPointEnd(point, end), "a line point has both ends");
         DrawBarLabel(driver, base, end, 0, point, plotRect);
     }
 }
@@ -163,7 +165,7 @@ void ZcPolyline3dElement::DrawSeriesLabel(ZcDisplayDriver& driver, int32_t onPoi
             return;
     }
     ZcPointF anchor = geometry_.markers[static_cast<size_t>(at)];
-    if (onPointBuffer) GetPointEnd(at, anchor);
+    if (onPointBuffer) ZcWaive(GetPointEnd(at, anchor), "a line point has both ends");
     const ZcPointF extent = series->MeasureSeriesLabel(driver);
     const ZcPointF topLeft =
         anchor + ZcPointF(-extent.x / 2.0f, static_cast<float>(series->seriesLabelDistance));

@@ -4,6 +4,7 @@
 #include "methods/lines/line3d_method.h"
 #include "methods/lines/xy2d_element_p.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 int32_t ZcXYMethod::GetXValue(ZcMethodPlot& plot, const ZcMethodData& data, int32_t point, int32_t column,
                               double& value) {
@@ -28,11 +29,11 @@ int32_t ZcXYMethod::ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, const
     for (int32_t i = 0; i < count; ++i) {
         double v = 0.0;
         if (x) {
-            GetXValue(plot, data, i, c, v);
+            ZcWaive(GetXValue(plot, data, i, c, v), "a missing value scans as 0");
             x->FeedValue(i, c, v);
         }
         if (y) {
-            GetYValue(plot, data, i, c + 1, v);
+            ZcWaive(GetYValue(plot, data, i, c + 1, v), "a missing value scans as 0");
             y->FeedValue(i, c + 1, v);
         }
     }

@@ -5,6 +5,7 @@
 #include "graphics/render/render_driver_base.h"
 #include "graphics/render/view3d.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcBubble2dElement, 1, &ZcMakeDefault<ZcBubble2dElement>, &ZcDataElement::ClassInfo)
 
@@ -26,7 +27,7 @@ void ZcBubble2dElement::DrawShape(ZcDisplayDriver& driver) {
     if (!series) return;
     const int32_t point = GetPointIndex();
     series->TagDataPoint(driver, GetOwner(), point);
-    driver.DrawEllipse(disc_, series->GetPointFill(point), series->GetPointPen(point));
+    ZcWaiveDrawing(driver.DrawEllipse(disc_, series->GetPointFill(point), series->GetPointPen(point)));
     DrawGuideLines(driver);
     driver.ClearPartTag();
 }

@@ -2,6 +2,7 @@
 #include "graphics/render/view3d.h"
 #include "methods/marks/hilo2d_element_p.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcHiLo2dElement, 1, &ZcMakeDefault<ZcHiLo2dElement>, &ZcDataElement::ClassInfo)
 ZC_IMPLEMENT_CLASS(ZcHLC2dElement, 1, &ZcMakeDefault<ZcHLC2dElement>, &ZcHiLo2dElement::ClassInfo)
@@ -56,9 +57,9 @@ void ZcHiLo2dElement::DrawShape(ZcDisplayDriver& driver) {
 
 void ZcHiLo2dElement::DrawTick(ZcDisplayDriver& driver, const ZcPointF& from, const ZcPointF& to) {
     if (driver.GetPickMode())
-        driver.DrawLine(from, to, ZcPen(ZcColor(0, 0, 0)));
+        ZcWaiveDrawing(driver.DrawLine(from, to, ZcPen(ZcColor(0, 0, 0))));
     else
-        driver.DrawLine(from, to, pen_);
+        ZcWaiveDrawing(driver.DrawLine(from, to, pen_));
 }
 
 void ZcHiLo2dElement::DrawMark(ZcDisplayDriver& driver) {
@@ -87,7 +88,7 @@ void ZcOHLC2dElement::DrawOpenTick(ZcDisplayDriver& driver, float lineX) {
 void ZcOHLCBar2dElement::DrawCloseTick(ZcDisplayDriver& driver, float) {
     const ZcPointF p1(bounds_.p1.x, closeY_), p2(bounds_.p2.x, openY_);
     if (closeY_ == openY_) {
-        driver.DrawLine(p1, p2, pen_);
+        ZcWaiveDrawing(driver.DrawLine(p1, p2, pen_));
         return;
     }
     const ZcMethodSeries* series = GetSeries();
@@ -99,7 +100,7 @@ void ZcOHLCBar2dElement::DrawCloseTick(ZcDisplayDriver& driver, float) {
         brush.fillColor = series->hiLoDown;
         if (!IsSet(series->hiLoDown)) brush.fillColor.red = brush.fillColor.green = brush.fillColor.blue = 0;
     }
-    driver.DrawRectangle(ZcRectF(p1, p2), brush, pen_);
+    ZcWaiveDrawing(driver.DrawRectangle(ZcRectF(p1, p2), brush, pen_));
 }
 
 // ---- handles

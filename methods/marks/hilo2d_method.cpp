@@ -6,6 +6,7 @@
 #include "methods/elements/element_tree.h"
 #include "methods/marks/hilo2d_element_p.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcHiLo2dMethod, 1, &ZcMakeDefault<ZcHiLo2dMethod>, &ZcChartMethod::ClassInfo)
@@ -69,7 +70,7 @@ int32_t ZcHiLo2dMethod::ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, c
         for (int32_t j = 0; j < valuesPerPoint; ++j) {
             const int32_t column = series.firstColumn + j;
             double v = 0.0;
-            axis->MapValue(data, r, column, v, nullptr);  // a missing value scans as 0
+            ZcWaive(axis->MapValue(data, r, column, v, nullptr), "a missing value scans as 0");
             axis->FeedValue(r, column, v);
         }
     }

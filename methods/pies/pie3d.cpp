@@ -10,6 +10,7 @@
 #include "methods/pies/pie_tags_p.h"
 #include "model/chart/chart_plot.h"
 #include "model/series/series.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcPie3D, 1, &ZcMakeDefault<ZcPie3D>, &ZcPie2D::ClassInfo)
@@ -96,7 +97,8 @@ int32_t ZcPie3D::Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot
     // The pie's plane becomes the horizontal, its height axis pointing down from the top face.
     ZcTransform3D face;
     face.SetFaceOrientation({0.0f, depth * 0.5f, 0.0f}, kTopFace);
-    driver.SetView(view, Bounds, 1.0f, nullptr, box, outer);
+    ZcWaive(driver.SetView(view, Bounds, 1.0f, nullptr, box, outer),
+            "a view that does not fit with its margins fits without them");
     bool ok = driver.PushTransform(face, kFramePush) == ZC_OK;
     for (ZcSlice* s : DepthSlices) {
         if (!ok) break;
@@ -116,7 +118,7 @@ int32_t ZcPie3D::Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot
     // Labels are flat: they are placed through the pie's transform into the chart's twips.
     const ZcView3D* v = driver.GetView();
     const ZcTransform3D t = v ? v->FitTransform() * v->ProjectionTransform() : ZcTransform3D();
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
     if (!ok) return ZC_E_DEVICE;
     return DrawLabels(driver, plot, painter, {0.0f, 0.0f}, depth, &t);
 }

@@ -9,6 +9,7 @@
 #include "methods/pies/pie3d_p.h"
 #include "model/chart/chart_plot.h"
 #include "painters/plots/pie_plot.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZcPie2D* ZcPieList::GetPie(int32_t i) const {
@@ -93,7 +94,7 @@ int32_t ZcPieList::BuildPies(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcCh
 }
 
 int32_t ZcPieList::Draw(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPie2dPlot& painter) {
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
     const int32_t n = std::min(painter.GetPieCount(), pies_.GetSize());
     for (int32_t i = 0; i < n; ++i) {
         ZcPie2D* pie = GetPie(i);

@@ -12,6 +12,7 @@
 #include "methods/pies/pie2d.h"
 #include "model/chart/chart.h"
 #include "model/series/series.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcSlice, 1, &ZcMakeDefault<ZcSlice>, &ZcObject::ClassInfo)
@@ -179,7 +180,7 @@ ZcPointF ZcSlice::GetLabelExtent(ZcGraphicsDriver& driver, const ZcPie2D& pie, Z
                 "a label short of memory shows no value");
     }
     ZcSeriesLabel& block = Series->GetPointLabel(pie.Row);
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     const ZcPoint extent = block.GetExtent();
     return extent.ToPointF();
 }
@@ -188,7 +189,7 @@ int32_t ZcSlice::DrawLabel(ZcGraphicsDriver& driver, const ZcPie2D& pie, const Z
                            int32_t align) const {
     if (GetLabelLocation(pie) == ZcSliceNoLabel) return 0;
     ZcSeriesLabel& block = Series->GetPointLabel(pie.Row);
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     const ZcPointF size = block.GetExtent().ToPointF();
     ZcPointF at = anchor;
     const int32_t x = align & 15, y = align & 240;

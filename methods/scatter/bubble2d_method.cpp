@@ -7,6 +7,7 @@
 #include "methods/elements/element_tree.h"
 #include "methods/marks/bubble2d_element.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcBubble2dMethod, 1, &ZcMakeDefault<ZcBubble2dMethod>, &ZcChartMethod::ClassInfo)
 
@@ -24,11 +25,11 @@ int32_t ZcBubble2dMethod::ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series,
     for (int32_t i = 0; i < n; ++i) {
         double v = 0.0;
         if (x) {
-            x->MapValue(data, i, c, v, nullptr);  // a missing value scans as 0
+            ZcWaive(x->MapValue(data, i, c, v, nullptr), "a missing value scans as 0");
             x->FeedValue(i, c, v);
         }
         if (y) {
-            y->MapValue(data, i, c + 1, v, nullptr);
+            ZcWaive(y->MapValue(data, i, c + 1, v, nullptr), "a missing value scans as 0");
             y->FeedValue(i, c + 1, v);
         }
         double size = 0.0;

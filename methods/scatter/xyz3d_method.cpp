@@ -7,6 +7,7 @@
 #include "methods/elements/element_tree.h"
 #include "methods/lines/marker3d_element.h"
 #include "model/series/method_views.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcXYZ3dMethod, 1, &ZcMakeDefault<ZcXYZ3dMethod>, &ZcChartMethod::ClassInfo)
 
@@ -43,7 +44,7 @@ int32_t ZcXYZ3dMethod::ScanValues(ZcMethodPlot& plot, ZcMethodSeries& series, co
         if (!axis) continue;
         for (int32_t i = 0; i < n; ++i) {
             double v = 0.0;
-            axis->MapValue(data, i, c + k, v, nullptr);  // a missing value scans as 0
+            ZcWaive(axis->MapValue(data, i, c + k, v, nullptr), "a missing value scans as 0");
             axis->FeedValue(i, c + k, v);
         }
     }

@@ -6,6 +6,7 @@
 #include "graphics/render/render_driver_base.h"
 #include "methods/surfaces/surface_cell_painter_p.h"
 #include "model/plot/surface_desc.h"
+#include "support/error.h"
 
 namespace {
 
@@ -69,20 +70,20 @@ void ZcSurfaceCellPainter::PaintFacet() {
     if ((s03 <= s12) == clampedTop) {
         set(2, 0, 1);
         if (PaintTriangle()) {
-            if (rowEdge) driver_.DrawLine3D(p[0], p[1], pen);
-            if (columnEdge) driver_.DrawLine3D(p[0], p[2], pen);
+            if (rowEdge) ZcWaiveDrawing(driver_.DrawLine3D(p[0], p[1], pen));
+            if (columnEdge) ZcWaiveDrawing(driver_.DrawLine3D(p[0], p[2], pen));
         }
         set(1, 3, 2);
         PaintTriangle();
     } else {
         set(0, 1, 3);
-        if (PaintTriangle() && rowEdge) driver_.DrawLine3D(p[0], p[1], pen);
+        if (PaintTriangle() && rowEdge) ZcWaiveDrawing(driver_.DrawLine3D(p[0], p[1], pen));
         set(3, 2, 0);
-        if (PaintTriangle() && columnEdge) driver_.DrawLine3D(p[0], p[2], pen);
+        if (PaintTriangle() && columnEdge) ZcWaiveDrawing(driver_.DrawLine3D(p[0], p[2], pen));
     }
     if (!surface) return;
-    if (facet_.rowCode & ZcSurfaceFacet::kFarOutline) driver_.DrawLine3D(p[2], p[3], pen);
-    if (facet_.columnCode & ZcSurfaceFacet::kFarOutline) driver_.DrawLine3D(p[1], p[3], pen);
+    if (facet_.rowCode & ZcSurfaceFacet::kFarOutline) ZcWaiveDrawing(driver_.DrawLine3D(p[2], p[3], pen));
+    if (facet_.columnCode & ZcSurfaceFacet::kFarOutline) ZcWaiveDrawing(driver_.DrawLine3D(p[1], p[3], pen));
 }
 
 bool ZcSurfaceCellPainter::PaintTriangle() {
@@ -109,7 +110,8 @@ bool ZcSurfaceCellPainter::PaintTriangle() {
     } else if (style == ZcSurfaceSolid || style == ZcSurfaceSolidLines) {
         triangle_.RemoveAll(0);
         if (triangle_.Add(a) == 0 && triangle_.Add(b) == 0 && triangle_.Add(d) == 0)
-            driver_.DrawPolygon3D(triangle_, desc_.surfaceBrush, ZcDefaultPen, shade, scratch_);
+            ZcWaiveDrawing(
+                driver_.DrawPolygon3D(triangle_, desc_.surfaceBrush, ZcDefaultPen, shade, scratch_));
         if (style == ZcSurfaceSolidLines) DrawContourLines();
     }
     return true;
@@ -168,7 +170,8 @@ void ZcSurfaceCellPainter::FillBands(int32_t shade) {
             const BandRecord& r = records_[k];
             if ((r.band == u - 1 || (r.band == u && r.onLevel)) && band_.Add(triangle_[k]) != 0) break;
         }
-        if (band_.Count() > 2) driver_.DrawPolygon3D(band_, item.brush, ZcDefaultPen, shade, scratch_);
+        if (band_.Count() > 2)
+            ZcWaiveDrawing(driver_.DrawPolygon3D(band_, item.brush, ZcDefaultPen, shade, scratch_));
     }
 }
 
@@ -199,7 +202,7 @@ void ZcSurfaceCellPainter::DrawContourLines() {
         } else {
             continue;
         }
-        driver_.DrawLine3D(first, second, item.pen);
+        ZcWaiveDrawing(driver_.DrawLine3D(first, second, item.pen));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "model/scale/scale_interval.h"
 #include "model/scale/tick_record.h"
 #include "painters/base/chart_plot_painter.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcSurfaceElement, 1, &ZcMakeDefault<ZcSurfaceElement>, &ZcBaseElement::ClassInfo)
@@ -158,7 +159,7 @@ void ZcSurfaceProjElement::Draw(ZcDisplayDriver& driver, const ZcRectF&) {
     const float y = box.p2.y;
     const ZcPoint3D c[4] = {
         {box.p1.x, y, box.p1.z}, {box.p2.x, y, box.p1.z}, {box.p2.x, y, box.p2.z}, {box.p1.x, y, box.p2.z}};
-    for (int32_t k = 0; k < 4; ++k) render->DrawLine3D(c[k], c[(k + 1) % 4], pen);
+    for (int32_t k = 0; k < 4; ++k) ZcWaiveDrawing(render->DrawLine3D(c[k], c[(k + 1) % 4], pen));
 }
 
 // ---- ZcContourDispElement
@@ -177,12 +178,12 @@ void ZcContourDispElement::Draw(ZcDisplayDriver& driver, const ZcRectF& plotRect
     if ((light = render->GetLighting()) != ZC_OK) return;
     const float saved = light.GetAmbient();
     light.SetAmbient(1.0f);
-    render->SetLighting(light);
+    ZcWaive(render->SetLighting(light), "the driver's own lighting stays where the copy fails");
     ZcBaseElement::Draw(driver, plotRect);
     Walk(*render, mode, box.p1.y, box.p2.y, box.p1.y);
     DrawFloorGrids(*render);
     light.SetAmbient(saved);
-    render->SetLighting(light);
+    ZcWaive(render->SetLighting(light), "the driver's own lighting stays where the copy fails");
 }
 
 // ---- ZcSurfaceDispElement
@@ -228,7 +229,7 @@ void ZcSurfaceDispElement::DrawWireframe(ZcRenderDriverBase& driver, int32_t row
         const int32_t subs = option == 2 ? std::max(1, steps) : 1;
         for (int32_t i = 0; i < count; ++i)
             for (int32_t s = 0; s < subs; ++s)
-                if (build(i, s) == ZC_OK) driver.DrawPolyline3D(line_, pen);
+                if (build(i, s) == ZC_OK) ZcWaiveDrawing(driver.DrawPolyline3D(line_, pen));
     };
     lines(rowOption, rowSteps, grid.GetLastRow(),
           [&](int32_t i, int32_t s) { return parser_->RowLine(i, s, line_); });
@@ -258,7 +259,8 @@ void ZcSurfaceDispElement::DrawEdge(ZcRenderDriverBase& driver, int32_t columnEd
                 columnEdge ? ZcPoint3D(box3D.p2.x, c.y, c.z) : ZcPoint3D(c.x, c.y, box3D.p2.z);
             if (built && skirt.Add(c) == ZC_OK && skirt.Add(back) == ZC_OK) {
                 Tag(driver, *modelPlot_, kPlotAreaPick);
-                driver.FillPolygon3D(skirt, modelPlot_->baseBrush, modelPlot_->basePen, facing);
+                ZcWaiveDrawing(
+                    driver.FillPolygon3D(skirt, modelPlot_->baseBrush, modelPlot_->basePen, facing));
                 driver.ClearPartTag();
                 const int32_t alongZ = columnEdge ? 0 : 1;
                 const int32_t id = (alongZ != 0) == (flag_ != 0) ? ZcAxisX : ZcAxisZ;
@@ -268,7 +270,7 @@ void ZcSurfaceDispElement::DrawEdge(ZcRenderDriverBase& driver, int32_t columnEd
         }
     }
     if (desc.surfaceStyle == ZcSurfaceWireframe || !pedestal || facing >= 0)
-        driver.DrawPolyline3D(line_, desc.wireframePen);
+        ZcWaiveDrawing(driver.DrawPolyline3D(line_, desc.wireframePen));
 }
 
 void ZcSurfaceDispElement::DrawSkirtGridLines(ZcRenderDriverBase& driver, ZcAxis& axis, int32_t alongZ,
@@ -296,7 +298,7 @@ void ZcSurfaceDispElement::DrawSkirtGridLines(ZcRenderDriverBase& driver, ZcAxis
         if (t->index == 0 && !axis.GetHidden()) {
             const bool tagged = ZcAxis::TagPart(driver, g.tags.line);
             const ZcPoint3D far = at(coordinate(box3D.p2));
-            driver.DrawLine3D(floor, far, axis.GetAxisPen());
+            ZcWaiveDrawing(driver.DrawLine3D(floor, far, axis.GetAxisPen()));
             if (tagged) driver.ClearPartTag();
         }
         const float position = std::fabs(along);
@@ -315,7 +317,7 @@ void ZcSurfaceDispElement::DrawSkirtGridLines(ZcRenderDriverBase& driver, ZcAxis
         ZcPoint3D top = at(c);
         top.y = height;
         const bool tagged = ZcAxis::TagPart(driver, g.tags.grid);
-        driver.DrawLine3D(at(c), top, pens.GetMajorGridPen());
+        ZcWaiveDrawing(driver.DrawLine3D(at(c), top, pens.GetMajorGridPen()));
         if (tagged) driver.ClearPartTag();
     }
 }

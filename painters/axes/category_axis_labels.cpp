@@ -15,6 +15,7 @@
 #include "model/scale/scale_interval.h"
 #include "painters/axes/category_axis.h"
 #include "support/constants.h"
+#include "support/error.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void ZcCategoryAxis::MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcC
             ZcValue* label = LabelAt(source, c, level);
             if (label && (level > 0 || c % frequency == 0)) {
                 block->SetValue(label);
-                block->Measure(driver);
+                ZcWaiveDrawing(block->Measure(driver));
                 const ZcPoint size = block->GetExtent();
                 const auto w = static_cast<float>(size.x);
                 const auto h = static_cast<float>(size.y);
@@ -192,7 +193,7 @@ float ZcCategoryAxis::KeepInsideSpan(ZcRenderDriverBase& driver, ZcAxisScaleBloc
                                      const ZcAxisGeometry& g, bool vertical, float start, float length,
                                      float reach) {
     block.Invalidate();
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     const ZcPoint size = block.GetExtent();
     const auto extent = static_cast<float>(vertical ? size.y : size.x);
     const float end = static_cast<float>(g.signs[0]) * g.length;
@@ -269,7 +270,7 @@ void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
                     ZcValue* other = LabelAt(source, c == 0 ? last : 0, level);
                     block->SetValue(other);
                     block->Invalidate();
-                    block->Measure(driver);
+                    ZcWaiveDrawing(block->Measure(driver));
                     const ZcPoint size = block->GetExtent();
                     reserve = other ? static_cast<float>(vertical ? size.y : size.x) : 0.0f;
                     block->SetValue(label);
@@ -287,7 +288,7 @@ void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
                 block->Layout() = saved;
                 block->Layout().wrap = kZcTrue;
                 block->Invalidate();
-                block->Measure(driver);
+                ZcWaiveDrawing(block->Measure(driver));
                 if (block->GetTextSize().y > std::abs(cell.p2.y - cell.p1.y)) {
                     block->Layout().vertical = ZcTextTop;
                     clipped = driver.PushClipRectInt(cell) == ZC_OK;

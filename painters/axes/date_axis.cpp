@@ -103,7 +103,7 @@ float ZcDateAxis::Overhang(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, 
     if (!date) return 0.0f;
     block.SetValue(date);
     date->Release();
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     const float half = static_cast<float>(block.GetExtent().x) / 2.0f;
     const float room = std::fabs(GetDateInterval()->GetDivisionLength()) * static_cast<float>(days);
     return std::max(0.0f, half - room);
@@ -114,7 +114,7 @@ int32_t ZcDateAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
     if (const int32_t status = NewLabelExtents(); status != ZC_OK) return status;
     ZcDateInterval* interval = GetDateInterval();
     if (!interval) return ZC_OK;
-    interval->SetDivisions(0);
+    ZcWaive(interval->SetDivisions(0), "the count it settles on is read back next");
     const int32_t days = interval->GetDivisionCount();
     const ZcAxis* owner = axis.GetSharedScaleAxis() ? axis.GetSharedScaleAxis() : &axis;
     if (!owner->GetFixedScale()) {
@@ -126,12 +126,12 @@ int32_t ZcDateAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
             if (!code) return ZcError(ZC_E_NOMEMORY);
             ZcWaive(code->LoadString(units.formatId, kFormatMax),
                     "a text missing from the resources stays empty");
-            block->SetFormatCode(code, nullptr);
+            ZcWaive(block->SetFormatCode(code, nullptr), "the built-in date codes are known to parse");
             code->Release();
         }
         for (int32_t level = 1; level < kLevels; ++level)
             if (ZcAxisScaleBlock* block = axis.GetStoredLabelBlock(level))
-                block->SetFormatCode(nullptr, nullptr);
+                ZcWaive(block->SetFormatCode(nullptr, nullptr), "the default code is known to parse");
     }
     firstOverhang_ = lastOverhang_ = 0.0f;
     labelDepth_ = axis.GetTickReach();
@@ -162,7 +162,7 @@ int32_t ZcDateAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
             if (!sample) return ZcError(ZC_E_NOMEMORY);
             block->SetValue(sample);
             sample->Release();
-            block->Measure(driver);
+            ZcWaiveDrawing(block->Measure(driver));
             const ZcPoint size = block->GetExtent();
             width = std::max(width, static_cast<float>(size.x));
             height = std::max(height, static_cast<float>(size.y));

@@ -152,7 +152,7 @@ int32_t ZcPolarAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChar
     ForEachLabelAngle(step, [&](int32_t, float v) {
         value->SetValue(ZcUnits::FromDegrees(v, axis.GetAngleUnit()));
         block->SetValue(value);
-        block->Measure(driver);
+        ZcWaiveDrawing(block->Measure(driver));
         Raise(block->GetExtent());
     });
     value->Release();
@@ -340,7 +340,7 @@ ZcPointF ZcRadarAxis::FitLabel(ZcRenderDriverBase& driver, ZcAxisScaleBlock& blo
     block.Layout().wrap = kZcTrue;
     block.Rect() = ZcRect({0, 0}, {static_cast<int32_t>(most), static_cast<int32_t>(size.y)});
     block.Invalidate();
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     return ZcPointF(most, static_cast<float>(block.GetTextSize().y));
 }
 
@@ -400,7 +400,7 @@ int32_t ZcRadarAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChar
         status = source->GetPointName(i, *label, 0);
         labels_.push_back(label);
         block->SetValue(label);
-        block->Measure(driver);
+        ZcWaiveDrawing(block->Measure(driver));
         Raise(block->GetExtent());
         sizes_.push_back(
             ZcPointF(static_cast<float>(block->GetExtent().x), static_cast<float>(block->GetExtent().y)));

@@ -108,7 +108,7 @@ void ZcValueAxis::ResetScale(ZcRenderDriverBase*, ZcAxis& axis) {
     FreeExtents();
     if (ZcScaleInterval* interval = GetInterval()) {
         if (!axis.GetFixedScale()) {
-            interval->SetDivisions(kMaxFitDivisions);
+            ZcWaive(interval->SetDivisions(kMaxFitDivisions), "the interval keeps the count it settles on");
         } else {
             interval->Recalculate();
             interval->SetDecimals(-1);
@@ -144,7 +144,7 @@ int32_t ZcValueAxis::SetUpScale(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChar
     if (!sample) return ZcError(ZC_E_NOMEMORY);
     block->SetValue(sample);
     sample->Release();
-    block->Measure(driver);
+    ZcWaiveDrawing(block->Measure(driver));
     const ZcPoint size = block->GetExtent();
     heights_[0] = static_cast<float>(size.y);
     widths_[0] = static_cast<float>(size.x);
@@ -186,7 +186,7 @@ void ZcValueAxis::MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxis
     for (ZcTickRecord* t = interval->BeginTicks(tick, 0); t; t = interval->NextTicks(tick, 0)) {
         value->SetValue(tick.value);
         block.SetValue(value);
-        block.Measure(driver);
+        ZcWaiveDrawing(block.Measure(driver));
         const ZcPoint size = block.GetExtent();
         width = std::max(width, static_cast<float>(size.x));
         height = std::max(height, static_cast<float>(size.y));
@@ -228,7 +228,7 @@ int32_t ZcValueAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcCh
         interval->SetDecimals(-1);
         MeasureLabels(driver, axis, *block);
     } else {
-        FitDivisions(driver, axis, *block);
+        ZcWaive(FitDivisions(driver, axis, *block), "the fit leaves its count in the interval");
     }
     SetDivisionLength(axis);
     if (!grow || axis.GetHidden()) return 0;
@@ -270,7 +270,7 @@ void ZcValueAxis::DrawTickLabel(ZcAxisTick& tick) {
         }
         block->SetValue(value);
         value->Release();
-        block->Measure(*tick.driver);
+        ZcWaiveDrawing(block->Measure(*tick.driver));
         const ZcPoint measured = block->GetExtent();
 
         const float along = *tick.along;

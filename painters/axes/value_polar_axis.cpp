@@ -17,6 +17,7 @@
 #include "model/scale/compare_to.h"
 #include "model/scale/scale_interval.h"
 #include "painters/axes/polar_axis.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcValuePolarAxis, 1, &ZcMakeDefault<ZcValuePolarAxis>, &ZcValueAxis::ClassInfo)
@@ -116,7 +117,7 @@ void ZcValuePolarAxis::DrawGridLine(ZcAxisTick& tick) {
     const ZcPen& pen = tick.minorCounter > 0 ? owner->GetMinorGridPen() : owner->GetMajorGridPen();
     if (pen.style == ZcPenNone) return;
     const float r = std::fabs(*tick.along);
-    tick.driver->DrawEllipse(ZcEllipseF({0.0f, 0.0f}, {r, r}), ZcDefaultBrush, pen);
+    ZcWaiveDrawing(tick.driver->DrawEllipse(ZcEllipseF({0.0f, 0.0f}, {r, r}), ZcDefaultBrush, pen));
 }
 
 void ZcValuePolarAxis::DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource*) {
@@ -141,7 +142,7 @@ void ZcValuePolarAxis::DrawTickLabel(ZcAxisTick& tick) {
     if (!value) return;
     block->SetValue(value);
     value->Release();
-    block->Measure(*tick.driver);
+    ZcWaiveDrawing(block->Measure(*tick.driver));
     const ZcPoint size = block->GetExtent();
     ZcTextLayout& layout = block->Layout();
     const ZcTextLayout saved = layout;

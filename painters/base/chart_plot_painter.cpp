@@ -20,6 +20,7 @@
 #include "model/series/series.h"
 #include "painters/base/element_drawing.h"
 #include "painters/edges/axis_edge.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcChartPlotPainter, 1, nullptr, &ZcObject::ClassInfo)
@@ -150,7 +151,8 @@ int32_t ZcChartPlotPainter::ScaleAxes(ZcChart&, ZcChartPlot& plot, ZcChartDataSo
             ZcChartMethod* m = s->GetMethod();
             ZcSeriesView* view = views->ViewOf(*s);
             if (m && view)
-                m->ScanValues(views->plot, *view, views->data, ZcPlotMethodViews::AbsoluteFlag(*s));
+                ZcWaive(m->ScanValues(views->plot, *view, views->data, ZcPlotMethodViews::AbsoluteFlag(*s)),
+                        "a series that fails to scan leaves the scale to the others");
         }
     }
     const int32_t column = plot.xValueColumn;

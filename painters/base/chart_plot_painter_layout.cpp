@@ -13,6 +13,7 @@
 #include "painters/base/element_drawing.h"
 #include "painters/edges/axis_edge.h"
 #include "painters/edges/axis_edge_place.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 int32_t ZcChartPlotPainter::SetUpView(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChart&,
@@ -23,7 +24,8 @@ int32_t ZcChartPlotPainter::SetUpView(ZcRenderDriverBase& driver, const ZcRectF&
     // A rectangle without width has no proportion to keep.
     model = ZcBox3D({0.0f, 0.0f, 0.0f}, {1.0f, w > 0.0f ? h / w : 1.0f, 1.0f});
     plot.View().mode = ZcViewFlat;
-    driver.SetView(plot.View(), inner, 1.0f, &room, model, bounds);
+    ZcWaive(driver.SetView(plot.View(), inner, 1.0f, &room, model, bounds),
+            "a view that does not fit with its margins fits without them");
     layout = model;
     ZcAxis* x = plot.GetAxis(ZcAxisX);
     ZcAxis* y = plot.GetAxis(ZcAxisY);

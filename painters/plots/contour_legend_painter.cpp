@@ -16,6 +16,7 @@
 #include "model/scale/scale_interval.h"
 #include "painters/base/chart_plot_painter.h"
 #include "painters/plots/scale_interval_maker_p.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_CLASS(ZcCLineLegendPainter, 1, &ZcMakeDefault<ZcCLineLegendPainter>,
@@ -101,7 +102,7 @@ ZcTextBlock* ZcCLineLegendPainter::MakeLabel(ZcRenderDriverBase& driver, ZcChart
         block = &valueBlock_;
     }
     block->Invalidate();
-    block->Measure(driver);
+    ZcWaiveDrawing(block->Measure(driver));
     return block;
 }
 
@@ -141,10 +142,10 @@ void ZcCLineLegendPainter::DrawKey(ZcRenderDriverBase& driver, ZcChart& chart, Z
             first, {static_cast<int32_t>(text.p1.x + size.x), static_cast<int32_t>(text.p1.y + size.y)}};
         block->SetAutoSize(0);
         block->Invalidate();
-        block->Paint(driver);
+        ZcWaiveDrawing(block->Paint(driver));
     }
     const float y = (key.p1.y + key.p2.y) / 2.0f;
-    driver.DrawLine({key.p1.x, y}, {key.p2.x, y}, desc->GetLineTable()[level]->pen);
+    ZcWaiveDrawing(driver.DrawLine({key.p1.x, y}, {key.p2.x, y}, desc->GetLineTable()[level]->pen));
 }
 
 int32_t ZcCLineLegendPainter::MapChangeCode(const ZcObject* sender, int32_t code) const {
@@ -228,7 +229,7 @@ void ZcCBandLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF
         s = r.p2 - r.p1;
         legend.gridLaidOut = 0;
         ZcPointF again = s;
-        Layout(driver, chart, legend, s, again);
+        ZcWaiveDrawing(Layout(driver, chart, legend, s, again));
     }
     const std::vector<ZcCBandItem*>& bands = desc->GetBandTable();
     const std::vector<ZcCLineItem*>& lines = desc->GetLineTable();
@@ -241,8 +242,8 @@ void ZcCBandLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF
     interval_->SetMax(high);
     interval_->SetDivisionCount(count);
     interval_->ComputeStep();
-    driver.Leave3D(kZcTrue);
-    driver.SetFont(legend.Font());
+    driver.LeaveAll3D();
+    ZcWaive(driver.SetFont(legend.Font()), "a font that cannot be made leaves the driver's own");
     const float t = legend.largestText.x;
     const float h = legend.largestText.y;
     const bool vertical = IsVertical(legend, content.p2 - content.p1);
@@ -261,7 +262,7 @@ void ZcCBandLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF
         ZcRectF band = strip;
         (vertical ? band.p1.y : band.p1.x) = from;
         (vertical ? band.p2.y : band.p2.x) = to;
-        driver.DrawRectangle(band, bands[static_cast<size_t>(b)]->brush, ZcDefaultPen);
+        ZcWaiveDrawing(driver.DrawRectangle(band, bands[static_cast<size_t>(b)]->brush, ZcDefaultPen));
         from = to;
     }
     const float half = vertical ? static_cast<float>(driver.GetTextMetrics().height) / 2.0f : 0.0f;
@@ -271,10 +272,10 @@ void ZcCBandLegendPainter::DrawEntries(ZcRenderDriverBase& driver, const ZcRectF
         if (!text) continue;
         const float at = interval_->ValueToPosition(lines[j]->level);
         if (vertical)
-            driver.DrawText(text, {r.p2.x - t, origin - half + at}, 0, 0);
+            ZcWaiveDrawing(driver.DrawText(text, {r.p2.x - t, origin - half + at}, 0, 0));
         else if (turned_)
-            driver.DrawText(text, {origin + at, r.p1.y + t}, kTurnedLabel, 90);
+            ZcWaiveDrawing(driver.DrawText(text, {origin + at, r.p1.y + t}, kTurnedLabel, 90));
         else
-            driver.DrawText(text, {origin + at, r.p1.y + h}, kUprightLabel, 0);
+            ZcWaiveDrawing(driver.DrawText(text, {origin + at, r.p1.y + h}, kUprightLabel, 0));
     }
 }

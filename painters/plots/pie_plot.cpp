@@ -20,6 +20,7 @@
 #include "model/chart/chart_plot.h"
 #include "model/data/chart_data_source.h"
 #include "model/series/series.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 ZC_IMPLEMENT_PLOT_PAINTER(ZcPie2dPlot, ZcChartPlotPainter)
@@ -47,10 +48,10 @@ class NotXorScope {
         : gdi_(dynamic_cast<ZcGdiDisplayDriver*>(driver.GetTarget())) {
         if (!gdi_) return;
         previous_ = gdi_->GetDrawMode();
-        gdi_->SetDrawMode(ZcDrawNotXor);
+        ZcWaive(gdi_->SetDrawMode(ZcDrawNotXor), "feedback is only a hint on the screen");
     }
     ~NotXorScope() {
-        if (gdi_) gdi_->SetDrawMode(previous_);
+        if (gdi_) ZcWaive(gdi_->SetDrawMode(previous_), "the mode read above goes back");
     }
     NotXorScope(const NotXorScope&) = delete;
     NotXorScope& operator=(const NotXorScope&) = delete;
@@ -117,7 +118,7 @@ float ZcPie2dPlot::MeasureRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plo
     for (int32_t row = 0; row < pies; ++row) {
         block->SetValue(source_->GetPointLabel(row, 0));
         block->Invalidate();
-        block->Measure(driver);
+        ZcWaiveDrawing(block->Measure(driver));
         tallest = std::max(tallest, static_cast<float>(block->GetExtent().y));
         widest = std::max(widest, static_cast<float>(block->GetExtent().x));
     }
@@ -157,13 +158,13 @@ ZcPoint ZcPie2dPlot::WrapRowLabel(ZcRenderDriverBase& driver, ZcAxisScaleBlock& 
     block.SetAutoSize(autoSize);
     block.Layout() = layout;
     block.Invalidate();
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     if (!(static_cast<float>(block.GetExtent().x) > width)) return block.GetExtent();
     block.SetAutoSize(0);
     block.Layout().wrap = kZcTrue;
     block.Rect() = ZcRect({0, 0}, {static_cast<int32_t>(width), block.GetExtent().y});
     block.Invalidate();
-    block.Measure(driver);
+    ZcWaiveDrawing(block.Measure(driver));
     return {static_cast<int32_t>(width), block.GetTextSize().y};
 }
 
@@ -252,7 +253,7 @@ void ZcPie2dPlot::DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
     ZcAxisScaleBlock* block = x ? x->GetStoredLabelBlock(0) : nullptr;
     const int32_t where = plot.subPlotLabelPosition;
     if (compact_ || where == kRowLabelsNone || !block || !source_) return;
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
     // The row labels are the X axis's label part.
     const bool tagged = ZcAxis::TagPart(driver, x->Geometry().tags.label);
     const float spacing = static_cast<float>(plot.spacing);
@@ -286,10 +287,10 @@ void ZcPie2dPlot::DrawRowLabels(ZcRenderDriverBase& driver, ZcChartPlot& plot) {
         block->Rect() = {first, first + size};
         // Placed again where it now stands, so that the lines follow the rectangle.
         block->Invalidate();
-        block->Measure(driver);
+        ZcWaiveDrawing(block->Measure(driver));
         x->NoteLabelDrawn(driver, *block, 0);
         const bool clipped = cut && driver.PushClipRectInt(block->GetRect()) == ZC_OK;
-        block->Paint(driver);
+        ZcWaiveDrawing(block->Paint(driver));
         if (clipped) driver.PopClip();
     }
     block->SetAutoSize(autoSize);
@@ -387,9 +388,9 @@ int32_t ZcPie2dPlot::DrawPointFeedback(ZcChartPlot& plot, ZcRenderDriverBase& dr
     ZcArcF arc;
     ZcSliceShape shape;
     if (!GetSliceOutline(plot, series, point, dragged, arc, shape)) return -1;
-    driver.Leave3D(kZcTrue);
+    driver.LeaveAll3D();
     NotXorScope mode(driver);
-    driver.DrawArc(arc, ZcArcPie, ZcBrush(), ZcSelection::GetFeedbackPen());
+    ZcWaiveDrawing(driver.DrawArc(arc, ZcArcPie, ZcBrush(), ZcSelection::GetFeedbackPen()));
     return -1;
 }
 
@@ -426,14 +427,14 @@ void ZcPie3dPlot::DrawRotateFeedback(ZcChartPlot& plot, ZcDisplayDriver&, ZcRend
     if (!pies) return;
     const float elevation = hasTrial_ ? trialElevation_ : plot.View().elevation;
     const float vertical = ZcSinDeg(elevation);
-    render.Leave3D(kZcTrue);
+    render.LeaveAll3D();
     NotXorScope mode(render);
     for (int32_t i = 0; i < pies->GetPieCount(); ++i) {
         const ZcRectF b = pies->GetPieBounds(i, 0);
         const ZcPointF r = pies->GetPieRadius(i);
         ZcPointF centre((b.p1.x + b.p2.x) * 0.5f, (b.p1.y + b.p2.y) * 0.5f);
         centre.y += ZcCosDeg(elevation) * plot.pieRatio * r.y * 0.5f;
-        render.DrawEllipse(ZcEllipseF(centre, {r.x, r.y * vertical}), ZcBrush(),
-                           ZcSelection::GetFeedbackPen());
+        ZcWaiveDrawing(render.DrawEllipse(ZcEllipseF(centre, {r.x, r.y * vertical}), ZcBrush(),
+                                          ZcSelection::GetFeedbackPen()));
     }
 }

@@ -16,6 +16,7 @@
 #include "painters/edges/axis_edge_flat.h"
 #include "painters/plots/polar_plot_p.h"
 #include "painters/plots/scale_interval_maker_p.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_PLOT_PAINTER(ZcPolar2dPlot, ZcXYPlot)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcRadar2dPlot, ZcPolar2dPlot)
@@ -102,7 +103,8 @@ void ZcPolar2dPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcC
     const float r = RadiusOf(plot);
     ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
-    driver.DrawEllipse(ZcEllipseF({0.0f, 0.0f}, {r, r}), PlotAreaBrush(driver, plot.wallBrush), plot.wallPen);
+    ZcWaiveDrawing(driver.DrawEllipse(ZcEllipseF({0.0f, 0.0f}, {r, r}), PlotAreaBrush(driver, plot.wallBrush),
+                                      plot.wallPen));
     driver.ClearPartTag();
     for (int32_t id : {ZcAxisX, ZcAxisY})
         if (ZcAxis* axis = plot.GetAxis(id)) axis->DrawGridLines(driver);

@@ -9,6 +9,7 @@
 #include "graphics/render/render_driver_base.h"
 #include "graphics/window/selection.h"
 #include "painters/plots/xlabeled_3d_plot.h"
+#include "support/error.h"
 
 namespace {
 
@@ -114,12 +115,12 @@ void ZcDrawRotateFeedbackBox(ZcDisplayDriver& display, ZcRenderDriverBase& rende
     // A display without raster modes draws in the mode its caller set.
     auto* gdi = dynamic_cast<ZcGdiDisplayDriver*>(&display);
     const int32_t saved = gdi ? gdi->GetDrawMode() : ZcDrawCopy;
-    if (gdi) gdi->SetDrawMode(ZcDrawNotXor);
+    if (gdi) ZcWaive(gdi->SetDrawMode(ZcDrawNotXor), "feedback is only a hint on the screen");
     ZcPoint3DList list;
     ZcPen grey(ZcColor(kArrowGrey, kArrowGrey, kArrowGrey));
     grey.width = kArrowPenWidth;
-    if (AddArrows(list, box, rotation, remainder)) render.DrawPolyline3D(list, grey);
+    if (AddArrows(list, box, rotation, remainder)) ZcWaiveDrawing(render.DrawPolyline3D(list, grey));
     list.RemoveAll(1);
-    if (AddEdges(list, box)) render.DrawPolyline3D(list, ZcSelection::GetFeedbackPen());
-    if (gdi) gdi->SetDrawMode(saved);
+    if (AddEdges(list, box)) ZcWaiveDrawing(render.DrawPolyline3D(list, ZcSelection::GetFeedbackPen()));
+    if (gdi) ZcWaive(gdi->SetDrawMode(saved), "the mode read above goes back");
 }

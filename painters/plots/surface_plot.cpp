@@ -194,7 +194,7 @@ void ZcSurface3dPlot::AddElement(int32_t kind, ZcRenderDriverBase& driver, ZcCha
                                  ZcObject& parser, int32_t flag) {
     ZcObject* element = ZcTheSurfaceMaking().makeElement(kind, driver, chart, plot, parser, flag);
     if (!element) return;
-    chart.Elements().Add(element, nullptr);
+    ZcWaiveDrawing(chart.Elements().Add(element, nullptr));
     element->Release();
 }
 

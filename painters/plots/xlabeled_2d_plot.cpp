@@ -12,6 +12,7 @@
 #include "painters/axes/value_axis.h"
 #include "painters/edges/axis_edge_flat.h"
 #include "painters/plots/scale_interval_maker_p.h"
+#include "support/error.h"
 
 ZC_IMPLEMENT_CLASS(ZcXLabeled2dPlot, 1, nullptr, &ZcChartPlotPainter::ClassInfo)
 ZC_IMPLEMENT_PLOT_PAINTER(ZcBar2dPlot, ZcXLabeled2dPlot)
@@ -61,7 +62,8 @@ int32_t ZcXLabeled2dPlot::ResetAxes(ZcChartPlot& plot) {
 void ZcXLabeled2dPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart&, ZcChartPlot& plot) {
     ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
-    driver.DrawRectangle(modelBox_.GetRectF(), PlotAreaBrush(driver, plot.wallBrush), plot.wallPen);
+    ZcWaiveDrawing(
+        driver.DrawRectangle(modelBox_.GetRectF(), PlotAreaBrush(driver, plot.wallBrush), plot.wallPen));
     driver.ClearPartTag();
     // The X grid lies on top. A Y axis that mirrors the other's scale would draw the other's lines again,
     // with the same pens.

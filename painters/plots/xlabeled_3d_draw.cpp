@@ -8,6 +8,7 @@
 #include "model/chart/chart_plot.h"
 #include "model/parts/chart_item_selection.h"
 #include "painters/plots/xlabeled_3d_plot.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -31,14 +32,15 @@ void ZcXLabeled3dPlot::DrawWalls(ZcRenderDriverBase& driver, ZcChartPlot& plot) 
     const float height =
         y && y->Geometry().length > 0.0f ? y->Geometry().length : modelBox_.p2.y - modelBox_.p1.y;
     const ZcPath path(outline_);
-    driver.DrawExtrudedPath(path, height, PlotAreaBrush(driver, plot.wallBrush), plot.wallPen, 1);
+    ZcWaiveDrawing(
+        driver.DrawExtrudedPath(path, height, PlotAreaBrush(driver, plot.wallBrush), plot.wallPen, 1));
     driver.PopTransform();
 }
 
 void ZcXLabeled3dPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart&, ZcChartPlot& plot) {
     ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
-    driver.DrawBox(plotBox_, PlotAreaBrush(driver, plot.baseBrush), plot.basePen);
+    ZcWaiveDrawing(driver.DrawBox(plotBox_, PlotAreaBrush(driver, plot.baseBrush), plot.basePen));
     DrawWalls(driver, plot);
     driver.ClearPartTag();
     for (int32_t id : {ZcAxisX, ZcAxisZ, ZcAxisY2, ZcAxisY})
@@ -87,7 +89,8 @@ void ZcXLabeled3dPlot::DrawRotateFeedbackAt(ZcChartPlot& plot, ZcDisplayDriver& 
     ZcBox3D margins;
     ZcBox3D box = *bounds;
     ZcBox3D outer;
-    render.SetView(plot.View(), plot.GetInnerRect(render), 1.0f, &margins, box, outer);
+    ZcWaive(render.SetView(plot.View(), plot.GetInnerRect(render), 1.0f, &margins, box, outer),
+            "a view that does not fit with its margins fits without them");
     // The bounds box itself, so that DrawRotateFeedback at this view takes the same strokes away.
     ZcDrawRotateFeedbackBox(display, render, *bounds, rotation);
 }

@@ -8,6 +8,7 @@
 #include "model/chart/chart_plot.h"
 #include "model/scale/scale_interval.h"
 #include "painters/plots/xlabeled_3d_plot.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 namespace {
@@ -156,7 +157,8 @@ int32_t ZcXLabeled3dPlot::LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRect
         fitted = 0;
         model = unfitted;
         ZcBox3D none;
-        driver.SetView(plot.View(), inner, 1.0f, &none, model, bounds);
+        ZcWaive(driver.SetView(plot.View(), inner, 1.0f, &none, model, bounds),
+                "a view that does not fit with its margins fits without them");
     }
     layout = model;
     if (fitted) {

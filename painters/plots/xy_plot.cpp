@@ -13,6 +13,7 @@
 #include "painters/plots/scale_interval_maker_p.h"
 #include "painters/plots/xlabeled_2d_plot.h"
 #include "painters/plots/xy_plot_p.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 
 // Registered under the flat category painter, though it builds on the painter base directly.
@@ -84,7 +85,8 @@ int32_t ZcXYPlot::LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner
         if (m > 0.0) {
             model =
                 ZcBox3D({0.0f, 0.0f, 0.0f}, {static_cast<float>(dx / m), static_cast<float>(dy / m), 1.0f});
-            driver.SetView(plot.View(), inner, 1.0f, &room, model, bounds);
+            ZcWaive(driver.SetView(plot.View(), inner, 1.0f, &room, model, bounds),
+                    "a view that does not fit with its margins fits without them");
         }
     }
     return ZcChartPlotPainter::LayoutPlotBox(driver, inner, plot, room, model, layout, bounds);
@@ -99,7 +101,8 @@ int32_t ZcXYPlot::MapChangeCode(const ZcObject* part, int32_t code) const {
 void ZcXYPlot::DrawPlotArea(ZcRenderDriverBase& driver, ZcChart&, ZcChartPlot& plot) {
     ZcPickTag tag(plot.GetSelection(), kPlotAreaPick);
     plot.TagPart(driver, tag);
-    driver.DrawRectangle(modelBox_.GetRectF(), PlotAreaBrush(driver, plot.wallBrush), plot.wallPen);
+    ZcWaiveDrawing(
+        driver.DrawRectangle(modelBox_.GetRectF(), PlotAreaBrush(driver, plot.wallBrush), plot.wallPen));
     driver.ClearPartTag();
     for (int32_t id : {ZcAxisX, ZcAxisY})
         if (ZcAxis* axis = plot.GetAxis(id)) axis->DrawGridLines(driver);
