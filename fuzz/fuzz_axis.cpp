@@ -15,6 +15,7 @@
 #include "model/axis/axis_scale_block.h"
 #include "model/data/chart_data_source.h"
 #include "model/scale/scale_interval.h"
+#include "support/error.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ class QuietRecorder : public zc_test::FillRecorder {
 };
 
 void UseBlock(ZcValueBlock& block, ZcGraphicsDriver& driver, int32_t kind) {
-    block.Paint(driver);
+    ZcWaive(block.Paint(driver), "a damaged input may be refused");
     if (block.IsKindOf(&ZcAxisScaleBlock::ClassInfo))
         static_cast<ZcAxisScaleBlock&>(block).SetFormatKind(kind);
-    block.Measure(driver);
-    block.Paint(driver);
+    ZcWaive(block.Measure(driver), "a damaged input may be refused");
+    ZcWaive(block.Paint(driver), "a damaged input may be refused");
     if (ZcObject* copy = block.Clone()) copy->Release();
 }
 

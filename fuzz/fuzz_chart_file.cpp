@@ -9,6 +9,7 @@
 #include "graphics/pictures/pict.h"
 #include "graphics/pictures/picture.h"
 #include "model/chart/chart.h"
+#include "support/error.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int32_t status = LoadInto(*chart, data, size);
         if (status != ZC_OK && chart->GetChartType() != ZcChartBar2D) __builtin_trap();
         chart->SetBounds(ZcRectF({0, 0}, {1440, 1080}));
-        chart->Layout();
+        ZcWaive(chart->Layout(), "a damaged input may be refused");
         ZcPict* picture = nullptr;
         if (chart->RenderPicture(&picture, 1, 0) == ZC_OK && picture) picture->Release();
         ZcMemoryStream out;

@@ -12,6 +12,7 @@
 #include "model/chart/chart_text.h"
 #include "model/libraries/chart_ui_testhooks.h"
 #include "platform/user/user_testhooks.h"
+#include "support/error.h"
 #include "zcchart/zc_status.h"
 #include "zcwin/user.h"
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 nullptr, nullptr);
     auto* chart = new ZcChart;
     auto* grid = new ZcDataGrid;
-    grid->SetDimensions(1, 1, 3, 2);
+    ZcWaive(grid->SetDimensions(1, 1, 3, 2), "a damaged input may be refused");
     ZcWaive(chart->AttachHwnd(hwnd), "a damaged input may be refused");
     ZcWaive(chart->CreateSections(), "a damaged input may be refused");
     chart->SetDataGrid(grid);
@@ -108,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case 8: {
                 int32_t done = 0;
-                if (ZcSelection* sel = chart->GetSelection()) sel->Paste(&done);
+                if (ZcSelection* sel = chart->GetSelection())
+                    ZcWaive(sel->Paste(&done), "a damaged input may be refused");
                 InvalidateRect(hwnd, nullptr, FALSE);
                 UpdateWindow(hwnd);
                 break;

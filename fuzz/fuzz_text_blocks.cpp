@@ -11,6 +11,7 @@
 #include "graphics/drivers/testing/fill_recorder.h"
 #include "graphics/pictures/picture.h"
 #include "graphics/text/text_block.h"
+#include "support/error.h"
 
 namespace {
 
@@ -48,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         auto* block = static_cast<ZcTextBlock*>(ar.ReadRoot(nullptr, &ZcTextBlock::ClassInfo));
         if (block) {
-            block->Paint(driver);
+            ZcWaive(block->Paint(driver), "a damaged input may be refused");
             block->Invalidate();
-            block->Measure(driver);
-            block->Paint(driver);
+            ZcWaive(block->Measure(driver), "a damaged input may be refused");
+            ZcWaive(block->Paint(driver), "a damaged input may be refused");
             block->Release();
         }
     }

@@ -15,6 +15,7 @@
 #include "graphics/window/selection.h"
 #include "graphics/window/window.h"
 #include "platform/user/user_testhooks.h"
+#include "support/error.h"
 #include "zcwin/user.h"
 
 namespace {
@@ -100,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 nullptr, nullptr);
     auto* window = new ZcWindow();
     ZcWaive(window->AttachHwnd(hwnd), "a damaged input may be refused");
-    window->SyncWithHwnd();
-    window->SetMouseManager(ZcTheSelectManager());
+    ZcWaive(window->SyncWithHwnd(), "a damaged input may be refused");
+    ZcWaive(window->SetMouseManager(ZcTheSelectManager()), "a damaged input may be refused");
     ByteReader in(data, size);
     for (int steps = 0; in.More() && steps < 200; ++steps) {
         switch (in.U8() % 12) {
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 pl::testing::PumpMessages(50);
                 break;
             case 5:
-                window->SetMouseManager(PickManager(in.U8()));
+                ZcWaive(window->SetMouseManager(PickManager(in.U8())), "a damaged input may be refused");
                 break;
             case 6: {
                 const int x = in.U8(), y = in.U8();
@@ -137,14 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const int32_t hit = in.U8() % 10;
                 auto* part = new Part(window, r, hit, in.U8() & 1 ? -1 : 0);
                 if (in.U8() & 1)
-                    window->SetSelection(part);
+                    ZcWaive(window->SetSelection(part), "a damaged input may be refused");
                 else
                     window->SetPressedSelection(part);
                 part->Release();  // the window holds the one reference left
                 break;
             }
             case 7:
-                window->SetSelection(nullptr);
+                ZcWaive(window->SetSelection(nullptr), "a damaged input may be refused");
                 break;
             case 8:
                 pl::testing::MoveMouse(POINT{in.U8(), in.U8()});
@@ -167,14 +168,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         window->Move({in.U8(), in.U8()}, {in.U8(), in.U8()});
                         break;
                     case 1:
-                        window->Show(in.U8() & 1 ? -1 : 0);
+                        ZcWaive(window->Show(in.U8() & 1 ? -1 : 0), "a damaged input may be refused");
                         break;
                     case 2:
-                        window->Enable(in.U8() & 1 ? -1 : 0);
+                        ZcWaive(window->Enable(in.U8() & 1 ? -1 : 0), "a damaged input may be refused");
                         break;
                     case 4:  // the current manager waits on a click on the current part
                         if (ZcMouseManager* manager = window->GetMouseManager())
-                            manager->StartClickTimer(window, window->GetSelection(), {in.U8(), in.U8()});
+                            ZcWaive(
+                                manager->StartClickTimer(window, window->GetSelection(), {in.U8(), in.U8()}),
+                                "a damaged input may be refused");
                         break;
                     default:
                         InvalidateRect(hwnd, nullptr, TRUE);

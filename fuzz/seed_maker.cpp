@@ -35,6 +35,7 @@
 #include "model/link/ss_link.h"
 #include "model/plot/sub_plot.h"
 #include "platform/dib/dib_encode.h"
+#include "support/error.h"
 #include "zcwin/font.h"
 #include "zcwin/gdi.h"
 #include "zcwin/kernel.h"
@@ -132,27 +133,27 @@ void WriteFilled() {
     Write("ZcDataGrid_filled", grid);
 
     auto* matrix = new ZcMatrix();
-    matrix->SetSize(2, 2);
-    matrix->SetAt(0, 0, new ZcInteger(3));
-    matrix->SetAt(1, 1, Text("cell"));
+    Check(matrix->SetSize(2, 2), "matrix size");
+    Check(matrix->SetAt(0, 0, new ZcInteger(3)), "matrix cell");
+    Check(matrix->SetAt(1, 1, Text("cell")), "matrix cell");
     Write("ZcMatrix_filled", matrix);
 
     auto* ragged = new ZcMatrix2();
     const int32_t sizes[] = {1, 3};
-    ragged->SetShape(2, sizes);
-    ragged->SetAt(0, 0, new ZcDouble(0.25));
-    ragged->SetAt(1, 2, new ZcInteger(9));
+    Check(ragged->SetShape(2, sizes), "ragged shape");
+    Check(ragged->SetAt(0, 0, new ZcDouble(0.25)), "ragged cell");
+    Check(ragged->SetAt(1, 2, new ZcInteger(9)), "ragged cell");
     Write("ZcMatrix2_filled", ragged);
 
     const int32_t extents[] = {2, 3};
     auto* md = new ZcMdArray();
-    md->SetShape(2, extents);
+    Check(md->SetShape(2, extents), "array shape");
     ZcWaive(md->SetAtElement(0, new ZcInteger(1)), "the seed is made from known-good values");
     ZcWaive(md->SetAtElement(5, Text("last")), "the seed is made from known-good values");
     Write("ZcMdArray_filled", md);
 
     auto* labelled = new ZcLmdArray();
-    labelled->SetShape(2, extents);
+    Check(labelled->SetShape(2, extents), "labelled array shape");
     ZcWaive(labelled->SetAtElement(4, new ZcDouble(-2.5, 2)), "the seed is made from known-good values");
     ZcWaive(labelled->SetDimensionObject(0, Text("region")), "the seed is made from known-good values");
     ZcWaive(labelled->SetIndexObject(1, 2, Text("Q3")), "the seed is made from known-good values");
@@ -292,7 +293,7 @@ void WriteDateChart(ZcDataGrid& grid) {
 // A chart over a small filled grid, saved under each chart type.
 void WriteCharts() {
     auto* grid = new ZcDataGrid;
-    grid->SetDimensions(1, 1, 4, 3);
+    Check(grid->SetDimensions(1, 1, 4, 3), "grid dimensions");
     ZcWaive(grid->RandomFill(0, 100), "the seed is made from known-good values");
     for (int32_t type = 0; type < ZcChartTypeCount; ++type) {
         auto* chart = new ZcChart;
@@ -323,7 +324,7 @@ void WriteCharts() {
         ZcWaive(pie->SetToDefaults(), "the seed is made from known-good values");
         pie->SetChartType(7);
         auto* entry = new ZcChSubPlot(300.0f);
-        pie->GetPlot()->SubPlots().SetAtIndex(0, entry);
+        Check(pie->GetPlot()->SubPlots().SetAtIndex(0, entry), "sub-plot entry");
         entry->Release();
         Write("pie", pie, "chart_file/sub_plot_");
     }
