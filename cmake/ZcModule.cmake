@@ -9,11 +9,6 @@ set(ZC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND ZC_WARNINGS -Wno-restrict)
 endif()
-# Clang also reports ignored statuses of calls through virtual functions, which GCC's builds do not; until
-# those are handled or waived, the clang build (the fuzz targets) does not count them.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  list(APPEND ZC_WARNINGS -Wno-unused-result)
-endif()
 if(ZC_WERROR)
   list(APPEND ZC_WARNINGS -Werror)
 endif()
