@@ -20,7 +20,7 @@ TEST_F(SeriesManagerTest, OkWithoutEditsKeepsTheChart) {
     const struct {
         int32_t chartType;
         float penPoints;
-    } cases[] = {{1, 2.0f}, {3, 2.0f}, {14, 2.0f}, {20, 2.0f}, {3, 1.5f}};
+    } cases[] = {{1, 2.0f}, {3, 2.0f}, {16, 2.0f}, {14, 2.0f}, {20, 2.0f}, {3, 1.5f}, {16, 1.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chartType << "/" << c.penPoints);
         ASSERT_EQ(ZcChSetChartType(h, c.chartType), ZC_OK);
@@ -68,10 +68,7 @@ TEST_F(SeriesManagerTest, OkKeepsASeriesItsMethodLeavesOutInOtherChartTypes) {
     EXPECT_EQ(excluded, 0);
 }
 
-// An XY chart: in about one test process in five, one of its records holds a rectangle 371 twips
-// further right after OK than before (never twice in one process), so this case does not run until
-// that is found.
-TEST_F(SeriesManagerTest, DISABLED_OkWithoutEditsKeepsAnXyChart) {
+TEST_F(SeriesManagerTest, OkWithoutEditsKeepsAnXyChart) {
     ASSERT_EQ(ZcChSetChartType(h, 16), ZC_OK);
     const auto before = Stored();
     M manager(nullptr, h, 0, 0);

@@ -270,7 +270,9 @@ float ZcAxis::GetCrossingPosition() const {
         if (lo > hi) std::swap(lo, hi);
         v = v < lo ? lo : (v > hi ? hi : v);
     }
-    float position = 0.0f;
+    // A partner not yet scaled in this layout (no division length) has no position for the value: the
+    // crossing is taken at its start, not at a coordinate left from an earlier layout's box.
+    float position = c->geometry_.originCoordinate;
     if (cp && c->geometry_.divisionLength != 0.0f)
         position = cp->ValueToPosition(*c, v) * c->geometry_.signs[2] + c->geometry_.originCoordinate;
     if (!std::isfinite(position)) position = 0.0f;

@@ -238,6 +238,10 @@ TEST_F(CrossingTest, CrossingPositionTable) {
     partner.GetPainter()->GetInterval()->SetDivisionLength(1e9f);
     EXPECT_EQ(axis.SetCrossing(0, 5.0), ZC_OK);
     EXPECT_FLOAT_EQ(axis.GetCrossingPosition(), 32000.0f);  // clamped whatever the value
+    // A partner not yet scaled in this layout: at its start, wherever an earlier layout left it.
+    partner.Geometry().divisionLength = 0.0f;
+    partner.Geometry().originCoordinate = -779.0f;
+    EXPECT_FLOAT_EQ(axis.GetCrossingPosition(), -779.0f);
     EXPECT_EQ(axis.SetCrossing(1, 0.0), ZC_OK);
     axis.Geometry().origin = ZcPoint3D(3.0f, 7.0f, 9.0f);
     EXPECT_FLOAT_EQ(axis.GetCrossingPosition(), 7.0f);  // automatic: the origin across

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/objects/integer.h"
+#include "model/chart/testing/chart_host.h"
 #include "model/series/series.h"
 #include "painters/plots/testing/plot_chart_p.h"
 #include "painters/plots/xlabeled_3d_plot.h"
@@ -39,6 +41,37 @@ TEST_F(ValuePlots, UniformAxesGiveTheBoxTheRangesProportions) {
         }
         EXPECT_NEAR(w / h, c.ratio, c.ratio * 1e-4f);
     }
+}
+
+// A small XY chart whose layout takes several passes, led by the room its X labels take below the plot.
+class SmallXYChart : public charttest::ChartHost {
+  protected:
+    void SetUp() override {
+        ChartHost::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MakeChart(300, 200));
+        const int32_t values[5][4] = {
+            {38, 3, 96, 27}, {93, 94, 48, 77}, {77, 11, 82, 39}, {73, 41, 57, 21}, {22, 9, 47, 74}};
+        for (int32_t r = 0; r < 5; ++r)
+            for (int32_t c = 0; c < 4; ++c) {
+                auto* value = new ZcInteger(values[r][c]);
+                ASSERT_EQ(grid_->SetData(r, c, value), ZC_OK);
+                value->Release();
+            }
+    }
+    float Length(int32_t id) const { return chart_->GetPlot()->GetAxis(id)->Geometry().length; }
+};
+
+// Where the value axes cross is found afresh in every layout, not from the plot box an earlier layout
+// left: laying the chart out again gives the axes of its first layout.
+TEST_F(SmallXYChart, LayingOutAgainKeepsTheAxes) {
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    chart_->SetChartType(16);
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    const float x = Length(ZcAxisX), y = Length(ZcAxisY);
+    chart_->GetPlot()->Unplace();
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    EXPECT_FLOAT_EQ(Length(ZcAxisX), x);
+    EXPECT_FLOAT_EQ(Length(ZcAxisY), y);
 }
 
 TEST_F(ValuePlots, PlotSettingsRelayOutOnlyTheBubbleSize) {
