@@ -22,12 +22,12 @@ ZcList* MakeGraph() {
     auto* list = new ZcList;
     for (int i = 0; i < kEach; ++i) {
         auto* d = new ZcDouble(i * 0.25);
-        list->Add(d, nullptr);
+        ZcWaive(list->Add(d, nullptr), "a benchmark scene is drawn as far as it goes");
         d->Release();
         auto* s = new ZcString;
         ZcWaive(s->Assign(("s" + std::to_string(i % 1000)).c_str()),
                 "a benchmark scene is drawn as far as it goes");
-        list->Add(s, nullptr);
+        ZcWaive(list->Add(s, nullptr), "a benchmark scene is drawn as far as it goes");
         s->Release();
     }
     return list;

@@ -36,7 +36,7 @@ ZcChHandle MakeChart() {
     ZcWaive(ZcChLookupHandle(h, nullptr, &chart), "a benchmark scene is drawn as far as it goes");
     ZcDataGrid* grid = chart->GetDataGrid();
     chart->noticesEnabled = 0;  // filled unseen, then followed once
-    grid->SetDimensions(1, 1, kPoints, kSeries);
+    ZcWaive(grid->SetDimensions(1, 1, kPoints, kSeries), "a benchmark scene is drawn as far as it goes");
     for (int32_t r = 0; r < kPoints; ++r)
         for (int32_t c = 0; c < kSeries; ++c) {
             auto* v = new ZcDouble(r * 0.5 + c);

@@ -106,7 +106,7 @@ void BM_DateAxis_Baseline(benchmark::State& state) {
             auto* label = new ZcDateTime(day);
             block->SetValue(label);
             label->Release();
-            block->Measure(b.driver);
+            ZcWaive(block->Measure(b.driver), "a benchmark scene is drawn as far as it goes");
             block->Rect() =
                 ZcRect(ZcPoint(static_cast<int32_t>(at), 160), ZcPoint(static_cast<int32_t>(at) + 600, 360));
             b.axis.PlaceLabelBlock(b.driver, *block, 0, 0);

@@ -88,7 +88,8 @@ void BM_PercentTotals_Baseline(benchmark::State& state) {
             double t = 0.0;
             for (int32_t j = 0; j < kSeries; ++j) {
                 double v = 0.0;
-                if (const ZcValue* c = cells->ValueAt(i, j)) c->GetNumber(v);
+                if (const ZcValue* c = cells->ValueAt(i, j))
+                    ZcWaive(c->GetNumber(v), "a benchmark scene is drawn as far as it goes");
                 t += std::fabs(v);
             }
             totals[i] = t;

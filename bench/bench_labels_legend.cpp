@@ -28,7 +28,7 @@ constexpr int kSeries = 500;
 
 struct LabelScene {
     LabelScene() {
-        grid->SetDimensions(1, 1, kPoints, 1);
+        ZcWaive(grid->SetDimensions(1, 1, kPoints, 1), "a benchmark scene is drawn as far as it goes");
         for (int i = 0; i < kPoints; ++i) {
             auto* v = new ZcDouble(i * 1.25);
             ZcWaive(grid->SetData(i, 0, v), "a benchmark scene is drawn as far as it goes");
@@ -94,7 +94,7 @@ BENCHMARK(BM_PointLabels_Baseline)->Unit(benchmark::kMillisecond);
 // A 2D bar chart of 500 series, every one listed in its legend, measured through a text driver.
 struct LegendScene {
     LegendScene() {
-        grid->SetDimensions(1, 1, 4, kSeries);
+        ZcWaive(grid->SetDimensions(1, 1, 4, kSeries), "a benchmark scene is drawn as far as it goes");
         ZcWaive(chart.CreateSections(), "a benchmark scene is drawn as far as it goes");
         chart.SetDataGrid(grid);
         ZcWaive(chart.SetToDefaults(), "a benchmark scene is drawn as far as it goes");
@@ -119,7 +119,8 @@ void BM_LegendLayout_Ours(benchmark::State& state) {
     for (auto _ : state) {
         ZcRectF area({0, 0}, {14400, 10800});
         legend.Unplace();
-        legend.Place(scene.render, area, scene.chart);
+        ZcWaive(legend.Place(scene.render, area, scene.chart),
+                "a benchmark scene is drawn as far as it goes");
     }
     benchmark::DoNotOptimize(legend.columnCount);
     state.SetItemsProcessed(state.iterations() * kSeries);
@@ -134,7 +135,7 @@ void BM_LegendLayout_Baseline(benchmark::State& state) {
         for (int32_t i = 0; i < kSeries; ++i) {
             ZcTextBlock& text = scene.chart.GetSeries(i)->LegendText();
             text.Invalidate();
-            text.Measure(scene.render);
+            ZcWaive(text.Measure(scene.render), "a benchmark scene is drawn as far as it goes");
             const ZcPoint extent = text.GetExtent();
             g.textWidth = std::max(g.textWidth, static_cast<float>(extent.x));
             g.rowHeight = std::max(g.rowHeight, static_cast<float>(extent.y));

@@ -23,9 +23,10 @@ class FrameSelection : public ZcSelection {
     int32_t IsEqual(const ZcObject* other) const override { return other == this ? 1 : 0; }
     int32_t Compare(const ZcObject*) const override { return 0; }
     void DrawMoveFeedback(const ZcRect& r, const ZcPoint& offset) override {
-        driver_->SetDrawMode(ZcDrawInvert);
-        driver_->DrawRectangle(r.ToRectF(), ZcDefaultBrush, GetFeedbackPen());
-        driver_->SetDrawMode(ZcDrawCopy);
+        ZcWaive(driver_->SetDrawMode(ZcDrawInvert), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(driver_->DrawRectangle(r.ToRectF(), ZcDefaultBrush, GetFeedbackPen()),
+                "a benchmark scene is drawn as far as it goes");
+        ZcWaive(driver_->SetDrawMode(ZcDrawCopy), "a benchmark scene is drawn as far as it goes");
         ZcSelection::DrawMoveFeedback(r, offset);
     }
 

@@ -29,16 +29,19 @@ const ZcPen kOutline(ZcColor(0, 0, 0));
 void Draw(ZcDisplayDriver& d, const Primitive& p) {
     switch (p.kind) {
         case 0:
-            d.DrawRectangle(ZcRectF(p.a, p.b), kFill, kOutline);
+            ZcWaive(d.DrawRectangle(ZcRectF(p.a, p.b), kFill, kOutline),
+                    "a benchmark scene is drawn as far as it goes");
             break;
         case 1:
-            d.DrawLine(p.a, p.b, kLine);
+            ZcWaive(d.DrawLine(p.a, p.b, kLine), "a benchmark scene is drawn as far as it goes");
             break;
         case 2:
-            d.DrawPoly(*p.points, kFill, ZcDefaultPen, -1);
+            ZcWaive(d.DrawPoly(*p.points, kFill, ZcDefaultPen, -1),
+                    "a benchmark scene is drawn as far as it goes");
             break;
         default:
-            d.DrawPoly(*p.points, ZcDefaultBrush, kLine, 0);
+            ZcWaive(d.DrawPoly(*p.points, ZcDefaultBrush, kLine, 0),
+                    "a benchmark scene is drawn as far as it goes");
             break;
     }
 }

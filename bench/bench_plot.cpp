@@ -26,7 +26,7 @@ namespace {
 class LaidOutChart : public zc_bench::ChartWindow {
   public:
     LaidOutChart() : ChartWindow("ZcBenchPlotHost", 800, 600) {
-        chart->Layout();
+        ZcWaive(chart->Layout(), "a benchmark scene is drawn as far as it goes");
         painter = new zc_test::TestPlotPainter;
         painter->growPasses = 3;
         ZcWaive(chart->GetPlot()->SetPainter(*chart, painter),
@@ -121,7 +121,8 @@ class DepthElement : public ZcObject {
 };
 
 void DrawCell(ZcRenderDriverBase& driver, const ZcRectF& cell) {
-    driver.DrawRectangle(cell, ZcBrush(ZcColor(40, 90, 200)), ZcDefaultPen);
+    ZcWaive(driver.DrawRectangle(cell, ZcBrush(ZcColor(40, 90, 200)), ZcDefaultPen),
+            "a benchmark scene is drawn as far as it goes");
 }
 
 void BM_ElementTreeDraw_Ours(benchmark::State& state) {
@@ -140,10 +141,11 @@ void BM_ElementTreeDraw_Ours(benchmark::State& state) {
         tree.RemoveAll();
         for (int i = 0; i < kElements; ++i) {
             auto* e = new (std::nothrow) DepthElement(i);
-            tree.Add(e, nullptr);
+            ZcWaive(tree.Add(e, nullptr), "a benchmark scene is drawn as far as it goes");
             e->Release();
         }
-        c.painter->DrawElements(driver, c.inner, *c.chart->GetPlot(), *c.chart);
+        ZcWaive(c.painter->DrawElements(driver, c.inner, *c.chart->GetPlot(), *c.chart),
+                "a benchmark scene is drawn as far as it goes");
     }
     tree.RemoveAll();
     ZcTheElementDrawing() = saved;

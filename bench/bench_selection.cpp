@@ -30,7 +30,7 @@ class Scene : public zc_bench::ChartWindow {
         ZcChSetSize(handle, 1, 1, kPoints, kSeries);
         ZcChRandomFillRows(handle, 1, kPoints);
         chart->layoutValid = 0;
-        chart->Layout();
+        ZcWaive(chart->Layout(), "a benchmark scene is drawn as far as it goes");
     }
     // The middle of a section on the screen.
     ZcPoint Centre(const ZcChartSection& s) const {
@@ -46,12 +46,13 @@ void BM_SelectionAtPoint10k_Ours(benchmark::State& state) {
     s.chart->GetTitle()->Location().visible = -1;
     s.chart->GetTitle()->Unplace();
     s.chart->layoutValid = 0;
-    s.chart->Layout();
-    if (ZcSelection* title = s.chart->GetSelectionAt(s.Centre(*s.chart->GetTitle()))) title->Select();
+    ZcWaive(s.chart->Layout(), "a benchmark scene is drawn as far as it goes");
+    if (ZcSelection* title = s.chart->GetSelectionAt(s.Centre(*s.chart->GetTitle())))
+        ZcWaive(title->Select(), "a benchmark scene is drawn as far as it goes");
     const ZcPoint at = s.Centre(*s.chart->GetPlot());
     if (!s.chart->GetSelection()) state.SkipWithError("no title selected");
     for (auto _ : state) benchmark::DoNotOptimize(s.chart->GetSelectionAt(at));
-    s.chart->SetSelection(nullptr);
+    ZcWaive(s.chart->SetSelection(nullptr), "a benchmark scene is drawn as far as it goes");
 }
 BENCHMARK(BM_SelectionAtPoint10k_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -86,14 +87,14 @@ BENCHMARK(BM_PartAt10k_Baseline)->Unit(benchmark::kMicrosecond);
 void BM_FeedbackDrawErase_Ours(benchmark::State& state) {
     Scene s;
     ZcSelection* plot = s.chart->GetSelectionAt(s.Centre(*s.chart->GetPlot()));
-    if (plot) plot->Select();
+    if (plot) ZcWaive(plot->Select(), "a benchmark scene is drawn as far as it goes");
     ZcSelection* current = s.chart->GetSelection();
     if (!current) state.SkipWithError("no plot selected");
     for (auto _ : state) {
         current->HideFeedback();
         current->ShowFeedback();
     }
-    s.chart->SetSelection(nullptr);
+    ZcWaive(s.chart->SetSelection(nullptr), "a benchmark scene is drawn as far as it goes");
 }
 BENCHMARK(BM_FeedbackDrawErase_Ours)->Unit(benchmark::kMicrosecond);
 

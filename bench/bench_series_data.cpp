@@ -37,7 +37,7 @@ BENCHMARK(BM_SetData_Ours)->Unit(benchmark::kMillisecond);
 
 void BM_SetData_Baseline(benchmark::State& state) {
     auto* grid = new ZcDataGrid;
-    grid->SetDimensions(1, 1, 5, 4);
+    ZcWaive(grid->SetDimensions(1, 1, 5, 4), "a benchmark scene is drawn as far as it goes");
     for (auto _ : state)
         for (int i = 0; i < kCalls; ++i) {
             auto* v = new ZcDouble(i);

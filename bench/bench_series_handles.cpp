@@ -30,8 +30,8 @@ class Scene : public zc_bench::ChartWindow {
     Scene() : ChartWindow(kClass, kWidth, kHeight) {
         ZcDataGrid* grid = chart->GetDataGrid();
         // Fewer columns first: the rows of four columns would not fit.
-        grid->SetDimensions(0, 0, 5, 1);
-        grid->SetDimensions(0, 0, kPoints, 1);
+        ZcWaive(grid->SetDimensions(0, 0, 5, 1), "a benchmark scene is drawn as far as it goes");
+        ZcWaive(grid->SetDimensions(0, 0, kPoints, 1), "a benchmark scene is drawn as far as it goes");
         for (int32_t r = 0; r < kPoints; ++r) {
             auto* v = new ZcDouble(1.0 + r % 97);
             ZcWaive(grid->SetData(r, 0, v), "a benchmark scene is drawn as far as it goes");

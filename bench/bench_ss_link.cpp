@@ -22,7 +22,7 @@ void BM_SsLinkRefresh_Ours(benchmark::State& state) {
         return;
     }
     auto* grid = new ZcDataGrid;
-    grid->SetDimensions(0, 0, kSide, kSide);
+    ZcWaive(grid->SetDimensions(0, 0, kSide, kSide), "a benchmark scene is drawn as far as it goes");
     auto* link = new ZcChSsLink;
     link->SetMode(ZcChSsLink::kLinked);
     if (link->Initialize(nullptr, grid, 0x0400 + 100) != ZC_OK) state.SkipWithError("not linked");
@@ -44,7 +44,7 @@ BENCHMARK(BM_SsLinkRefresh_Ours)->Unit(benchmark::kMillisecond);
 
 void BM_SsLinkRefresh_Baseline(benchmark::State& state) {
     auto* grid = new ZcDataGrid;
-    grid->SetDimensions(0, 0, kSide, kSide);
+    ZcWaive(grid->SetDimensions(0, 0, kSide, kSide), "a benchmark scene is drawn as far as it goes");
     double round = 0.0;
     for (auto _ : state) {
         round += 1.0;

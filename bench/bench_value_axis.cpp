@@ -63,7 +63,8 @@ void BM_ValueAxisFit_Ours(benchmark::State& state) {
     interval->Release();
     axis.SetPainter(painter);
     painter->Release();
-    axis.GetLabelBlock(AnySource(), 0)->SetFormatCode(f.code, nullptr);
+    ZcWaive(axis.GetLabelBlock(AnySource(), 0)->SetFormatCode(f.code, nullptr),
+            "a benchmark scene is drawn as far as it goes");
     ZcAxisPlace place;
     place.length = kLength;
     for (auto _ : state) {

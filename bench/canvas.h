@@ -47,7 +47,8 @@ inline void SetUpView(ZcRenderDriver& r, int width, int height, const ZcBox3D& p
     ZcBox3D box = plot;
     ZcBox3D outer;
     const ZcRectF target({0, 0}, {static_cast<float>(width) * 15.0f, static_cast<float>(height) * 15.0f});
-    r.SetView(ZcViewParams3D(), target, 100.0f, nullptr, box, outer);
+    ZcWaive(r.SetView(ZcViewParams3D(), target, 100.0f, nullptr, box, outer),
+            "a benchmark scene is drawn as far as it goes");
 }
 
 // A render driver over a memory DC of that size whose default view fits the unit box to 12000 x 9000

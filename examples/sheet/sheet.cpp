@@ -36,8 +36,8 @@ const ZcColor kPalette[] = {{231, 76, 60},  {52, 152, 219}, {46, 204, 113}, {241
 
 void Caption(ZcRenderDriver& d, float x, float y, const char* text, int32_t size = 11,
              int32_t style = ZcFontBold) {
-    d.SetFont(ZcFont(size, style, 0, kInk));
-    d.DrawText(text, At(x, y), ZcAlignLeft | ZcAlignTop, 0);
+    ZcWaiveDrawing(d.SetFont(ZcFont(size, style, 0, kInk)));
+    ZcWaiveDrawing(d.DrawText(text, At(x, y), ZcAlignLeft | ZcAlignTop, 0));
 }
 
 ZcBackdrop* NewBackdrop() {
@@ -137,8 +137,8 @@ void DrawMarkers(ZcRenderDriver& d) {
         ZcWaive(m.DrawMarker(&d, At(x, y), 0), "the sheet shows whatever piece could be drawn");
         char label[8];
         std::snprintf(label, sizeof label, "%d", s);
-        d.SetFont(ZcFont(8, 0, 0, ZcColor(120, 120, 120)));
-        d.DrawText(label, At(x, y + 20), ZcAlignCenter | ZcAlignTop, 0);
+        ZcWaiveDrawing(d.SetFont(ZcFont(8, 0, 0, ZcColor(120, 120, 120))));
+        ZcWaiveDrawing(d.DrawText(label, At(x, y + 20), ZcAlignCenter | ZcAlignTop, 0));
     }
 }
 
@@ -155,14 +155,14 @@ void DrawPens(ZcRenderDriver& d) {
         ZcWaive(zig.Append(At(x, 400)), "the sheet shows whatever piece could be drawn");
         ZcWaive(zig.Append(At(x + 30, 290)), "the sheet shows whatever piece could be drawn");
         ZcWaive(zig.Append(At(x + 60, 400)), "the sheet shows whatever piece could be drawn");
-        d.DrawPolyline(zig, p);
+        ZcWaiveDrawing(d.DrawPolyline(zig, p));
     }
     for (int32_t style = 2; style <= 8; ++style) {
         ZcPen p(kPalette[style % 8]);
         p.style = style;
         p.width = style < 5 ? 0.0f : 45.0f;
         const float y = 280 + static_cast<float>(style - 2) * 20;
-        d.DrawLine(At(1260, y), At(1500, y), p);
+        ZcWaiveDrawing(d.DrawLine(At(1260, y), At(1500, y), p));
     }
 }
 
@@ -176,7 +176,7 @@ void Enter3D(ZcRenderDriver& d, float x, float y, float w, float h, const ZcBox3
     ZcViewParams3D params(ZcViewPerspective, rotation, elevation, ZcPoint3D(0.5f, 0.5f, 2.5f), 0.0f);
     const ZcPointF a = At(x, y + h), b = At(x + w, y);
     ZcBox3D fitted = box, outer;
-    d.SetView(params, ZcRectF(a, b), 100.0f, nullptr, fitted, outer);
+    ZcWaiveDrawing(d.SetView(params, ZcRectF(a, b), 100.0f, nullptr, fitted, outer));
     // The view scales the box to fit and centres it: a frame maps the scene's own units onto it.
     const float s = (fitted.p2.x - fitted.p1.x) / (box.p2.x - box.p1.x);
     const ZcPoint3D c = fitted.p1 - box.p1 * s;
@@ -188,7 +188,7 @@ void Enter3D(ZcRenderDriver& d, float x, float y, float w, float h, const ZcBox3
             "the sheet shows whatever piece could be drawn");
     ZcWaive(light.AddLight(ZcVector3D(1.0f, 0.5f, 0.2f), 0.25f),
             "the sheet shows whatever piece could be drawn");
-    d.SetLighting(light);
+    ZcWaiveDrawing(d.SetLighting(light));
 }
 
 void DrawBoxScene(ZcRenderDriver& d) {
@@ -213,9 +213,9 @@ void DrawBoxScene(ZcRenderDriver& d) {
     }
     // No depth buffer: the bars farthest from the viewer are drawn first.
     std::sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.depth > b.depth; });
-    for (const Bar& b : bars) d.DrawBox(b.box, ZcBrush(kPalette[b.colour]), edge);
+    for (const Bar& b : bars) ZcWaiveDrawing(d.DrawBox(b.box, ZcBrush(kPalette[b.colour]), edge));
     d.PopTransform();
-    d.Leave3D(-1);
+    d.LeaveAll3D();
 }
 
 void DrawPie(ZcRenderDriver& d) {
@@ -243,9 +243,9 @@ void DrawPie(ZcRenderDriver& d) {
     std::sort(slices.begin(), slices.end(), [](const Slice& a, const Slice& b) { return a.depth > b.depth; });
     const ZcPen edge(ZcColor(40, 40, 40));
     for (const Slice& s : slices)
-        d.DrawWedge(s.arc, 300.0f, ZcBrush(kPalette[s.colour]), edge, 1.0f, 0, -1, -1, 0);
+        ZcWaiveDrawing(d.DrawWedge(s.arc, 300.0f, ZcBrush(kPalette[s.colour]), edge, 1.0f, 0, -1, -1, 0));
     d.PopTransform();
-    d.Leave3D(-1);
+    d.LeaveAll3D();
 
     const ZcBox3D ribbonBox({0, 0, 0}, {1000, 600, 300});
     Enter3D(d, 920, 620, 280, 300, ribbonBox, 30.0f, 20.0f);
@@ -255,28 +255,29 @@ void DrawPie(ZcRenderDriver& d) {
         ZcWaive(line.Append(ZcPathPoint(p, 1)), "the sheet shows whatever piece could be drawn");
     ZcPen tape(kPalette[4]);
     tape.width = 40.0f;
-    d.DrawRibbon(line, 300.0f, tape, ZcPen(ZcColor(60, 20, 80)));
+    ZcWaiveDrawing(d.DrawRibbon(line, 300.0f, tape, ZcPen(ZcColor(60, 20, 80))));
     d.PopTransform();
-    d.Leave3D(-1);
+    d.LeaveAll3D();
 }
 
 void Draw3DText(ZcRenderDriver& d) {
     Caption(d, 1220, 560, "3D text");
     const ZcBox3D box({0, 0, 0}, {2000, 1000, 1000});
     Enter3D(d, 1220, 600, 290, 360, box, 40.0f, 30.0f);
-    d.SetFont(ZcFont(22, ZcFontBold, 0, kPalette[0]));
-    d.DrawText("Chart", ZcPointF(100, 500), ZcAlignLeft, 0);
-    d.SetFont(ZcFont(16, 0, ZcFontUnderline, kPalette[1]));
-    d.DrawText("in depth", ZcPointF(200, 150), ZcAlignLeft, 0);
+    ZcWaiveDrawing(d.SetFont(ZcFont(22, ZcFontBold, 0, kPalette[0])));
+    ZcWaiveDrawing(d.DrawText("Chart", ZcPointF(100, 500), ZcAlignLeft, 0));
+    ZcWaiveDrawing(d.SetFont(ZcFont(16, 0, ZcFontUnderline, kPalette[1])));
+    ZcWaiveDrawing(d.DrawText("in depth", ZcPointF(200, 150), ZcAlignLeft, 0));
     d.PopTransform();
-    d.Leave3D(-1);
+    d.LeaveAll3D();
 }
 
 }  // namespace
 
 void DrawSheet(ZcRenderDriver& d) {
-    d.Leave3D(-1);
-    d.DrawRectangle({{0, 0}, {kSheetWidth, kSheetHeight}}, ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen);
+    d.LeaveAll3D();
+    ZcWaiveDrawing(d.DrawRectangle({{0, 0}, {kSheetWidth, kSheetHeight}}, ZcBrush(ZcColor(255, 255, 255)),
+                                   ZcDefaultPen));
     Caption(d, 30, 18, "zcchart drawing layer", 20);
     DrawBackdrops(d);
     DrawTextBlocks(d);
