@@ -151,7 +151,7 @@ TEST_F(EventTest, AHostThatCancelsAPartsSelectEventLeavesItUnselected) {
     ASSERT_EQ(ZcChSetEventHandler(handle_, 2, nullptr, 0), ZC_OK);
     EXPECT_EQ(title->OnClick(), ZC_OK);
     EXPECT_EQ(chart_->GetSelection(), title);
-    chart_->SetSelection(nullptr);
+    static_cast<void>(chart_->SetSelection(nullptr));
     title->Release();
 }
 
@@ -189,7 +189,7 @@ TEST_F(EventTest, TheHostSeesSeriesAndPointNumbersOneBasedAndMayCancel) {
     EXPECT_EQ(other->Select(), ZC_OK);
     EXPECT_EQ(chart_->GetSelection(), cases[3].sel);
     other->Release();
-    chart_->SetSelection(nullptr);
+    static_cast<void>(chart_->SetSelection(nullptr));
     for (const auto& c : cases) c.sel->Release();
 }
 

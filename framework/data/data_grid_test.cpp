@@ -31,7 +31,7 @@ class Recorder : public ZcObject {
 std::string Text(const ZcValue* v) {
     if (!v) return "<empty>";
     ZcString s;
-    v->ToString(s);
+    EXPECT_EQ(v->ToString(s), ZC_OK);
     return s.CStr();
 }
 

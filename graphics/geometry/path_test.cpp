@@ -229,7 +229,8 @@ std::vector<std::vector<std::tuple<float, float, int>>> Entries(const ZcPath& p)
 
 void Outline(ZcPath& p, std::initializer_list<ZcPointF> points) {
     for (const ZcPointF& q : points)
-        (&q == points.begin() ? p.AddPointChained(ZcPathPoint(q)) : p.AddPoint(ZcPathPoint(q)));
+        EXPECT_EQ(&q == points.begin() ? p.AddPointChained(ZcPathPoint(q)) : p.AddPoint(ZcPathPoint(q)),
+                  ZC_OK);
 }
 
 TEST(PathUnion, NearlyCollinearOutlinesSettle) {

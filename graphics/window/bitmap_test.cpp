@@ -43,8 +43,8 @@ class BitmapTest : public usertest::UserTest {
             status = bitmap.CreateBitmap(window_, ZcPoint(kWidth, kHeight));
             if (status == ZC_OK) status = bitmap.SelectBitmap(*memory);
             if (status == ZC_OK) {
-                memory->DrawRectangle(ZcRectF({0, 0}, {float(kWidth), float(kHeight)}),
-                                      ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen);
+                static_cast<void>(memory->DrawRectangle(ZcRectF({0, 0}, {float(kWidth), float(kHeight)}),
+                                                        ZcBrush(ZcColor(255, 255, 255)), ZcDefaultPen));
                 Fill(memory->GetHDC(), RECT{5, 5, 15, 10}, kRed);
                 ++*renders;
             }

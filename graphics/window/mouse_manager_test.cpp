@@ -56,7 +56,7 @@ TEST_F(MouseTest, MovesShowTheCursorOfTheHandleUnderTheMouse) {
     window_->SetCurrentCursor(window_->GetCursor(2));
     MoveTo(150, 120);
     EXPECT_EQ(GetCursor(), CursorOfSlot(2));
-    window_->SetSelection(nullptr);
+    static_cast<void>(window_->SetSelection(nullptr));
     box->Release();
 }
 
@@ -91,7 +91,7 @@ TEST_F(MouseTest, ControlReplaysTheMoveOnlyOverThisWindow) {
     EXPECT_EQ(box->keyFlags, 99);
     EXPECT_EQ(GetCursor(), nullptr);
     DestroyWindow(other);
-    window_->SetSelection(nullptr);
+    static_cast<void>(window_->SetSelection(nullptr));
     box->Release();
 }
 
@@ -142,8 +142,8 @@ TEST_F(DragTest, ADragStartsOnlyBeyondTheDeadZone) {
         Release(50 + c.dx, 40 + c.dy);
         EXPECT_EQ(ZcTheDragManager()->GetDeadZone(), -1);
         EXPECT_EQ(window_->GetPressedSelection(), nullptr);
-        window_->SetSelection(nullptr);
-        window_->SetMouseManager(ZcTheSelectManager());
+        static_cast<void>(window_->SetSelection(nullptr));
+        static_cast<void>(window_->SetMouseManager(ZcTheSelectManager()));
     }
 }
 
@@ -181,8 +181,8 @@ TEST_F(DragTest, ResizeDrawsTheFrameOfItsHandleAndReportsAChange) {
     sel->Release();
 
     // Ending where it started reports no change.
-    window_->SetSelection(nullptr);
-    window_->SetMouseManager(ZcTheSelectManager());
+    static_cast<void>(window_->SetSelection(nullptr));
+    static_cast<void>(window_->SetMouseManager(ZcTheSelectManager()));
     sel = PressToDrag(ZcTheResizeManager(), ZcHandleTop);
     MoveTo(50, 80);
     Release(50, 40);
@@ -296,7 +296,7 @@ TEST_F(MouseTest, APendingClickFiresAfterTheDoubleClickTimeUnlessSomethingComesF
         BoxSelection* box = Box(ZcRect({20, 20}, {80, 60}));
         box->immediate = 0;
         ASSERT_EQ(box->Select(), ZC_OK);
-        window_->SetMouseManager(&manager);
+        static_cast<void>(window_->SetMouseManager(&manager));
         for (const Action& a : s.actions) {
             switch (a.kind) {
                 case Click:
@@ -310,7 +310,7 @@ TEST_F(MouseTest, APendingClickFiresAfterTheDoubleClickTimeUnlessSomethingComesF
                     MoveTo(a.a, a.b);
                     break;
                 case ChangeManager:
-                    window_->SetMouseManager(ZcTheFramingManager());
+                    static_cast<void>(window_->SetMouseManager(ZcTheFramingManager()));
                     break;
             }
         }
@@ -321,10 +321,10 @@ TEST_F(MouseTest, APendingClickFiresAfterTheDoubleClickTimeUnlessSomethingComesF
         }
         const bool stillPending = s.clicks == 0 && std::string(s.name) == "fires at 510 ms";
         EXPECT_EQ(manager.IsClickPending(), stillPending ? -1 : 0) << s.name;
-        window_->SetMouseManager(ZcTheSelectManager());  // cancels what is left
+        static_cast<void>(window_->SetMouseManager(ZcTheSelectManager()));  // cancels what is left
         EXPECT_EQ(manager.GetClickTimer(), nullptr);
         EXPECT_EQ(pl::testing::LiveTimers(), 0u) << s.name;
-        window_->SetSelection(nullptr);
+        static_cast<void>(window_->SetSelection(nullptr));
         box->Release();
         pl::testing::AdvanceClock(1000);  // no double click carries over to the next script
     }
@@ -341,7 +341,7 @@ TEST_F(MouseTest, AFullTimerTableLosesNoClick) {
     BoxSelection* box = Box(ZcRect({20, 20}, {80, 60}));
     box->immediate = 0;
     ASSERT_EQ(box->Select(), ZC_OK);
-    window_->SetMouseManager(&manager);
+    static_cast<void>(window_->SetMouseManager(&manager));
     log_.clear();
     Press(50, 40);
     Release(50, 40);
@@ -350,8 +350,8 @@ TEST_F(MouseTest, AFullTimerTableLosesNoClick) {
     EXPECT_EQ(std::count(log_.begin(), log_.end(), "click"), 1);
     pl::testing::AdvanceClock(2000);
     EXPECT_TRUE(manager.clicks.empty());  // and no second, late one
-    window_->SetMouseManager(ZcTheSelectManager());
-    window_->SetSelection(nullptr);
+    static_cast<void>(window_->SetMouseManager(ZcTheSelectManager()));
+    static_cast<void>(window_->SetSelection(nullptr));
     box->Release();
 }
 
@@ -373,7 +373,7 @@ TEST_F(MouseTest, AWindowThatGoesTakesItsPendingClickWithIt) {
     ASSERT_NE(other, nullptr);
     auto* going = new ZcWindow();
     ASSERT_EQ(going->AttachHwnd(other), ZC_OK);
-    going->SetMouseManager(&manager);
+    static_cast<void>(going->SetMouseManager(&manager));
     BoxSelection* box = new BoxSelection(going, nullptr, ZcRect({0, 0}, {10, 10}), nullptr);
     ASSERT_EQ(manager.StartClickTimer(going, box, ZcPoint(5, 5)), ZC_OK);
     box->SetOwner(nullptr);

@@ -153,7 +153,7 @@ TEST_F(SelectionTest, FeedbackDrawnTwiceLeavesThePixelsAsTheyWere) {
 
     EXPECT_EQ(ZcSelection::GetFeedbackPen().style, 3);
     EXPECT_EQ(ZcSelection::GetHandleBrush().style, ZcBrushSolid);
-    window_->SetSelection(nullptr);
+    static_cast<void>(window_->SetSelection(nullptr));
     sel->Release();
 }
 

@@ -290,7 +290,8 @@ TEST_F(WindowTest, APaintLendsItsDcToTheFirstDisplayDriver) {
         drawnOn = driver.GetHDC();
         EXPECT_EQ(drawnOn, w.GetCurrentPaintDc());
         EXPECT_EQ(w.GetPaintDc(), nullptr);
-        driver.DrawRectangle(ZcRectF({2, 2}, {5, 5}), ZcBrush(ZcColor(0, 0, 255)), ZcDefaultPen);
+        static_cast<void>(
+            driver.DrawRectangle(ZcRectF({2, 2}, {5, 5}), ZcBrush(ZcColor(0, 0, 255)), ZcDefaultPen));
         w.DetachDisplayDriver(&driver);
         EXPECT_EQ(w.GetPaintDc(), drawnOn);
         return ZC_OK;

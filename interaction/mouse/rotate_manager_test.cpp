@@ -22,7 +22,7 @@ class Turnable : public ZcSelection, public ZcRotationTarget {
     void EraseRotationFeedback(float) override { log.push_back("erase"); }
     void ApplyRotation(float rotation, float offset, float elevation) override {
         applied = {rotation + offset, elevation};
-        GetOwner()->SetMouseManager(ZcTheChSelectManager());
+        static_cast<void>(GetOwner()->SetMouseManager(ZcTheChSelectManager()));
     }
     std::vector<std::string> log;
     std::pair<float, float> applied{-1, -1};

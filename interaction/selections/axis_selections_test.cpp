@@ -52,7 +52,7 @@ class AxisMouse : public ChartMouse {
         auto* sel = dynamic_cast<ZcChartItemSelection*>(chart_->GetSelection());
         if (!sel) return {-1};
         int32_t code = -1, indices[4] = {};
-        sel->GetPartId(&code, indices);
+        EXPECT_EQ(sel->GetPartId(&code, indices), ZC_OK);
         return {code, indices[0], indices[1], indices[2], indices[3], sel->subPart};
     }
 };
@@ -160,7 +160,7 @@ TEST_F(AxisMouse, AnOpenAxisPartIsPresetFromTheSelectedAxisPartAndRefusedWithout
         {nullptr, false, {-1}},
     };
     for (Case& c : cases) {
-        chart_->SetSelection(nullptr);
+        static_cast<void>(chart_->SetSelection(nullptr));
         if (c.before) select(c.before);
         Entries() = {};
         Entries().choice = c.labels ? std::vector<int32_t>{3, 1} : std::vector<int32_t>{3};
@@ -180,7 +180,7 @@ TEST_F(AxisMouse, AnOpenAxisPartIsPresetFromTheSelectedAxisPartAndRefusedWithout
     }
 
     // No axis: refused before any event, also when the dialog answers an id outside 0-3.
-    chart_->SetSelection(nullptr);
+    static_cast<void>(chart_->SetSelection(nullptr));
     records.clear();
     auto* open = new ZcChAxisSelection(chart_, 5, 0);
     EXPECT_EQ(open->Select(), ZC_E_STATE);
@@ -213,7 +213,7 @@ TEST_F(AxisMouse, LabelSelectionsCompareByAxisThenEachIndex) {
     ASSERT_EQ(b.Select(), ZC_OK);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0], (std::vector<int32_t>{7, 1, 0, 2, 1}));
-    chart_->SetSelection(nullptr);
+    static_cast<void>(chart_->SetSelection(nullptr));
 }
 
 }  // namespace

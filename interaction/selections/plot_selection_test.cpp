@@ -141,7 +141,7 @@ TEST_F(ChartMouse, APressOnThePlotAreaSelectsThePlotOnItsPlotAreaPageWithThePain
     // gantt, surface, contour and 3D scatter (the XYZ plot has neither base nor walls).
     for (const int32_t type : {1, 0, 3, 5, 10, 11, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
         chart_->SetChartType(type);
-        chart_->SetSelection(nullptr);
+        static_cast<void>(chart_->SetSelection(nullptr));
         Paint();
         auto* painter = dynamic_cast<ZcChartPlotPainter*>(chart_->GetPlot()->GetPainter());
         ASSERT_NE(painter, nullptr) << type;

@@ -282,7 +282,7 @@ TEST_F(ChartMouse, APastedChartPictureIsDrawnCentredInThePartsBackdrop) {
             << page.p1.y << " " << page.p2.y << " in " << part.p1.y << " " << part.p2.y;
         EXPECT_TRUE(page.p1.x - part.p1.x <= 2 || page.p1.y - part.p1.y <= 2)
             << page.p1.x << "," << page.p1.y << " in " << part.p1.x << "," << part.p1.y;
-        chart_->SetSelection(nullptr);
+        static_cast<void>(chart_->SetSelection(nullptr));
     }
 }
 

@@ -83,7 +83,7 @@ class SeriesMouse : public ChartMouse {
         auto* sel = dynamic_cast<ZcChartItemSelection*>(chart_->GetSelection());
         if (!sel) return {-1};
         int32_t code = -1, indices[4] = {};
-        sel->GetPartId(&code, indices);
+        EXPECT_EQ(sel->GetPartId(&code, indices), ZC_OK);
         return {code, indices[0], indices[1]};
     }
     void Wait() { pl::testing::AdvanceClock(GetDoubleClickTime() + 10); }
@@ -111,7 +111,7 @@ TEST_F(SeriesMouse, APressOnABarSelectsItsSeriesOrItsPointByTheSettingAndTheSele
     const ZcPoint bar = Middle(0, 2);
     for (const Case& c : cases) {
         chart_->allowSeriesSelection = c.allow;
-        chart_->SetSelection(nullptr);
+        static_cast<void>(chart_->SetSelection(nullptr));
         if (!c.before.empty()) {
             ZcChItemSelection* made =
                 c.before[0] == ZcPartSeries
@@ -140,7 +140,7 @@ TEST_F(SeriesMouse, AHitOnAWholeLineWithAMissingValueNamesThePointByItsIndex) {
     // A missing value has no handle; the others keep their point's index.
     EXPECT_TRUE(Handles(0, 2).empty());
     for (int32_t point : {0, 1, 3, 4}) {
-        chart_->SetSelection(nullptr);
+        static_cast<void>(chart_->SetSelection(nullptr));
         ASSERT_EQ(Handles(0, point).size(), 1u) << point;
         Click(Handles(0, point).front());
         EXPECT_EQ(Selected(), (std::vector<int32_t>{ZcPartDataPoint, 0, point}));
@@ -245,7 +245,7 @@ TEST_F(SeriesMouse, PointLabelsArePickedAndKeepTheViewTheyWereDrawnUnder) {
     ASSERT_EQ(Series(0).SetPointLabelLocation(2, 1), ZC_OK);
     for (int32_t type : {1, 0, 3, 2}) {  // 2D and 3D bars and lines
         chart_->SetChartType(type);
-        chart_->SetSelection(nullptr);
+        static_cast<void>(chart_->SetSelection(nullptr));
         Refresh();
         ZcPointFList corners;
         Series(0).AddPointLabelOutlines(2, corners);
@@ -357,7 +357,7 @@ TEST_F(SeriesMouse, AMenuMadeSelectionAsksForItsSeriesPresetFromTheSelectedPart)
         {{}, true, {-1, -1}},
     };
     for (const Case& c : cases) {
-        chart_->SetSelection(nullptr);
+        static_cast<void>(chart_->SetSelection(nullptr));
         if (!c.selected.empty()) {
             ZcChItemSelection* made =
                 c.selected[0] == ZcPartSeries
@@ -377,7 +377,7 @@ TEST_F(SeriesMouse, AMenuMadeSelectionAsksForItsSeriesPresetFromTheSelectedPart)
                   c.point ? ChartUiDLL::kSelectDataPoint : ChartUiDLL::kSelectSeries);
         EXPECT_EQ(Entries().calls[0].args, c.preset);
         int32_t code = 0, indices[4] = {};
-        sel->GetPartId(&code, indices);
+        EXPECT_EQ(sel->GetPartId(&code, indices), ZC_OK);
         EXPECT_EQ(indices[0], 3);
         if (c.point) {
             EXPECT_EQ(indices[1], 1);

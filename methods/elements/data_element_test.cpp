@@ -50,7 +50,7 @@ struct StackFixture : testing::Test {
     // Elements are built series after series; each links before the tree takes it.
     PartsElement* Build(int32_t s, int32_t point) {
         auto* e = new PartsElement(log, &series[s], point);
-        e->LinkStack(drawn, tree);
+        static_cast<void>(e->LinkStack(drawn, tree));
         EXPECT_EQ(tree.Add(e, nullptr), ZC_OK);
         e->Release();
         return e;

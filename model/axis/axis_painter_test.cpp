@@ -181,7 +181,7 @@ TEST_F(AxisPainterTest, CommitPublishesAnAutomaticScaleWithinTheSettersRange) {
     painter = GivePainter(axis, new CountingPainter());
     EXPECT_EQ(painter->GetInterval()->GetMaximum(), 50.0);
     EXPECT_EQ(painter->GetInterval()->GetDivisionCount(), 5);
-    painter->GetInterval()->SetDivisions(10);
+    static_cast<void>(painter->GetInterval()->SetDivisions(10));
     painter->CommitScale(driver, axis, nullptr, place);
     EXPECT_EQ(axis.GetMajorDivisions(), 5);
     EXPECT_EQ(axis.GetMaximum(), 50.0);

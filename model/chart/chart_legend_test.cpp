@@ -11,7 +11,7 @@
 namespace {
 
 void MakeMeasured(ZcChartLegend& legend) {
-    legend.SetToDefaults();
+    EXPECT_EQ(legend.SetToDefaults(), ZC_OK);
     legend.Font() = ZcFont("Liberation Serif", 14, ZcFontBold, 0, ZcColor(10, 20, 30));
     legend.Layout() = ZcTextLayout(ZcTextLeft, ZcTextTop, ZcTextUp, 1);
     legend.Location().type = ZcLocationBottom;

@@ -30,7 +30,7 @@ class NoticeTest : public charttest::ChartHost {
     void Select() {
         ZcChartItemSelection* s = ZcMakePartSelection(ZcPartTitle);
         s->SetOwner(chart_);
-        chart_->SetSelection(s);
+        static_cast<void>(chart_->SetSelection(s));
         s->Release();
     }
     static int32_t Count(ZcChart*, int32_t, void*, int32_t) {
@@ -129,7 +129,7 @@ TEST_F(NoticeTest, AHandlerSettingDataInsideEventZeroDoesNotRecurse) {
     v->Release();
     EXPECT_EQ(calls, 1);
     double d = 0;
-    grid_->DataAt(1, 1)->GetNumber(d);
+    EXPECT_EQ(grid_->DataAt(1, 1)->GetNumber(d), ZC_OK);
     EXPECT_EQ(d, 1);
     chart_->Update(chart_->GetTitle(), 0, 0);
     EXPECT_EQ(calls, 2);

@@ -235,7 +235,7 @@ TEST_F(PlotTest, NothingDrawablePaintsNotEnoughDataAndClearsTheSelection) {
     for (int32_t i = 0; i < 4; ++i) chart_->GetSeries(i)->excluded = -1;
     ASSERT_EQ(chart_->Layout(), ZC_OK);
     EXPECT_EQ(chart_->DrawableSeries().GetCount(), 0);
-    chart_->SetSelection(plot_->GetSelection());
+    static_cast<void>(chart_->SetSelection(plot_->GetSelection()));
     ASSERT_EQ(chart_->AttachDrivers(), ZC_OK);
     plot_->Paint(*chart_->GetRenderDriver(), *chart_);
     chart_->DetachDrivers();
@@ -245,7 +245,7 @@ TEST_F(PlotTest, NothingDrawablePaintsNotEnoughDataAndClearsTheSelection) {
     EXPECT_STREQ(notice.CStr(), "Not Enough Data");
     // A plot with no room at all draws nothing and still clears.
     plot_->Location().rect = ZcRectF({500, 500}, {400, 400});
-    chart_->SetSelection(plot_->GetSelection());
+    static_cast<void>(chart_->SetSelection(plot_->GetSelection()));
     ASSERT_EQ(chart_->AttachDrivers(), ZC_OK);
     plot_->Paint(*chart_->GetRenderDriver(), *chart_);
     chart_->DetachDrivers();

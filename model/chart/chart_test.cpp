@@ -128,7 +128,7 @@ TEST_F(ChartTest, SizeInTwipsOfTheClientLessOne) {
 
 TEST_F(ChartTest, EscapeKeepsTheSelectionWhileSelectionsAreOff) {
     ZcSelection* plotSelection = chart_->GetPlot()->GetSelection();
-    chart_->SetSelection(plotSelection);
+    static_cast<void>(chart_->SetSelection(plotSelection));
     chart_->allowSelections = 0;
     chart_->OnKey(VK_ESCAPE);
     EXPECT_EQ(chart_->GetSelection(), plotSelection);

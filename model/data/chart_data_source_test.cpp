@@ -15,7 +15,7 @@ namespace {
 std::string Text(const ZcValue* v) {
     if (!v) return "<none>";
     ZcString s;
-    v->ToString(s);
+    EXPECT_EQ(v->ToString(s), ZC_OK);
     return s.CStr();
 }
 
@@ -38,7 +38,7 @@ class DataSourceTest : public ::testing::Test {
 
 double Number(const ZcValue* v) {
     double d = -1;
-    if (v) v->GetNumber(d);
+    if (v) static_cast<void>(v->GetNumber(d));
     return d;
 }
 

@@ -24,7 +24,7 @@ class Counter : public ZcObject {
 std::string Text(const ZcValue* v) {
     if (!v) return "<empty>";
     ZcString s;
-    v->ToString(s);
+    EXPECT_EQ(v->ToString(s), ZC_OK);
     return s.CStr();
 }
 

@@ -144,7 +144,7 @@ TEST(SurfaceDesc, AutomaticLevelsAreTheTicksAboveTheMinimum) {
     ScaledAxis y(0.0, 100.0, 5);
     ZcSurfaceDesc desc;
     for (int32_t i = 0; i < 7; ++i)
-        desc.Levels().SetAtIndex(i, Item(-1.0, ZcColor(0, 0, static_cast<uint8_t>(i))));
+        EXPECT_EQ(desc.Levels().SetAtIndex(i, Item(-1.0, ZcColor(0, 0, static_cast<uint8_t>(i)))), ZC_OK);
     for (int32_t i = 0; i < 7; ++i) desc.Levels().GetAtIndex(i)->Release();
     const ZcSurfaceChart chart{&y.axis, nullptr};
     ASSERT_EQ(desc.ComputeAutomaticLevels(&chart), ZC_OK);

@@ -22,7 +22,7 @@ void Scale(ZcDateInterval& s, double lo, double hi, int32_t skip = 0) {
     s.SetSkipWeekends(skip);
     s.SetMin(lo);
     s.SetMax(hi);
-    s.SetDivisions(10);
+    static_cast<void>(s.SetDivisions(10));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void Scan(ZcLogInterval& s, std::initializer_list<double> values) {
     s.ResetRange();
     for (double v : values) s.ExtendRange(0, 0, v);
     s.IncludeZero(-1);
-    s.SetDivisions(10);
+    static_cast<void>(s.SetDivisions(10));
 }
 
 struct Walk {

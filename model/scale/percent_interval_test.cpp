@@ -40,7 +40,7 @@ class GridSource : public ZcChartDataSource {
 double Read(const ZcPercentInterval& s, const ZcChartDataSource& src, int32_t point, int32_t series,
             double* copy = nullptr) {
     double v = -1.0;
-    s.GetDataValue(&src, point, series, v, copy);
+    static_cast<void>(s.GetDataValue(&src, point, series, v, copy));
     return v;
 }
 

@@ -362,7 +362,7 @@ TEST_F(SeriesStoreTest, DamagedValuesAreBroughtIntoRange) {
 TEST(SeriesStore, PointSlotsHoldOnlyPointRecords) {
     ZcSeries* s = NewSeries(0);
     auto* stray = new ZcString("not a point");
-    s->Points().SetAtIndex(1, stray);
+    EXPECT_EQ(s->Points().SetAtIndex(1, stray), ZC_OK);
     stray->Release();
     int32_t status = -1;
     const ByteList bytes = zc::testing::Save(s, &status);

@@ -74,7 +74,7 @@ TEST_F(CategoryAxisCounts, DivisionsBetweenAndOnTheTicks) {
     Rows(5);
     axis_.SetOnTick(-1);
     axis_.SetOnTickMark(0);
-    painter_->GetLabelLevelCount(axis_, source_);
+    static_cast<void>(painter_->GetLabelLevelCount(axis_, source_));
     EXPECT_EQ(Divisions(), 5);
 }
 
@@ -87,7 +87,7 @@ TEST_F(CategoryAxisCounts, LabelLevelsFollowTheGrid) {
 
 TEST_F(CategoryAxisCounts, CategoriesSitMidDivisionOrOnTheTick) {
     Rows(4);
-    painter_->GetLabelLevelCount(axis_, source_);
+    static_cast<void>(painter_->GetLabelLevelCount(axis_, source_));
     painter_->GetInterval()->SetDivisionLength(250.0f);
     const float between = painter_->CategoryToPosition(axis_, 2.0);
     EXPECT_FLOAT_EQ(painter_->ValueToPosition(axis_, 2.9), between);  // a value's whole category

@@ -84,7 +84,7 @@ class DateAxisTest : public ::testing::Test {
         ZcAxisScaleBlock* block = axis.GetLabelBlock(AnySource(), level);
         ASSERT_NE(block, nullptr);
         auto* text = new ZcString(code);
-        block->SetFormatCode(text, nullptr);
+        EXPECT_EQ(block->SetFormatCode(text, nullptr), ZC_OK);
         text->Release();
     }
 

@@ -115,7 +115,7 @@ TEST_F(PolarPlots, RadarPutsOneLabelPerCategoryEvenlyAround) {
     ASSERT_EQ(labels.size(), 5u);
     for (int32_t i = 0; i < 5; ++i) {
         ZcString name;
-        chart_->GetDataSource()->GetPointName(i, name, 0);
+        EXPECT_EQ(chart_->GetDataSource()->GetPointName(i, name, 0), ZC_OK);
         EXPECT_EQ(labels[static_cast<size_t>(i)], name.CStr());
         EXPECT_FLOAT_EQ(ZcPolarAxis::CategoryAngleOf(Axis(ZcAxisX), i),
                         90.0f - 72.0f * static_cast<float>(i));

@@ -30,7 +30,7 @@ TEST_F(ValuePlots, UniformAxesGiveTheBoxTheRangesProportions) {
         ZcBox3D room, model, layout;
         ZcBox3D bounds({0, 0, 0}, {9000, 6000, 1});
         const ZcBox3D before = bounds;
-        painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+        static_cast<void>(painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds));
         const float w = model.p2.x - model.p1.x;
         const float h = model.p2.y - model.p1.y;
         if (c.ratio == 0.0f) {
@@ -109,7 +109,7 @@ TEST_F(ValuePlots, BubblesWidenAutomaticScalesByTheirSize) {
         ASSERT_EQ(painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds), ZC_OK);
         for (int pass = 0; pass < 2; ++pass) {  // each pass widens from the same range
             bounds = ZcBox3D({0, 0, 0}, {4000, 3000, 1});
-            painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+            static_cast<void>(painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds));
             EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMinimum(), -c.xDelta);
             EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMaximum(), 100.0 + c.xDelta);
             EXPECT_DOUBLE_EQ(Interval(ZcAxisY).GetMaximum(), 100.0 + c.yDelta);
@@ -122,13 +122,13 @@ TEST_F(ValuePlots, AFixedScaleIsNotWidened) {
     plot_->uniformAxes = 0;
     plot_->bubbleRatio = 0.25f;
     Axis(ZcAxisX).SetAutoScale(0);
-    painter.ResetAxes(*plot_);
+    EXPECT_EQ(painter.ResetAxes(*plot_), ZC_OK);
     SetRange(ZcAxisX, 0.0, 100.0);
     SetRange(ZcAxisY, 0.0, 100.0);
     ZcBox3D room, model, layout, bounds;
-    painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
+    EXPECT_EQ(painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds), ZC_OK);
     bounds = ZcBox3D({0, 0, 0}, {4000, 3000, 1});
-    painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+    static_cast<void>(painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds));
     EXPECT_DOUBLE_EQ(Interval(ZcAxisX).GetMaximum(), 100.0);
     EXPECT_DOUBLE_EQ(Interval(ZcAxisY).GetMaximum(), 150.0);
 }
@@ -156,13 +156,13 @@ TEST_F(ValuePlots, ScatterBoxTakesTheRatiosOrTheUniformRanges) {
     SetRange(ZcAxisZ, 0.0, 25.0);
     ZcBox3D room, model, layout, bounds;
     plot_->uniformAxes = 0;
-    painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
+    EXPECT_EQ(painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds), ZC_OK);
     EXPECT_FLOAT_EQ(model.p2.x, 2.0f);
     EXPECT_FLOAT_EQ(model.p2.y, 1.0f);
     EXPECT_FLOAT_EQ(model.p2.z, 0.5f);
 
     plot_->uniformAxes = -1;
-    painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
+    EXPECT_EQ(painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds), ZC_OK);
     ASSERT_EQ(painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds), -1);
     const ZcPoint3D side = model.p2 - model.p1;
     EXPECT_NEAR(side.x / side.y, 2.0f, 1e-3f);
@@ -183,11 +183,11 @@ TEST_F(ValuePlots, XYZAxesCrossAtTheirClampedValuesWithoutBaseOrWalls) {
     EXPECT_EQ(Axis(ZcAxisY).SetCrossing(0, 5.0), ZC_OK);
     EXPECT_EQ(Axis(ZcAxisZ).SetCrossing(0, -7.0), ZC_OK);  // below the minimum
     ZcBox3D room, model, layout, bounds;
-    painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds);
+    EXPECT_EQ(painter.SetUpView(render_, inner_, *chart_, *plot_, room, model, layout, bounds), ZC_OK);
     EXPECT_FLOAT_EQ(room.p1.y, 0.0f);
     EXPECT_FLOAT_EQ(room.p2.z, 0.0f);
     EXPECT_EQ(Axis(ZcAxisX).GetCrossingAxis(), nullptr);
-    painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+    static_cast<void>(painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds));
     const ZcPoint3D& o = painter.GetOrigin();
     EXPECT_FLOAT_EQ(o.x, model.p2.x);
     EXPECT_NEAR(o.y, (model.p1.y + model.p2.y) / 2.0f, 1e-2f);
@@ -195,9 +195,9 @@ TEST_F(ValuePlots, XYZAxesCrossAtTheirClampedValuesWithoutBaseOrWalls) {
     EXPECT_FLOAT_EQ(layout.p2.z, model.p2.z);  // no wall room
     // An axis that runs back from the high side: its minimum lies there.
     Axis(ZcAxisZ).Geometry().signs[0] = 1;
-    painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds);
+    static_cast<void>(painter.LayoutPlotBox(render_, inner_, *plot_, room, model, layout, bounds));
     EXPECT_FLOAT_EQ(painter.GetOrigin().z, model.p2.z);
-    painter.ResetAxes(*plot_);
+    EXPECT_EQ(painter.ResetAxes(*plot_), ZC_OK);
     EXPECT_FLOAT_EQ(painter.GetOrigin().x, 0.0f);
 }
 

@@ -53,21 +53,23 @@ class BoxSelection : public ZcSelection {
                                        {currentRect.p1.x, currentRect.p2.y},
                                        {currentRect.p2.x, currentRect.p1.y}};
             for (const ZcPoint& c : corners)
-                driver_->DrawRectangle(
+                static_cast<void>(driver_->DrawRectangle(
                     ZcRectF({float(c.x - 2), float(c.y - 2)}, {float(c.x + 3), float(c.y + 3)}),
-                    GetHandleBrush(), ZcDefaultPen);
+                    GetHandleBrush(), ZcDefaultPen));
         });
         ZcSelection::ShowFeedback();
     }
     void DrawMoveFeedback(const ZcRect& r, const ZcPoint& offset) override {
         Record("frame " + Text(r) + " " + std::to_string(offset.x) + "," + std::to_string(offset.y));
-        Invert([&] { driver_->DrawRectangle(r.ToRectF(), ZcDefaultBrush, GetFeedbackPen()); });
+        Invert([&] {
+            static_cast<void>(driver_->DrawRectangle(r.ToRectF(), ZcDefaultBrush, GetFeedbackPen()));
+        });
         ZcSelection::DrawMoveFeedback(r, offset);
     }
     int32_t OnClick() override {
         Record("click");
         const int32_t status = ZcSelection::OnClick();
-        if (managerOnClick) GetOwner()->SetMouseManager(managerOnClick);
+        if (managerOnClick) static_cast<void>(GetOwner()->SetMouseManager(managerOnClick));
         return status;
     }
     int32_t OnActivate() override {
@@ -101,9 +103,9 @@ class BoxSelection : public ZcSelection {
     template <class F>
     void Invert(F draw) {
         if (!driver_) return;
-        driver_->SetDrawMode(ZcDrawInvert);
+        static_cast<void>(driver_->SetDrawMode(ZcDrawInvert));
         draw();
-        driver_->SetDrawMode(ZcDrawCopy);
+        static_cast<void>(driver_->SetDrawMode(ZcDrawCopy));
     }
     ZcDsGdi2* driver_;
     std::vector<std::string>* log_;
@@ -135,17 +137,17 @@ class MouseTest : public ::testing::Test {
         ASSERT_NE(hwnd_, nullptr);
         window_ = MakeWindow();
         ASSERT_EQ(window_->AttachHwnd(hwnd_), ZC_OK);
-        window_->SyncWithHwnd();
-        window_->SetMouseManager(ZcTheSelectManager());
+        EXPECT_EQ(window_->SyncWithHwnd(), ZC_OK);
+        static_cast<void>(window_->SetMouseManager(ZcTheSelectManager()));
         SetFocus(hwnd_);
         dc_ = GetDC(hwnd_);
         ASSERT_EQ(driver_.SetHDC(dc_, ZcDcWindow), ZC_OK);
         pl::testing::PumpMessages();
     }
     void TearDown() override {
-        window_->SetSelection(nullptr);
+        static_cast<void>(window_->SetSelection(nullptr));
         window_->SetPressedSelection(nullptr);
-        window_->SetMouseManager(ZcTheSelectManager());
+        static_cast<void>(window_->SetMouseManager(ZcTheSelectManager()));
         driver_.ReleaseHDC();
         ReleaseDC(hwnd_, dc_);
         window_->Release();

@@ -115,7 +115,7 @@ class ChartMouse : public ::testing::Test {
         Log() = {};
     }
     void TearDown() override {
-        chart_->SetSelection(nullptr);
+        static_cast<void>(chart_->SetSelection(nullptr));
         chart_->SetPressedSelection(nullptr);
         chart_->Release();
         DestroyWindow(hwnd_);
