@@ -1,5 +1,5 @@
 // Every allocation a call makes fails in turn: the call answers success or its failure value, lets no
-// exception out, leaves no platform object behind, and the chart still draws and saves afterwards.
+// exception out, leaves no platform object or file behind, and the chart still draws and saves afterwards.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,9 +37,12 @@ constexpr int64_t kSamplesAbove = 200;
 
 using pl::testing::LiveCounts;
 
+// The folder the calls write their files into, and nothing else.
+std::filesystem::path ScratchFolder() {
+    return std::filesystem::temp_directory_path() / ("zc_sweep_" + std::to_string(getpid()));
+}
 std::string Scratch(const char* name) {
-    return (std::filesystem::temp_directory_path() / ("zc_sweep_" + std::to_string(getpid()) + name))
-        .string();
+    return (ScratchFolder() / name).string();
 }
 
 // A host stream over one byte buffer; user data 1 writes, 2 reads.
@@ -70,7 +73,9 @@ int32_t DrawInto(ZcChHandle h) {
 }
 
 const std::vector<Sweep>& Sweeps() {
-    static const std::string file = Scratch(".zcc");
+    static const std::string file = Scratch("chart.zcc");
+    static const std::string bitmap = Scratch("chart.bmp");
+    static const std::string metafile = Scratch("chart.wmf");
     static const std::vector<Sweep> sweeps = {
         {"SetData", [](ZcChHandle h) { return ZcChSetData(h, 2, 3, 42.5, 0); }},
         {"SetLabel", [](ZcChHandle h) { return ZcChSetRowLabel(h, 1, 1, "A longer label than before"); }},
@@ -99,6 +104,29 @@ const std::vector<Sweep>& Sweeps() {
              int32_t answer = 0;
              int32_t status = ZcChWriteByUserFunction(h, 1, HostStream, &answer);
              if (status == ZC_OK) status = ZcChReadByUserFunction(h, 2, HostStream, &answer);
+             return status;
+         }},
+        {"CreateAndDeleteWindow",
+         [](ZcChHandle h) {
+             ZcChHandle made = 0;
+             int32_t status = ZcChCreateWindow(&made, ZcChGetHWND(h));
+             if (status == ZC_OK) status = ZcChDelete(made);
+             return status;
+         }},
+        {"WriteBitmap", [](ZcChHandle h) { return ZcChWritePictureToFile(h, bitmap.c_str(), 1, 0); }},
+        {"WriteMetafile", [](ZcChHandle h) { return ZcChWritePictureToFile(h, metafile.c_str(), 2, 0); }},
+        {"CopyToClipboard",
+         [](ZcChHandle h) {
+             const int32_t status = ZcChEditCopy(h);
+             // What the clipboard took is its own; emptied, it leaves only what the copy lost.
+             pl::testing::ResetClipboard();
+             return status;
+         }},
+        {"PrintToSpoolFolder",
+         [](ZcChHandle h) {
+             const int32_t status = ZcChPrint(h);
+             // The default printer's blocks are the process's; freed, they leave only what the print lost.
+             zc::testing::ResetDefaultPrinter();
              return status;
          }},
     };
@@ -130,13 +158,14 @@ class AllocationSweep : public charttest::HostWindows, public ::testing::WithPar
         HostWindows::SetUp();
         ZcChHandleTable().RemoveAll();
         pl::testing::ResetClipboard();
+        std::filesystem::create_directories(ScratchFolder());
         std::filesystem::create_directories(spool_);
         setenv("ZC_SPOOL_DIR", spool_.c_str(), 1);
         host_ = MakeHost(300, 200);
         withoutChart_ = LiveCounts();
         ASSERT_EQ(ZcChNew(&h_, host_), ZC_OK);
         // The file the read sweep reads, and a first draw so that fonts and caches are in place.
-        ASSERT_EQ(ZcChWriteToFile(h_, Scratch(".zcc").c_str()), ZC_OK);
+        ASSERT_EQ(ZcChWriteToFile(h_, Scratch("chart.zcc").c_str()), ZC_OK);
         ASSERT_EQ(DrawInto(h_), ZC_OK);
     }
     void TearDown() override {
@@ -145,7 +174,7 @@ class AllocationSweep : public charttest::HostWindows, public ::testing::WithPar
         ZcChHandleTable().RemoveAll();
         pl::testing::ResetClipboard();
         zc::testing::ResetDefaultPrinter();
-        std::remove(Scratch(".zcc").c_str());
+        std::filesystem::remove_all(ScratchFolder());
         std::filesystem::remove_all(spool_);
         HostWindows::TearDown();
     }
@@ -201,6 +230,12 @@ TEST_P(AllocationSweep, EveryFailedAllocationAnswersTheFailureValueAndTheChartGo
     DeleteChart();
     EXPECT_EQ(LiveCounts(), withoutChart_) << "platform objects left behind; the count first changed after "
                                            << "allocation " << changedAt << " of " << total;
+    // A file a failed write began goes with the failure.
+    for (const auto& entry : std::filesystem::directory_iterator(ScratchFolder())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "chart.zcc" || name == "chart.bmp" || name == "chart.wmf")
+            << "left behind: " << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, AllocationSweep, ::testing::ValuesIn(Sweeps()),

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "support/error.h"
 
@@ -85,11 +84,13 @@ int32_t ZcFileStream::OpenForSave(const char* path) {
     const size_t slash = target_.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
     static const char kLeaf[] = ".zcsave-XXXXXX";
-    std::vector<char> name(folder.begin(), folder.end());
-    name.insert(name.end(), kLeaf, kLeaf + sizeof kLeaf);
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return ZcError(ZC_E_CANNOTOPEN);
-    temporary_ = name.data();
+    // The name is made in place: once the file exists nothing may fail for memory and leave it behind.
+    temporary_ = folder + kLeaf;
+    const int fd = ::mkstemp(temporary_.data());
+    if (fd < 0) {
+        temporary_.clear();
+        return ZcError(ZC_E_CANNOTOPEN);
+    }
 
     // The replacement keeps the old file's permissions; a new file gets the usual ones.
     mode_t perms;

@@ -62,6 +62,12 @@ class DrawingScope {
     HCURSOR shown_ = nullptr;
 };
 
+// Releases a picture however its use ends: the file layer may throw for memory.
+struct PictureRelease {
+    ZcPict*& picture;
+    ~PictureRelease() { ZcReleaseAndNull(picture); }
+};
+
 }  // namespace
 
 ZcPoint ZcChart::WindowResolution() const {
@@ -302,10 +308,9 @@ int32_t ZcChart::RenderPicture(ZcPict** out, int32_t kind, int32_t options) {
 
 int32_t ZcChart::WritePicture(const char* path, int32_t kind, int32_t options) {
     ZcPict* picture = nullptr;
-    int32_t status = RenderPicture(&picture, kind, options);
-    if (status == ZC_OK) status = picture->ExportFile(path, kind, options);
-    if (picture) picture->Release();
-    return status;
+    const PictureRelease release{picture};
+    const int32_t status = RenderPicture(&picture, kind, options);
+    return status == ZC_OK ? picture->ExportFile(path, kind, options) : status;
 }
 
 int32_t ZcChart::Copy() {

@@ -294,11 +294,12 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
         if (!w || w->destroying) return FALSE;
         w->destroying = true;
         SendMessageA(hwnd, WM_DESTROY, 0, 0);
-        // Children and owned windows go with their window; the lists are copied as handlers may change them.
-        for (HWND other : pl::user::AllWindows()) {
-            const Window* o = Find(other);
-            if (o && (o->parent == hwnd || o->owner == hwnd)) DestroyWindow(other);
-        }
+        // Children and owned windows go with their window, looked up afresh each time as handlers may
+        // change them: a copy of the list could fail for memory and leave the window half destroyed.
+        auto dependent = [&](HWND, const pl::user::Window& o) {
+            return !o.destroying && (o.parent == hwnd || o.owner == hwnd);
+        };
+        while (HWND other = pl::user::FirstWindowWhere(dependent)) DestroyWindow(other);
         SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
         for (auto listener : pl::user::DestroyListeners()) listener(hwnd);
         if (!(w = Find(hwnd))) return TRUE;
