@@ -66,9 +66,11 @@ class LabelLog {
                 for (size_t j = i + 1; j < row.size(); ++j) n += Intersect(row[i].rect, row[j].rect) ? 1 : 0;
         return n;
     }
-    // Pairs of labels, of any rows and axes, whose boxes on the device share more than a pixel.
+    // Pairs of labels, of any rows and axes, whose outlines on the device overlap by more than two
+    // pixels. A label turned with its plane is a slanted quadrilateral: its box would claim corners it
+    // does not paint.
     int32_t OverlapsOnTheDevice() const {
-        std::vector<ZcRect> boxes;
+        std::vector<const DrawnLabel*> shown;
         for (const auto& [key, row] : rows)
             for (const DrawnLabel& d : row) {
                 ZcRect box{d.corners[0], d.corners[0]};
@@ -77,12 +79,11 @@ class LabelLog {
                     box.p2 = {std::max(box.p2.x, p.x), std::max(box.p2.y, p.y)};
                 }
                 // A label whose plane the viewer sees edge-on shows nothing legible.
-                if (box.p2.x - box.p1.x > 2 && box.p2.y - box.p1.y > 2)
-                    boxes.push_back({{box.p1.x + 1, box.p1.y + 1}, {box.p2.x - 1, box.p2.y - 1}});
+                if (box.p2.x - box.p1.x > 2 && box.p2.y - box.p1.y > 2) shown.push_back(&d);
             }
         int32_t n = 0;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            for (size_t j = i + 1; j < boxes.size(); ++j) n += Intersect(boxes[i], boxes[j]) ? 1 : 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) n += Overprint(*shown[i], *shown[j]) ? 1 : 0;
         return n;
     }
     size_t Count() const {
@@ -98,6 +99,30 @@ class LabelLog {
         const ZcPointF q =
             ZcProjectPoint(driver, ZcPoint3D(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f));
         return {static_cast<int32_t>(std::floor(q.x)), static_cast<int32_t>(std::floor(q.y))};
+    }
+    // Two convex outlines overprint unless some edge's normal separates them to within two pixels.
+    static bool Overprint(const DrawnLabel& a, const DrawnLabel& b) {
+        for (const DrawnLabel* q : {&a, &b})
+            for (int i = 0; i < 4; ++i) {
+                const ZcPoint& p = q->corners[i];
+                const ZcPoint& r = q->corners[(i + 1) % 4];
+                const double nx = -(r.y - p.y), ny = r.x - p.x;
+                const double norm = std::hypot(nx, ny);
+                if (norm == 0.0) continue;
+                auto project = [&](const DrawnLabel& d, double& low, double& high) {
+                    low = high = (d.corners[0].x * nx + d.corners[0].y * ny) / norm;
+                    for (const ZcPoint& c : d.corners) {
+                        const double v = (c.x * nx + c.y * ny) / norm;
+                        low = std::min(low, v);
+                        high = std::max(high, v);
+                    }
+                };
+                double al = 0, ah = 0, bl = 0, bh = 0;
+                project(a, al, ah);
+                project(b, bl, bh);
+                if (std::min(ah, bh) - std::max(al, bl) <= 2.0) return false;
+            }
+        return true;
     }
     static bool Intersect(const ZcRect& a, const ZcRect& b) {
         auto span = [](int32_t a1, int32_t a2, int32_t b1, int32_t b2) {
@@ -280,7 +305,7 @@ TEST_F(ChartLayout, AContourChartOfRealLabelsKeepsItsPlotAndLegend) {
 TEST_F(ChartLayout, EveryLabelStaysInsideTheWindow) {
     const SizedType cases[] = {{14, 640, 480}, {14, 320, 240}, {15, 640, 480}, {15, 320, 240}, {13, 640, 480},
                                {13, 320, 240}, {18, 640, 480}, {18, 320, 240}, {11, 640, 480}, {11, 320, 240},
-                               {21, 320, 240}, {1, 640, 480},  {3, 640, 480}};
+                               {21, 320, 240}, {1, 640, 480},  {3, 640, 480},  {23, 320, 240}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
         LabelLog log;
@@ -369,8 +394,8 @@ TEST_F(ChartLayout, ALegendEntryWiderThanTheRoomIsCutToIt) {
 // axes at their corner), or labels are wider than their room (the pies' row titles in a small window),
 // no label overprints another.
 TEST_F(ChartLayout, LabelsOfDifferentAxesKeepApart) {
-    const SizedType cases[] = {{18, 640, 480}, {14, 640, 480}, {14, 320, 240}, {13, 320, 240},
-                               {15, 320, 240}, {24, 640, 480}, {24, 320, 240}, {23, 640, 480}};
+    const SizedType cases[] = {{18, 640, 480}, {14, 640, 480}, {14, 320, 240}, {13, 320, 240}, {15, 320, 240},
+                               {24, 640, 480}, {24, 320, 240}, {23, 640, 480}, {23, 320, 240}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
         LabelLog log;

@@ -81,11 +81,37 @@ class ZcCategoryAxis : public ZcAxisPainter {
     [[nodiscard]] int32_t DivisionCount() const;
     void MeasureLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source);
     void ClearLabelSizes();
+    // The first row's labels on the end ticks: every how many positions a label is drawn, the last
+    // position drawn, the division's length, the row's widest extent along the axis, the axis's direction.
+    struct EndLabels {
+        int32_t every;
+        int32_t last;
+        float division;
+        float alongMost;
+        bool vertical;
+    };
+    EndLabels EndLabelsOf(int32_t labelEvery, float division, float alongMost, bool vertical) const;
+    // The block's measured extent along the axis, for the value it holds.
+    static float AlongExtent(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, bool vertical);
+    // How far the label at the end position c may reach along the axis and keep clear of the next label
+    // drawn: that one centred on its tick, or moved inward too when it is the other end's; a lone label
+    // reaches without bound. The block is left holding the label at c.
+    float EndLabelReach(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, ZcChartDataSource* source,
+                        const EndLabels& ends, int32_t c) const;
+    // Whether an end label of the extent moves inward: it fits both the axis and the reach.
+    static bool MovesInside(const ZcAxisGeometry& g, float extent, float reach);
     // Where a label's cell of the length starts along the axis so that the label, centred on it, stays
     // within the axis's span: a label on the end tick would reach past the corner into the other axis's.
-    // A label longer than the reach keeps its cell.
-    static float KeepInsideSpan(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, const ZcAxisGeometry& g,
-                                bool vertical, float start, float length, float reach);
+    // A label that does not move inside keeps its cell.
+    static float KeepInsideSpan(const ZcAxisGeometry& g, float start, float length, float extent,
+                                float reach);
+    // Whether the end label at position c (none counts as inside) moves inward; the block is left holding it.
+    bool EndInside(ZcRenderDriverBase& driver, const ZcAxisGeometry& g, ZcAxisScaleBlock& block,
+                   ZcChartDataSource* source, const EndLabels& ends, int32_t c) const;
+    // How far the end labels reach past the axis's ends once those that fit have moved inward: the room
+    // an axis of labels on the ticks asks beyond its ends.
+    float EndOverhang(ZcRenderDriverBase& driver, const ZcAxisGeometry& g, ZcAxisScaleBlock& block,
+                      ZcChartDataSource* source, const EndLabels& ends) const;
     // The label rows and the ticks between (or on) the categories.
     void DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source, int32_t level,
                    float& tickEnd, float& rowStart);

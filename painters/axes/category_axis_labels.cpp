@@ -1,6 +1,7 @@
 // ZcCategoryAxis: measuring, laying out and drawing the label rows and the ticks between categories.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <set>
 
@@ -126,7 +127,7 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, Z
         const float pixels = g.length / static_cast<float>(n) * perInch / static_cast<float>(kZcTwipsPerInch);
         axis.SetCategoryCounts(labels, pixels < kLeastTickPixels ? labels : 1);
     }
-    const int32_t frequency = std::max(axis.GetCategoryFirst(), 1);
+    int32_t frequency = std::max(axis.GetCategoryFirst(), 1);
 
     int32_t grew = 0;
     try {
@@ -157,8 +158,23 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, Z
             layout.horizontal = ZcTextHCentre;
         }
         if (onTick) {
-            grew |= place.GrowBefore(alongExtent / 2.0f);
-            grew |= place.GrowAfter(alongExtent / 2.0f);
+            float overhang = alongExtent / 2.0f;
+            if (level == 0) {
+                EndLabels ends = EndLabelsOf(frequency, cell + 1.0f, alongExtent, direction == 1);
+                // Only the two end labels are drawn: when they cannot both move inward, the axis is too
+                // short for them to stand apart and the first stays alone.
+                if (!axis.GetFixedScale() && ends.last > 0 && ends.every >= ends.last &&
+                    !(EndInside(driver, g, *block, source, ends, 0) &&
+                      EndInside(driver, g, *block, source, ends, ends.last))) {
+                    frequency = n + 1;
+                    axis.SetCategoryCounts(frequency, axis.GetCategorySecond());
+                    ends = EndLabelsOf(frequency, ends.division, alongExtent, ends.vertical);
+                }
+                // The end labels that move inward ask no room beyond the ends.
+                overhang = EndOverhang(driver, g, *block, source, ends);
+            }
+            grew |= place.GrowBefore(overhang);
+            grew |= place.GrowAfter(overhang);
         }
         across_[static_cast<size_t>(level)] = acrossExtent;
         depth += acrossExtent + kRowGap;
@@ -189,19 +205,66 @@ int32_t ZcCategoryAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, Z
     return grew ? -1 : 0;
 }
 
-float ZcCategoryAxis::KeepInsideSpan(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block,
-                                     const ZcAxisGeometry& g, bool vertical, float start, float length,
-                                     float reach) {
+ZcCategoryAxis::EndLabels ZcCategoryAxis::EndLabelsOf(int32_t labelEvery, float division, float alongMost,
+                                                      bool vertical) const {
+    const int32_t n = DivisionCount() + 1;
+    return {labelEvery, (n - 1) / labelEvery * labelEvery, division, alongMost, vertical};
+}
+
+float ZcCategoryAxis::AlongExtent(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, bool vertical) {
     block.Invalidate();
     ZcWaiveDrawing(block.Measure(driver));
     const ZcPoint size = block.GetExtent();
-    const auto extent = static_cast<float>(vertical ? size.y : size.x);
+    return static_cast<float>(vertical ? size.y : size.x);
+}
+
+float ZcCategoryAxis::EndLabelReach(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block,
+                                    ZcChartDataSource* source, const EndLabels& ends, int32_t c) const {
+    // A lone label has no neighbour to keep clear of.
+    if (ends.last == 0) return std::numeric_limits<float>::max();
+    const float next = ends.division * static_cast<float>(ends.every);
+    float reserve = ends.alongMost / 2.0f;
+    if (ends.every >= ends.last) {
+        // The other end's label, moved inward as well, takes its whole extent.
+        ZcValue* other = LabelAt(source, c == 0 ? ends.last : 0, 0);
+        block.SetValue(other);
+        reserve = other ? AlongExtent(driver, block, ends.vertical) : 0.0f;
+        block.SetValue(LabelAt(source, c, 0));
+    }
+    return next - reserve - kLabelGap;
+}
+
+bool ZcCategoryAxis::MovesInside(const ZcAxisGeometry& g, float extent, float reach) {
+    return extent <= std::min(g.length, reach);
+}
+
+float ZcCategoryAxis::KeepInsideSpan(const ZcAxisGeometry& g, float start, float length, float extent,
+                                     float reach) {
+    if (!MovesInside(g, extent, reach)) return start;
     const float end = static_cast<float>(g.signs[0]) * g.length;
     const float low = std::min(0.0f, end), high = std::max(0.0f, end);
-    if (!(extent <= std::min(high - low, reach))) return start;
     // The label is centred on its cell: its centre moves just far enough to bring both ends inside.
     const float centre = std::clamp(start + length / 2.0f, low + extent / 2.0f, high - extent / 2.0f);
     return centre - length / 2.0f;
+}
+
+bool ZcCategoryAxis::EndInside(ZcRenderDriverBase& driver, const ZcAxisGeometry& g, ZcAxisScaleBlock& block,
+                               ZcChartDataSource* source, const EndLabels& ends, int32_t c) const {
+    ZcValue* label = LabelAt(source, c, 0);
+    if (!label) return true;
+    block.SetValue(label);
+    const float extent = AlongExtent(driver, block, ends.vertical);
+    return MovesInside(g, extent, EndLabelReach(driver, block, source, ends, c));
+}
+
+float ZcCategoryAxis::EndOverhang(ZcRenderDriverBase& driver, const ZcAxisGeometry& g,
+                                  ZcAxisScaleBlock& block, ZcChartDataSource* source,
+                                  const EndLabels& ends) const {
+    float most = 0.0f;
+    for (const int32_t c : {0, ends.last})
+        if (!EndInside(driver, g, block, source, ends, c))
+            most = std::max(most, AlongExtent(driver, block, ends.vertical) / 2.0f);
+    return most;
 }
 
 void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source,
@@ -261,22 +324,10 @@ void ZcCategoryAxis::DrawLevel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChart
             block->SetValue(label);
             // An end label moved inward must stay clear of the next label drawn, centred on its tick
             // (or moved inward too when it is the other end's).
-            const int32_t last = (n - 1) / labelEvery * labelEvery;
-            if (onTick && level == 0 && last > 0 && (c == 0 || c == last)) {
-                const float next = division * static_cast<float>(labelEvery);
-                float reserve = alongMost / 2.0f;
-                if (labelEvery >= last) {
-                    // The other end's label, moved inward as well, takes its whole extent.
-                    ZcValue* other = LabelAt(source, c == 0 ? last : 0, level);
-                    block->SetValue(other);
-                    block->Invalidate();
-                    ZcWaiveDrawing(block->Measure(driver));
-                    const ZcPoint size = block->GetExtent();
-                    reserve = other ? static_cast<float>(vertical ? size.y : size.x) : 0.0f;
-                    block->SetValue(label);
-                }
-                start =
-                    KeepInsideSpan(driver, *block, g, vertical, start, length, next - reserve - kLabelGap);
+            const EndLabels ends = EndLabelsOf(labelEvery, division, alongMost, vertical);
+            if (onTick && level == 0 && (c == 0 || c == ends.last)) {
+                const float reach = EndLabelReach(driver, *block, source, ends, c);
+                start = KeepInsideSpan(g, start, length, AlongExtent(driver, *block, vertical), reach);
             }
             const ZcPointF low = plane(start, rowLow);
             const ZcPointF high = plane(start + length, rowLow + across);
