@@ -73,6 +73,8 @@ void TextCalls(HDC dc, const std::string& text) {
             GetGlyphOutlineA(dc, ch, GGO_NATIVE, &gm, size, outline.data(), &identity);
         }
         GetGlyphOutlineA(dc, ch, GGO_METRICS, &gm, 0, nullptr, &identity);
+        ZcWinGetCharKerning(dc, ch,
+                            static_cast<unsigned char>(text[static_cast<size_t>(i + 1) % text.size()]));
     }
 }
 

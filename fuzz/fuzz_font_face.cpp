@@ -1,5 +1,6 @@
 // Font files on arbitrary bytes: every measure and outline of the face answers without reading out of
 // bounds, overflowing or leaking.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             pl::fonts::TextAdvance(font, "Sales 2024 \xC3\xA9", 13);
             std::vector<KERNINGPAIR> pairs(pl::fonts::CopyKerningPairs(font, 0, nullptr));
             pl::fonts::CopyKerningPairs(font, static_cast<DWORD>(pairs.size()), pairs.data());
+            for (std::size_t i = 0; i < std::min<std::size_t>(pairs.size(), 64); ++i)
+                pl::fonts::CharPairKerning(font, pairs[i].wFirst, pairs[i].wSecond);
+            pl::fonts::CharPairKerning(font, 'A', 0x10FFFF);
         }
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "framework/objects/string.h"
 #include "graphics/drivers/gdi_resources.h"
 #include "zcchart/zc_status.h"
+#include "zcwin/font.h"
 #include "zcwin/kernel.h"
 #include "zcwin/user.h"
 
@@ -100,6 +101,8 @@ void ZcTxGdi2::DropFontData() {
     widths_.shrink_to_fit();
     kerning_.clear();
     kerning_.shrink_to_fit();
+    unkerned_.clear();
+    unkerned_.shrink_to_fit();
 }
 
 int32_t ZcTxGdi2::SetFont(const ZcFont& font) {
@@ -212,14 +215,33 @@ int32_t ZcTxGdi2::CharWidth(uint32_t ch) {
 }
 
 int32_t ZcTxGdi2::GetKerning(int32_t first, int32_t second) {
-    if (second == 0 || !realised_ || kerning_.empty()) return 0;
-    if (first < 0 || first > 0xFFFF || second < 0 || second > 0xFFFF) return 0;
-    const KernPair key{static_cast<uint16_t>(first), static_cast<uint16_t>(second), 0};
-    const auto it =
-        std::lower_bound(kerning_.begin(), kerning_.end(), key, [](const KernPair& a, const KernPair& b) {
-            return a.first != b.first ? a.first < b.first : a.second < b.second;
-        });
-    return (it != kerning_.end() && it->first == key.first && it->second == key.second) ? it->amount : 0;
+    if (second == 0 || !realised_ || first < 0 || second < 0) return 0;
+    if (!kerning_.empty() && first <= 0xFFFF && second <= 0xFFFF) {
+        const KernPair key{static_cast<uint16_t>(first), static_cast<uint16_t>(second), 0};
+        const auto it =
+            std::lower_bound(kerning_.begin(), kerning_.end(), key, [](const KernPair& a, const KernPair& b) {
+                return a.first != b.first ? a.first < b.first : a.second < b.second;
+            });
+        if (it != kerning_.end() && it->first == key.first && it->second == key.second) return it->amount;
+    }
+    // Not a pair of the font's own face: it may be one of the face that draws characters the font lacks,
+    // which GDI knows. A pair of the width cache's range that no face kerns is asked of it once.
+    if (!bound_) return 0;
+    HDC dc = bound_->GetSafeHdc();
+    const auto ask = [&] {
+        return ZcWinGetCharKerning(dc, static_cast<UINT>(first), static_cast<UINT>(second));
+    };
+    if (widths_.empty() || first < firstChar_ || first > lastChar_ || second < firstChar_ ||
+        second > lastChar_)
+        return ask();
+    const auto range = static_cast<size_t>(lastChar_ - firstChar_ + 1);
+    if (unkerned_.empty()) unkerned_.assign(range * range, false);
+    const size_t bit =
+        static_cast<size_t>(first - firstChar_) * range + static_cast<size_t>(second - firstChar_);
+    if (unkerned_[bit]) return 0;
+    const int32_t amount = ask();
+    if (amount == 0) unkerned_[bit] = true;
+    return amount;
 }
 
 int32_t ZcTxGdi2::MeasureText(const char* text, int32_t length) {

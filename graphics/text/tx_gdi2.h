@@ -31,6 +31,8 @@ class ZcTxGdi2 : public ZcTextDriver {
     [[nodiscard]] int32_t MeasureText(const char* text, int32_t length) override;
 
     ZcGlyphOutline* GetGlyphOutline(int32_t ch) override;
+    // The pair's amount in the face that draws both characters (the font's own, or the face of characters
+    // it lacks); 0 across two faces.
     [[nodiscard]] int32_t GetKerning(int32_t first, int32_t second) override;
     float GetOutlineScale() override { return scale_; }
     const ZcPoint& GetStrikeoutMetrics() override { return strikeout_; }
@@ -64,6 +66,9 @@ class ZcTxGdi2 : public ZcTextDriver {
     std::vector<int32_t> widths_;  // 0 = not measured yet
     // Sorted by (first, second), equal pairs in table order, so a search finds the table's first match.
     std::vector<KernPair> kerning_;
+    // Pairs of characters of the width cache's range known to kern in none of the font's faces, by
+    // (first - first character) * range + (second - first character); made on the first pair asked.
+    std::vector<bool> unkerned_;
     ZcGdiGlyphOutline outline_;
     ZcTextMetrics outlineMetrics_;
     int32_t emHeight_ = 0;

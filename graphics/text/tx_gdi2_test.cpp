@@ -2,20 +2,28 @@
 #include <gtest/gtest.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "framework/objects/new_guarded.h"
 #include "framework/objects/new_guarded_testhooks.h"
+#include "graphics/drivers/testing/recording_drivers.h"
+#include "graphics/render/render_driver.h"
 #include "graphics/text/tx_gdi2.h"
+#include "platform/fonts/font_testhooks.h"
 #include "platform/testhooks.h"
 #include "platform/user/user_testhooks.h"
 #include "zcchart/zc_status.h"
+#include "zcwin/font.h"
 
 namespace {
 
 constexpr const char kFace[] = "Liberation Sans";
 constexpr const char kFaceFile[] = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+// The font area's fixture face of two kerning characters no installed face has.
+constexpr const char kKernedFile[] = ZC_TESTDATA_DIR "/../../platform/fonts/testdata/fonts/ZcTestKerned.ttf";
 
 size_t LiveGdiObjects() {
     return pl::testing::LiveCount(pl::HandleKind::GdiObject);
@@ -163,6 +171,65 @@ TEST_F(TxGdi2Test, KerningPairNarrowsAV) {
     EXPECT_EQ(tx.GetKerning('o', 'T'), 0);
     EXPECT_LT(tx.MeasureText("To", 0), tx.MeasureText("oT", 0));
     tx.ReleaseHDC();
+}
+
+// The face a character lacking from the font is drawn from kerns it with the characters that face draws,
+// never with those of another face; text drawn as outlines advances as it measures.
+TEST_F(TxGdi2Test, EachFaceKernsTheCharactersItDraws) {
+    ASSERT_TRUE(pl::fonts::testing::AddFontFile(kKernedFile, "ZcTest Kerned"));
+    ZcTxGdi2 tx;
+    ASSERT_EQ(tx.SetHDC(dc_), ZC_OK);
+    ASSERT_EQ(tx.SetFont(Font(100)), ZC_OK);
+    // Design units of the font's 2048: the fixture's 700 and 800 of 1000 advance 1434 and 1638 here.
+    const auto width = [&](uint32_t ch) {
+        ABC abc{};
+        return GetCharABCWidthsA(dc_, ch, ch, &abc) ? abc.abcA + static_cast<int32_t>(abc.abcB) + abc.abcC
+                                                    : 0;
+    };
+    if (width(0xE500) != 1434) GTEST_SKIP() << "another installed face draws U+E500";
+    zc_test::RecordingDisplayDriver target;
+    ZcRenderDriver outlines{&tx, &target};
+    outlines.SetTextMeasureFlag(1);
+    // Where the text's last glyph starts, twips.
+    const auto lastGlyphX = [&](const char* text) {
+        static_cast<void>(outlines.DrawText(text, {0, 0}, 0, 0));
+        const std::vector<zc_test::DrawCall> calls = target.Take();
+        float x = 1e9f;
+        for (const ZcPointF& p : calls.back().blocks.at(0)) x = std::min(x, p.x);
+        return x;
+    };
+    const struct {
+        const char* text;
+        uint32_t first, second;
+        int32_t kerning;
+    } cases[] = {
+        {"AV", 'A', 'V', -152},                              // the font's own face
+        {"\xEE\x94\x80\xEE\x94\x81", 0xE500, 0xE501, -246},  // the fallback face's -120
+        {"\xEE\x94\x81\xEE\x94\x80", 0xE501, 0xE500, 0},     // a pair it does not list
+        {"A\xEE\x94\x80", 'A', 0xE500, 0},                   // its A is not the A drawn
+        {"\xEE\x94\x80\x41", 0xE500, 'A', 0},
+    };
+    const float scale = tx.GetOutlineScale();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tx.GetKerning(static_cast<int32_t>(c.first), static_cast<int32_t>(c.second)), c.kerning);
+        const int32_t measured = tx.MeasureText(c.text, 0);
+        EXPECT_EQ(measured, static_cast<int32_t>((width(c.first) + width(c.second) + c.kerning) * scale));
+        const char* second = c.text + (c.first < 0x80 ? 1 : 3);
+        EXPECT_NEAR(lastGlyphX(c.text) - lastGlyphX(second), measured - tx.MeasureText(second, 0), 1.0f);
+    }
+    EXPECT_EQ(tx.MeasureText("AV\xEE\x94\x80\xEE\x94\x81", 0),
+              static_cast<int32_t>((2 * 1366 - 152 + 1434 + 1638 - 246) * scale));
+
+    // With the fixture chosen, Latin letters it lacks come from a Latin face: they kern as it does.
+    ASSERT_EQ(tx.SetFont(Font(100, 0, "ZcTest Kerned")), ZC_OK);
+    EXPECT_EQ(tx.GetKerning('A', 0xE500), -80);
+    EXPECT_EQ(tx.GetKerning('o', 'T'), ZcWinGetCharKerning(dc_, 'o', 'T'));
+    EXPECT_EQ(tx.GetKerning('T', 'o'), ZcWinGetCharKerning(dc_, 'T', 'o'));
+    EXPECT_EQ(tx.GetKerning('V', 'A'), 0);
+    tx.ReleaseHDC();
+    EXPECT_EQ(tx.GetKerning('A', 0xE500), -80);
+    EXPECT_EQ(tx.GetKerning('T', 'o'), 0);  // GDI cannot be asked
 }
 
 TEST_F(TxGdi2Test, SizeChangeRescalesWithoutRealisingAgain) {

@@ -1,8 +1,8 @@
 /* Fonts of the platform layer: logical fonts, their metrics, widths, kerning and glyph outlines, and text
  * output. Faces are found through fontconfig and read through FreeType.
  *
- * Character codes passed as numbers (GetCharABCWidthsA, GetGlyphOutlineA, KERNINGPAIR) are Unicode code
- * points; text passed as strings is UTF-8, the layer's ANSI code page.
+ * Character codes passed as numbers (GetCharABCWidthsA, GetGlyphOutlineA, KERNINGPAIR, ZcWinGetCharKerning)
+ * are Unicode code points; text passed as strings is UTF-8, the layer's ANSI code page.
  *
  * OUTLINETEXTMETRICA keeps the documented field order; its four name fields hold byte offsets from the
  * start of the structure in pointer-sized fields, so on a 64-bit build the structure is 232 bytes (212 on
@@ -280,6 +280,11 @@ ZCWIN_API BOOL WINAPI GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics);
 ZCWIN_API UINT WINAPI GetOutlineTextMetricsA(HDC dc, UINT bytes, LPOUTLINETEXTMETRICA metrics);
 ZCWIN_API BOOL WINAPI GetCharABCWidthsA(HDC dc, UINT first, UINT last, LPABC widths);
 ZCWIN_API DWORD WINAPI GetKerningPairsA(HDC dc, DWORD count, LPKERNINGPAIR pairs);
+/* The kerning of one character followed by another in the selected font, logical units: the pair's
+ * amount in the face that draws both, the font's own face or the face that a character it lacks is drawn
+ * from; 0 where two faces draw them or their face has no such pair (0 for a bad DC). GetKerningPairsA
+ * lists the pairs of the font's own face only. */
+ZCWIN_API INT WINAPI ZcWinGetCharKerning(HDC dc, UINT first, UINT second);
 ZCWIN_API DWORD WINAPI GetGlyphOutlineA(HDC dc, UINT ch, UINT format, LPGLYPHMETRICS metrics, DWORD bytes,
                                         LPVOID buffer, const MAT2* matrix);
 ZCWIN_API BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, LPSIZE size);

@@ -261,17 +261,35 @@ int32_t Face::Advance(uint32_t code_point, unsigned synth) {
     return Box(GlyphIndex(code_point), synth).advance;
 }
 
+const std::vector<GlyphKernPair>& Face::GlyphKerning() {
+    if (glyph_kerning_loaded_) return glyph_kerning_;
+    glyph_kerning_loaded_ = true;
+    FT_ULong length = 0;
+    if (!face_ || FT_Load_Sfnt_Table(face_, TTAG_kern, 0, nullptr, &length) != 0 || length == 0)
+        return glyph_kerning_;
+    std::vector<uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(face_, TTAG_kern, 0, table.data(), &length) != 0 ||
+        !ParseKernTable(table.data(), table.size(), glyph_kerning_))
+        glyph_kerning_.clear();
+    return glyph_kerning_;
+}
+
+int32_t Face::Kerning(uint32_t left, uint32_t right) {
+    const std::vector<GlyphKernPair>& pairs = GlyphKerning();
+    if (pairs.empty() || left > 0xFFFF || right > 0xFFFF) return 0;
+    const auto it =
+        std::lower_bound(pairs.begin(), pairs.end(), std::make_pair(left, right),
+                         [](const GlyphKernPair& p, const std::pair<uint32_t, uint32_t>& key) {
+                             return p.left != key.first ? p.left < key.first : p.right < key.second;
+                         });
+    return (it != pairs.end() && it->left == left && it->right == right) ? it->amount : 0;
+}
+
 const std::vector<KERNINGPAIR>& Face::KerningPairs() {
     if (kerning_loaded_) return kerning_;
     kerning_loaded_ = true;
-    FT_ULong length = 0;
-    if (!face_ || FT_Load_Sfnt_Table(face_, TTAG_kern, 0, nullptr, &length) != 0 || length == 0)
-        return kerning_;
-    std::vector<uint8_t> table(length);
-    std::vector<GlyphKernPair> pairs;
-    if (FT_Load_Sfnt_Table(face_, TTAG_kern, 0, table.data(), &length) != 0 ||
-        !ParseKernTable(table.data(), table.size(), pairs) || pairs.empty())
-        return kerning_;
+    const std::vector<GlyphKernPair>& pairs = GlyphKerning();
+    if (pairs.empty()) return kerning_;
     // Glyphs back to the code points that map to them.
     std::multimap<uint32_t, uint16_t> chars;
     FT_UInt glyph = 0;

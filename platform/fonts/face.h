@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fonts/kern_table.h"
 #include "zcwin/font.h"
 
 namespace pl::fonts {
@@ -82,6 +83,8 @@ class Face {
 
     // Kerning pairs by code point (both at most 0xFFFF), sorted by (first, second), design units.
     const std::vector<KERNINGPAIR>& KerningPairs();
+    // The kerning of one glyph followed by another, design units; 0 when the face lists no such pair.
+    int32_t Kerning(uint32_t left, uint32_t right);
 
     // A Cairo face over a FreeType face of its own (Cairo sets its sizes); bold adds Cairo's emboldening.
     cairo_font_face_t* CairoFace(bool bold);
@@ -92,6 +95,8 @@ class Face {
   private:
     Face() = default;
     bool Load(std::shared_ptr<const std::vector<uint8_t>> bytes, int index);
+    // The glyph pairs of the 'kern' table, sorted by (left, right); read on first need.
+    const std::vector<GlyphKernPair>& GlyphKerning();
 
     // The file, read once; every FreeType face of this file reads it (Cairo's faces keep it alive).
     std::shared_ptr<const std::vector<uint8_t>> bytes_;
@@ -103,6 +108,9 @@ class Face {
     std::unordered_map<uint32_t, uint32_t> glyph_index_;
     std::array<std::unordered_map<uint32_t, GlyphBox>, 4> boxes_;
     std::array<std::array<int32_t, 256>, 4> advances_{};  // -1: not measured yet
+    // The 'kern' table, read on first need: its glyph pairs, and the same by code point.
+    bool glyph_kerning_loaded_ = false;
+    std::vector<GlyphKernPair> glyph_kerning_;
     bool kerning_loaded_ = false;
     std::vector<KERNINGPAIR> kerning_;
     std::array<cairo_font_face_t*, 2> cairo_{};

@@ -186,6 +186,13 @@ DWORD WINAPI GetKerningPairsA(HDC dc, DWORD count, LPKERNINGPAIR pairs) {
     });
 }
 
+INT WINAPI ZcWinGetCharKerning(HDC dc, UINT first, UINT second) {
+    return ZcGuard<INT>(0, [&]() -> INT {
+        FontData* font = SelectedFont(dc);
+        return font ? fonts::CharPairKerning(*font, first, second) : 0;
+    });
+}
+
 DWORD WINAPI GetGlyphOutlineA(HDC dc, UINT ch, UINT format, LPGLYPHMETRICS metrics, DWORD bytes,
                               LPVOID buffer, const MAT2* matrix) {
     return ZcGuard<DWORD>(GDI_ERROR, [&]() -> DWORD {

@@ -171,6 +171,13 @@ DWORD CopyKerningPairs(FontData& font, DWORD count, KERNINGPAIR* pairs) {
     return static_cast<DWORD>(n);
 }
 
+int32_t CharPairKerning(FontData& font, uint32_t first, uint32_t second) {
+    uint32_t left = 0, right = 0;
+    FontData& drawn = font.ForChar(first, left);
+    if (&font.ForChar(second, right) != &drawn || left == 0 || right == 0) return 0;
+    return drawn.Scale(drawn.face->Kerning(left, right));
+}
+
 void FillEnumRecords(Face& face, const std::string& family, ENUMLOGFONTA& elf, NEWTEXTMETRICA& ntm) {
     const FaceTables& t = face.Tables();
     elf = ENUMLOGFONTA{};

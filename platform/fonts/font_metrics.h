@@ -27,7 +27,13 @@ int32_t CharAdvance(FontData& font, uint32_t code_point);
 int64_t TextAdvance(FontData& font, const char* text, std::size_t bytes);
 
 // GetKerningPairsA: the number of pairs when `pairs` is null, else the number copied (at most count).
+// Only the font's own face: the pairs of its fallback faces are not the font's.
 DWORD CopyKerningPairs(FontData& font, DWORD count, KERNINGPAIR* pairs);
+
+// The kerning of one character followed by another, logical units: the pair's amount in the face that
+// draws both (the font's own face or the fallback face of characters it lacks); 0 where two faces draw
+// them, as glyphs of two faces were never designed as a pair.
+int32_t CharPairKerning(FontData& font, uint32_t first, uint32_t second);
 
 // The enumeration records of a face at its em size (design units).
 void FillEnumRecords(Face& face, const std::string& family, ENUMLOGFONTA& elf, NEWTEXTMETRICA& ntm);

@@ -66,4 +66,12 @@ inline void AddFixtureFaces() {
     ASSERT_TRUE(added);
 }
 
+// "ZcTest Kerned" (TrueType, 1000 units): U+E500 (advance 700) and U+E501 (800), which no installed face
+// has, and A (1000); its pairs U+E500 U+E501 -120, A U+E500 -80 and U+E500 A -60. Added once.
+inline void AddKernedFace() {
+    static const bool added =
+        AddFontFile(ZC_TESTDATA_DIR "/testdata/fonts/ZcTestKerned.ttf", "ZcTest Kerned");
+    ASSERT_TRUE(added);
+}
+
 }  // namespace pl::fonts::testing

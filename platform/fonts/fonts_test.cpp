@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "platform/fonts/font_data.h"
@@ -307,6 +308,54 @@ TEST(FontKerning, PairChangesTheWidthOfAV) {
     // Fewer asked than there are: that many copied.
     std::vector<KERNINGPAIR> pairs(count);
     EXPECT_EQ(GetKerningPairsA(canvas.dc(), 3, pairs.data()), 3u);
+}
+
+// A pair kerns in the face that draws both its characters, the font's own or a fallback face, and never
+// across two faces; the font lists its own face's pairs only.
+TEST(FontKerning, EachFaceKernsTheCharactersItDraws) {
+    AddKernedFace();
+    TestCanvas canvas;
+    // At 2048 units to the em the amounts are Liberation Sans' own; the fixture's scale by 2.048.
+    ScopedFont arial(canvas.dc(), Logical("Arial", -2048));
+    ABC fixture{};
+    ASSERT_TRUE(GetCharABCWidthsA(canvas.dc(), 0xE500, 0xE500, &fixture));
+    if (fixture.abcA + static_cast<int>(fixture.abcB) + fixture.abcC != 1434)
+        GTEST_SKIP() << "another installed face draws U+E500";
+    const struct {
+        UINT first, second;
+        INT amount;
+    } cases[] = {
+        {'A', 'V', -152},        // the font's own face
+        {0xE500, 0xE501, -246},  // the fallback face's -120
+        {0xE501, 0xE500, 0},     // a pair the fallback face does not list
+        {'A', 0xE500, 0},        // listed by the fallback face, whose A is not the one drawn
+        {0xE500, 'A', 0},
+        {0xE500, 0x6771, 0},  // two fallback faces, or a fallback face and the missing glyph
+        {0xE500, 0x10FFFD, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZcWinGetCharKerning(canvas.dc(), c.first, c.second), c.amount)
+            << c.first << " " << c.second;
+    std::vector<KERNINGPAIR> pairs(GetKerningPairsA(canvas.dc(), 0, nullptr));
+    pairs.resize(GetKerningPairsA(canvas.dc(), static_cast<DWORD>(pairs.size()), pairs.data()));
+    const auto ofFixture = [](const KERNINGPAIR& p) { return p.wFirst >= 0xE500 || p.wSecond >= 0xE500; };
+    EXPECT_FALSE(pairs.empty());
+    EXPECT_TRUE(std::none_of(pairs.begin(), pairs.end(), ofFixture));
+
+    // Chosen, the fixture lists and applies its pairs; the Latin letters it lacks kern with none of them.
+    ScopedFont kerned(canvas.dc(), Logical("ZcTest Kerned", -1000));
+    ASSERT_EQ(kerned.Face(), "ZcTest Kerned");
+    pairs.assign(8, KERNINGPAIR{});
+    pairs.resize(GetKerningPairsA(canvas.dc(), static_cast<DWORD>(pairs.size()), pairs.data()));
+    const std::vector<std::tuple<WORD, WORD, INT>> own{
+        {'A', 0xE500, -80}, {0xE500, 'A', -60}, {0xE500, 0xE501, -120}};
+    std::vector<std::tuple<WORD, WORD, INT>> listed;
+    for (const KERNINGPAIR& p : pairs) listed.emplace_back(p.wFirst, p.wSecond, p.iKernAmount);
+    EXPECT_EQ(listed, own);
+    EXPECT_EQ(ZcWinGetCharKerning(canvas.dc(), 'A', 0xE500), -80);
+    EXPECT_EQ(ZcWinGetCharKerning(canvas.dc(), 'A', 'V'), 0);
+    EXPECT_EQ(ZcWinGetCharKerning(canvas.dc(), 'V', 'A'), 0);
+    EXPECT_EQ(ZcWinGetCharKerning(nullptr, 0xE500, 0xE501), 0);
 }
 
 TEST(FontObjects, BadInputAnswersFailure) {

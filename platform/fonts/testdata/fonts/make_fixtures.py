@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the small fixture faces of the font tests: a regular-only TrueType face, a face of cubic
-outlines (CFF) and a bitmap face (BDF). Run from this folder; the outputs are committed."""
+outlines (CFF), a bitmap face (BDF) and a TrueType face of two private-use characters that kern, which
+no installed face has. Run from this folder; the outputs are committed."""
 import struct
 
 UPEM = 1000
@@ -52,7 +53,17 @@ def cmap_table(mapping):
     return be('HHHHI', 0, 1, 3, 1, 12) + sub
 
 
-def common_tables(family, style, advances, bbox, max_points, max_contours, cff):
+def kern_table(pairs):
+    """pairs: (left glyph, right glyph, amount), sorted; one horizontal format 0 subtable."""
+    n = len(pairs)
+    es = max(i for i in range(8) if (1 << i) <= n)
+    body = be('HHHH', n, (1 << es) * 6, es, n * 6 - (1 << es) * 6)
+    body += b''.join(be('HHh', l, r, v) for l, r, v in pairs)
+    return be('HH', 0, 1) + be('HHH', 0, 6 + len(body), 0x0001) + body
+
+
+def common_tables(family, style, advances, bbox, max_points, max_contours, cff,
+                  chars={0x20: 1, 0x41: 2}, kerning=((2, 2, -50),)):
     tables = {}
     tables['head'] = be('IIIIHHqqhhhhHHhhh', 0x10000, 0x10000, 0, 0x5F0F3CF5, 0x000B, UPEM, 0, 0,
                         *bbox, 0, 8, 2, 0, 0)
@@ -65,14 +76,14 @@ def common_tables(family, style, advances, bbox, max_points, max_contours, cff):
                             0, 0, 0, 0, 0, 0, 0, 0)
     tables['OS/2'] = (be('HhHHHhhhhhhhhhhh', 4, 500, 400, 5, 0, 650, 600, 0, 75, 650, 600, 0, 350, 50, 250,
                          0x0800) + bytes([2, 11, 5, 2, 4, 5, 2, 2, 2, 4]) + be('IIII', 1, 0, 0, 0) +
-                      b'ZCZC' + be('HHHhhhHHII', 0x40, 0x20, 0x41, 750, -250, 90, 900, 300, 1, 0) +
+                      b'ZCZC' + be('HHHhhhHHII', 0x40, min(chars), max(chars), 750, -250, 90, 900, 300, 1, 0) +
                       be('hhHHH', 500, 700, 0, 32, 0))
     tables['post'] = be('IIhhIIIII', 0x30000, 0, -100, 50, 0, 0, 0, 0, 0)
     tables['name'] = name_table(family, style)
-    tables['cmap'] = cmap_table({0x20: 1, 0x41: 2})
+    tables['cmap'] = cmap_table(chars)
     tables['hmtx'] = b''.join(be('Hh', a, l) for a, l in advances)
-    # One kerning pair: A followed by A, -50 units.
-    tables['kern'] = be('HH', 0, 1) + be('HHH', 0, 6 + 8 + 6, 0x0001) + be('HHHH', 1, 6, 0, 0) + be('HHh', 2, 2, -50)
+    # By default one kerning pair: A followed by A, -50 units.
+    tables['kern'] = kern_table(kerning)
     return tables
 
 
@@ -109,6 +120,29 @@ def truetype():
     loca += be('H', len(glyf) // 2)
     tables = common_tables('ZcTest Regular Only', 'Regular', [(600, 50), (250, 0), (1000, 100)],
                            (50, 0, 900, 700), 4, 2, False)
+    tables['glyf'] = glyf
+    tables['loca'] = loca
+    return sfnt(0x00010000, tables)
+
+
+def rectangle(left, right):
+    return simple_glyph([[(left, 0, 1), (left, 700, 1), (right, 700, 1), (right, 0, 1)]])
+
+
+def kerned():
+    """U+E500 (advance 700) and U+E501 (800), each a bar from x = 100, with A (1000). Pairs: U+E500
+    U+E501 -120, A U+E500 -80 and U+E500 A -60; U+E501 U+E500 none."""
+    letter_a = simple_glyph([[(100, 0, 1), (500, 700, 1), (900, 0, 1)]])
+    glyphs = [rectangle(50, 550), b'', letter_a, rectangle(100, 600), rectangle(100, 700)]
+    glyf, loca = b'', b''
+    for g in glyphs:
+        loca += be('H', len(glyf) // 2)
+        glyf += g
+    loca += be('H', len(glyf) // 2)
+    tables = common_tables('ZcTest Kerned', 'Regular', [(600, 50), (250, 0), (1000, 100), (700, 100),
+                                                        (800, 100)],
+                           (50, 0, 900, 700), 4, 1, False, {0x20: 1, 0x41: 2, 0xE500: 3, 0xE501: 4},
+                           ((2, 3, -80), (3, 2, -60), (3, 4, -120)))
     tables['glyf'] = glyf
     tables['loca'] = loca
     return sfnt(0x00010000, tables)
@@ -192,3 +226,4 @@ if __name__ == '__main__':
     open('ZcTestRegularOnly.ttf', 'wb').write(truetype())
     open('ZcTestCubic.otf', 'wb').write(cff())
     open('ZcTestBitmap.bdf', 'w').write(BDF)
+    open('ZcTestKerned.ttf', 'wb').write(kerned())
