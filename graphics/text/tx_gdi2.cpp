@@ -16,6 +16,8 @@ namespace {
 
 constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 constexpr uint32_t kSpace = 32;
+// The code points below this whose pairs the driver remembers as kerning in no face.
+constexpr int32_t kUnkernedChars = 256;
 
 int32_t Truncate(float v) {
     return ZcTruncToInt32(v);
@@ -216,6 +218,10 @@ int32_t ZcTxGdi2::CharWidth(uint32_t ch) {
 
 int32_t ZcTxGdi2::GetKerning(int32_t first, int32_t second) {
     if (second == 0 || !realised_ || first < 0 || second < 0) return 0;
+    // Pairs of the first code points that no face kerns are remembered: most pairs of a text are such.
+    const bool remembered = first < kUnkernedChars && second < kUnkernedChars;
+    const auto bit = static_cast<size_t>(first * kUnkernedChars + second);
+    if (remembered && !unkerned_.empty() && unkerned_[bit]) return 0;
     if (!kerning_.empty() && first <= 0xFFFF && second <= 0xFFFF) {
         const KernPair key{static_cast<uint16_t>(first), static_cast<uint16_t>(second), 0};
         const auto it =
@@ -225,22 +231,14 @@ int32_t ZcTxGdi2::GetKerning(int32_t first, int32_t second) {
         if (it != kerning_.end() && it->first == key.first && it->second == key.second) return it->amount;
     }
     // Not a pair of the font's own face: it may be one of the face that draws characters the font lacks,
-    // which GDI knows. A pair of the width cache's range that no face kerns is asked of it once.
+    // which GDI knows.
     if (!bound_) return 0;
-    HDC dc = bound_->GetSafeHdc();
-    const auto ask = [&] {
-        return ZcWinGetCharKerning(dc, static_cast<UINT>(first), static_cast<UINT>(second));
-    };
-    if (widths_.empty() || first < firstChar_ || first > lastChar_ || second < firstChar_ ||
-        second > lastChar_)
-        return ask();
-    const auto range = static_cast<size_t>(lastChar_ - firstChar_ + 1);
-    if (unkerned_.empty()) unkerned_.assign(range * range, false);
-    const size_t bit =
-        static_cast<size_t>(first - firstChar_) * range + static_cast<size_t>(second - firstChar_);
-    if (unkerned_[bit]) return 0;
-    const int32_t amount = ask();
-    if (amount == 0) unkerned_[bit] = true;
+    const int32_t amount =
+        ZcWinGetCharKerning(bound_->GetSafeHdc(), static_cast<UINT>(first), static_cast<UINT>(second));
+    if (amount == 0 && remembered) {
+        if (unkerned_.empty()) unkerned_.assign(static_cast<size_t>(kUnkernedChars * kUnkernedChars), false);
+        unkerned_[bit] = true;
+    }
     return amount;
 }
 

@@ -66,8 +66,8 @@ class ZcTxGdi2 : public ZcTextDriver {
     std::vector<int32_t> widths_;  // 0 = not measured yet
     // Sorted by (first, second), equal pairs in table order, so a search finds the table's first match.
     std::vector<KernPair> kerning_;
-    // Pairs of characters of the width cache's range known to kern in none of the font's faces, by
-    // (first - first character) * range + (second - first character); made on the first pair asked.
+    // Pairs of the first 256 code points known to kern in none of the font's faces, by first * 256 +
+    // second; made on the first pair asked.
     std::vector<bool> unkerned_;
     ZcGdiGlyphOutline outline_;
     ZcTextMetrics outlineMetrics_;
