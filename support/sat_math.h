@@ -20,6 +20,11 @@
     if (v <= -2147483648.0) return INT32_MIN;
     return static_cast<int32_t>(v);
 }
+// The greatest integer at or below v, clamped to the int32 range; NaN gives 0.
+[[nodiscard]] inline int32_t ZcFloorToInt32(double v) {
+    const int32_t t = ZcTruncToInt32(v);
+    return static_cast<double>(t) > v && t != INT32_MIN ? t - 1 : t;
+}
 // Rounding half away from zero, clamped to the int32 range; NaN gives 0.
 [[nodiscard]] inline int32_t ZcRoundToInt32(double v) {
     return ZcTruncToInt32(std::round(v));

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "framework/objects/string.h"
 #include "graphics/drivers/gdi_resources.h"
@@ -40,6 +41,7 @@ ZcDsGdi2::~ZcDsGdi2() {
     if (dc_) ReleaseDc();
     DeleteAndNull(cachedBrush_);
     DeleteAndNull(cachedPen_);
+    DeleteAndNull(sparePen_);
     DeleteAndNull(cachedFont_);
 }
 
@@ -149,6 +151,7 @@ void ZcDsGdi2::ReleaseResources() {
     }
     DeleteAndNull(cachedBrush_);
     DeleteAndNull(cachedPen_);
+    DeleteAndNull(sparePen_);
     DeleteAndNull(cachedFont_);
 }
 
@@ -189,11 +192,29 @@ int32_t ZcDsGdi2::SelectBrush(const ZcBrush& brush) {
 
 int32_t ZcDsGdi2::SelectPen(const ZcPen& pen) {
     if (!hdc_) return -1;
-    if (penStale_ || !cachedPen_ || !(pen == currentPen_)) {
-        if (!SelectInPlaceOf(hdc_, cachedPen_, ZcCreatePen(ReferenceDc(), pen, drawingResolution_))) return 0;
-        currentPen_ = pen;
-        penStale_ = false;
+    if (!penStale_ && cachedPen_ && pen == currentPen_) return -1;
+    if (!penStale_ && sparePen_ && pen == sparePenRecord_) {
+        if (!SelectObject(hdc_, sparePen_)) return 0;
+        std::swap(cachedPen_, sparePen_);
+        std::swap(currentPen_, sparePenRecord_);
+        return -1;
     }
+    HPEN made = ZcCreatePen(ReferenceDc(), pen, drawingResolution_);
+    if (!made || !SelectObject(hdc_, made)) {
+        DeleteAndNull(made);
+        return 0;
+    }
+    // A stale pen is not kept as the spare: it was made for another resolution or context.
+    DeleteAndNull(sparePen_);
+    if (penStale_) {
+        DeleteAndNull(cachedPen_);
+    } else {
+        sparePen_ = cachedPen_;
+        sparePenRecord_ = currentPen_;
+    }
+    cachedPen_ = made;
+    currentPen_ = pen;
+    penStale_ = false;
     return -1;
 }
 

@@ -13,6 +13,7 @@
 #include "graphics/drivers/dc.h"
 #include "graphics/drivers/gdi_display_driver.h"
 #include "graphics/drivers/piece_batches.h"
+#include "support/sat_math.h"
 #include "zcwin/gdi.h"
 
 // What the driver binds to: the binding mode decides how the cached objects live and where the
@@ -81,7 +82,10 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
     HDC ReferenceDc() const { return mode_ == ZcDcMetafile ? nullptr : hdc_; }
 
     POINT ToDevice(const ZcPointF& p);
-    static ZcPoint FloorPoint(const ZcPointF& p);
+    static ZcPoint FloorPoint(const ZcPointF& p) { return {ZcFloorToInt32(p.x), ZcFloorToInt32(p.y)}; }
+    static POINT OffsetPoint(const ZcPoint& p, const ZcPoint& offset) {
+        return {ZcSatAdd(p.x, offset.x), ZcSatAdd(p.y, offset.y)};
+    }
     POINT StoreDevicePoint(const ZcPoint& p);
     // Every block of the chain as device points in one array, repeated points dropped, closed figures
     // closed; the caller's list is left as it is. Answers the number of points stored.
@@ -97,6 +101,10 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
     HGDIOBJ savedFont_ = nullptr;
     HBRUSH cachedBrush_ = nullptr;
     HPEN cachedPen_ = nullptr;
+    // The pen selected before the current one, kept made: filled figures without a line and lines
+    // drawn between them (a surface's facets and its edges) take turns without re-making either.
+    HPEN sparePen_ = nullptr;
+    ZcPen sparePenRecord_;
     HFONT cachedFont_ = nullptr;
     ZcPoint deviceResolution_;
     int32_t clipDepth_ = 0;

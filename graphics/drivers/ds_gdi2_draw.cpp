@@ -19,13 +19,8 @@ bool HasNoLine(const ZcPen& pen) {
 
 }  // namespace
 
-ZcPoint ZcDsGdi2::FloorPoint(const ZcPointF& p) {
-    return {ZcTruncToInt32(std::floor(double(p.x))), ZcTruncToInt32(std::floor(double(p.y)))};
-}
-
 POINT ZcDsGdi2::StoreDevicePoint(const ZcPoint& p) {
-    const ZcPoint offset = GetOffset();
-    return {ZcSatAdd(p.x, offset.x), ZcSatAdd(p.y, offset.y)};
+    return OffsetPoint(p, GetOffset());
 }
 
 POINT ZcDsGdi2::ToDevice(const ZcPointF& p) {

@@ -56,6 +56,7 @@ uint32_t DropDegenerateFigures(POINT* points, INT* counts, uint32_t figures) {
 uint32_t ZcDsGdi2::BuildPointArray(const ZcPointFList& list, int32_t closed, POINT* points, INT* counts) {
     uint32_t stored = 0;
     uint32_t block = 0;
+    const ZcPoint offset = GetOffset();
     for (const ZcPointFList* b = &list; b; b = b->Next(), ++block) {
         const uint32_t first = stored;
         ZcPoint previous;
@@ -63,7 +64,7 @@ uint32_t ZcDsGdi2::BuildPointArray(const ZcPointFList& list, int32_t closed, POI
             // Floors a copy: the caller's points stay as they were.
             const ZcPoint p = FloorPoint((*b)[i]);
             if (i > 0 && p.x == previous.x && p.y == previous.y) continue;
-            points[stored++] = StoreDevicePoint(p);
+            points[stored++] = OffsetPoint(p, offset);
             previous = p;
         }
         if (closed && stored - first > 1) {

@@ -322,7 +322,42 @@ TEST(DsGdi2Attributes, RepeatedDrawsMakeNoObjectsAndModeOneKeepsThem) {
     // Any other mode drops them when it binds and unbinds.
     ASSERT_EQ(driver.SetHDC(canvas.dc(), ZcDcOther), ZC_OK);
     driver.ReleaseHDC();
-    EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::GdiObject), objects - 3);
+    // The brush, the font, the pen and the pen made before it.
+    EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::GdiObject), objects - 4);
+}
+
+TEST(DsGdi2Attributes, FillsWithoutALineAndLinesTakingTurnsKeepBothPens) {
+    pl::gdi::testing::TestCanvas canvas(8, 4);
+    ZcDsGdi2 driver;
+    ASSERT_EQ(driver.SetHDC(canvas.dc(), ZcDcWindow), ZC_OK);
+    ZcPen pen(ZcColor(0, 0, 0));
+    pen.width = 20.0f;
+    ZcPointFList square;
+    for (const ZcPointF p : {ZcPointF(1, 2), ZcPointF(3, 2), ZcPointF(3, 4), ZcPointF(1, 4)})
+        ASSERT_EQ(square.Append(p), ZC_OK);
+    const ZcBrush red(ZcColor(255, 0, 0));
+    auto penWidth = [&] {
+        LOGPEN lp{};
+        GetObjectA(GetCurrentObject(canvas.dc(), OBJ_PEN), sizeof lp, &lp);
+        return lp.lopnStyle == PS_NULL ? 0 : lp.lopnWidth.x;
+    };
+    static_cast<void>(driver.DrawLine({0, 0}, {3, 0}, pen));
+    static_cast<void>(driver.DrawPoly(square, red, ZcDefaultPen, -1));
+    const std::size_t objects = pl::testing::LiveCount(pl::HandleKind::GdiObject);
+    for (int i = 0; i < 3; ++i) {
+        static_cast<void>(driver.DrawLine({4, 0}, {7, 0}, pen));
+        EXPECT_EQ(penWidth(), 1);
+        static_cast<void>(driver.DrawPoly(square, red, ZcDefaultPen, -1));
+        EXPECT_EQ(penWidth(), 0);
+    }
+    EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::GdiObject), objects);
+    EXPECT_EQ(canvas.Grid(), "########\n........\n.rr.....\n.rr.....\n");
+    // A new drawing resolution re-makes the pen in use, and the one put aside is not taken back as it was.
+    driver.SetDrawingResolution({960, 960});
+    static_cast<void>(driver.DrawLine({0, 0}, {3, 0}, pen));
+    EXPECT_EQ(penWidth(), 13);
+    EXPECT_EQ(pl::testing::LiveCount(pl::HandleKind::GdiObject), objects);
+    driver.ReleaseHDC();
 }
 
 TEST(DsGdi2Attributes, LinesEndPixelAndFillsOnTheCanvas) {

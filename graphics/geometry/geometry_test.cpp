@@ -50,6 +50,14 @@ TEST(Geometry, IntegerPointsTruncateTowardZero) {
     EXPECT_EQ(ZcTruncToInt32(std::nan("")), 0);
 }
 
+TEST(Geometry, FlooringMatchesTheLibraryFloorWithinTheRange) {
+    const double cases[] = {0.0,  -0.0,          0.5,           -0.5,         2.0,          -2.0,
+                            -2.5, 1e-300,        -1e-300,       2147483646.5, 2147483647.0, 3e9,
+                            -3e9, -2147483647.5, -2147483648.0, -2147483648.5};
+    for (const double v : cases) EXPECT_EQ(ZcFloorToInt32(v), ZcTruncToInt32(std::floor(v))) << v;
+    EXPECT_EQ(ZcFloorToInt32(std::nan("")), 0);
+}
+
 TEST(Geometry, StoredFormsHaveNoVersionWord) {
     zc_test::WriteArchive w;
     ZcPointF(1.5f, -2.0f).Write(w.ar);

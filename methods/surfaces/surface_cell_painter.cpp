@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -161,8 +162,17 @@ void ZcSurfaceCellPainter::FillBands(int32_t shade) {
         const int32_t f = (e + 1) % 3;
         AddEdgeCrossings(coord_[e], coord_[f], *corner_[e], *corner_[f]);
     }
+    // A point belongs to the band above its own and, when it lies on a level, to its own too: only the
+    // bands between the lowest and the highest of them can have a polygon.
+    int32_t first = INT32_MAX;
+    int32_t last = INT32_MIN;
+    for (uint32_t k = 0; k < recordCount_; ++k) {
+        const BandRecord& r = records_[k];
+        first = std::min(first, r.onLevel ? r.band : r.band + 1);
+        last = std::max(last, r.band + 1);
+    }
     const auto n = static_cast<int32_t>(table.size());
-    for (int32_t u = 0; u < n; ++u) {
+    for (int32_t u = std::max(first, 0); u < n && u <= last; ++u) {
         const ZcCBandItem& item = *table[static_cast<size_t>(u)];
         if (item.brush.style == 0) continue;
         band_.RemoveAll(0);
