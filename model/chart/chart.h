@@ -293,6 +293,9 @@ class ZcChart : public ZcWindow {
     void FillClientWhite(ZcDsGdi2& driver);
     [[nodiscard]] int32_t DrawOffscreen();
     ZcPoint WindowResolution() const;
+    // The bounds of a drawing whose last device unit lies `last` units from its first, at the resolution:
+    // the window and a host's device context of one size get the same bounds, and so the same layout.
+    static ZcRectF BoundsToLastUnit(const ZcPoint& last, const ZcPoint& resolution);
     void ResetBackdrop();
     void DeleteDrivers();
     // The sections in the order title, footnote, legend, plot; none where there is none.

@@ -262,7 +262,10 @@ int32_t ZcChart::DrawToDC(ZcDsGdi2& display, const ZcPoint& resolution, const Zc
     const float width = bounds_.p2.x - bounds_.p1.x, height = bounds_.p2.y - bounds_.p1.y;
     bool draw = true;
     if (layout) {
-        SetBounds(ZcRectF({0, 0}, {size.x - 1.0f, size.y - 1.0f}));
+        // Bounds as the window's of the rectangle's size: its far edges on its last pixels, and a drawing
+        // at the window's own size keeps the window's layout.
+        SetBounds(BoundsToLastUnit(
+            {ZcSat32(int64_t{r.p2.x} - r.p1.x - 1), ZcSat32(int64_t{r.p2.y} - r.p1.y - 1)}, resolution));
     } else if (stretch) {
         // A chart or a target of no size has nothing to stretch.
         draw = width > 0 && height > 0 && size.x > 0 && size.y > 0;

@@ -423,6 +423,61 @@ TEST_F(ChartPaint, DrawingIntoAHostDeviceContext) {
     DeleteDC(screen);
 }
 
+TEST_F(ChartPaint, LaidOutAtAHostRectangleTheChartEndsOnItsLastPixelsAndTheWindowKeepsItsLayout) {
+    FillBackdrop(ZcColor(0, 128, 0));
+    ShowTitle("Quarterly Sales");
+    Paint();
+    const ZcRectF windowBounds = chart_->GetBounds();
+    // A mark that only placing the title anew would wipe out.
+    ZcRectF& title = chart_->GetTitle()->Location().rect;
+    const ZcRectF placed = title;
+    title.p1.x += 1.0f;
+    const ZcRectF marked = title;
+
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth + 20, kHeight + 20);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    ZcDsGdi2 display;
+    ASSERT_EQ(display.SetHDC(memory, ZcDcWindow), ZC_OK);
+    const ZcRectF all({0, 0}, {kWidth + 20.0f, kHeight + 20.0f});
+    const ZcBrush white(ZcColor(255, 255, 255));
+
+    // At the window's own size the window's layout serves as it is.
+    static_cast<void>(display.DrawRectangle(all, white, ZcDefaultPen));
+    EXPECT_EQ(chart_->DrawToDC(display, {96, 96}, ZcRect({10, 10}, {10 + kWidth, 10 + kHeight}), -1, 0),
+              ZC_OK);
+    EXPECT_FLOAT_EQ(title.p1.x, marked.p1.x);
+    const struct {
+        int x, y;
+        COLORREF color;
+    } window[] = {{10, 10, RGB(0, 128, 0)},
+                  {9 + kWidth, 9 + kHeight, RGB(0, 128, 0)},
+                  {10 + kWidth, 100, kWhite},
+                  {100, 10 + kHeight, kWhite},
+                  {9, 100, kWhite}};
+    for (const auto& p : window) EXPECT_EQ(GetPixel(memory, p.x, p.y), p.color) << p.x << "," << p.y;
+
+    // At another size the chart is laid out there, ends on the rectangle's last column and row, and
+    // the window's layout comes back.
+    static_cast<void>(display.DrawRectangle(all, white, ZcDefaultPen));
+    EXPECT_EQ(chart_->DrawToDC(display, {96, 96}, ZcRect({20, 10}, {220, 110}), -1, 0), ZC_OK);
+    const struct {
+        int x, y;
+        COLORREF color;
+    } other[] = {{20, 10, RGB(0, 128, 0)}, {219, 109, RGB(0, 128, 0)}, {220, 50, kWhite}, {100, 110, kWhite}};
+    for (const auto& p : other) EXPECT_EQ(GetPixel(memory, p.x, p.y), p.color) << p.x << "," << p.y;
+    EXPECT_FLOAT_EQ(chart_->GetBounds().p2.x, windowBounds.p2.x);
+    EXPECT_FLOAT_EQ(chart_->GetBounds().p2.y, windowBounds.p2.y);
+    EXPECT_FLOAT_EQ(title.p1.x, placed.p1.x);
+
+    display.ReleaseHDC();
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    DeleteDC(screen);
+}
+
 TEST_F(ChartPaint, InvalidationWidensChartRectanglesAndIsSuppressedWhilePainting) {
     ValidateRect(hwnd_, nullptr);
     ASSERT_EQ(chart_->InvalidateChartRect(ZcRectF({150, 150}, {300, 300})), ZC_OK);

@@ -36,12 +36,16 @@ void ZcChart::OnSize(const ZcPoint& size) {
     ZcPoint res = GetResolution();
     // Before the window is measured its resolution may be 0.
     if (res.x <= 0 || res.y <= 0) res = ScreenResolution();
-    const ZcRectF bounds({0.0f, 0.0f}, {static_cast<float>(w) * kTwipsPerInch / static_cast<float>(res.x),
-                                        static_cast<float>(h) * kTwipsPerInch / static_cast<float>(res.y)});
-    SetBounds(bounds);
+    SetBounds(BoundsToLastUnit({w, h}, res));
     if (render_)
         render_->SetFlatMapping({0.0f, bounds_.p2.y}, {0.5f, 0.5f},
                                 {static_cast<float>(res.x), static_cast<float>(res.y)});
+}
+
+ZcRectF ZcChart::BoundsToLastUnit(const ZcPoint& last, const ZcPoint& resolution) {
+    return ZcRectF({0.0f, 0.0f},
+                   {static_cast<float>(last.x) * kTwipsPerInch / static_cast<float>(resolution.x),
+                    static_cast<float>(last.y) * kTwipsPerInch / static_cast<float>(resolution.y)});
 }
 
 void ZcChart::OnKey(int32_t key) {
