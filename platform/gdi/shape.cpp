@@ -7,6 +7,7 @@
 
 #include "platform/gdi/raster.h"
 #include "platform/gdi/shape_p.h"
+#include "platform/gdi/solid_fill_p.h"
 
 namespace pl::gdi {
 namespace {
@@ -122,9 +123,18 @@ void SetPenSource(cairo_t* cr, uint32_t px) {
     cairo_set_source_rgb(cr, ((px >> 16) & 0xFF) / 255.0, ((px >> 8) & 0xFF) / 255.0, (px & 0xFF) / 255.0);
 }
 
-// The Cairo part of the figure: the fill, then the wide outline over it.
-void DrawAreas(Dc& dc, cairo_t* cr, const Shape& s) {
-    if (s.brush && !s.fill.empty()) {
+// A lone polygon in a solid brush lying inside the clip is filled straight into the surface's pixels.
+bool FillDirectly(Dc& dc, const Shape& s, const RECT& area) {
+    if (!s.brush || s.brush->style != BS_SOLID || s.fill.size() != 1) return false;
+    const Canvas canvas = SurfaceCanvas(dc);
+    if (!FillSolidPolygon(canvas, s.fill[0], s.winding, PixelOf(dc, s.brush->color))) return false;
+    Done(dc, area);
+    return true;
+}
+
+// The Cairo part of the figure: the fill unless it is done, then the wide outline over it.
+void DrawAreas(Dc& dc, cairo_t* cr, const Shape& s, bool filled = false) {
+    if (s.brush && !s.fill.empty() && !filled) {
         if (cairo_pattern_t* source = BrushSource(dc, *s.brush)) {
             cairo_set_source(cr, source);
             cairo_pattern_destroy(source);
@@ -198,7 +208,7 @@ void Paint(Dc& dc, const Shape& s) {
     const RECT area = Intersect(Bounds(s), PixelClip(dc));
     if (area.right <= area.left || area.bottom <= area.top) return;
     if (rop == R2_COPYPEN) {
-        DrawAreas(dc, cr, s);
+        DrawAreas(dc, cr, s, FillDirectly(dc, s, area));
         if (s.pen && !s.thin.empty()) {
             DrawThin(dc, SurfaceCanvas(dc), s, R2_COPYPEN);
             Done(dc, area);
