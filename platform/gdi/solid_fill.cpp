@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 #include "platform/gdi/solid_fill_p.h"
@@ -39,7 +38,7 @@ int32_t Column(int64_t x) {
 }
 
 bool WholePixel(double v, LONG low, LONG high) {
-    return v >= low && v <= high && v == std::floor(v);
+    return v >= low && v <= high && v == static_cast<double>(static_cast<int32_t>(v));
 }
 
 }  // namespace
@@ -91,8 +90,9 @@ bool FillSolidPolygon(const Canvas& canvas, const std::vector<PointD>& polygon, 
             if (y < e.top || y >= e.bottom) continue;
             row[m++] = {e.x + (e.dx == 0 ? 0 : FloorDivide((sample - e.y) * e.dx, e.dy)), e.direction};
         }
-        std::sort(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(m),
-                  [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        // Rows cross few edges: an insertion sort.
+        for (std::size_t i = 1; i < m; ++i)
+            for (std::size_t j = i; j > 0 && row[j].x < row[j - 1].x; --j) std::swap(row[j], row[j - 1]);
         // A gap of one pixel between two spans of a row is filled too, except in a figure of only
         // horizontal and vertical edges, which Cairo fills as boxes.
         int32_t inside = 0;
