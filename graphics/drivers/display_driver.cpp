@@ -98,3 +98,11 @@ int32_t ZcDisplayDriver::DrawPolygonPieces(const ZcPointFList& pieces, const ZcB
     return ZcDrawBlocksApart(pieces,
                              [&](const ZcPointFList& one) { return DrawPolygon(one, brush, ZcDefaultPen); });
 }
+
+int32_t ZcDisplayDriver::StrokesWideLine(const ZcPen&) {
+    return 0;
+}
+
+int32_t ZcDisplayDriver::DrawWideLine(const ZcPointFList& line, const ZcPen& pen, int32_t closed) {
+    return DrawPoly(line, ZcDefaultBrush, pen, closed);
+}

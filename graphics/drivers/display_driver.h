@@ -74,6 +74,12 @@ class ZcDisplayDriver : public ZcGraphicsDriver {
     // Each block of the chain filled as a polygon of its own in the brush, without an outline: the pixels
     // of one DrawPolygon per block, which a driver may reach in fewer fills. -1, or 0 when a block failed.
     [[nodiscard]] virtual int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush);
+    // Whether the driver strokes a line of this wide pen itself, with its joins, caps and miter limit, in
+    // the pixels the pen stroker's pieces would fill to within an edge pixel: then a caller hands the line
+    // to DrawWideLine instead of stroking it. None does unless it says so.
+    [[nodiscard]] virtual int32_t StrokesWideLine(const ZcPen& pen);
+    // The polyline (closed: its outline) in the wide pen, one stroke per block; -1, or 0 when it failed.
+    [[nodiscard]] virtual int32_t DrawWideLine(const ZcPointFList& line, const ZcPen& pen, int32_t closed);
 
   private:
     ZcTextDriver* textDriver_;

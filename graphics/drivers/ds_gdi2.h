@@ -67,6 +67,8 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
                                    int32_t closed) override;
     // On a raster context in copy mode the pieces are filled a batch at a time.
     [[nodiscard]] int32_t DrawPolygonPieces(const ZcPointFList& pieces, const ZcBrush& brush) override;
+    [[nodiscard]] int32_t StrokesWideLine(const ZcPen& pen) override;
+    [[nodiscard]] int32_t DrawWideLine(const ZcPointFList& line, const ZcPen& pen, int32_t closed) override;
 
     // ZcGdiDisplayDriver
     [[nodiscard]] int32_t SetDrawMode(int32_t mode) override;
@@ -80,6 +82,8 @@ class ZcDsGdi2 : public ZcGdiDisplayDriver {
     void SelectSaved();
     COLORREF MapColor(const ZcColor& color) const;
     HDC ReferenceDc() const { return mode_ == ZcDcMetafile ? nullptr : hdc_; }
+    // A raster display in copy mode with pixels as logical units: each figure simply paints its pixels.
+    bool PaintsPixels() const;
 
     POINT ToDevice(const ZcPointF& p);
     static ZcPoint FloorPoint(const ZcPointF& p) { return {ZcFloorToInt32(p.x), ZcFloorToInt32(p.y)}; }

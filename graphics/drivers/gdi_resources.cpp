@@ -1,5 +1,6 @@
 #include "graphics/drivers/gdi_resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -208,6 +209,19 @@ HPEN ZcCreatePen(HDC dc, const ZcPen& pen, const ZcPoint& resolution) {
     LOGPEN lp{};
     ZcMakeLogPen(dc, pen, &lp, resolution);
     return ZcCreatePenFromLogPen(lp);
+}
+
+HPEN ZcCreateGeometricPen(HDC dc, const ZcPen& pen, const ZcPoint& resolution) {
+    if (pen.style != ZcPenSolid && pen.style != ZcPenSolidWide) return nullptr;
+    const DWORD cap = pen.cap == ZcCapRound    ? PS_ENDCAP_ROUND
+                      : pen.cap == ZcCapSquare ? PS_ENDCAP_SQUARE
+                                               : PS_ENDCAP_FLAT;
+    const DWORD join = pen.join == ZcJoinRound   ? PS_JOIN_ROUND
+                       : pen.join == ZcJoinBevel ? PS_JOIN_BEVEL
+                                                 : PS_JOIN_MITER;
+    const LOGBRUSH brush{BS_SOLID, ZcMapColor(dc, pen.color), 0};
+    const LONG width = std::max<LONG>(1, TwipsToDevice(resolution.x, pen.width));
+    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | cap | join, static_cast<DWORD>(width), &brush, 0, nullptr);
 }
 
 int32_t ZcFontMatch::Rate(const LOGFONTA& member) const {

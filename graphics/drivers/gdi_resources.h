@@ -39,6 +39,9 @@ HBRUSH ZcCreateBrush(HDC dc, const ZcBrush& brush, const ZcPoint& resolution);
 void ZcMakeLogPen(HDC dc, const ZcPen& pen, LOGPEN* out, const ZcPoint& resolution);
 HPEN ZcCreatePenFromLogPen(const LOGPEN& pen);
 HPEN ZcCreatePen(HDC dc, const ZcPen& pen, const ZcPoint& resolution);
+// A solid pen as a geometric GDI pen of its width at the resolution, with its cap and join; null when the
+// pen does not draw or is not solid, or the pen cannot be made.
+HPEN ZcCreateGeometricPen(HDC dc, const ZcPen& pen, const ZcPoint& resolution);
 
 // A resolution y of 0 keeps the height of the matched face's own em square (its design size).
 void ZcMakeLogFont(HDC dc, const ZcFont& font, LOGFONTA* out, const ZcPoint& resolution);

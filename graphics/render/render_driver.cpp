@@ -54,6 +54,13 @@ int32_t ZcRenderDriver::ClassifyPen(const ZcPen& pen, int32_t flatFigure) {
     return (wx < wy ? wx : wy) <= kThinPenDevice ? 1 : 0;
 }
 
+int32_t ZcRenderDriver::TargetStrokes(const ZcPen& pen) {
+    // A flat chart's own plane, with no frame pushed, maps as the 2D one does.
+    const PlaneState s = ClassifyPlane();
+    const bool flat = s == kPlane2D || (s == kPlaneFaceOn && View().mode == ZcViewFlat && !TopFrame());
+    return flat && target_->StrokesWideLine(pen) ? -1 : 0;
+}
+
 ZcRectF ZcRenderDriver::MapRect(const ZcRectF& r) {
     ZcRectF out(Map(r.p1), Map(r.p2));
     out.Normalize();
@@ -271,6 +278,11 @@ int32_t ZcRenderDriver::DrawPoly(const ZcPointFList& points, const ZcBrush& brus
     if (pen.style != ZcPenNone && ClassifyPen(pen, 0) == 0) {
         int32_t result = -1;
         if (brush.style != ZcBrushNone) result = DrawPoly(points, brush, ZcDefaultPen, -1);
+        if (TargetStrokes(pen)) {
+            ZcPointFList mapped;
+            if (!MapBlocks(points, mapped, [this](const ZcPointF& p) { return Map(p); })) return 0;
+            return result & target_->DrawWideLine(mapped, pen, closed);
+        }
         ZcPath path(points);
         ZcPath scratch;
         ZcPenStroker stroker(this);

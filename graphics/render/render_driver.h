@@ -22,6 +22,9 @@ class ZcRenderDriver : public ZcRenderDriverBase {
     PlaneState ClassifyPlane();
     // -1 no line or a pen the target draws as it is, 1 a thin pen, 0 a wide pen to be stroked.
     [[nodiscard]] int32_t ClassifyPen(const ZcPen& pen, int32_t flatFigure);
+    // Non-zero when a wide pen's line in the current plane goes to the target whole (DrawWideLine): a
+    // flat chart (2D, or a flat view without a frame) whose target strokes the pen itself.
+    [[nodiscard]] int32_t TargetStrokes(const ZcPen& pen);
     // -1, or 0 with ZC_E_NOMEMORY recorded.
     [[nodiscard]] int32_t ProjectList(const ZcPoint3DList& points, ZcPointFList& out);
     using ZcRenderDriverBase::AddQuadraticCurve;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "graphics/drivers/testing/recording_drivers.h"
+#include "graphics/geometry/path.h"
 
 namespace {
 
@@ -115,6 +116,77 @@ TEST(RenderDriver, WideDashedPenIsFilledThenStrokedInside) {
                 EXPECT_GE(p.y, w - w / 2 - 0.01f);
                 EXPECT_LE(p.y, inner + w / 2 + 0.01f);
             }
+    }
+}
+
+// A target that strokes solid wide pens itself gets a flat chart's wide lines and outlines whole, in
+// device units and in the pen as it is; dashed pens, and planes of a 3D view, are still stroked into
+// pieces filled without an outline.
+TEST(RenderDriver, WideSolidLinesGoWholeToATargetThatStrokesThem) {
+    struct Stroking : RecordingDisplayDriver {
+        int32_t StrokesWideLine(const ZcPen& pen) override { return pen.style == ZcPenSolid ? -1 : 0; }
+    };
+    struct Case {
+        const char* name;
+        int32_t style;
+        int32_t view;  // -1: flat
+        int32_t closed;
+        bool whole;
+    } cases[] = {
+        {"solid line", ZcPenSolid, -1, 0, true},
+        {"solid outline", ZcPenSolid, -1, -1, true},
+        {"dashed line", 2, -1, 0, false},
+        {"solid line, flat view", ZcPenSolid, ZcViewFlat, 0, true},
+        {"solid line, oblique 3D", ZcPenSolid, ZcViewOblique, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTextDriver text;
+        Stroking target;
+        ZcRenderDriver driver{&text, &target};
+        driver.SetDeviceMapping({0, 0}, {0, 0}, {96, 96}, -1);
+        if (c.view >= 0) {
+            driver.GetView()->mode = c.view;
+            static_cast<void>(driver.SetLighting(driver.GetLighting()));
+            static_cast<void>(driver.Enter3D(0));
+        }
+        const ZcPen pen = MakePen(c.style, 60);  // 4 device units
+        ZcPointFList points;
+        for (const ZcPointF p : {ZcPointF{0, 0}, ZcPointF{1440, 0}, ZcPointF{1440, -720}})
+            ASSERT_EQ(points.Append(p), ZC_OK);
+        EXPECT_NE(driver.DrawPoly(points, c.closed ? kRed : ZcDefaultBrush, pen, c.closed), 0);
+        auto calls = target.Take();
+        if (c.closed) {
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(calls[0].pen.style, ZcPenNone);  // the fill comes first
+            EXPECT_EQ(calls[0].brush.fillColor.red, 200);
+            calls.erase(calls.begin());
+        }
+        if (!c.whole) {
+            ASSERT_FALSE(calls.empty());
+            for (const DrawCall& call : calls) EXPECT_EQ(call.pen.style, ZcPenNone);
+            continue;
+        }
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].op, "poly");
+        EXPECT_EQ(calls[0].closed, c.closed);
+        EXPECT_FLOAT_EQ(calls[0].pen.width, 60);
+        ASSERT_EQ(calls[0].blocks.size(), 1u);
+        ASSERT_EQ(calls[0].blocks[0].size(), 3u);
+        if (c.view >= 0) continue;
+        const std::vector<ZcPointF> expected{{0, 0}, {96, 0}, {96, 48}};
+        ASSERT_EQ(calls[0].blocks[0].size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_FLOAT_EQ(calls[0].blocks[0][i].x, expected[i].x);
+            EXPECT_FLOAT_EQ(calls[0].blocks[0][i].y, expected[i].y);
+        }
+        // A flat ribbon, the way a 2D line chart draws its line, goes the same way.
+        if (c.closed == 0) {
+            EXPECT_NE(driver.DrawRibbon(ZcPath(points), 0.0f, pen, pen), 0);
+            const auto ribbon = target.Take();
+            ASSERT_EQ(ribbon.size(), 1u);
+            EXPECT_FLOAT_EQ(ribbon[0].pen.width, 60);
+        }
     }
 }
 

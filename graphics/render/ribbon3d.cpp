@@ -281,7 +281,9 @@ int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, con
     const bool slanted = state == ZcRenderDriver::kPlaneSlanted ||
                          state == ZcRenderDriver::kPlaneTurnedAway ||
                          (state == ZcRenderDriver::kPlaneFaceOn && d.GetView()->mode == ZcViewOblique);
-    if ((slanted && depth == 0.0f) || (!slanted && d.ClassifyPen(pen, 0) == 0)) {
+    const bool wide = !slanted && d.ClassifyPen(pen, 0) == 0;
+    const bool whole = wide && d.TargetStrokes(pen);
+    if ((slanted && depth == 0.0f) || (wide && !whole)) {
         ZcPath scratch;
         return stroker.StrokePolylines(&polyline, pen, 0, scratch, -1);
     }
@@ -306,5 +308,6 @@ int32_t ZcDrawRibbon(ZcRenderDriver& d, const ZcPath& polyline, float depth, con
             }
         }
     }
-    return d.GetTarget()->DrawPoly(list, ZcDefaultBrush, pen, 0);
+    return whole ? d.GetTarget()->DrawWideLine(list, pen, 0)
+                 : d.GetTarget()->DrawPoly(list, ZcDefaultBrush, pen, 0);
 }

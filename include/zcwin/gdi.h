@@ -51,6 +51,18 @@ extern "C" {
 #define PS_NULL 5
 #define PS_INSIDEFRAME 6
 #define PS_STYLE_MASK 0x0000000F
+/* ExtCreatePen: end caps, joins and the pen type (the default for each is 0). */
+#define PS_ENDCAP_ROUND 0x00000000
+#define PS_ENDCAP_SQUARE 0x00000100
+#define PS_ENDCAP_FLAT 0x00000200
+#define PS_ENDCAP_MASK 0x00000F00
+#define PS_JOIN_ROUND 0x00000000
+#define PS_JOIN_BEVEL 0x00001000
+#define PS_JOIN_MITER 0x00002000
+#define PS_JOIN_MASK 0x0000F000
+#define PS_COSMETIC 0x00000000
+#define PS_GEOMETRIC 0x00010000
+#define PS_TYPE_MASK 0x000F0000
 
 /* Brush styles and hatches. */
 #define BS_SOLID 0
@@ -236,6 +248,10 @@ ZCWIN_API DWORD WINAPI GetObjectType(HGDIOBJ object);
 ZCWIN_API HGDIOBJ WINAPI GetCurrentObject(HDC dc, UINT type);
 ZCWIN_API HPEN WINAPI CreatePen(int style, int width, COLORREF color);
 ZCWIN_API HPEN WINAPI CreatePenIndirect(const LOGPEN* pen);
+/* A solid geometric pen of a solid brush with its end caps and joins (no user dash styles); a cosmetic
+   pen one pixel wide. */
+ZCWIN_API HPEN WINAPI ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD style_count,
+                                   const DWORD* styles);
 ZCWIN_API HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 ZCWIN_API HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color);
 ZCWIN_API HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap);
@@ -260,6 +276,9 @@ ZCWIN_API int WINAPI SetROP2(HDC dc, int rop2);
 ZCWIN_API int WINAPI GetROP2(HDC dc);
 ZCWIN_API int WINAPI SetPolyFillMode(HDC dc, int mode);
 ZCWIN_API int WINAPI GetPolyFillMode(HDC dc);
+/* The longest miter of a geometric pen's miter joins, as a multiple of the pen's width (10 at first, at
+   least 1); beyond it the join is bevelled. FALSE on a metafile DC, which has no record for it. */
+ZCWIN_API BOOL WINAPI SetMiterLimit(HDC dc, FLOAT limit, FLOAT* old);
 ZCWIN_API UINT WINAPI SetTextAlign(HDC dc, UINT align);
 ZCWIN_API UINT WINAPI GetTextAlign(HDC dc);
 ZCWIN_API BOOL WINAPI SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old);

@@ -1,4 +1,5 @@
 // ZcLine3dMethod: the build of a series' line element, shared by the line family.
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -292,6 +293,10 @@ void ZcLine3dMethod::BuildLinePaths(ZcMethodPlot& plot, ZcMethodSeries& series, 
     try {
         if (series.smoothingType == ZcSmoothNone) {
             g.markers = g.points;
+            // Room for every point at once: a long line would otherwise be copied on each step of growth.
+            if (g.main.Count() == 0 && !g.main.Next())
+                ZcWaive(g.main.Reserve(static_cast<uint32_t>(std::min<size_t>(g.points.size(), UINT32_MAX))),
+                        "the line grows as it is built");
             for (const ZcPathPoint& p : g.points) {
                 if (!IsMissing(p))
                     AddToLine(p);

@@ -34,6 +34,7 @@ struct DcState {
     HGDIOBJ bitmap = nullptr;  // memory DCs only
     int32_t rop2 = R2_COPYPEN;
     int32_t fill_mode = ALTERNATE;
+    FLOAT miter_limit = 10.0f;
     UINT text_align = TA_LEFT | TA_TOP | TA_NOUPDATECP;
     COLORREF text_color = 0x000000;
     COLORREF bk_color = 0xFFFFFF;

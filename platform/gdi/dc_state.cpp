@@ -292,6 +292,16 @@ int WINAPI GetPolyFillMode(HDC dc) {
     });
 }
 
+BOOL WINAPI SetMiterLimit(HDC dc, FLOAT limit, FLOAT* old) {
+    return ZcGuard<BOOL>(FALSE, [&]() -> BOOL {
+        Dc* d = pl::gdi::GetDc(dc);
+        if (!d || d->recorder || !(limit >= 1.0f)) return FALSE;
+        const FLOAT was = pl::gdi::Exchange(d->state.miter_limit, limit);
+        if (old) *old = was;
+        return TRUE;
+    });
+}
+
 UINT WINAPI SetTextAlign(HDC dc, UINT align) {
     return ZcGuard<UINT>(GDI_ERROR, [&]() -> UINT {
         Dc* d = pl::gdi::GetDc(dc);

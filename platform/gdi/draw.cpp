@@ -4,6 +4,7 @@
 // first and last inside pixels, and without a pen a rectangle (or ellipse, chord, pie) fills one pixel
 // less to the right and at the bottom.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -116,6 +117,7 @@ Shape StartShape(const Dc& dc, const PenUse& pen, bool filled) {
     s.brush = filled ? CurrentBrush(dc) : nullptr;
     s.wide_width = pen.width;
     s.winding = dc.state.fill_mode == WINDING;
+    s.miter_limit = dc.state.miter_limit;
     return s;
 }
 
@@ -176,6 +178,22 @@ BOOL DrawArcFigure(HDC handle, Op op, ArcKind kind, int l, int t, int r, int b, 
     return TRUE;
 }
 
+// A logical point in continuous device coordinates (whole pixels in MM_TEXT), kept within the range of
+// device points.
+PointD ExactDevice(const Dc& dc, int32_t x, int32_t y) {
+    const DcState& s = dc.state;
+    if (s.map_mode == MM_TEXT) {
+        const POINT d = ToDevice(dc, x, y);
+        return PointD{double(d.x), double(d.y)};
+    }
+    auto axis = [](double v, double wo, double we, double vo, double ve) {
+        const double d = we == 0 ? vo : (v - wo) * ve / we + vo;
+        return std::clamp(d, double(INT32_MIN), double(INT32_MAX));
+    };
+    return PointD{axis(x, s.window_org.x, s.window_ext.cx, s.viewport_org.x, s.viewport_ext.cx),
+                  axis(y, s.window_org.y, s.window_ext.cy, s.viewport_org.y, s.viewport_ext.cy)};
+}
+
 BOOL DrawPolyFigure(HDC handle, Op op, const POINT* points, const INT* counts, int polygons, bool closed) {
     Dc* dc = GetDc(handle);
     if (!dc || !points || polygons <= 0) return FALSE;
@@ -195,12 +213,25 @@ BOOL DrawPolyFigure(HDC handle, Op op, const POINT* points, const INT* counts, i
     const PenUse pen = CurrentPen(*dc);
     Shape shape = StartShape(*dc, pen, closed);
     if (!shape.pen && !shape.brush) return TRUE;
+    // A geometric pen's wide outline runs where the mapping puts it, at the width it gives; a figure with
+    // a fill keeps to whole pixels, so that fill and outline meet.
+    const bool exact = pen.pen && pen.pen->geometric && !pen.thin && !shape.brush;
+    if (exact) {
+        const DcState& s = dc->state;
+        shape.wide_width = s.map_mode == MM_TEXT || s.window_ext.cx == 0
+                               ? double(pen.pen->width)
+                               : std::fabs(double(pen.pen->width) * s.viewport_ext.cx / s.window_ext.cx);
+    }
     const POINT* p = points;
     if (shape.brush) shape.fill.reserve(std::size_t(polygons));
     for (int i = 0; i < polygons; ++i) {
         std::vector<PointD> path;
         path.reserve(std::size_t(counts[i]));
         for (int k = 0; k < counts[i]; ++k, ++p) {
+            if (exact) {
+                path.push_back(ExactDevice(*dc, p->x, p->y));
+                continue;
+            }
             const POINT d = ToDevice(*dc, p->x, p->y);
             path.push_back(PointD{double(d.x), double(d.y)});
         }

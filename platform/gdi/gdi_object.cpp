@@ -183,6 +183,24 @@ HPEN WINAPI CreatePenIndirect(const LOGPEN* pen) {
     });
 }
 
+HPEN WINAPI ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD style_count,
+                         const DWORD* styles) {
+    return ZcGuard<HPEN>(nullptr, [&]() -> HPEN {
+        const DWORD type = style & PS_TYPE_MASK, cap = style & PS_ENDCAP_MASK, join = style & PS_JOIN_MASK;
+        const DWORD known = PS_STYLE_MASK | PS_ENDCAP_MASK | PS_JOIN_MASK | PS_TYPE_MASK;
+        if ((style & ~known) != 0 || (style & PS_STYLE_MASK) != PS_SOLID || style_count != 0 || styles ||
+            !brush || brush->lbStyle != BS_SOLID || cap > PS_ENDCAP_FLAT || join > PS_JOIN_MITER)
+            return nullptr;
+        if (type == PS_COSMETIC) return width == 1 ? CreatePen(PS_SOLID, 1, brush->lbColor) : nullptr;
+        if (type != PS_GEOMETRIC || width > (1u << 20)) return nullptr;
+        auto o = pl::gdi::NewPen(PS_SOLID, static_cast<int32_t>(width), brush->lbColor);
+        o->pen.end_cap = cap;
+        o->pen.join = join;
+        o->pen.geometric = true;
+        return static_cast<HPEN>(pl::gdi::AddObject(std::move(o)));
+    });
+}
+
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
     return ZcGuard<HBRUSH>(nullptr, [&]() -> HBRUSH {
         return static_cast<HBRUSH>(pl::gdi::AddObject(pl::gdi::NewBrush(BS_SOLID, color, 0)));

@@ -29,6 +29,12 @@ struct PenData {
     UINT style = PS_SOLID;  // PS_* (the style bits only)
     int32_t width = 0;      // logical units; 0 and 1 draw one pixel wide
     COLORREF color = 0;
+    // A wide pen's end caps and joins (PS_ENDCAP_*, PS_JOIN_*): round unless made by ExtCreatePen.
+    UINT end_cap = PS_ENDCAP_ROUND;
+    UINT join = PS_JOIN_ROUND;
+    // Made by ExtCreatePen as a geometric pen: in a scaled mapping its lines keep the places and width the
+    // mapping gives them between pixels.
+    bool geometric = false;
 };
 
 struct BrushData {

@@ -147,6 +147,43 @@ TEST(GdiObjects, GetObjectDescribesPensBrushesAndBitmaps) {
     EXPECT_FALSE(DeleteDC(screen));
 }
 
+TEST(GdiObjects, ExtCreatePenMakesSolidGeometricPensOnly) {
+    const LOGBRUSH solid{BS_SOLID, RGB(1, 2, 3), 0}, hatched{BS_HATCHED, 0, HS_CROSS};
+    const DWORD dashes[] = {4, 2};
+    struct Case {
+        DWORD style, width;
+        const LOGBRUSH* brush;
+        DWORD count;
+        const DWORD* styles;
+        bool made;
+    };
+    const Case cases[] = {
+        {PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 5, &solid, 0, nullptr, true},
+        {PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 1, &solid, 0, nullptr, true},
+        {PS_COSMETIC | PS_SOLID, 1, &solid, 0, nullptr, true},
+        {PS_COSMETIC | PS_SOLID, 3, &solid, 0, nullptr, false},  // cosmetic pens are one pixel wide
+        {PS_GEOMETRIC | PS_DASH, 5, &solid, 0, nullptr, false},
+        {PS_GEOMETRIC | PS_SOLID, 5, &hatched, 0, nullptr, false},
+        {PS_GEOMETRIC | PS_SOLID, 5, nullptr, 0, nullptr, false},
+        {PS_GEOMETRIC | PS_SOLID, 5, &solid, 2, dashes, false},
+        {PS_GEOMETRIC | PS_SOLID | 0x300, 5, &solid, 0, nullptr, false},   // no such cap
+        {PS_GEOMETRIC | PS_SOLID | 0x3000, 5, &solid, 0, nullptr, false},  // no such join
+        {PS_GEOMETRIC | PS_SOLID, 0x7FFFFFFF, &solid, 0, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        HPEN pen = ExtCreatePen(c.style, c.width, c.brush, c.count, c.styles);
+        EXPECT_EQ(pen != nullptr, c.made);
+        if (!pen) continue;
+        LOGPEN described{};
+        ASSERT_EQ(GetObjectA(pen, sizeof described, &described), static_cast<int>(sizeof described));
+        EXPECT_EQ(described.lopnStyle, static_cast<UINT>(PS_SOLID));
+        EXPECT_EQ(described.lopnWidth.x, static_cast<LONG>(c.width));
+        EXPECT_EQ(described.lopnColor, RGB(1, 2, 3));
+        DeleteObject(pen);
+    }
+}
+
 TEST(GdiState, SaveAndRestoreKeepEveryField) {
     TestCanvas canvas;
     HDC dc = canvas.dc();
@@ -157,6 +194,10 @@ TEST(GdiState, SaveAndRestoreKeepEveryField) {
     SetBkMode(dc, TRANSPARENT);
     SetPolyFillMode(dc, WINDING);
     SetTextAlign(dc, TA_BASELINE | TA_CENTER);
+    FLOAT limit = 0;
+    EXPECT_TRUE(SetMiterLimit(dc, 2.5f, &limit));
+    EXPECT_EQ(limit, 10.0f);
+    EXPECT_FALSE(SetMiterLimit(dc, 0.5f, nullptr));  // below one width
     SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowExtEx(dc, 10, 10, nullptr);
     SaveDC(dc);
@@ -171,6 +212,8 @@ TEST(GdiState, SaveAndRestoreKeepEveryField) {
     EXPECT_EQ(GetPolyFillMode(dc), ALTERNATE);
     EXPECT_EQ(GetTextAlign(dc), static_cast<UINT>(TA_TOP | TA_LEFT));
     EXPECT_EQ(GetMapMode(dc), MM_TEXT);
+    EXPECT_TRUE(SetMiterLimit(dc, 3.0f, &limit));
+    EXPECT_EQ(limit, 10.0f);
     EXPECT_FALSE(RestoreDC(dc, first));  // already gone
     EXPECT_FALSE(RestoreDC(dc, 0));
     EXPECT_EQ(SetROP2(dc, 17), 0);

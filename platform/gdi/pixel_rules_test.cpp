@@ -114,6 +114,21 @@ const GoldenCase kGoldenCases[] = {
          POINT corner[] = {{2, 6}, {12, 6}, {12, 14}};
          Polyline(dc, corner, 3);  // the pattern runs on around the corner
      }},
+    {"geometric_pen",
+     [](HDC dc) {
+         const LOGBRUSH black{BS_SOLID, RGB(0, 0, 0), 0};
+         const POINT line[] = {{3, 1}, {12, 1}}, low[] = {{3, 5}, {12, 5}};
+         const POINT vee[] = {{1, 9}, {4, 14}, {7, 9}}, bent[] = {{9, 9}, {12, 14}, {15, 9}};
+         {
+             Use flat(dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER, 3, &black, 0, nullptr));
+             Polyline(dc, line, 2);  // ends where its points do
+             Polyline(dc, vee, 3);   // the miter runs out to its tip
+             SetMiterLimit(dc, 1.0f, nullptr);
+             Polyline(dc, bent, 3);  // beyond the limit: bevelled
+         }
+         Use square(dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_SQUARE | PS_JOIN_MITER, 3, &black, 0, nullptr));
+         Polyline(dc, low, 2);  // half the width further at each end
+     }},
     {"ellipse_pie",
      [](HDC dc) {
          Use brush(dc, CreateSolidBrush(RGB(0, 255, 0)));

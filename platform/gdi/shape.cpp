@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -108,7 +109,9 @@ RECT Bounds(const Shape& s) {
         for (const POINT& q : p) take(q.x, q.y);
     for (const auto& p : s.pen_band)
         for (const PointD& q : p) take(q.x, q.y);
-    const double grow = s.wide_width / 2 + 2;
+    // A miter reaches out to its limit's share of the width, a square cap or corner to the diagonal.
+    const bool mitered = s.pen && s.pen->join == PS_JOIN_MITER;
+    const double grow = s.wide_width / 2 * std::max(std::numbers::sqrt2, mitered ? s.miter_limit : 0.0) + 2;
     for (const auto& p : s.wide)
         for (const PointD& q : p) {
             take(q.x - grow, q.y - grow);
@@ -117,6 +120,18 @@ RECT Bounds(const Shape& s) {
     if (x0 > x1) return RECT{};
     return RECT{static_cast<LONG>(std::floor(x0)) - 1, static_cast<LONG>(std::floor(y0)) - 1,
                 static_cast<LONG>(std::ceil(x1)) + 2, static_cast<LONG>(std::ceil(y1)) + 2};
+}
+
+cairo_line_join_t JoinOf(const PenData& pen) {
+    return pen.join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
+           : pen.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                       : CAIRO_LINE_JOIN_ROUND;
+}
+
+cairo_line_cap_t CapOf(const PenData& pen) {
+    return pen.end_cap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
+           : pen.end_cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                                             : CAIRO_LINE_CAP_ROUND;
 }
 
 void SetPenSource(cairo_t* cr, uint32_t px) {
@@ -163,8 +178,9 @@ void DrawAreas(Dc& dc, cairo_t* cr, const Shape& s, bool filled = false) {
     if (s.pen && !s.wide.empty()) {
         SetPenSource(cr, PixelOf(dc, s.pen->color));
         cairo_set_line_width(cr, s.wide_width);
-        cairo_set_line_join(cr, s.square_joins ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cr, s.square_joins ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, s.square_joins ? CAIRO_LINE_JOIN_MITER : JoinOf(*s.pen));
+        cairo_set_line_cap(cr, s.square_joins ? CAIRO_LINE_CAP_SQUARE : CapOf(*s.pen));
+        cairo_set_miter_limit(cr, s.miter_limit);
         AddPolygons(cr, s.wide, &s.wide_closed, 0.5);
         cairo_stroke(cr);
     }

@@ -35,7 +35,8 @@ struct Shape {
     std::vector<std::vector<PointD>> wide;
     std::vector<bool> wide_closed;
     double wide_width = 0;
-    bool square_joins = false;  // rectangle frames; other wide outlines have round joins and caps
+    bool square_joins = false;  // rectangle frames; other wide outlines take the pen's joins and caps
+    double miter_limit = 10;    // of the pen's miter joins, in widths
 
     const PenData* pen = nullptr;
     int32_t rop = 0;  // 0: the DC's raster operation
