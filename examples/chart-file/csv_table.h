@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cerrno>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -24,23 +26,32 @@ struct CsvTable {
 
 namespace csv_detail {
 
+// The fields of a text one after the other, and where each record starts among them (and where the last
+// one ends).
+struct Records {
+    std::vector<std::string> fields;
+    std::vector<size_t> starts{0};
+
+    size_t Count() const { return starts.size() - 1; }
+    size_t Size(size_t record) const { return starts[record + 1] - starts[record]; }
+    const std::string& Field(size_t record, size_t column) const { return fields[starts[record] + column]; }
+};
+
 // Splits the text into records of fields; false (with a message) for an unclosed quote or too many cells.
-inline bool SplitRecords(std::string_view text, std::vector<std::vector<std::string>>& records,
-                         std::string& error) {
-    std::vector<std::string> record;
+inline bool SplitRecords(std::string_view text, Records& records, std::string& error) {
     std::string field;
     bool quoted = false;
     bool any = false;  // the current record has content
-    size_t cells = 0;
     auto endField = [&]() -> bool {
-        record.push_back(std::move(field));
+        records.fields.push_back(std::move(field));
         field.clear();
-        if (++cells > CsvTable::kMaxCells) {
+        if (records.fields.size() > CsvTable::kMaxCells) {
             error = "too many cells";
             return false;
         }
         return true;
     };
+    auto endRecord = [&]() { records.starts.push_back(records.fields.size()); };
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
@@ -63,9 +74,8 @@ inline bool SplitRecords(std::string_view text, std::vector<std::vector<std::str
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             if (any || !field.empty()) {
                 if (!endField()) return false;
-                records.push_back(std::move(record));
+                endRecord();
             }
-            record.clear();
             any = false;
         } else {
             field += c;
@@ -78,52 +88,67 @@ inline bool SplitRecords(std::string_view text, std::vector<std::vector<std::str
     }
     if (any || !field.empty()) {
         if (!endField()) return false;
-        records.push_back(std::move(record));
+        endRecord();
     }
     return true;
 }
 
-inline std::string Trim(const std::string& s) {
+inline std::string_view Trim(std::string_view s) {
     const size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
+    if (a == std::string_view::npos) return {};
     const size_t b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
+}
+
+// A finite number that fills the whole cell, as strtod reads it. from_chars reads the plain decimal forms
+// many times faster; whatever it does not take whole, or reads as subnormal, goes to strtod, which also
+// takes a sign, hexadecimal and other spaces and answers ERANGE where the number does not fit.
+inline bool ParseNumber(std::string_view cell, double& v) {
+    const char* end = cell.data() + cell.size();
+    const auto [stop, ec] = std::from_chars(cell.data(), end, v);
+    if (ec == std::errc() && stop == end && (v == 0.0 || !(std::fabs(v) < DBL_MIN))) return std::isfinite(v);
+    const std::string copy(cell);
+    char* last = nullptr;
+    errno = 0;
+    v = std::strtod(copy.c_str(), &last);
+    return last == copy.c_str() + copy.size() && errno != ERANGE && std::isfinite(v);
 }
 
 }  // namespace csv_detail
 
 // Reads the table; false with a message naming the fault (row and column 1-based, as a spreadsheet).
 inline bool ReadCsvTable(std::string_view text, CsvTable& out, std::string& error) {
-    std::vector<std::vector<std::string>> records;
+    csv_detail::Records records;
     if (!csv_detail::SplitRecords(text, records, error)) return false;
-    if (records.size() < 2) {
+    if (records.Count() < 2) {
         error = "needs a label row and at least one data row";
         return false;
     }
-    const std::vector<std::string>& head = records[0];
-    if (head.size() < 2) {
+    const size_t width = records.Size(0);
+    if (width < 2) {
         error = "needs a label column and at least one data column";
         return false;
     }
     out = CsvTable();
-    for (size_t c = 1; c < head.size(); ++c) out.columnLabels.push_back(csv_detail::Trim(head[c]));
-    for (size_t r = 1; r < records.size(); ++r) {
-        const std::vector<std::string>& rec = records[r];
-        if (rec.size() > head.size()) {
+    out.columnLabels.reserve(width - 1);
+    out.rowLabels.reserve(records.Count() - 1);
+    out.values.reserve(records.Count() - 1);
+    for (size_t c = 1; c < width; ++c) out.columnLabels.emplace_back(csv_detail::Trim(records.Field(0, c)));
+    for (size_t r = 1; r < records.Count(); ++r) {
+        const size_t cells = records.Size(r);
+        if (cells > width) {
             error = "row " + std::to_string(r + 1) + " has more cells than the label row";
             return false;
         }
-        out.rowLabels.push_back(csv_detail::Trim(rec[0]));
+        out.rowLabels.emplace_back(csv_detail::Trim(records.Field(r, 0)));
         std::vector<std::optional<double>> row(out.Columns());
-        for (size_t c = 1; c < rec.size(); ++c) {
-            const std::string cell = csv_detail::Trim(rec[c]);
+        for (size_t c = 1; c < cells; ++c) {
+            const std::string_view cell = csv_detail::Trim(records.Field(r, c));
             if (cell.empty()) continue;
-            char* end = nullptr;
-            errno = 0;
-            const double v = std::strtod(cell.c_str(), &end);
-            if (end != cell.c_str() + cell.size() || errno == ERANGE || !std::isfinite(v)) {
+            double v = 0.0;
+            if (!csv_detail::ParseNumber(cell, v)) {
                 error = "row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) +
-                        ": not a number: " + cell.substr(0, 40);
+                        ": not a number: " + std::string(cell.substr(0, 40));
                 return false;
             }
             row[c - 1] = v;
