@@ -1,6 +1,7 @@
 // ZcDataGrid: data-grid labels: defaults, lookups through a display order, spans and composite labels. An
 // empty label cell continues the label before it (to the left for column labels, above for row labels).
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "framework/data/data_grid.h"
@@ -99,8 +100,9 @@ int32_t ZcDataGrid::DefaultLabels(Axis axis, int32_t first, int32_t count) {
     const int32_t limit = axis == Axis::Columns ? MatrixColumns() : MatrixRows();
     if (first < 0 || count < 1 || int64_t{first} + count > limit) return ZcError(ZC_E_RANGE);
     for (int32_t i = first; i < first + count; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, axis == Axis::Columns ? "C%d" : "R%d", i + 1);
+        // "C1", "R1" ...: written directly, a long grid makes thousands of them at once.
+        char name[16] = {axis == Axis::Columns ? 'C' : 'R'};
+        *std::to_chars(name + 1, name + sizeof name - 1, i + 1).ptr = '\0';
         auto* label = new (std::nothrow) ZcString();
         if (!label || label->Assign(name) != ZC_OK) {
             if (label) label->Release();
