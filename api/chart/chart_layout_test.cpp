@@ -394,8 +394,9 @@ TEST_F(ChartLayout, ALegendEntryWiderThanTheRoomIsCutToIt) {
 // axes at their corner), or labels are wider than their room (the pies' row titles in a small window),
 // no label overprints another.
 TEST_F(ChartLayout, LabelsOfDifferentAxesKeepApart) {
-    const SizedType cases[] = {{18, 640, 480}, {14, 640, 480}, {14, 320, 240}, {13, 320, 240}, {15, 320, 240},
-                               {24, 640, 480}, {24, 320, 240}, {23, 640, 480}, {23, 320, 240}};
+    const SizedType cases[] = {{18, 640, 480}, {14, 640, 480}, {14, 320, 240}, {13, 320, 240},
+                               {15, 320, 240}, {24, 640, 480}, {24, 320, 240}, {23, 640, 480},
+                               {23, 320, 240}, {11, 320, 240}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.width << "x" << c.height);
         LabelLog log;

@@ -1,6 +1,7 @@
 #include "painters/axes/value_axis.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "framework/objects/double.h"
@@ -247,7 +248,20 @@ ZcValue* ZcValueAxis::GetLevelValue(const ZcAxisTick& tick, int32_t level) const
 
 void ZcValueAxis::DrawTickMark(ZcAxisTick& tick) {
     ZcAxisPainter::DrawTickMark(tick);
-    if (tick.minorCounter == 0 && !tick.axis->Geometry().labelsLeftOut) DrawTickLabel(tick);
+    if (tick.minorCounter == 0 && !tick.axis->Geometry().labelsLeftOut &&
+        tick.index % LabelEvery(*tick.axis) == 0)
+        DrawTickLabel(tick);
+}
+
+int32_t ZcValueAxis::LabelEvery(const ZcAxis& axis) const {
+    // A scale the user fixed shows every label asked for; dates space their own.
+    const ZcAxis* owner = axis.GetSharedScaleAxis() ? axis.GetSharedScaleAxis() : &axis;
+    if (owner->GetFixedScale() || GetScaleKind() == ZcScaleInterval::kDate) return 1;
+    const float division = std::fabs(axis.Geometry().divisionLength);
+    const float extent = widths_ && heights_ ? ExtentAlong(axis, 0) : 0.0f;
+    if (!(division > 0.0f) || !(extent > division)) return 1;
+    return static_cast<int32_t>(
+        std::min(std::ceil(extent / division), static_cast<float>(ZcAxis::kMaxDivisions)));
 }
 
 void ZcValueAxis::DrawTickLabel(ZcAxisTick& tick) {

@@ -58,6 +58,9 @@ class ZcValueAxis : public ZcAxisPainter {
     float ExtentAlong(const ZcAxis& axis, int32_t level) const;
     float ExtentAcross(const ZcAxis& axis, int32_t level) const;
     void SetDivisionLength(ZcAxis& axis);
+    // Every how many major ticks a label is drawn: labels longer than a division, on a scale whose
+    // nice steps cannot get fewer, would overprint their neighbours.
+    [[nodiscard]] int32_t LabelEvery(const ZcAxis& axis) const;
     // The label extents made anew at 1.0 on every level; 1100 when they cannot be made.
     [[nodiscard]] int32_t NewLabelExtents();
     void SetLabelExtent(int32_t level, float width, float height);

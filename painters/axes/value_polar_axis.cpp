@@ -137,7 +137,7 @@ void ZcValuePolarAxis::DrawTickLabel(ZcAxisTick& tick) {
     const ZcScaleInterval* interval = GetInterval();
     ZcAxis& axis = *tick.axis;
     ZcAxisScaleBlock* block = axis.GetStoredLabelBlock(0);
-    if (tick.minorCounter != 0 || !interval || !block) return;
+    if (tick.minorCounter != 0 || !interval || !block || tick.index % LabelEvery(axis) != 0) return;
     auto* value = new (std::nothrow) ZcDouble(tick.value, interval->GetDecimals());
     if (!value) return;
     block->SetValue(value);
