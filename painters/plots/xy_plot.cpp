@@ -13,6 +13,7 @@
 #include "painters/plots/scale_interval_maker_p.h"
 #include "painters/plots/xlabeled_2d_plot.h"
 #include "painters/plots/xy_plot_p.h"
+#include "support/constants.h"
 #include "support/error.h"
 #include "zcchart/zc_status.h"
 
@@ -77,12 +78,15 @@ int32_t ZcXYPlot::GetUniformAxes(const ZcChartPlot& plot) const {
 
 int32_t ZcXYPlot::LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                                 ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout, ZcBox3D& bounds) {
+    fittedX_ = fittedY_ = 0.0;
     if (GetUniformAxes(plot)) {
         const double dx = Extent(plot.GetAxis(ZcAxisX));
         const double dy = Extent(plot.GetAxis(ZcAxisY));
         const double m = std::max(dx, dy);
         // Without a range on either axis there is no proportion to keep: the base box stands.
         if (m > 0.0) {
+            fittedX_ = dx;
+            fittedY_ = dy;
             model =
                 ZcBox3D({0.0f, 0.0f, 0.0f}, {static_cast<float>(dx / m), static_cast<float>(dy / m), 1.0f});
             ZcWaive(driver.SetView(plot.View(), inner, 1.0f, &room, model, bounds),
@@ -90,6 +94,14 @@ int32_t ZcXYPlot::LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner
         }
     }
     return ZcChartPlotPainter::LayoutPlotBox(driver, inner, plot, room, model, layout, bounds);
+}
+
+int32_t ZcXYPlot::ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcChartDataSource& source,
+                                     ZcAxisEdge* const* edges, int32_t fitted) {
+    const int32_t grew = ZcChartPlotPainter::ComputeAxisExtents(driver, plot, source, edges, fitted);
+    if (grew || !(fittedX_ > 0.0 || fittedY_ > 0.0)) return grew;
+    const bool moved = Extent(plot.GetAxis(ZcAxisX)) != fittedX_ || Extent(plot.GetAxis(ZcAxisY)) != fittedY_;
+    return moved ? kZcTrue : 0;
 }
 
 int32_t ZcXYPlot::MapChangeCode(const ZcObject* part, int32_t code) const {
@@ -138,6 +150,8 @@ int32_t ZcBubble2dPlot::LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF&
     const float size = ratio * std::min(model.p2.x - model.p1.x, model.p2.y - model.p1.y);
     Widen(plot.GetAxis(ZcAxisX), xMinimum, xMaximum, model.p1.x, model.p2.x, size);
     Widen(plot.GetAxis(ZcAxisY), yMinimum, yMaximum, model.p1.y, model.p2.y, size);
+    // The widening moves the ranges after every fit, so a moved range asks for no further pass here.
+    fittedX_ = fittedY_ = 0.0;
     return fitted;
 }
 

@@ -15,12 +15,22 @@ class ZcXYPlot : public ZcChartPlotPainter {
     [[nodiscard]] int32_t LayoutPlotBox(ZcRenderDriverBase& driver, const ZcRectF& inner, ZcChartPlot& plot,
                                         ZcBox3D& room, ZcBox3D& model, ZcBox3D& layout,
                                         ZcBox3D& bounds) override;
+    // With uniform axes, also non-zero when the labels' fit moved a range away from the one the box was
+    // fitted to, so that the next pass fits the box again.
+    [[nodiscard]] int32_t ComputeAxisExtents(ZcRenderDriverBase& driver, ZcChartPlot& plot,
+                                             ZcChartDataSource& source, ZcAxisEdge* const* edges,
+                                             int32_t fitted) override;
     [[nodiscard]] int32_t MapChangeCode(const ZcObject* part, int32_t code) const override;
     void DrawPlotArea(ZcRenderDriverBase& driver, ZcChart& chart, ZcChartPlot& plot) override;
     void GetPlotAreaHandlePoints(ZcRenderDriverBase& driver, ZcChartPlot& plot, ZcPointFList& out) override;
     [[nodiscard]] int32_t GetDefaultPercentBasis() const override { return 0; }
     [[nodiscard]] int32_t GetUniformAxes(const ZcChartPlot& plot) const override;
     [[nodiscard]] int32_t Is3D() const override { return 0; }
+
+  protected:
+    // The X and Y extents the box was last fitted to; 0 when the box was not fitted to the ranges.
+    double fittedX_ = 0.0;
+    double fittedY_ = 0.0;
 };
 
 // Widens both scales so that a bubble drawn at the edge of the data still lies in the plot box.

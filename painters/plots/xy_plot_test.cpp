@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/objects/integer.h"
 #include "model/chart/testing/chart_host.h"
 #include "model/series/series.h"
+#include "painters/base/chart_plot_painter.h"
 #include "painters/plots/testing/plot_chart_p.h"
 #include "painters/plots/xlabeled_3d_plot.h"
 #include "painters/plots/xy_plot_p.h"
@@ -72,6 +75,29 @@ TEST_F(SmallXYChart, LayingOutAgainKeepsTheAxes) {
     ASSERT_EQ(chart_->Layout(), ZC_OK);
     EXPECT_FLOAT_EQ(Length(ZcAxisX), x);
     EXPECT_FLOAT_EQ(Length(ZcAxisY), y);
+}
+
+// With uniform axes a data unit spans the same length on both axes once the layout ends, also when its
+// last pass rescales an axis after the box was fitted (the X labels of this chart need a coarser scale).
+TEST_F(SmallXYChart, UniformAxesEndWithEqualUnits) {
+    chart_->SetChartType(16);
+    ASSERT_TRUE(chart_->GetPlot()->uniformAxes);
+    ASSERT_EQ(chart_->Layout(), ZC_OK);
+    double extent[2] = {};
+    for (const int32_t i : {0, 1}) {
+        double low = 0.0, high = 0.0;
+        ZcChartPlotPainter::GetAxisRange(*chart_->GetPlot()->GetAxis(i ? ZcAxisY : ZcAxisX), low, high);
+        extent[i] = high - low;
+        ASSERT_GT(extent[i], 0.0);
+    }
+    // Within a twip over the longer range.
+    const double longer = std::max(extent[0], extent[1]);
+    const float x = Length(ZcAxisX), y = Length(ZcAxisY);
+    EXPECT_NEAR(x / extent[0] * longer, y / extent[1] * longer, 1.0)
+        << "X " << extent[0] << " over " << x << ", Y " << extent[1] << " over " << y;
+    // The passes settle before the cap.
+    const auto* painter = static_cast<const ZcXYPlot*>(chart_->GetPlot()->GetPainter());
+    EXPECT_LT(painter->GetLayoutPasses(), ZcChartPlotPainter::kMaxLayoutPasses);
 }
 
 TEST_F(ValuePlots, PlotSettingsRelayOutOnlyTheBubbleSize) {
