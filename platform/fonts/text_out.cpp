@@ -23,6 +23,19 @@ void Band(cairo_t* cr, FontData& font, double left, double width, double baselin
     cairo_fill(cr);
 }
 
+// FreeType takes an em of at most 0xFFFF pixels, and the drawing layer loses memory on a font it cannot
+// scale; a run whose glyphs would be larger than this (or flat) draws nothing anyway on any real surface.
+bool DrawableScale(cairo_t* cr, const cairo_matrix_t& font_matrix) {
+    constexpr double kLargestEm = 32767.0;
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    cairo_matrix_multiply(&device, &font_matrix, &device);
+    const double x_scale = std::hypot(device.xx, device.yx);
+    const double area = std::fabs(device.xx * device.yy - device.xy * device.yx);
+    if (!std::isfinite(x_scale) || !std::isfinite(area) || x_scale == 0.0 || area == 0.0) return false;
+    return x_scale <= kLargestEm && area / x_scale <= kLargestEm;
+}
+
 }  // namespace
 
 double AlignOffset(UINT align, int64_t advance) {
@@ -95,6 +108,7 @@ int64_t DrawTextRun(cairo_t* cr, FontData& font, const char* text, std::size_t b
         const double shear = (drawn.synth & 2) ? -Face::kItalicShear * drawn.em : 0.0;
         cairo_matrix_t m;
         cairo_matrix_init(&m, drawn.em, 0, shear, drawn.em, 0, 0);
+        if (!DrawableScale(cr, m)) continue;
         cairo_set_font_matrix(cr, &m);
         const std::size_t end = r + 1 < runs.size() ? runs[r + 1].first : glyphs.size();
         cairo_show_glyphs(cr, glyphs.data() + runs[r].first, static_cast<int>(end - runs[r].first));

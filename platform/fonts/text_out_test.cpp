@@ -183,5 +183,23 @@ TEST(TextOut, HeightsAreLogicalUnitsOfTheMappingMode) {
     }
 }
 
+TEST(TextOut, ARunTooLargeToRasteriseDrawsNothingAndTheDcDrawsOn) {
+    // 1 000 logical units at 100 pixels each: an em of 100 000 pixels, past what the rasteriser scales.
+    TestCanvas canvas(kW, kH);
+    SetMapMode(canvas.dc(), MM_ANISOTROPIC);
+    SetWindowExtEx(canvas.dc(), 1, 1, nullptr);
+    SetViewportExtEx(canvas.dc(), 100, 100, nullptr);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    {
+        ScopedFont huge(canvas.dc(), Logical("Arial", -1000));
+        EXPECT_TRUE(TextOutA(canvas.dc(), 0, 0, "H", 1));
+    }
+    SetMapMode(canvas.dc(), MM_TEXT);  // pixels are read in device units
+    EXPECT_LT(Ink(canvas.dc(), kW, kH).right, 0);
+    ScopedFont plain(canvas.dc(), Logical("Arial", -20));
+    ASSERT_TRUE(TextOutA(canvas.dc(), 10, 10, "H", 1));
+    EXPECT_GE(Ink(canvas.dc(), kW, kH).right, 10);
+}
+
 }  // namespace
 }  // namespace pl::fonts::testing
