@@ -73,6 +73,31 @@ TEST(GdiObjects, PolyPolygonKeepsAHoleOnePixelWide) {
     }
 }
 
+// A ring far larger than the surface keeps its hole and is filled only across the surface's rows (its
+// 200 million rows once took the whole run).
+TEST(GdiObjects, PolyPolygonFarLargerThanTheSurfaceKeepsItsHole) {
+    constexpr LONG kFar = 100'000'000;
+    const POINT points[] = {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar},
+                            {3, 3},         {3, 7},        {4, 7},       {4, 4}};
+    const INT counts[] = {4, 4};
+    TestCanvas canvas(8, 10);
+    HDC dc = canvas.dc();
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    ASSERT_TRUE(PolyPolygon(dc, points, counts, 2));
+    EXPECT_EQ(canvas.Grid(),
+              "########\n"
+              "########\n"
+              "########\n"
+              "########\n"
+              "###.####\n"
+              "###.####\n"
+              "###.####\n"
+              "########\n"
+              "########\n"
+              "########\n");
+}
+
 // A new bitmap starts black, also where it takes over the pixels of one deleted before it.
 TEST(GdiObjects, ANewBitmapIsBlackAfterADeletedOneOfItsSize) {
     HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);

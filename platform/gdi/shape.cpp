@@ -35,6 +35,11 @@ void AddCentreSpans(cairo_t* cr, const std::vector<std::vector<PointD>>& polygon
             top = std::min(top, p.y);
             bottom = std::max(bottom, p.y);
         }
+    // Rows outside the clip draw nothing: a figure far larger than the surface costs only its rows.
+    double clip_left = 0, clip_top = 0, clip_right = 0, clip_bottom = 0;
+    cairo_clip_extents(cr, &clip_left, &clip_top, &clip_right, &clip_bottom);
+    top = std::max(top, std::floor(clip_top));
+    bottom = std::min(bottom, clip_bottom);
     if (!(top <= bottom)) return;
     std::vector<std::pair<double, int>> crossings;
     for (double y = std::floor(top); y < bottom; y += 1.0) {
