@@ -13,6 +13,7 @@
 #include "api/chart/testing/chart_tables_p.h"
 #include "graphics/render/render_driver_base.h"
 #include "graphics/text/text_block.h"
+#include "graphics/text/text_layout.h"
 #include "model/axis/axis.h"
 #include "model/axis/axis_painter.h"
 #include "model/axis/axis_plane.h"
@@ -29,6 +30,7 @@ namespace {
 struct DrawnLabel {
     ZcRect rect;         // in the plane the axis draws in
     ZcPoint corners[4];  // on the device
+    ZcPoint inked[4];    // on the device, widened to a text line wider than the rectangle
 };
 
 // Every axis label drawn while it lives, by axis and level; a label drawn twice at one place counts once.
@@ -43,14 +45,18 @@ class LabelLog {
                     if (d.rect.p1.x == r.p1.x && d.rect.p1.y == r.p1.y && d.rect.p2.x == r.p2.x &&
                         d.rect.p2.y == r.p2.y)
                         return;
-                DrawnLabel d{r, {}};
-                const ZcPoint corners[4] = {r.p1, {r.p2.x, r.p1.y}, r.p2, {r.p1.x, r.p2.y}};
+                DrawnLabel d{r, {}, {}};
                 // A label drawn in a plane that does not face the viewer lands where its rectangle
                 // projects through the view.
                 const ZcView3D* view = driver.GetView();
                 const bool turned = view && view->is3D && driver.GetDirectDriver() == &driver;
-                for (int i = 0; i < 4; ++i)
-                    d.corners[i] = turned ? Projected(driver, corners[i]) : driver.ToDevicePoint(corners[i]);
+                auto onDevice = [&](const ZcRect& q, ZcPoint(&out)[4]) {
+                    const ZcPoint corners[4] = {q.p1, {q.p2.x, q.p1.y}, q.p2, {q.p1.x, q.p2.y}};
+                    for (int i = 0; i < 4; ++i)
+                        out[i] = turned ? Projected(driver, corners[i]) : driver.ToDevicePoint(corners[i]);
+                };
+                onDevice(r, d.corners);
+                onDevice(Inked(block), d.inked);
                 row.push_back(d);
             });
     }
@@ -95,6 +101,25 @@ class LabelLog {
     std::map<std::pair<const ZcAxis*, int32_t>, std::vector<DrawnLabel>> rows;
 
   private:
+    // The rectangle, wider where a horizontal line of text (a word that does not wrap) runs past it
+    // from where its alignment starts it.
+    static ZcRect Inked(const ZcTextBlock& block) {
+        ZcRect r = block.GetRect();
+        const ZcTextLayout& layout = block.GetLayout();
+        const ZcRect& t = block.GetTextRect();
+        const int32_t w = block.GetTextSize().x;
+        if (layout.orientation != ZcTextHorizontal || w <= std::abs(t.p2.x - t.p1.x)) return r;
+        const int32_t left = std::min(t.p1.x, t.p2.x), right = std::max(t.p1.x, t.p2.x);
+        const int32_t from = layout.horizontal == ZcTextRight     ? right - w
+                             : layout.horizontal == ZcTextHCentre ? (left + right - w) / 2
+                                                                  : left;
+        const bool ascending = r.p1.x <= r.p2.x;
+        int32_t& low = ascending ? r.p1.x : r.p2.x;
+        int32_t& high = ascending ? r.p2.x : r.p1.x;
+        low = std::min(low, from);
+        high = std::max(high, from + w);
+        return r;
+    }
     static ZcPoint Projected(ZcRenderDriverBase& driver, const ZcPoint& p) {
         const ZcPointF q =
             ZcProjectPoint(driver, ZcPoint3D(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f));
@@ -301,7 +326,8 @@ TEST_F(ChartLayout, AContourChartOfRealLabelsKeepsItsPlotAndLegend) {
     EXPECT_GT(log.Count(), 4u);
 }
 
-// Axis labels, pie row labels and radar labels all stand inside the window, long as they are.
+// Axis labels, pie row labels and radar labels all stand inside the window, long as they are, and so
+// does their text where a word is wider than its label's box.
 TEST_F(ChartLayout, EveryLabelStaysInsideTheWindow) {
     const SizedType cases[] = {{14, 640, 480}, {14, 320, 240}, {15, 640, 480}, {15, 320, 240}, {13, 640, 480},
                                {13, 320, 240}, {18, 640, 480}, {18, 320, 240}, {11, 640, 480}, {11, 320, 240},
@@ -314,10 +340,9 @@ TEST_F(ChartLayout, EveryLabelStaysInsideTheWindow) {
         int32_t outside = 0;
         for (const auto& [key, row] : log.rows)
             for (const DrawnLabel& label : row)
-                outside +=
-                    std::any_of(std::begin(label.corners), std::end(label.corners), [&](const ZcPoint& p) {
-                        return p.x < -1 || p.y < -1 || p.x > c.width + 1 || p.y > c.height + 1;
-                    });
+                outside += std::any_of(std::begin(label.inked), std::end(label.inked), [&](const ZcPoint& p) {
+                    return p.x < -1 || p.y < -1 || p.x > c.width + 1 || p.y > c.height + 1;
+                });
         EXPECT_EQ(outside, 0);
     }
 }

@@ -52,6 +52,7 @@ class ZcTextBlock : public ZcObject {
 
     // Owners change these directly and then clear the caches (Invalidate).
     ZcTextLayout& Layout() { return layout_; }
+    const ZcTextLayout& GetLayout() const { return layout_; }
     ZcFont& Font() { return font_; }
     ZcRect& Rect() { return rect_; }
     const ZcRect& GetRect() const { return rect_; }

@@ -188,12 +188,15 @@ ZcPolarAxis::Anchor ZcPolarAxis::LabelAnchor(float degrees, float radius, const 
 }
 
 void ZcPolarAxis::PlaceLabel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block, float angle,
-                             const ZcPointF& extent) const {
+                             const ZcPointF& extent, bool cut) const {
     const Anchor anchor = LabelAnchor(angle, LabelRadius(), extent);
-    block.Layout().horizontal = anchor.horizontal;
+    // A text cut to its box shows its beginning and ends at the box, as a legend entry cut to its room.
+    block.Layout().horizontal = cut ? ZcTextLeft : anchor.horizontal;
     const ZcPoint at(static_cast<int32_t>(anchor.at.x), static_cast<int32_t>(anchor.at.y));
     block.Rect() = ZcRect(at, at + ZcPoint(static_cast<int32_t>(extent.x), static_cast<int32_t>(extent.y)));
+    const bool clipped = cut && driver.PushClipRectInt(block.Rect()) == ZC_OK;
     axis.PlaceLabelBlock(driver, block, 0, 0);
+    if (clipped) driver.PopClip();
 }
 
 template <class Draw>
@@ -301,7 +304,7 @@ int32_t ZcRadarAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcCh
     if (!grow || axis.GetHidden()) return 0;
     float beside = 0.0f;
     ForEachLabel(axis, [&](size_t i, float angle) {
-        const ZcPointF& size = i < sizes_.size() ? sizes_[i] : extent_;
+        const ZcPointF& size = SizeOf(i);
         beside = std::max(beside, Centred(angle) ? size.x / 2.0f : size.x);
     });
     int32_t grew = place.GrowBeside(beside + LabelGap());
@@ -330,7 +333,7 @@ int32_t ZcRadarAxis::LayoutLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcCh
 
 ZcPointF ZcRadarAxis::FitLabel(ZcRenderDriverBase& driver, ZcAxisScaleBlock& block, size_t i, float angle,
                                float radius) const {
-    const ZcPointF size = i < sizes_.size() ? sizes_[i] : extent_;
+    const ZcPointF size = SizeOf(i);
     if (!(room_ > 0.0f)) return size;
     // From the label's point on its circle to the edge of the room beside the circle.
     const float reach = room_ + radius * (1.0f - std::fabs(ZcCosDeg(Reduce(angle))));
@@ -342,6 +345,10 @@ ZcPointF ZcRadarAxis::FitLabel(ZcRenderDriverBase& driver, ZcAxisScaleBlock& blo
     block.Invalidate();
     ZcWaiveDrawing(block.Measure(driver));
     return ZcPointF(most, static_cast<float>(block.GetTextSize().y));
+}
+
+const ZcPointF& ZcRadarAxis::SizeOf(size_t i) const {
+    return i < sizes_.size() ? sizes_[i] : extent_;
 }
 
 int32_t ZcRadarAxis::IsEqual(const ZcObject* other) const {
@@ -415,7 +422,10 @@ void ZcRadarAxis::DrawLabels(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDa
         const int32_t wrap = block.Layout().wrap;
         ForEachLabel(axis, [&](size_t i, float angle) {
             block.SetValue(labels_[i]);
-            PlaceLabel(driver, axis, block, angle, FitLabel(driver, block, i, angle, LabelRadius()));
+            const ZcPointF box = FitLabel(driver, block, i, angle, LabelRadius());
+            // Wrapped, a word wider than the box still runs past it: the text is cut at the box.
+            const bool cut = box.x<SizeOf(i).x&& static_cast<float>(block.GetTextSize().x)> box.x;
+            PlaceLabel(driver, axis, block, angle, box, cut);
             block.SetAutoSize(autoSize);
             block.Layout().wrap = wrap;
         });

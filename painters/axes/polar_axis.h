@@ -81,9 +81,9 @@ class ZcPolarAxis : public ZcAxisPainter {
     // Between the outer ring and the labels.
     virtual float LabelGap() const { return kLabelGap; }
     // The block at the point of angle a around the circle, aligned by the quarter it falls in, and drawn
-    // in a box of the extent.
+    // in a box of the extent; a cut one is drawn from its beginning and clipped to the box.
     void PlaceLabel(ZcRenderDriverBase& driver, ZcAxis& axis, ZcAxisScaleBlock& block, float angle,
-                    const ZcPointF& extent) const;
+                    const ZcPointF& extent, bool cut = false) const;
     // Saves the block's layout, draws through `draw` and puts a fixed layout back.
     template <class Draw>
     void DrawAround(ZcRenderDriverBase& driver, ZcAxis& axis, ZcChartDataSource* source, Draw draw);
@@ -135,6 +135,8 @@ class ZcRadarAxis : public ZcPolarAxis {
 
   private:
     void FreeLabels();
+    // Label i's measured extent (the largest when it was not measured).
+    const ZcPointF& SizeOf(size_t i) const;
     // f(i, angle) for every stored label in drawing order.
     template <class F>
     void ForEachLabel(const ZcAxis& axis, F f) const;
